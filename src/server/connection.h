@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace potluck::server {
+
+// One client's link, as a service sees it. The transport (a WebSocket, or memory in the simulator) implements it and
+// owns it: it is valid from Endpoint::OnOpen until Endpoint::OnClose returns. Neither operation calls the endpoint back
+// from within, so a service may send and close while it walks its own tables.
+class Connection {
+ public:
+  virtual ~Connection() = default;
+
+  // Queues one whole message. Never blocks; the transport closes a client whose backlog grows too long.
+  virtual void Send(std::string_view message) = 0;
+
+  // Ends the link once what was sent has gone out. No further message arrives from it, and OnClose follows later.
+  virtual void Close() = 0;
+};
+
+// A service, as the transport sees it. All calls come on one thread.
+class Endpoint {
+ public:
+  virtual ~Endpoint() = default;
+
+  virtual void OnOpen(Connection& connection) = 0;
+  virtual void OnMessage(Connection& connection, std::string_view message) = 0;
+  virtual void OnClose(Connection& connection) = 0;  // exactly once, whichever side closed
+
+  // Called every few milliseconds. `now` is steady seconds since the server started, not a date.
+  virtual void Tick(double now) = 0;
+};
+
+// Takes one line for each notable event.
+using LogLine = std::function<void(std::string_view)>;
+
+}  // namespace potluck::server
