@@ -5,7 +5,7 @@
 //   {"$type": "RecipeData", "timerDuration": 60, "toolOutput": "ToolsData/Oven"}
 //
 // A field of type `T*` holds the path of another asset (under Assets/Data/, without ".json"), or "" for none; cycles
-// are fine. A record that derives from `Referable` and lives inside an asset is addressed as
+// are fine. A record that derives from `Addressable` and lives inside an asset is addressed as
 // "ThemesData/Sushi1#levelDatas[0]". Each asset is loaded once per device, at first use, and lives as long as it.
 //
 //   class RecipeData : public Asset {     // recipe_data.h
@@ -26,7 +26,7 @@
 
 namespace potluck {
 
-class Asset : public Referable {
+class Asset : public Addressable {
  public:
   const std::string& assetPath() const { return assetPath_; }  // "ToolsData/Oven"; empty when not from a file
   std::string_view assetName() const;                          // "Oven"

@@ -12,12 +12,12 @@
 namespace potluck {
 
 // Something that a data asset can point at: another asset, or a record that lives inside one.
-class Referable {
+class Addressable {
  public:
-  Referable() = default;
-  Referable(const Referable&) = default;
-  Referable& operator=(const Referable&) = default;
-  virtual ~Referable() = default;
+  Addressable() = default;
+  Addressable(const Addressable&) = default;
+  Addressable& operator=(const Addressable&) = default;
+  virtual ~Addressable() = default;
 };
 
 template <class T>

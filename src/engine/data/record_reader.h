@@ -22,13 +22,13 @@ class RecordReader {
   // A pointer field that waits for its target. `assign` is false when the target is of another type.
   struct Reference {
     void* field;
-    bool (*assign)(void* field, Referable* target);
+    bool (*assign)(void* field, Addressable* target);
   };
 
  protected:
   virtual void OnProblem(std::string_view /*message*/) {}
   virtual void OnUnknownKey(std::string_view /*key*/) {}
-  virtual void OnReferable(Referable& /*record*/) {}
+  virtual void OnAddressable(Addressable& /*record*/) {}
   virtual void OnReference(std::string_view /*address*/, Reference /*reference*/) {}
 
   record_detail::FieldPath path;
@@ -70,7 +70,7 @@ class RecordReader {
   bool ReadPointer(const Json& json, T*& pointer) {
     if (!json.IsString()) return false;
     pointer = nullptr;
-    const auto assign = [](void* field, Referable* target) {
+    const auto assign = [](void* field, Addressable* target) {
       return (*static_cast<T**>(field) = dynamic_cast<T*>(target)) != nullptr;
     };
     if (!json.AsString().empty()) OnReference(json.AsString(), {&pointer, assign});
@@ -80,7 +80,7 @@ class RecordReader {
   template <class T>
   bool ReadRecord(const Json& json, T& record) {
     if (!json.IsObject()) return false;
-    if constexpr (std::is_base_of_v<Referable, T>) OnReferable(record);
+    if constexpr (std::is_base_of_v<Addressable, T>) OnAddressable(record);
     std::vector<std::string_view> keys;
     record_detail::ForEachField(record, [&](std::string_view key, auto& field) {
       if (const Json* member = FindMember(json, key, keys)) ReadAt(key, *member, field);
@@ -98,7 +98,7 @@ class RecordReader {
     return true;
   }
 
-  // A list gets its final size first: references and referable records inside it are remembered by address.
+  // A list gets its final size first: references and addressable records inside it are remembered by address.
   template <class T>
   bool ReadList(const Json& json, T& list) {
     if (!json.IsArray()) return false;

@@ -37,15 +37,15 @@ class RecordWriter {
   }
 
  protected:
-  virtual void OnReferable(const Referable& /*record*/) {}
-  virtual std::string AddressOf(const Referable* /*target*/) { return {}; }
+  virtual void OnAddressable(const Addressable& /*record*/) {}
+  virtual std::string AddressOf(const Addressable* /*target*/) { return {}; }
 
   record_detail::FieldPath path;
 
  private:
   template <class T>
   Json WriteRecord(const T& record) {
-    if constexpr (std::is_base_of_v<Referable, T>) OnReferable(record);
+    if constexpr (std::is_base_of_v<Addressable, T>) OnAddressable(record);
     Json object = Json::Object();
     // One field list serves both directions, so it is not const; nothing is changed here.
     record_detail::ForEachField(const_cast<T&>(record), [&](std::string_view key, const auto& field) {
