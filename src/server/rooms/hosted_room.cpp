@@ -1,0 +1,202 @@
+#include "server/rooms/hosted_room.h"
+
+#include <algorithm>
+
+namespace potluck::server {
+
+namespace wire = rooms::wire;
+
+HostedRoom::HostedRoom(std::string name, rooms::RoomOptions options, const RoomSettings& settings)
+    : settings_(settings), name_(std::move(name)), options_(std::move(options)) {}
+
+rooms::RoomInfo HostedRoom::Listing() const {
+  rooms::RoomInfo info{name_, options_.open, ActiveCount(), options_.limit, {}};
+  for (const std::string& key : options_.listedKeys) {
+    if (auto found = options_.properties.find(key); found != options_.properties.end()) info.properties.insert(*found);
+  }
+  return info;
+}
+
+std::optional<RoomRoster> HostedRoom::RosterFor(std::string_view userId) const {
+  RoomRoster roster{participants_.at(master_).userId, {}};
+  for (const auto& [number, participant] : participants_) roster.members.push_back(participant.userId);
+  if (std::ranges::find(roster.members, userId) == roster.members.end()) return std::nullopt;
+  return roster;
+}
+
+int HostedRoom::ActiveCount() const {
+  return static_cast<int>(std::ranges::count_if(participants_, [](const auto& entry) { return entry.second.outbox; }));
+}
+
+bool HostedRoom::IsActive(int number) const {
+  const auto found = participants_.find(number);
+  return found != participants_.end() && found->second.outbox;
+}
+
+int HostedRoom::ControllerOf(rooms::ViewId view) const {
+  if (view.isScene()) return master_;
+  const auto found = objects_.find(view);
+  if (found == objects_.end()) return kNobody;
+  return found->second.controller == kNobody ? master_ : found->second.controller;
+}
+
+// ---- Coming and going ----
+
+std::optional<wire::Failed> HostedRoom::Refusal() const {
+  if (!options_.open) return wire::Failed{rooms::Failure::RoomClosed, "The room is closed"};
+  if (options_.limit > 0 && ActiveCount() >= options_.limit) {
+    return wire::Failed{rooms::Failure::RoomFull, "The room is full"};
+  }
+  return std::nullopt;
+}
+
+int HostedRoom::Enter(const std::string& userId, rooms::Properties properties, Outbox& outbox) {
+  const auto old = std::ranges::find(participants_, userId, [](const auto& entry) { return entry.second.userId; });
+  const int number = old != participants_.end() ? old->first : ++lastNumber_;
+  Broadcast(wire::EncodeForClient(wire::ParticipantJoined{{number, userId, properties}}));
+
+  Participant& participant = participants_[number];
+  participant.userId = userId;
+  participant.properties = std::move(properties);
+  participant.outbox = &outbox;
+  outbox.Send(Greeting(number));
+  return number;
+}
+
+// The room's state, then everything that happened before and still matters.
+std::string HostedRoom::Greeting(int number) const {
+  wire::Joined joined{.created = lastNumber_ == 1,
+                      .number = number,
+                      .master = master_,
+                      .lastSerial = participants_.at(number).lastSerial,
+                      .sequence = sequence_,
+                      .room = {name_, options_.open, ActiveCount(), options_.limit, options_.properties},
+                      .members = {}};
+  for (const auto& [other, participant] : participants_) {
+    if (participant.outbox) joined.members.push_back({other, participant.userId, participant.properties});
+  }
+  std::string bytes = wire::EncodeForClient(std::move(joined));
+  for (const Kept& kept : replay_) bytes += kept.bytes;
+  for (const auto& [view, object] : objects_) {
+    if (object.ownedByRoom && object.controller != kNobody) {
+      bytes += wire::EncodeForClient(wire::Transfer{view, object.controller});
+    }
+  }
+  return bytes;
+}
+
+void HostedRoom::Leave(int number, bool keepInactive) {
+  if (keepInactive) {
+    participants_[number].outbox = nullptr;
+    participants_[number].properties.clear();  // a returner brings its own
+  } else {
+    participants_.erase(number);
+  }
+  const auto lowest = std::ranges::find_if(participants_, [](const auto& entry) { return entry.second.outbox; });
+  if (lowest == participants_.end()) return;
+
+  if (number == master_) master_ = lowest->first;
+  ReleaseObjectsOf(number);
+  Broadcast(wire::EncodeForClient(wire::ParticipantLeft{number, master_}));
+}
+
+void HostedRoom::ReleaseObjectsOf(int number) {
+  for (auto& [view, object] : objects_) {
+    if (object.ownedByRoom && object.controller == number) object.controller = kNobody;
+  }
+  std::erase_if(objects_, [&](const auto& entry) { return entry.second.controller == number; });
+  std::erase_if(replay_, [&](const Kept& kept) { return !Exists(kept.view); });
+  replayBytes_ = 0;
+  for (const Kept& kept : replay_) replayBytes_ += kept.bytes.size();
+}
+
+// ---- Relays ----
+
+bool HostedRoom::Relay(int from, wire::SetRoom change) {
+  if (!MergeWithinLimit(options_.properties, change.properties)) return false;
+  options_.open = change.open.value_or(options_.open);
+  options_.limit = change.limit.value_or(options_.limit);
+  Broadcast(wire::EncodeForClient(wire::RoomChanged{from, std::move(change)}));
+  return true;
+}
+
+bool HostedRoom::Relay(int from, wire::SetPlayer change) {
+  if (!MergeWithinLimit(participants_[from].properties, change.properties)) return false;
+  Broadcast(wire::EncodeForClient(wire::PlayerChanged{from, std::move(change.properties)}));
+  return true;
+}
+
+bool HostedRoom::Relay(int from, wire::Instantiate order) {
+  int& lastSerial = participants_[from].lastSerial;
+  if (order.view.creator != from || order.view.serial <= lastSerial) return false;
+  if (order.roomObject && from != master_) return false;
+
+  const std::string bytes = wire::EncodeForClient(order);
+  if (!Keep(order.view, bytes)) return false;
+  lastSerial = order.view.serial;
+  objects_[order.view] = {order.roomObject, order.roomObject ? kNobody : from};
+  Broadcast(bytes, from);
+  return true;
+}
+
+bool HostedRoom::Relay(int from, wire::Transfer order) {
+  const auto found = objects_.find(order.view);
+  if (found == objects_.end() || !found->second.ownedByRoom) return false;
+
+  // Both of these can have changed while the order was on its way.
+  const bool entitled = from == master_ || from == found->second.controller;
+  if (!entitled || !IsActive(order.controller)) return true;
+  found->second.controller = order.controller;
+  Broadcast(wire::EncodeForClient(order));
+  return true;
+}
+
+bool HostedRoom::Relay(int from, wire::Call call) {
+  if (!Exists(call.view)) return true;  // its owner has just left
+
+  const rooms::ViewId view = call.view;
+  const rooms::To to = call.to;
+  rooms::Sender sender{from, participants_[from].userId, from == master_};
+  const std::string bytes = wire::EncodeForClient(wire::Called{++sequence_, std::move(sender), std::move(call)});
+  if (IsBuffered(to) && !Keep(view, bytes)) return false;
+
+  if (to == rooms::To::Master) {
+    participants_[master_].outbox->Send(bytes);
+  } else {
+    Broadcast(bytes, IsViaServer(to) ? kNobody : from);
+  }
+  return true;
+}
+
+void HostedRoom::Relay(int from, wire::Stream stream, double now) {
+  std::erase_if(stream.frames, [&](const wire::Frame& frame) { return ControllerOf(frame.view) != from; });
+  if (stream.frames.empty()) return;
+
+  const std::string bytes = wire::EncodeForClient(std::move(stream));
+  for (const auto& [number, participant] : participants_) {
+    if (participant.outbox && number != from) participant.outbox->Hold(bytes, now + settings_.streamHold);
+  }
+}
+
+bool HostedRoom::MergeWithinLimit(rooms::Properties& into, const rooms::Properties& changes) const {
+  rooms::Properties merged = into;
+  rooms::Merge(merged, changes);
+  if (wire::EncodedSize(merged) > settings_.maxPropertyBytes) return false;
+  into = std::move(merged);
+  return true;
+}
+
+bool HostedRoom::Keep(rooms::ViewId view, const std::string& bytes) {
+  if (replayBytes_ + bytes.size() > settings_.maxReplayBytes) return false;
+  replay_.push_back({view, bytes});
+  replayBytes_ += bytes.size();
+  return true;
+}
+
+void HostedRoom::Broadcast(std::string_view bytes, int except) {
+  for (const auto& [number, participant] : participants_) {
+    if (participant.outbox && number != except) participant.outbox->Send(bytes);
+  }
+}
+
+}  // namespace potluck::server

@@ -1,0 +1,240 @@
+#include "server/rooms/room_server.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace potluck::server {
+
+namespace wire = rooms::wire;
+
+RoomServer::RoomServer(RoomSettings settings, VerifyToken verifyToken, LogLine log)
+    : settings_(std::move(settings)), verifyToken_(std::move(verifyToken)), log_(std::move(log)) {}
+
+std::optional<RoomRoster> RoomServer::FindRoster(std::string_view roomName, std::string_view userId) const {
+  for (const auto& [key, lobby] : lobbies_) {
+    const auto room = std::ranges::find(lobby.rooms, roomName, &HostedRoom::name);
+    if (room == lobby.rooms.end()) continue;
+    if (auto roster = room->RosterFor(userId)) return roster;
+  }
+  return std::nullopt;
+}
+
+// ---- The transport's calls ----
+
+void RoomServer::OnOpen(Connection& connection) {
+  byConnection_[&connection] = sessions_.insert(sessions_.end(), std::make_shared<Session>(connection, now_));
+}
+
+void RoomServer::OnMessage(Connection& connection, std::string_view packet) {
+  Session& session = **byConnection_.at(&connection);
+  session.heardAt = now_;
+  if (packet.size() > settings_.maxPacketBytes) return Drop(session, "oversized message");
+  auto messages = wire::DecodeFromClient(packet);
+  if (!messages) return Drop(session, "malformed message");
+
+  for (wire::ClientMessage& message : *messages) {
+    if (session.stage == Session::Stage::Ended) return;
+    const bool accepted = std::visit([&](auto& held) { return Handle(session, std::move(held)); }, message);
+    if (!accepted) Drop(session, "message out of turn or beyond a limit");
+  }
+}
+
+void RoomServer::OnClose(Connection& connection) {
+  const auto session = byConnection_.extract(&connection).mapped();
+  End(**session);
+  sessions_.erase(session);
+}
+
+void RoomServer::Tick(double now) {
+  now_ = now;
+  for (const auto& session : sessions_) {
+    if (session->stage == Session::Stage::Ended) continue;
+    session->outbox.FlushIfDue(now);
+    if (now - session->heardAt > wire::kSilenceLimit) Drop(*session, "silent");
+  }
+  for (auto& [key, lobby] : lobbies_) {
+    const double wait = lobby.changed ? settings_.roomListInterval : settings_.roomListRepeat;
+    if (now - lobby.listedAt >= wait) SendRoomList(lobby);
+  }
+}
+
+// ---- Admission ----
+
+bool RoomServer::Handle(Session& session, wire::Hello hello) {
+  if (session.stage != Session::Stage::New) return false;
+  if (hello.version.size() > settings_.maxNameBytes) return false;
+  if (hello.region == rooms::kNoRegion) hello.region = settings_.bestRegion;
+
+  if (hello.protocol != wire::kProtocol) {
+    Refuse(session, rooms::ConnectStatus::WrongProtocol, "another protocol");
+  } else if (!rooms::IsRegion(hello.region)) {
+    Refuse(session, rooms::ConnectStatus::UnknownRegion, "unknown region");
+  } else {
+    session.stage = Session::Stage::Verifying;
+    const std::weak_ptr<Session> waiting = *byConnection_.at(&session.connection);
+    const LobbyKey key{hello.appId, hello.version, hello.region};
+    verifyToken_(hello.appId, hello.userId, hello.token, [this, waiting, key, userId = hello.userId](bool valid) {
+      const auto session = waiting.lock();
+      if (!session || session->stage != Session::Stage::Verifying) return;
+      if (!valid) return Refuse(*session, rooms::ConnectStatus::NotAuthenticated, "invalid token");
+      Admit(*session, userId, key);
+    });
+  }
+  return true;
+}
+
+void RoomServer::Admit(Session& session, const std::string& userId, const LobbyKey& key) {
+  if (auto earlier = byUser_.find(userId); earlier != byUser_.end()) Drop(*earlier->second, "connected again");
+
+  session.stage = Session::Stage::Admitted;
+  session.userId = userId;
+  session.lobby = lobbies_.try_emplace(key).first;
+  ++session.lobby->second.clients;
+  byUser_[userId] = &session;
+  const auto& [appId, version, region] = key;
+  session.outbox.Send(wire::EncodeForClient(wire::Welcome{region, now_}));
+}
+
+void RoomServer::Refuse(Session& session, rooms::ConnectStatus status, std::string_view reason) {
+  session.outbox.Send(wire::EncodeForClient(wire::Refused{status}));
+  Drop(session, reason);
+}
+
+void RoomServer::Drop(Session& session, std::string_view reason) {
+  if (session.stage == Session::Stage::Ended) return;
+  log_(fmt::format("rooms: dropped {}: {}", session.userId.empty() ? "a stranger" : session.userId, reason));
+  End(session);
+  session.connection.Close();
+}
+
+void RoomServer::End(Session& session) {
+  if (std::exchange(session.stage, Session::Stage::Ended) != Session::Stage::Admitted) return;
+  if (session.room) Leave(session, /*keepInactive=*/true);
+  session.wantsRoomList = false;
+  byUser_.erase(session.userId);
+  if (--session.lobby->second.clients == 0) lobbies_.erase(session.lobby);
+}
+
+bool RoomServer::Handle(Session& session, wire::Ping ping) {
+  if (session.stage != Session::Stage::Admitted) return false;
+  session.outbox.Send(wire::EncodeForClient(wire::Pong{ping.sentAt, now_}));
+  return true;
+}
+
+// ---- The room list ----
+
+HostedRoom* RoomServer::Lobby::Find(std::string_view name) {
+  const auto found = std::ranges::find(rooms, name, &HostedRoom::name);
+  return found == rooms.end() ? nullptr : &*found;
+}
+
+std::string RoomServer::Lobby::EncodeList() const {
+  wire::RoomList list;
+  for (const HostedRoom& room : rooms) {
+    if (room.isVisible()) list.rooms.push_back(room.Listing());
+  }
+  return wire::EncodeForClient(std::move(list));
+}
+
+bool RoomServer::Handle(Session& session, wire::JoinLobby) {
+  if (!IsBetweenRooms(session)) return false;
+  if (!std::exchange(session.wantsRoomList, true)) session.outbox.Send(session.lobby->second.EncodeList());
+  return true;
+}
+
+void RoomServer::SendRoomList(Lobby& lobby) {
+  lobby.changed = false;
+  lobby.listedAt = now_;
+  std::string list;  // encoded for the first who wants it
+  for (const auto& session : sessions_) {
+    if (!session->wantsRoomList || &session->lobby->second != &lobby) continue;
+    if (list.empty()) list = lobby.EncodeList();
+    session->outbox.Send(list);
+  }
+}
+
+// ---- Entering and leaving ----
+
+bool RoomServer::IsBetweenRooms(const Session& session) {
+  return session.stage == Session::Stage::Admitted && !session.room;
+}
+
+bool RoomServer::Fits(const rooms::Properties& properties) const {
+  return wire::EncodedSize(properties) <= settings_.maxPropertyBytes;
+}
+
+bool RoomServer::Handle(Session& session, wire::Create create) {
+  if (!IsBetweenRooms(session) || create.name.size() > settings_.maxNameBytes) return false;
+  if (!Fits(create.options.properties) || !Fits(create.playerProperties)) return false;
+
+  Lobby& lobby = session.lobby->second;
+  if (lobby.Find(create.name)) {
+    session.outbox.Send(wire::EncodeForClient(wire::Failed{rooms::Failure::NameTaken, "A room has that name"}));
+    return true;
+  }
+  log_(fmt::format("rooms: {} opened {:?}", session.userId, create.name));
+  HostedRoom& room = lobby.rooms.emplace_back(std::move(create.name), std::move(create.options), settings_);
+  Enter(session, room, std::move(create.playerProperties));
+  return true;
+}
+
+bool RoomServer::Handle(Session& session, wire::Join join) {
+  if (!IsBetweenRooms(session) || !Fits(join.playerProperties)) return false;
+
+  HostedRoom* room = session.lobby->second.Find(join.name);
+  const auto refusal = room ? room->Refusal() : wire::Failed{rooms::Failure::NoSuchRoom, "No room has that name"};
+  if (refusal) {
+    session.outbox.Send(wire::EncodeForClient(*refusal));
+  } else {
+    Enter(session, *room, std::move(join.playerProperties));
+  }
+  return true;
+}
+
+void RoomServer::Enter(Session& session, HostedRoom& room, rooms::Properties properties) {
+  session.wantsRoomList = false;
+  session.room = &room;
+  session.number = room.Enter(session.userId, std::move(properties), session.outbox);
+  session.lobby->second.changed = true;
+}
+
+bool RoomServer::Handle(Session& session, wire::Leave leave) {
+  if (!session.room) return false;
+  Leave(session, leave.keepInactive);
+  session.outbox.Send(wire::EncodeForClient(wire::Left{}));
+  return true;
+}
+
+void RoomServer::Leave(Session& session, bool keepInactive) {
+  HostedRoom* room = std::exchange(session.room, nullptr);
+  room->Leave(session.number, keepInactive);
+
+  Lobby& lobby = session.lobby->second;
+  lobby.changed = true;
+  if (!room->isEmpty()) return;
+  log_(fmt::format("rooms: {:?} ended", room->name()));
+  lobby.rooms.remove_if([&](const HostedRoom& other) { return &other == room; });
+}
+
+// ---- Inside a room ----
+
+bool RoomServer::Handle(Session& session, wire::SetRoom change) {
+  if (!session.room) return false;
+  session.lobby->second.changed = true;
+  return session.room->Relay(session.number, std::move(change));
+}
+
+bool RoomServer::Handle(Session& session, wire::Stream stream) {
+  if (!session.room) return false;
+  session.room->Relay(session.number, std::move(stream), now_);
+  return true;
+}
+
+template <class Message>
+bool RoomServer::Handle(Session& session, Message message) {
+  return session.room && session.room->Relay(session.number, std::move(message));
+}
+
+}  // namespace potluck::server

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
+#include "online/rooms/wire.h"
+#include "server/connection.h"
+#include "server/rooms/hosted_room.h"
+#include "server/rooms/room_settings.h"
+
+namespace potluck::server {
+
+// The room service: admits clients, keeps the room lists and hands what is said in a room to that HostedRoom.
+class RoomServer : public Endpoint {
+ public:
+  // Asks whether the token is that user's for that application. `done` may be called inside the call or later.
+  using VerifyToken = std::function<void(const std::string& appId, const std::string& userId, const std::string& token,
+                                         std::function<void(bool valid)> done)>;
+
+  RoomServer(RoomSettings settings, VerifyToken verifyToken, LogLine log);
+
+  // The room of that name to which the user belongs, active or not.
+  std::optional<RoomRoster> FindRoster(std::string_view roomName, std::string_view userId) const;
+
+  void OnOpen(Connection& connection) override;
+  void OnMessage(Connection& connection, std::string_view packet) override;
+  void OnClose(Connection& connection) override;
+  void Tick(double now) override;
+
+ private:
+  // The clients that can meet: those of one application, version and region.
+  using LobbyKey = std::tuple<std::string, std::string, std::string>;
+  struct Lobby {
+    std::list<HostedRoom> rooms;  // in order of creation
+    int clients = 0;
+    bool changed = false;
+    double listedAt = 0;
+
+    HostedRoom* Find(std::string_view name);
+    std::string EncodeList() const;
+  };
+  using Lobbies = std::map<LobbyKey, Lobby>;
+
+  struct Session {
+    enum class Stage { New, Verifying, Admitted, Ended };
+
+    Session(Connection& connection, double now) : connection(connection), outbox(connection), heardAt(now) {}
+
+    Connection& connection;
+    Outbox outbox;
+    double heardAt;
+    Stage stage = Stage::New;
+    std::string userId;
+    Lobbies::iterator lobby;  // once admitted
+    bool wantsRoomList = false;
+    HostedRoom* room = nullptr;
+    int number = 0;  // in that room
+  };
+
+  // Each answers false when the message is out of turn or beyond a limit.
+  bool Handle(Session& session, rooms::wire::Hello hello);
+  bool Handle(Session& session, rooms::wire::Ping ping);
+  bool Handle(Session& session, rooms::wire::JoinLobby);
+  bool Handle(Session& session, rooms::wire::Create create);
+  bool Handle(Session& session, rooms::wire::Join join);
+  bool Handle(Session& session, rooms::wire::Leave leave);
+  bool Handle(Session& session, rooms::wire::SetRoom change);
+  bool Handle(Session& session, rooms::wire::Stream stream);
+  template <class Message>
+  bool Handle(Session& session, Message message);
+
+  void Admit(Session& session, const std::string& userId, const LobbyKey& key);
+  void Refuse(Session& session, rooms::ConnectStatus status, std::string_view reason);
+  void Drop(Session& session, std::string_view reason);
+  void End(Session& session);
+
+  static bool IsBetweenRooms(const Session& session);
+  bool Fits(const rooms::Properties& properties) const;
+  void Enter(Session& session, HostedRoom& room, rooms::Properties properties);
+  void Leave(Session& session, bool keepInactive);
+  void SendRoomList(Lobby& lobby);
+
+  RoomSettings settings_;
+  VerifyToken verifyToken_;
+  LogLine log_;
+  double now_ = 0;
+  Lobbies lobbies_;
+  std::list<std::shared_ptr<Session>> sessions_;  // in order of arrival, so that runs repeat
+  std::unordered_map<Connection*, decltype(sessions_)::iterator> byConnection_;
+  std::unordered_map<std::string, Session*> byUser_;
+};
+
+}  // namespace potluck::server
