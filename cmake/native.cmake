@@ -1,0 +1,32 @@
+# The programs that run on this machine: the desktop game, the simulator, the server and the import tool.
+
+find_package(fmt REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
+
+target_link_libraries(engine PUBLIC fmt::fmt)
+
+foreach(font quicksand/Quicksand-Bold.ttf dejavu/DejaVuSans-Bold.ttf)
+  file(COPY /usr/share/fonts/truetype/${font} DESTINATION ${CMAKE_BINARY_DIR}/fonts)
+endforeach()
+
+potluck_library(native_host STATIC FOLDERS hosts/native LINKS engine)
+potluck_library(sdl_host STATIC FOLDERS hosts/sdl LINKS native_host PkgConfig::SDL)
+potluck_library(server STATIC FOLDERS server LINKS online SQLite::SQLite3 PkgConfig::Sodium EXCEPTIONS)
+potluck_library(simulator STATIC FOLDERS hosts/sim LINKS server sdl_host)
+potluck_library(desktop STATIC FOLDERS hosts/desktop LINKS server sdl_host OpenSSL::SSL Threads::Threads EXCEPTIONS)
+potluck_library(import_tool STATIC FOLDERS tools/import LINKS native_host)
+
+# Where the programs look for their assets and fonts unless told otherwise.
+target_compile_definitions(sdl_host PRIVATE POTLUCK_FONT_DIR="${CMAKE_BINARY_DIR}/fonts")
+set_source_files_properties(src/hosts/native/folders.cpp PROPERTIES
+  COMPILE_DEFINITIONS POTLUCK_ROOT_DIR="${PROJECT_SOURCE_DIR}")
+
+potluck_program(potluck hosts/desktop whole_game desktop)
+potluck_program(potluck-sim hosts/sim whole_game simulator)
+potluck_program(potluck-server server server)
+potluck_program(potluck-import tools/import whole_game import_tool)

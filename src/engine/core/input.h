@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace potluck {
+
+inline constexpr int kMousePointer = -1;  // fingers count from 0
+
+struct PointerInput {
+  enum class Kind { Down, Move, Up, Cancel };
+
+  Kind kind = Kind::Move;
+  int id = 0;
+  Vec2 position;  // canvas units
+};
+
+struct Touch {
+  int id = 0;
+  Vec2 position;
+};
+
+enum class Key { Back, Backspace, Enter, Space };  // Back is Escape, or the browser's back
+
+// The current device's raw input. What a host pushes between two frames is the input of the second.
+namespace Input {
+
+const std::vector<PointerInput>& PointerEvents();
+const std::vector<Touch>& Touches();  // the fingers that are down; never the mouse
+Vec2 PointerPosition();               // where any pointer was seen last
+bool AnyPointerHeld();
+bool AnyPointerPressed();  // in this frame
+
+bool WasPressed(Key key);  // in this frame
+void Consume(Key key);     // hides this frame's press from whoever asks later
+const std::string& TypedText();
+float ScrollWheel();  // notches; up is positive
+
+struct Tilt {
+  float x = 0;  // radians a second around the screen's axes; z points at the player
+  float y = 0;
+  float z = 0;
+};
+Tilt RotationRate();
+
+// For the host.
+void Push(PointerInput event);
+void PushKey(Key key);
+void PushText(std::string_view text);
+void PushScroll(float notches);
+void SetRotationRate(Tilt rate);
+
+void BeginFrame();  // for the device
+
+}  // namespace Input
+}  // namespace potluck

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+
+#include "engine/core/lists.h"
+#include "engine/core/math.h"
+
+namespace potluck {
+
+// A small generator that gives the same draws for the same seed on every platform.
+class RandomSource {
+ public:
+  explicit RandomSource(uint64_t seed = 0) : state_(seed) {}
+
+  uint64_t Bits();
+  float Value();                        // from 0 up to, not including, 1
+  int Range(int min, int maxExcluded);  // `min` when the range is empty
+  float Range(float min, float max);
+
+ private:
+  uint64_t state_;
+};
+
+// Draws from the current device's source.
+namespace Random {
+
+RandomSource& Source();
+
+inline float Value() { return Source().Value(); }
+inline int Range(int min, int maxExcluded) { return Source().Range(min, maxExcluded); }
+inline float Range(float min, float max) { return Source().Range(min, max); }
+Vec2 InsideUnitCircle();
+
+// One element, or an empty value for an empty list.
+auto Pick(const auto& list) { return ElementOrDefault(list, Range(0, Count(list))); }
+
+void Shuffle(auto& list) {
+  for (int i = Count(list) - 1; i > 0; --i) std::swap(list[i], list[Range(0, i + 1)]);
+}
+
+}  // namespace Random
+}  // namespace potluck

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+// The current device's screen. The canvas is the design size, 1080 x 1920, grown along one axis to the screen's shape.
+namespace potluck::Screen {
+
+inline constexpr Vec2 kDesignSize{1080, 1920};
+
+// Pixels that a notch or a system bar covers.
+struct Insets {
+  float left = 0;
+  float top = 0;
+  float right = 0;
+  float bottom = 0;
+};
+
+void Resize(Vec2 pixels, Insets insets = {});  // for the host
+
+Vec2 PixelSize();
+float Scale();  // pixels per canvas unit
+Rect Canvas();
+Rect SafeArea();  // in canvas units
+
+// Pixels count from the top left corner, as hosts do; canvas units from the bottom left.
+Vec2 ToCanvas(Vec2 pixel);
+Vec2 ToPixel(Vec2 point);
+
+}  // namespace potluck::Screen

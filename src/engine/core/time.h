@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+// The current device's frame clock, in seconds. Game time follows the time scale; real time does not.
+namespace potluck::Time {
+
+inline constexpr float kFixedDelta = 1.f / 50;
+
+float Delta();  // game seconds of this frame; inside FixedUpdate, of the fixed step
+float UnscaledDelta();
+float Now();  // since the start
+float RealNow();
+double PreciseNow();
+double PreciseRealNow();
+int64_t Frame();
+
+float Scale();
+void SetScale(float scale);
+
+// A wish to the host: frames a second. 0 or less asks for the screen's own rate.
+int TargetFrameRate();
+void SetTargetFrameRate(int rate);
+
+}  // namespace potluck::Time
