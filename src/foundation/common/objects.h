@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/object.h"
+
+namespace potluck {
+
+using ObjectList = std::vector<Ref<Object>>;
+
+// Skips the destroyed ones.
+inline void SetAllActive(const ObjectList& objects, bool active) {
+  for (Object* object : objects) {
+    if (object) object->SetActive(active);
+  }
+}
+
+inline void AppendChildren(const Object& parent, ObjectList& objects) {
+  objects.insert(objects.end(), parent.children().begin(), parent.children().end());
+}
+
+}  // namespace potluck

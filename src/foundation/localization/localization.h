@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/core.h"
+
+namespace potluck {
+
+// The game's front of the term tables: translation with a fallback, the choice of language, and terms on texts.
+class Localization : public Component {
+ public:
+  static inline Instance<Localization> instance;
+  static constexpr std::string_view defaultLan = "en";
+
+  // In the current language, else in English, else the default text.
+  static std::string Term(std::string_view key, std::string_view defaultText = "");
+  static bool KeyExists(std::string_view key);  // in the current language
+
+  // Languages. A change is stored in the device settings.
+  static const std::vector<std::string>& supportedLanguages();
+  static std::string GetSupportedLanguage(int id);
+  static int currentLanguage();               // an index into supportedLanguages
+  static void SetCurrentLanguage(int index);  // wraps round in both directions
+  static void ChangeLanguage(std::string_view code);
+  static void SetToDefault() { ChangeLanguage(defaultLan); }
+  static std::string GetCurrentLanguageCode();
+  static std::string GetCurrentLanguage();     // its name
+  static std::string GetCurrentLocLanguage();  // its name, translated
+
+  // These act on the text of the component's object, and do nothing without one.
+  static std::string GetTerm(const Component* component);
+  static void SetTermToObject(const Component* component, std::string_view term);
+  static void SetTermToObjectDef(const Component* component, std::string_view term, std::string_view defaultTerm);
+  // A text has one term, so the secondary one only stands in for an unknown first.
+  static void SetTermToObject(const Component* component, std::string_view term, std::string_view secondaryTerm) {
+    SetTermToObjectDef(component, term, secondaryTerm);
+  }
+  static void SetParameter(const Component* component, std::string_view name, std::string_view value);
+
+ private:
+  void Awake() override;
+};
+
+}  // namespace potluck

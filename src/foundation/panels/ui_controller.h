@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/core.h"
+
+namespace potluck {
+
+class Animator;
+
+// A panel that is shown and hidden by its animator's states "Show" and "Hide". Without an animator both end at once.
+// AddPanel (panel_motion.h) puts the two on an object.
+class UIController : public Component {
+ public:
+  enum class OnHideAction { None, Disable, Destory };
+
+  virtual void Show();
+  virtual void Hide();
+  virtual void OnShow();  // showing has ended
+  virtual void OnHide();  // hiding has ended
+
+  // The callback runs once, when showing or hiding next ends.
+  void ShowThen(Callback<> callback);
+  void HideThen(Callback<> callback);
+
+  bool isShow() const;  // showing or shown
+  void SetIsShow(bool show);
+  bool isPlaying() const;
+  bool isValidController() const;
+  bool canTransitionToSelf() const;
+  Animator* animator() const;
+
+  // Set by the scene.
+  bool showOnAwake = true;  // at every activation
+  bool hideOnAwake = false;
+  OnHideAction onHideAction = OnHideAction::Disable;
+  Hook onStartShow, onStartHide;  // at every call of Show and Hide
+  Hook onShow, onHide;            // at their ends
+
+ private:
+  bool hasController() const;
+  Routine HideFirstFrame();
+
+  Event<> disposableOnShow, disposableOnHide;
+  mutable Ref<Animator> animator_;
+  Vec2 tempSaveScale;
+};
+
+}  // namespace potluck
