@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+
+// The current device's screen as a player finds it, for the simulator and for tests. Places are in canvas units.
+namespace potluck {
+
+struct VisibleObject {
+  Ref<Object> object;
+  std::string path;
+  Rect rect;            // the part that is on the screen and not clipped
+  std::string text;     // without tags
+  std::string picture;  // its sprite's path
+  bool tappable = false;   // it handles presses or clicks itself, and is interactable; it may still be covered
+  bool draggable = false;  // it handles drags itself
+
+  bool hasContent() const { return !text.empty() || !picture.empty() || tappable || draggable; }
+};
+
+// Every active object that is on the screen and not faded out, back to front; mere containers too.
+std::vector<VisibleObject> ListVisible();
+
+// The topmost object that the pointer would hit at a point, if any.
+Object* ObjectAt(Vec2 point);
+// Whether a press at the point would reach the object: it hits the object, something inside it, or the control that
+// the object is part of.
+bool PressReaches(Vec2 point, const Object& object);
+
+}  // namespace potluck
