@@ -7,6 +7,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/core/ui_parts.h"
 
 namespace potluck {
 
@@ -56,6 +57,7 @@ class Object final : public Referable {
 
   std::string name;
   Transform transform;
+  UiParts ui;
 
   // Activity.
   bool activeSelf() const { return activeSelf_; }

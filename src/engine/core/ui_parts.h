@@ -7,7 +7,7 @@
 namespace potluck {
 
 class CanvasGroup;
-class Clip;
+class Clipper;
 class ContentSizeFitter;
 class Control;
 class Image;
@@ -23,7 +23,7 @@ struct UiParts {
   Text* text = nullptr;
   Control* control = nullptr;
   CanvasGroup* canvasGroup = nullptr;
-  Clip* clip = nullptr;
+  Clipper* clip = nullptr;
   SortingLayer* layer = nullptr;
   LayoutGroup* layoutGroup = nullptr;
   LayoutElement* layoutElement = nullptr;

@@ -13,7 +13,7 @@ class CanvasGroup : public UiPart<CanvasGroup, &UiParts::canvasGroup> {
 };
 
 // Cuts off whatever lies outside its object's upright bounds.
-class Clip : public UiPart<Clip, &UiParts::clip> {};
+class Clipper : public UiPart<Clipper, &UiParts::clip> {};
 
 // Draws its subtree over everything of a lower order, in any scene, and free of the clipping above it.
 // Objects without one have the order of their parent; scenes have 0.

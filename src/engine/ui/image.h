@@ -8,7 +8,7 @@
 namespace potluck {
 
 struct CachedTexture;
-struct Picture;
+struct SvgPicture;
 
 // Shows a picture tinted by `color`, or a rounded box filled with it. With neither it shows nothing.
 class Image : public UiPart<Image, &UiParts::image, Graphic> {
@@ -50,7 +50,7 @@ class Image : public UiPart<Image, &UiParts::image, Graphic> {
   void PaintWedge(Brush& brush, const Rect& rect, float fromTurn, float toTurn);
 
   Sprite loaded_;
-  const Picture* picture_ = nullptr;
+  const SvgPicture* picture_ = nullptr;
   std::shared_ptr<CachedTexture> texture_, outlineTexture_;
 };
 

@@ -11,9 +11,9 @@ namespace potluck {
 struct VisibleObject {
   Ref<Object> object;
   std::string path;
-  Rect rect;            // the part that is on the screen and not clipped
-  std::string text;     // without tags
-  std::string picture;  // its sprite's path
+  Rect rect;               // the part that is on the screen and not clipped
+  std::string text;        // without tags
+  std::string picture;     // its sprite's path
   bool tappable = false;   // it handles presses or clicks itself, and is interactable; it may still be covered
   bool draggable = false;  // it handles drags itself
 

@@ -103,8 +103,8 @@ class Node {
   Node Outline(float width, Color color) const;  // of a box or a label
   Node Sliced(Edges border) const;
   Node Filled(Image::Fill fill, float amount = 1) const;
-  Node OneLine() const;    // a label shrinks and never wraps
-  Node PlainText() const;  // a label that shows what players write
+  Node OneLine() const;           // a label shrinks and never wraps
+  Node PlainText() const;         // a label that shows what players write
   Node Alpha(float alpha) const;  // through a CanvasGroup
   Node Clipped() const;
   Node Layer(int order) const;  // see SortingLayer

@@ -35,9 +35,9 @@ class ScrollView : public Component, public DragHandler {
   void OnEndDrag(const PointerEvent& event) override;
 
   Object& moved() const { return content ? *content : object(); }
-  bool Scrolls(float Vec2::*axis) const { return axis == &Vec2::x ? horizontal : vertical; }
+  bool Scrolls(float Vec2::* axis) const { return axis == &Vec2::x ? horizontal : vertical; }
   Rect Range() const;  // of the content's anchored position
-  void SetNormalized(float Vec2::*axis, float position);
+  void SetNormalized(float Vec2::* axis, float position);
   void Coast(float seconds);
 
   bool dragging_ = false;

@@ -7,7 +7,7 @@ namespace potluck {
 // A switch that each tap flips.
 class Toggle : public Control {
  public:
-  bool isOn = false;  // assigning it tells nobody
+  bool isOn = false;            // assigning it tells nobody
   Ref<Object> onMark, offMark;  // each is active in its state; both are optional
   HookOf<bool> onValueChanged;
 

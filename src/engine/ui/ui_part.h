@@ -8,7 +8,7 @@ namespace potluck {
 void StartInterface();
 
 // Base of a component T that the toolkit finds through one slot of its object's UiParts.
-template <class T, T* UiParts::*slot, class Base = Component>
+template <class T, T* UiParts::* slot, class Base = Component>
 class UiPart : public Base {
  protected:
   void OnEnable() override {
