@@ -67,7 +67,7 @@ concept Record = requires(T& value, FieldVisitor<int>& visitor) { value.VisitFie
 template <class T>
 concept Map = requires { typename T::mapped_type; };
 template <class T>
-concept Optional = requires(T& value) { value.has_value(), value.emplace(); };
+concept Optional = requires(T& value) { value.has_value(), value.reset(); };
 template <class T>
 concept List = !std::is_same_v<T, std::string> && requires(T& value) { value.begin(), value[0]; };
 

@@ -1,0 +1,68 @@
+#include "online/backend/client.h"
+
+#include <algorithm>
+
+#include "engine/core/device.h"
+#include "engine/core/time.h"
+
+namespace potluck::backend {
+namespace {
+
+// Some callers try again as soon as they hear of an error. This keeps them from knocking in every frame.
+constexpr double kLeastSecondsToError = 0.25;
+
+}  // namespace
+
+void Client::Probe(float timeout, Callback<bool> onReachable) {
+  Post(Probe::kName, Json::Object(), timeout, [onReachable](const Reply& reply) { onReachable(!reply.error); });
+}
+
+void Client::Post(const char* operation, Json body, float timeout, std::function<void(const Reply&)> finish) {
+  CollectReplies();  // so that a link which has closed is replaced, not written to
+  if (!socket_) socket_ = Device::Current().host().Connect(kPath);
+
+  const Request request{++lastId_, titleId, ticket_, operation, std::move(body)};
+  socket_->Send(ToJsonText(request));
+  unanswered_.push_back({Time::Frame(), Time::PreciseRealNow(), timeout, std::move(finish), {request.id, {}, {}}});
+}
+
+void Client::Dispatch() {
+  CollectReplies();
+  const auto isOverdue = [](const Call& call) { return Time::PreciseRealNow() - call.sentAt > call.timeout; };
+  if (std::ranges::any_of(unanswered_, isOverdue)) Disconnect("The backend did not answer in time");
+
+  while (!answered_.empty() && IsDue(answered_.front())) {
+    const Call call = std::move(answered_.front());
+    answered_.pop_front();
+    call.finish(call.reply);
+  }
+}
+
+void Client::CollectReplies() {
+  if (!socket_) return;
+  while (const std::optional<std::string> message = socket_->Receive()) {
+    std::optional<Reply> reply = FromJsonText<Reply>(*message);
+    const auto call =
+        std::ranges::find_if(unanswered_, [&](const Call& c) { return reply && c.reply.id == reply->id; });
+    if (call == unanswered_.end()) return Disconnect("The backend's reply fits no request");
+    call->reply = std::move(*reply);
+    answered_.push_back(std::move(*call));
+    unanswered_.erase(call);
+  }
+  if (socket_->state() == Socket::State::Closed) Disconnect("The backend cannot be reached");
+}
+
+void Client::Disconnect(const char* reason) {
+  socket_.reset();
+  for (Call& call : std::exchange(unanswered_, {})) {
+    call.reply.error = Error::Of(ErrorCode::ConnectionError, reason);
+    answered_.push_back(std::move(call));
+  }
+}
+
+bool Client::IsDue(const Call& call) {
+  if (call.sentFrame == Time::Frame()) return false;
+  return !call.reply.error || Time::PreciseRealNow() - call.sentAt >= kLeastSecondsToError;
+}
+
+}  // namespace potluck::backend

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/callback.h"
+#include "engine/core/service.h"
+#include "engine/core/socket.h"
+#include "online/backend/operations.h"
+#include "online/backend/wire.h"
+
+namespace potluck::backend {
+
+using OnError = Callback<const Error&>;
+
+// A phone's link to the backend. It connects when there is something to send. Every request ends in exactly one of its
+// two callbacks, in a later frame and in the order of the server's replies.
+//   backend::Client::Get().Send(backend::GetTime{}, {this, &Clock::OnTime}, {this, &Clock::OnFailure});
+class Client : public Service {
+ public:
+  static constexpr float kTimeout = 30;  // real seconds
+
+  static Client& Get() { return Of<Client>(); }
+
+  std::string titleId = kDefaultTitleId;
+
+  bool isSignedIn() const { return !ticket_.empty(); }
+  void ForgetCredentials() { ticket_.clear(); }
+
+  // A login's answer also signs this client in.
+  template <class Operation>
+  void Send(const Operation& operation, Callback<const typename Operation::Answer&> onAnswer = nullptr,
+            OnError onError = nullptr) {
+    Post(Operation::kName, ToJson(operation), kTimeout, [this, onAnswer, onError](const Reply& reply) {
+      typename Operation::Answer answer;
+      if (reply.error) return onError(*reply.error);
+      if (!FromJson(reply.body, answer)) return onError(Error::Of(ErrorCode::ConnectionError, "Unreadable answer"));
+      KeepTicket(answer);
+      onAnswer(answer);
+    });
+  }
+
+  // Tells whether the backend answers within that many real seconds. Needs no login.
+  void Probe(float timeout, Callback<bool> onReachable);
+
+ private:
+  struct Call {
+    int64_t sentFrame = 0;
+    double sentAt = 0;
+    float timeout = 0;
+    std::function<void(const Reply&)> finish;
+    Reply reply;  // holds just the id until it has come
+  };
+
+  void Dispatch() override;
+
+  void Post(const char* operation, Json body, float timeout, std::function<void(const Reply&)> finish);
+  void KeepTicket(const LoginResult& login) { ticket_ = login.ticket; }
+  void KeepTicket(const auto& /*otherAnswer*/) {}
+  void CollectReplies();
+  void Disconnect(const char* reason);
+  static bool IsDue(const Call& call);
+
+  std::unique_ptr<Socket> socket_;
+  std::string ticket_;
+  int64_t lastId_ = 0;
+  std::vector<Call> unanswered_;
+  std::deque<Call> answered_;
+};
+
+}  // namespace potluck::backend

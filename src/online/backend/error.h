@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "engine/data/record.h"
+
+namespace potluck::backend {
+
+enum class ErrorCode {
+  ConnectionError = 1,  // no answer came, or the server could not store the request
+  NotAuthenticated,
+  NotAuthorized,
+  InvalidParams,
+  AccountNotFound,
+  InvalidCredentials,
+  AlreadyLinked,
+  ItemNotFound,
+  FunctionNotFound,
+};
+
+// Why a request failed.
+struct Error {
+  static Error Of(ErrorCode code, std::string message);
+
+  std::string Report() const;  // everything, as one text
+
+  int httpCode = 0;
+  std::string httpStatus;
+  std::string name;
+  int code = 0;
+  std::string message;
+  FIELDS(httpCode, httpStatus, name, code, message)
+};
+
+}  // namespace potluck::backend

@@ -1,0 +1,43 @@
+// The backend's wire format: one JSON object a message. A client sends requests, and each gets one reply with its id.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/data/record.h"
+#include "online/backend/error.h"
+
+namespace potluck::backend {
+
+inline constexpr char kPath[] = "/backend";
+inline constexpr char kDefaultTitleId[] = "POTLUCK";
+
+inline constexpr char kGems[] = "GM";  // the one virtual currency
+
+// The keys of the user data that the server writes itself.
+inline constexpr char kWasInGameKey[] = "WasInGame";
+inline constexpr char kSocialLinkedKey[] = "FBLinked";
+
+// The keys of the title data, unless both sides are set otherwise.
+inline constexpr char kAppVersionKey[] = "AppVersion";
+inline constexpr char kLastPromotionRefreshKey[] = "LastPromotionRefresh";
+inline constexpr char kPromotionRefreshIdKey[] = "PromotionRefreshId";
+
+struct Request {
+  int64_t id = 0;
+  std::string titleId;
+  std::string ticket;
+  std::string operation;
+  Json body;
+  FIELDS(id, titleId, ticket, operation, body)
+};
+
+struct Reply {
+  int64_t id = 0;
+  Json body;
+  std::optional<Error> error;
+  FIELDS(id, body, error)
+};
+
+}  // namespace potluck::backend

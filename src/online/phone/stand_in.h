@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/callback.h"
+#include "engine/core/service.h"
+
+namespace potluck {
+class Json;
+}
+
+namespace potluck::phone {
+
+// Base of the phone's services. Each has the calls of the real thing and an honest stand-in behind them: nothing is
+// charged and nothing is reported to anyone.
+class StandIn : public Service {
+ protected:
+  // Runs in a later frame, in order: a service never answers inside the call.
+  void Later(Callback<> call) { later_.push_back(std::move(call)); }
+  void Dispatch() override;
+
+  static void AppendLine(std::string_view fileName, const Json& line);
+
+ private:
+  std::vector<Callback<>> later_;
+};
+
+}  // namespace potluck::phone

@@ -1,0 +1,68 @@
+#include "server/backend/schema.h"
+
+#include "engine/core/strings.h"
+
+namespace potluck::server {
+namespace {
+
+constexpr int kSchemaVersion = 1;
+
+constexpr char kSchema[] = R"(
+CREATE TABLE accounts (
+  player TEXT PRIMARY KEY, created INTEGER NOT NULL, display_name TEXT NOT NULL DEFAULT '',
+  gems INTEGER NOT NULL DEFAULT 0, username TEXT, email TEXT UNIQUE COLLATE NOCASE, password_hash TEXT);
+
+-- Whatever leads to an account. Only digests are kept.
+CREATE TABLE credentials (
+  serial INTEGER PRIMARY KEY, kind INTEGER NOT NULL, digest TEXT NOT NULL, player TEXT NOT NULL REFERENCES accounts,
+  UNIQUE (kind, digest));
+CREATE INDEX credentials_of_player ON credentials (player, kind);
+CREATE TABLE social_tokens (digest TEXT PRIMARY KEY, social_user TEXT NOT NULL);
+
+CREATE TABLE user_data (
+  player TEXT NOT NULL REFERENCES accounts, key TEXT NOT NULL, bytes INTEGER NOT NULL, value TEXT NOT NULL,
+  PRIMARY KEY (player, key));
+
+CREATE TABLE items (
+  serial INTEGER PRIMARY KEY, instance TEXT NOT NULL UNIQUE, player TEXT NOT NULL REFERENCES accounts,
+  item TEXT NOT NULL, catalog TEXT NOT NULL, class TEXT NOT NULL, uses INTEGER);
+CREATE INDEX items_of_player ON items (player, item);
+
+-- A later post has a higher serial, which settles ties.
+CREATE TABLE statistics (
+  serial INTEGER PRIMARY KEY, player TEXT NOT NULL REFERENCES accounts, name TEXT NOT NULL, value INTEGER NOT NULL,
+  UNIQUE (player, name));
+CREATE INDEX leaderboards ON statistics (name, value DESC, serial);
+
+CREATE TABLE segments (
+  serial INTEGER PRIMARY KEY, player TEXT NOT NULL REFERENCES accounts, id TEXT NOT NULL, name TEXT NOT NULL);
+CREATE INDEX segments_of_player ON segments (player);
+
+CREATE TABLE title_data (internal INTEGER NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY (internal, key));
+CREATE TABLE catalogs (catalog TEXT NOT NULL, item TEXT NOT NULL, price INTEGER NOT NULL, PRIMARY KEY (catalog, item));
+)";
+
+void Create(Database& db, const BackendSettings& settings, DateTime now) {
+  db.RunScript(kSchema);
+  db.RunScript(Format("PRAGMA user_version = {}", kSchemaVersion).c_str());
+  for (const bool internal : {false, true}) {
+    db.Run("INSERT INTO title_data VALUES (?1, ?2, ?3), (?1, ?4, ?5), (?1, ?6, '1')", internal, settings.appVersionKey,
+           settings.firstAppVersion, settings.lastPromotionRefreshKey, std::to_string(now.unixMilliseconds()),
+           settings.promotionRefreshIdKey);
+  }
+}
+
+}  // namespace
+
+std::string PrepareSchema(Database& db, const BackendSettings& settings, DateTime now) {
+  const int64_t version = db.Int("PRAGMA user_version").value_or(0);
+  if (!db.failure().empty()) return db.failure();
+  if (version == kSchemaVersion) return {};
+  if (version != 0) return Format("its schema has version {}, and this server knows {}", version, kSchemaVersion);
+
+  db.BeginStep();
+  Create(db, settings, now);
+  return db.KeepStep() && db.Commit() ? "" : db.failure();
+}
+
+}  // namespace potluck::server

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/core.h"
+#include "services/login/play_fab_auth_service.h"
+
+namespace potluck {
+
+class PlayFabUI;
+class UI_PageBase;
+
+// Decides when to log in to the backend, and then gets the room service its token. Survives scene loads.
+class Authentication : public Component {
+ public:
+  static inline Instance<Authentication> instance;
+  static inline PerDevice<bool> loggedIn;  // cleared by whatever reloads the start-up scene
+  static inline StaticEvent<> OnPlayFabAuthError;
+
+  // Set by the scene.
+  bool debugMode = false;
+  bool lobbyScene = false;  // it opens and closes the reconnecting page
+  Ref<UI_PageBase> reconnectingToPlayFab;
+  Ref<PlayFabUI> UI;
+  bool SilentLogIn = true;
+  bool ClearRememberedDetails = false;
+
+  bool disconnected = false;
+  bool reconnecting = false;
+
+  void UsernamePasswordLogin();  // with what the login panel holds
+  void TransferToFacebook();
+  void SetAuthType(Authtypes type) { PlayFabAuthService::SetAuthType(type); }
+
+  void StartReconnecting();  // only after a lost connection, and while not logged in
+  void ReconnectToPlayFab();
+  void CancelReconnectionToPlayFab();
+
+ private:
+  void Awake() override;
+  void Initialize();
+
+  void LoadingSceneManager_OnBrindlewickLoaded() const;
+  void NetworkConnection_OnDisconnected() { disconnected = true; }
+  void OnLoginSuccess(const backend::LoginResult& result);
+  void OnPlayFabError(const backend::Error& error) const;
+  void ConnectToRooms(const backend::TokenResult& result) const;
+  Routine ReconnectToPlayFabWithDelay(float delay);
+};
+
+}  // namespace potluck

@@ -1,0 +1,172 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/core.h"
+#include "online/backend/answers.h"
+#include "online/backend/error.h"
+
+namespace potluck {
+
+class HardCurrency;
+class InventoryManager;
+class Purchasable;
+class SoftCurrency;
+
+// Everything that the backend keeps for the signed-in player: the clock, the copy of the save, items, gems and scores.
+// A failed request is logged and reported to analytics, and the player is not told. Survives scene loads.
+class PlayFabData : public Component {
+ public:
+  using WasInGameStruct = backend::WasInGame;
+  using FacebookCheckResult = backend::LinkageResult;
+  using PlayFabTrackerStruct = backend::TrackerResult;
+  using GotRankResult = backend::RankResult;
+
+  // The last answers of the three downloads.
+  struct PlayFabState {
+    backend::AccountInfoResult accountInfoResult;
+    backend::UserDataResult userDataResult;
+    backend::InventoryResult userInventoryResult;
+  };
+
+  static inline Instance<PlayFabData> instance;
+  static inline PerDevice<DateTime> serverTime;  // the one clock of cooldowns and offers; ticks in whole seconds
+  static inline PerDevice<bool> fbLinked;
+  static inline PerDevice<PlayFabState> playFabStateCache;
+  static inline PerDevice<WasInGameStruct> wasInGameInfo;
+
+  static inline StaticEvent<const backend::Error&> PlayFabDataError;
+  static inline StaticEvent<bool /*linked*/, bool /*mine*/> OnCheckFBLinkage;
+  static inline StaticEvent<const Json&> OnUserDataUpdated;
+  static inline StaticEvent<> OnGotUserInventory;
+  static inline StaticEvent<Purchasable&> OnPurchaseAction;  // when its grant is asked for
+  static inline StaticEvent<Purchasable&> OnItemGrantedToUser;
+  static inline StaticEvent<> OnItemConsumed;
+  static inline StaticEvent<> OnItemsRevoked;
+  static inline StaticEvent<const backend::LeaderboardResult&> OnLeaderboardEntriesReceieved;
+
+  // Set by the scene.
+  bool debugMode = false;
+  Ref<InventoryManager> inventoryManager;
+
+  DateTime marketRefreshTime;
+
+  static SoftCurrency* tokens();
+  static HardCurrency* gems();
+
+  // The downloads after a login: user data, account info, inventory.
+  int progress() const { return gotUserData + gotInfo + gotInventory; }
+  static bool isDataLoaded() { return instance && instance->gotUserData; }
+  static bool isInfoLoaded() { return instance && instance->gotInfo; }
+  static int DaysSinceCreated();
+  void ValidateData();  // removes the keys of older versions
+
+  // User data. All saves of one frame become one update; a failed one calls nobody and is not repeated.
+  void SaveUserData(Callback<> callback = nullptr) { SaveUserData(true, true, std::move(callback)); }
+  void SaveUserData(bool saveCosmetic, bool saveToolSkin, Callback<> callback);
+  static void UpdateUserData(std::string_view key, Json value, Callback<> callback = nullptr);  // null deletes
+  static void UpdateUserData(Json data, Callback<> callback = nullptr);
+  void UpdatePlayerName(std::string name);
+  void UpdateRecentRestaurants(std::string recentUser, std::string displayName);
+  // Notes whether that player may rejoin the current room. For another player, only the room's master may.
+  void PlayerWasInGame(std::string playFabId, bool leftGame, Callback<> callback = nullptr);
+
+  // Items. Every change ends in a new download, from which the local counts follow.
+  void GetUserInventory();
+  void AddItemToUserInventory(const std::string& itemId, const std::string& catalog, int amount,
+                              Purchasable* purchasedItem = nullptr);  // with one, the item-obtained popup shows it
+  void AddItemsToUserInventory(std::string catalog, std::vector<std::string> itemIds);
+  void ConsumeItem(std::string instanceId, int count);
+  void PurchaseItem(std::string catalog, std::string itemId, std::string currencyKey, int price);
+  void GetCatalogItems(std::string catalogName);
+  bool HasCatalog(const std::string& catalogName) const { return allCatalogItems.contains(catalogName); }
+  const std::vector<backend::CatalogItem>* GetCatalog(const std::string& catalogName);  // asks for one that it lacks
+
+  // Gems. The caller changes the local amount itself.
+  void SpendHardCurrency(std::string currencyKey, int amount, bool updateInventory);
+  void AddSecureCurrency(std::string key, int value);
+
+  // The leaderboard of the current level and mode. Each step goes on to the next.
+  static std::string GetStatisticsName();
+  void UpdatePlayerLeaderboard(int value);
+  void GetLastRank() { GetLastRank(GetStatisticsName()); }
+  void GetLeaderboardTopScores() { GetLeaderboardTopScores(GetStatisticsName()); }
+  void GetLeaderboardTopScores(std::string statisticName);
+
+  // The account.
+  void CheckFacebookLinked();  // answers through OnCheckFBLinkage
+  void UseFBAccount();         // moves this phone to the social user's account, and starts over
+  void ResetCloudData(Callback<> callback);
+  void CheckIn();
+  void LoadTracker();
+
+  using OnFunctionResult = Callback<const backend::FunctionResult&>;
+  static void ExecuteCloudScript(std::string function, Json param, OnFunctionResult callback, bool playStream = false,
+                                 Callback<> afterError = nullptr);
+  static void PlayFabError(const backend::Error& error);
+
+ private:
+  void Awake() override;
+  void DebugLog(std::string_view message) const;
+
+  template <class Function>
+  static void Execute(const Function& function, OnFunctionResult callback, bool playStream = false,
+                      Callback<> afterError = nullptr) {
+    ExecuteCloudScript(Function::kName, ToJson(function), std::move(callback), playStream, std::move(afterError));
+  }
+
+  // play_fab_data.cpp
+  Routine RunServerClock();
+  void QueryServerTime();
+  void LocalSaveLoad_OnSaveDataLoaded(bool newUser);
+  void WaitForTitleDataLoaded();
+  void GetUserData();
+  void MergeWhenReady();
+  void GetAccountInfo();
+  void FacebookLinkage(const backend::FunctionResult& result);
+  void RestartAfterTransfer();
+  void OnCheckInCallback(const backend::FunctionResult& result) const;
+  void OnTrackerRecieved(const backend::FunctionResult& result) const;
+
+  // play_fab_data_user_data.cpp
+  void CheckUserDataValues(const backend::UserDataResult& result);
+  void CheckUserWasInGame(const backend::UserDataResult& result) const;
+  Routine SaveDelay(bool saveCosmetic, bool saveToolSkin);
+  Json BuildUpload(bool saveCosmetic, bool saveToolSkin) const;
+  void MultiplayerJoinRoomBase_OnRoomSearchSucceeded();
+
+  // play_fab_data_inventory.cpp
+  Routine RetryGetUserInventory();
+  void UserInventoryCached(const backend::InventoryResult& result);
+  void GotUserInventory(const backend::InventoryResult& result);
+  void Grant(std::string catalog, std::vector<std::string> itemIds, Purchasable* purchasedItem);
+  void ItemGrantedToUser(Purchasable* purchasedItem, const backend::FunctionResult& result);
+  void RevokeUserItems(const std::vector<std::string>& instanceIds, Callback<> callback);
+  void RevokeAllUserInventory(const Callback<>& callback, const backend::InventoryResult& result);
+
+  // play_fab_data_leaderboard.cpp
+  void GetLastRank(std::string statisticName);
+  void OnGotLastRank(const std::string& statisticName, const backend::FunctionResult& result);
+
+  bool gotUserData = false;
+  bool gotInfo = false;
+  bool gotInventory = false;
+  bool timeQueryPending_ = false;
+
+  // The merge needs both the tables and the download of the same login.
+  int login_ = 0;
+  bool downloadStarted_ = true;
+  bool titleDataApplied_ = false;
+  bool mergePending_ = false;
+
+  RoutineHandle upload_;
+  std::vector<Callback<>> saveCallbacks;
+  RoutineHandle inventoryRetry_;
+  std::map<std::string, std::vector<backend::CatalogItem>> allCatalogItems;
+};
+
+}  // namespace potluck

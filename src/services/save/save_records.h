@@ -1,0 +1,330 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "economy/cosmetics/avatar_cosmetic_set.h"
+#include "economy/shop/shop_item.h"
+#include "economy/tasks/challenge_state.h"
+#include "engine/core/date_time.h"
+#include "engine/core/lists.h"
+#include "engine/data/record.h"
+#include "kitchen/tips/tips_stats.h"
+#include "services/save/progression_records.h"
+#include "services/save/recent_room.h"
+
+namespace potluck {
+
+class Bundle;
+class ConsumableBooster;
+class Coupon;
+class Purchasable;
+class ThemeData;
+class UpgradeComponent;
+
+// The records of the player's save, known everywhere as `LocalSaveLoad::Player` and so on. The field lists are the
+// format of the file and of the backend's copy: never rename a field. Unix times are seconds of the server's clock.
+struct SaveRecords {
+  struct ShopInfo {
+    ShopInfo() { activeSpecialOffer.iapProduct = IapProduct(); }
+
+    bool PromotionPurchased(std::string_view id) const { return Contains(purchasedPromotions, id); }
+
+    std::vector<std::string> purchasedOfferIds;  // the store's product ids
+    std::vector<std::string> timedOutOfferIds;   // bundle ids, like those below
+    std::vector<std::string> purchasedPromotions;
+    ShopItem activeSpecialOffer;  // where older saves keep the current offer
+    std::string previousSpecialOffer;
+    std::string currentSpecialOffer;
+    int64_t specialOfferStart = 0;  // ticks of 100 ns since 0001-01-01
+    int64_t specialOfferPurchasedTime = 0;
+    std::vector<ShopItem> activePromotions;
+    int activeRewardBooster = -1;
+    int numRewardBooster = 2;
+    int64_t rewardBoosterChargeStart = 0;  // 0 while the charges are full
+    int64_t rewardBoosterLastRefresh = 0;
+    int numRewardGems = 5;
+    int64_t rewardGemsChargeStart = 0;
+    int64_t lastRefreshUnix = 0;
+    int64_t lastPurchaseUnix = 0;
+    FIELDS(purchasedOfferIds, timedOutOfferIds, purchasedPromotions, activeSpecialOffer, previousSpecialOffer,
+           currentSpecialOffer, specialOfferStart, specialOfferPurchasedTime, activePromotions, activeRewardBooster,
+           numRewardBooster, rewardBoosterChargeStart, rewardBoosterLastRefresh, numRewardGems, rewardGemsChargeStart,
+           lastRefreshUnix, lastPurchaseUnix)
+  };
+
+  // By position in the design data's list of tools.
+  struct Tools {
+    std::vector<int> levels;
+    std::vector<int> timesUsed;
+    FIELDS(levels, timesUsed)
+  };
+
+  struct ExperienceLocalSaveLoad {
+    void Validate();  // derives the level and the total from what was added to `expFromCurrentLevel`
+    void Validate(const std::vector<int>& thresholds);
+    void Copy(const ExperienceLocalSaveLoad& other) { *this = other; }
+
+    int playerLevel = 0;
+    float totalExp = 0;
+    float expFromCurrentLevel = 0;
+    FIELDS(playerLevel, totalExp, expFromCurrentLevel)
+  };
+
+  // What the player owns. It is never saved: each download of the backend's inventory fills it anew.
+  struct Inventory {
+    bool ContainsItem(std::string_view itemID) const;  // also for the coupon that buys an owned cosmetic
+    bool containsPurchasable(const Purchasable* item) const;
+    bool ContainsToolSkin(std::string_view itemID) const { return Contains(toolSkinIds, itemID); }
+
+    std::vector<Coupon*> coupons;
+    std::vector<UpgradeComponent*> upgradeComponents;
+    std::vector<ConsumableBooster*> consumableBoosters;
+    std::vector<HeadVariance*> hairs;
+    std::vector<HeadVariance*> skins;
+    std::vector<BodyVariance*> bodies;
+    std::vector<EmotionVariance*> emotions;
+    std::vector<std::string> toolSkinIds;
+  };
+
+  struct Challenge {
+    int currentStep = 0;
+    ChallengeState state = ChallengeState::InProgress;
+    bool complete = false;
+    FIELDS(currentStep, state, complete)
+  };
+
+  struct ChallengeGroups {
+    std::vector<Challenge> levelling, upgradeTools, toolsUse, playerCount, modeCompletion, purchasedFromMarket,
+        cosmeticsUnlocked, levelCompletion, tutorial, adsWatched;
+    FIELDS(levelling, upgradeTools, toolsUse, playerCount, modeCompletion, purchasedFromMarket, cosmeticsUnlocked,
+           levelCompletion, tutorial, adsWatched)
+  };
+
+  struct SoftCurrency {
+    std::string ToString() const;  // whole coins
+
+    float coins = 0;
+    FIELDS(coins)
+  };
+
+  // Matches played to their end.
+  struct TimesPlayedPlayerCount {
+    int onePlayer = 0, twoPlayer = 0, threePlayer = 0, fourPlayer = 0, fivePlayer = 0, sixPlayer = 0;
+    FIELDS(onePlayer, twoPlayer, threePlayer, fourPlayer, fivePlayer, sixPlayer)
+  };
+
+  struct Tracker {
+    void SetFeatureLock(std::string_view id, bool active);
+    bool GetFeatureLock(std::string_view id) const { return Contains(featureLockerIds, id); }
+
+    bool canDiscoverTheme = false;
+    ThemeData* themeToDiscover = nullptr;  // not saved
+    int loginStreak = 0;
+    DateTime timeUntilNextRefresh;  // not saved
+    int unixTimeSinceLogin = 0;     // of the last reset
+    // These three count starts.
+    int soloGamesCompleted = 0;
+    int partyGamesCompleted = 0;
+    int onlineGamesCompleted = 0;
+    int timesPurchasedFromMarket = 0;
+    TimesPlayedPlayerCount timesPlayedPlayerCountSolo, timesPlayedPlayerCountParty, timesPlayedPlayerCountOnline;
+    int timesWatchedAds = 0;
+    std::vector<std::string> featureLockerIds;  // whose notification is on
+    FIELDS(canDiscoverTheme, loginStreak, unixTimeSinceLogin, soloGamesCompleted, partyGamesCompleted,
+           onlineGamesCompleted, timesPurchasedFromMarket, timesPlayedPlayerCountSolo, timesPlayedPlayerCountParty,
+           timesPlayedPlayerCountOnline, timesWatchedAds, featureLockerIds)
+  };
+
+  // Reported with every level-up.
+  struct Analytic {
+    int64_t marketPurchaseCosmetic = 0, marketPurchaseComponents = 0, marketPurchaseCurrency = 0,
+            marketPurchaseBoosters = 0;
+    int64_t marketRefreshAd = 0, marketRefreshImpAd = 0, marketRefreshGems = 0;
+    int64_t marketPurchasedByFree = 0, marketPurchasedByCoins = 0, marketPurchasedByGems = 0, marketPurchasedByAd = 0;
+    int64_t claimsFreeCat = 0, claimsAdCat = 0;
+    int64_t levelMissionCollected = 0, themeMissionCollected = 0;
+    int64_t toolUpgradeTimes = 0;
+    int64_t compEarnedMarket = 0, compEarnedMission = 0, compEarnedLobby = 0, compEarnedGame = 0;
+    int64_t coinsEarned = 0, gemsEarned = 0;
+    int iapPurchaseTimes = 0;
+    int64_t cosmeticPurchaseGems = 0;
+    double playHours = 0;
+    FIELDS(marketPurchaseCosmetic, marketPurchaseComponents, marketPurchaseCurrency, marketPurchaseBoosters,
+           marketRefreshAd, marketRefreshImpAd, marketRefreshGems, marketPurchasedByFree, marketPurchasedByCoins,
+           marketPurchasedByGems, marketPurchasedByAd, claimsFreeCat, claimsAdCat, levelMissionCollected,
+           themeMissionCollected, toolUpgradeTimes, compEarnedMarket, compEarnedMission, compEarnedLobby,
+           compEarnedGame, coinsEarned, gemsEarned, iapPurchaseTimes, cosmeticPurchaseGems, playHours)
+  };
+
+  // One slot of the market board.
+  struct MarketItem {
+    Purchasable* GenerateItem(bool adSlot);  // none when the market no longer has such an item
+
+    std::string marketItemID;
+    int amount = 0;
+    int coinCost = 0;
+    int gemCost = 0;
+    bool purchased = false;
+    int unlockLevel = 0;
+    FIELDS(marketItemID, amount, coinCost, gemCost, purchased, unlockLevel)
+
+    Purchasable* cachedItem = nullptr;
+  };
+
+  struct Market {
+    void SetDate(DateTime date);
+    bool IsNewDay(DateTime date) const;
+
+    std::vector<MarketItem> marketItems;
+    int unlockedSlots = 0;
+    int refreshDate = 0;   // such as 20310409
+    int refreshCount = 0;  // since that day began
+    FIELDS(marketItems, unlockedSlots, refreshDate, refreshCount)
+  };
+
+  // Saved with its bundle's asset path. One that the catalogue no longer has reads as no bundle.
+  struct ActiveBundle {
+    Bundle* bundle = nullptr;
+    int unixTimeStart = 0;
+
+    friend Json EncodeJson(const ActiveBundle& active);
+    friend bool DecodeJson(const Json& json, ActiveBundle& active);
+  };
+
+  struct Bundles {
+    std::vector<ActiveBundle> activeBundles;
+    std::vector<std::string> purchasedBundles;  // asset paths
+    FIELDS(activeBundles, purchasedBundles)
+  };
+
+  struct DailyCatInfo {
+    int index = -1;  // of the drawn reward
+    int64_t cooldownEnd = 0;
+    FIELDS(index, cooldownEnd)
+  };
+
+  struct AdCatInfo {
+    int index = -1;
+    int64_t cooldownEnd = 0;
+    int videoAdsShownCount = 0;
+    FIELDS(index, cooldownEnd, videoAdsShownCount)
+  };
+
+  struct BonusRewardInfo {
+    int videoAdsShownCount = 0;
+    int64_t cooldownEnd = 0;
+    FIELDS(videoAdsShownCount, cooldownEnd)
+  };
+
+  struct LoginInfo {
+    void CheckContinue();  // before `lastLogin` is moved
+
+    int dataVersion = 0;  // of the calendar that `days` counts in
+    int continuous = 0;
+    int days = 0;
+    int64_t lastLogin = 0;  // the last collection
+    FIELDS(dataVersion, continuous, days, lastLogin)
+  };
+
+  struct Player {
+    std::string restaurantSuffix() const;
+    void Validate();  // against the tables of this run
+
+    float version = 0;  // the highest app version that has written it
+
+    // Onboarding.
+    bool meta_firstPlay = true;
+    bool meta_doneTutorial = false;
+    bool meta_doneSetName = false;
+    bool meta_doneCharacterCustomise = false;
+    bool meta_doneUnlockSolo = false;
+    bool meta_doneUnlockOnline = false;
+    bool meta_doneHostOnlineRoom = false;
+    bool meta_donePlaySolo = false;
+    bool meta_doneOnbordingTutorial = false;
+    bool meta_showedGameModeParty = false;
+    bool meta_showedGameModeOnline = false;
+    bool meta_showedGameModeSolo = false;
+    bool meta_doneAutoRequest = false;
+    bool meta_doneSlidingTable = false;
+    int meta_doneStartReadyUp = 0;  // how often the reminder has opened
+
+    // True while the feature is locked.
+    bool feature_lock_tools = true;
+    bool feature_lock_tasks = true;
+    bool feature_lock_markets = true;
+    bool feature_lock_stores = true;
+    bool feature_lock_online = true;
+    bool feature_lock_party = true;
+    bool feature_lock_solo = true;
+    bool feature_lock_counter = true;
+    bool feature_lock_mail = true;
+
+    int matchesPlayed = 0;
+    int matchesPlayed_Solo = 0;
+    int matchesPlayed_Online = 0;
+    int matchesPlayed_Party = 0;
+
+    bool partyPackShowedAfterGame = false;
+    bool partyPackShowedAtStart = false;
+    std::string eventPageShow;  // the news page that has opened by itself
+
+    std::string playerName = "YOU";
+    int restaurantId = 0;
+
+    DailyCatInfo dailyCat;
+    AdCatInfo adCat;
+    BonusRewardInfo bonusReward;
+    ExperienceLocalSaveLoad experience;
+    Inventory inventory;  // not saved
+    ChallengeGroups challengeGroups;
+    Tools tools;
+    std::vector<RecentRoom> recentRooms;
+    Tracker tracker;
+    Analytic analytic;
+    LoginInfo loginInfo;
+
+    FIELDS(version, meta_firstPlay, meta_doneTutorial, meta_doneSetName, meta_doneCharacterCustomise,
+           meta_doneUnlockSolo, meta_doneUnlockOnline, meta_doneHostOnlineRoom, meta_donePlaySolo,
+           meta_doneOnbordingTutorial, meta_showedGameModeParty, meta_showedGameModeOnline, meta_showedGameModeSolo,
+           meta_doneAutoRequest, meta_doneSlidingTable, meta_doneStartReadyUp, feature_lock_tools, feature_lock_tasks,
+           feature_lock_markets, feature_lock_stores, feature_lock_online, feature_lock_party, feature_lock_solo,
+           feature_lock_counter, feature_lock_mail, matchesPlayed, matchesPlayed_Solo, matchesPlayed_Online,
+           matchesPlayed_Party, partyPackShowedAfterGame, partyPackShowedAtStart, eventPageShow, playerName,
+           restaurantId, dailyCat, adCat, bonusReward, experience, challengeGroups, tools, recentRooms, tracker,
+           analytic, loginInfo)
+  };
+
+  struct ToolSkinInfo {
+    std::string toolId;
+    int index = 0;  // among the tool's skins
+    FIELDS(toolId, index)
+  };
+
+  struct LocalSaveData {
+    // The chosen skin of a tool, by its unique id or its position in the design data; 0 without a choice.
+    int FindToolSkinId(std::string_view uniqueId) const;
+    int FindToolSkinId(int index) const;
+    void SetCurrentToolSkin(std::string_view toolId, int skinId);
+
+    float saveVersion = 0;
+    Player player;
+    SoftCurrency softCurrency;
+    AvatarCosmeticSet currentOutLook;
+    std::vector<ToolSkinInfo> currentToolSkins;
+    std::vector<CuisineSaveData> cuisineProgression;
+    std::vector<ThemeSaveData> themeProgression;
+    bool autoRequestEnabled = false;
+    Market market;
+    Bundles bundles;
+    ShopInfo shopInfo;
+    std::vector<TipsStats> tipsStatsList;
+    FIELDS(saveVersion, player, softCurrency, currentOutLook, currentToolSkins, cuisineProgression, themeProgression,
+           autoRequestEnabled, market, bundles, shopInfo, tipsStatsList)
+  };
+};
+
+}  // namespace potluck

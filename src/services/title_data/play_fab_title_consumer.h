@@ -1,0 +1,90 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/core.h"
+#include "online/backend/answers.h"
+#include "online/backend/wire.h"
+#include "services/title_data/local_title_data.h"
+
+namespace potluck {
+
+class ChallengeDB;
+class ConsumablesDB;
+class CosmeticDB;
+class LevelDesignData;
+class MissionsDB;
+class ShopDB;
+
+// After each login: turns an outdated app away, and writes the economy tables into the data model.
+// It goes with the start-up scene, so that a reload begins with nothing received.
+class PlayFabTitleConsumer : public Component {
+ public:
+  static constexpr char fileName[] = "LocalTitleData";  // a copy of the tables, written when the promotions change
+
+  static inline PerDevice<LocalTitleData> localTitleData;
+  static inline PerDevice<std::string> thisPlayerAbTestId{"Not receive yet"};
+  static inline StaticEvent<> OnAllTitleDataApplied;
+  static inline StaticEvent<const backend::Error&> PlayFabTitleError;
+
+  // Set by the scene.
+  bool debugMode = true;
+  std::string googlePlayID;  // this app's id in the phone's store
+  std::string App_Version_Key = backend::kAppVersionKey;
+  std::string Last_Promotion_Refresh_Key = backend::kLastPromotionRefreshKey;
+  std::string Promotion_Refresh_Key = backend::kPromotionRefreshIdKey;
+  LevelDesignData* designData = nullptr;
+  ShopDB* shopDB = nullptr;
+  MissionsDB* missionsDB = nullptr;
+  ChallengeDB* challengeDB = nullptr;
+  ConsumablesDB* consumablesDB = nullptr;
+  CosmeticDB* cosmeticDB = nullptr;
+
+  float GetReceivedProgress() const;  // from 0 to 1
+  bool allTitleDataRecieved() const { return GetReceivedProgress() >= 1; }
+  bool MissionDataReceived() const { return gameModesReceived && missionsReceived; }
+
+  // Applies the texts of `localTitleData`. It stops at a table that lacks something, and logs what.
+  void ApplyAllTitleData();
+
+ private:
+  void Awake() override;
+  void OnApplicationPause(bool paused) override;
+  void DebugLog(std::string_view message) const;
+
+  void PlayFabAuthService_OnLoginSuccess();
+  void GetThisPlayerSegmentIds();
+  void ThisPlayerSegmentIdsRecieved(const backend::FunctionResult& result) const;
+  void CheckAppVersion();
+  void AppVersionReceived(const backend::TitleDataResult& result);
+  void ShowUpdateAlert();
+  void GoToStorePage() const;
+  void GetAllTitleData();
+  void GetPromotionRefreshId();
+  void PromotionRefreshIdReceived(const backend::TitleDataResult& result);
+  static void GetTitleDataKeyValue(std::vector<std::string> keys, Callback<const backend::TitleDataResult&> received);
+  static void PlayFabError(const backend::Error& error);
+
+  // Each is false after a data error.
+  bool ApplyGameModesJSON();
+  bool ApplyMissionsJSON();
+  bool ApplyToolUpgradesJSON();
+  bool ApplyExpLevelsJSON();
+  bool ApplyTasksJSON();
+  bool ApplyShopJSON();
+  bool ApplyMarketBoardJSON();
+  bool ApplyAvatarCosmeticsJSON();
+  bool ApplyDailyCatJSON();
+  bool ApplyAdCatJSON();
+  bool ApplyKitchenCosmeticsJSON();
+  bool ApplyLoginRewardJSON();
+
+  bool gameModesReceived = false, shopReceived = false, missionsReceived = false, toolUpgradesRecieved = false;
+  bool expLevelsRecieved = false, tasksRecieved = false, marketBoardRecieved = false, avatarCosmeticsRecieved = false;
+  bool dailyCatReceived = false, adCatReceived = false;
+  bool appVersionRecived = false;
+  bool needUpdate = true;
+};
+
+}  // namespace potluck
