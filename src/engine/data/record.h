@@ -14,7 +14,8 @@
 //
 // A field is a bool, number, enumeration (written as its number), string, `Json`, record, `std::vector`,
 // `std::array`, `std::map` with string keys, `std::optional` (left out while empty), `Vec2` ([x, y]), `Color`
-// ("#RRGGBBAA"), `Curve`, `Sprite` or `Template` (their texts), or a pointer to a data asset (its path, see asset.h).
+// ("#rrggbbaa"), `Curve` ([[time, value, slope in, slope out], ...]), `Sprite` or `Template` (their texts), or a
+// pointer to a data asset (its path, see asset.h).
 // Any other type joins by declaring `Json EncodeJson(const T&)` and `bool DecodeJson(const Json&, T&)`.
 
 #include <optional>
@@ -38,6 +39,23 @@
   }
 
 namespace potluck {
+
+struct Color;
+struct Curve;
+struct Sprite;
+struct Template;
+struct Vec2;
+
+Json EncodeJson(const Color& color);
+Json EncodeJson(const Curve& curve);
+Json EncodeJson(const Sprite& sprite);
+Json EncodeJson(const Template& which);
+Json EncodeJson(const Vec2& point);
+bool DecodeJson(const Json& json, Color& color);
+bool DecodeJson(const Json& json, Curve& curve);
+bool DecodeJson(const Json& json, Sprite& sprite);
+bool DecodeJson(const Json& json, Template& which);
+bool DecodeJson(const Json& json, Vec2& point);
 
 template <class T>
 Json ToJson(const T& value) {

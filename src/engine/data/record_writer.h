@@ -12,12 +12,12 @@ class RecordWriter {
   template <class T>
   Json Write(const T& value) {
     using namespace record_detail;
-    if constexpr (requires { EncodeJson(value); }) {
+    if constexpr (std::is_convertible_v<T, Json>) {
+      return value;
+    } else if constexpr (requires { EncodeJson(value); }) {
       return EncodeJson(value);
     } else if constexpr (std::is_enum_v<T>) {
       return static_cast<int64_t>(value);
-    } else if constexpr (std::is_convertible_v<T, Json>) {
-      return value;
     } else if constexpr (std::is_pointer_v<T>) {
       return AddressOf(value);
     } else if constexpr (Record<T>) {
