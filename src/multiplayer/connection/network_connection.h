@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/core.h"
+
+namespace potluck {
+
+class Authentication;
+
+// The watchdog. Outside a match it keeps the game connected to the room service and signed in to the backend.
+class NetworkConnection : public Component {
+ public:
+  // The watchdog mends a lost connection quietly, and so raises neither.
+  static inline StaticEvent<> OnDisconnected;
+  static inline StaticEvent<> OnNoConnection;
+
+  // Set by the scene.
+  int heartbeat = 8;  // seconds between checks
+  Ref<Authentication> auth;
+
+  // Drops whatever connection there is and connects to the best region, unless it did so a moment ago.
+  void ConnectToPhoton(float delay = 0);
+
+  // Can the backend be reached? The answer always comes later.
+  static void ConnectedToNetwork(Callback<bool> answer);
+
+ private:
+  void Awake() override;
+  void Update() override;
+
+  void OnStartMatchMaking() { timer = 0; }
+  void OnInternectConnected();
+  Routine Reconnect(float delay);
+  Routine LockOut();
+
+  float timer = 0;  // seconds since the last check
+  bool connectingToPhoton = false;
+  RoutineHandle reconnectRoutine;
+  RoutineHandle reconnectTimer;
+};
+
+}  // namespace potluck

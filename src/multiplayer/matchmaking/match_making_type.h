@@ -1,0 +1,7 @@
+#pragma once
+
+namespace potluck {
+
+enum class MatchMakingType { Join, Host, BotHost };
+
+}  // namespace potluck
