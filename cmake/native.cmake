@@ -21,11 +21,6 @@ potluck_library(simulator STATIC FOLDERS hosts/sim LINKS server sdl_host)
 potluck_library(desktop STATIC FOLDERS hosts/desktop LINKS server sdl_host OpenSSL::SSL Threads::Threads EXCEPTIONS)
 potluck_library(import_tool STATIC FOLDERS tools/import LINKS native_host)
 
-# Where the programs look for their assets and fonts unless told otherwise.
-target_compile_definitions(sdl_host PRIVATE POTLUCK_FONT_DIR="${CMAKE_BINARY_DIR}/fonts")
-set_source_files_properties(src/hosts/native/folders.cpp PROPERTIES
-  COMPILE_DEFINITIONS POTLUCK_ROOT_DIR="${PROJECT_SOURCE_DIR}")
-
 potluck_program(potluck hosts/desktop whole_game desktop)
 potluck_program(potluck-sim hosts/sim whole_game simulator)
 potluck_program(potluck-server server server)

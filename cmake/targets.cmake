@@ -6,7 +6,7 @@ include_directories(src)
 
 set(POTLUCK_OPTIMISED "" CACHE STRING "Targets that are optimised even in a debug build")
 
-# Only system headers are precompiled: they never change, so the compiler's cache serves every checkout.
+# Only system headers are precompiled, so that no change of ours rebuilds everything.
 set(POTLUCK_PRECOMPILED
     <algorithm> <array> <cmath> <coroutine> <deque> <functional> <map> <memory> <numeric> <optional> <ranges> <set>
     <span> <string> <string_view> <variant> <vector> <fmt/core.h>)

@@ -13,6 +13,15 @@ namespace potluck {
 
 class Component;
 
+// A passing displacement on top of an object's place. Animation writes it, so it never fights layout or game code.
+struct Pose {
+  Vec2 offset;
+  Vec2 scale{1, 1};
+  float rotation = 0;
+
+  bool operator==(const Pose&) const = default;
+};
+
 // Where an object lies in its parent: a rectangle hung between two anchors.
 struct Transform {
   Vec2 anchorMin{0.5f, 0.5f};  // fractions of the parent's rectangle; apart, they stretch the object
@@ -22,6 +31,7 @@ struct Transform {
   Vec2 sizeDelta;          // added to the span of the anchors
   Vec2 localScale{1, 1};
   float rotation = 0;  // degrees
+  Pose pose;
 
   static constexpr Transform Stretched() {
     Transform transform;
@@ -37,7 +47,8 @@ struct Transform {
     return {-size * pivot, size - size * pivot};
   }
   Affine ToParent(const Rect& parent) const {
-    return Affine::From(AnchorIn(parent) + anchoredPosition, rotation, localScale);
+    return Affine::From(AnchorIn(parent) + anchoredPosition + pose.offset, rotation + pose.rotation,
+                        localScale * pose.scale);
   }
 
   bool operator==(const Transform&) const = default;

@@ -4,7 +4,9 @@
 
 namespace potluck {
 
-std::filesystem::path ProjectFolder() { return POTLUCK_ROOT_DIR; }
+std::filesystem::path BuildFolder() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+}
 
 std::filesystem::path DefaultDataFolder() {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / "potluck";

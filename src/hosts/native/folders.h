@@ -4,8 +4,10 @@
 
 namespace potluck {
 
-// The checkout that this program was built from, and its assets.
-std::filesystem::path ProjectFolder();
+// A program lies in build/<preset>/bin/ of its checkout, and finds what it ships with from there.
+std::filesystem::path BuildFolder();
+inline std::filesystem::path ProjectFolder() { return BuildFolder().parent_path().parent_path(); }
+inline std::filesystem::path FontFolder() { return BuildFolder() / "fonts"; }
 inline std::filesystem::path DefaultAssetFolder() { return ProjectFolder() / "Assets"; }
 
 // Where this user's saves go unless a program is told otherwise.

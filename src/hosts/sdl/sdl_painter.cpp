@@ -9,11 +9,12 @@
 #include <map>
 
 #include "engine/text/utf8.h"
+#include "hosts/native/folders.h"
 
 namespace potluck {
 namespace {
 
-constexpr const char* kFacePaths[] = {POTLUCK_FONT_DIR "/Quicksand-Bold.ttf", POTLUCK_FONT_DIR "/DejaVuSans-Bold.ttf"};
+constexpr const char* kFaceFiles[] = {"Quicksand-Bold.ttf", "DejaVuSans-Bold.ttf"};
 constexpr int kMeasuringSize = 1000;  // large, so that whole pixels are precise enough
 constexpr size_t kMaxOpenFonts = 64;
 constexpr Rgba kClearWhite = {255, 255, 255, 0};
@@ -77,7 +78,7 @@ class SdlPainter::Fonts {
   TTF_Font* Get(int face, int size) {
     if (const auto found = open_.find({face, size}); found != open_.end()) return found->second.get();
     if (open_.size() >= kMaxOpenFonts) open_.clear();
-    TTF_Font* font = TTF_OpenFont(kFacePaths[face], size);
+    TTF_Font* font = TTF_OpenFont((FontFolder() / kFaceFiles[face]).c_str(), size);
     if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT_SUBPIXEL);
     open_[{face, size}].reset(font);
     return font;
@@ -114,7 +115,7 @@ class SdlPainter::Fonts {
 };
 
 SdlPainter::SdlPainter() : fonts_(std::make_unique<Fonts>()) {
-  if (!fonts_->Get(0, kMeasuringSize)) problem_ = std::string("cannot open the font ") + kFacePaths[0];
+  if (!fonts_->Get(0, kMeasuringSize)) problem_ = std::string("cannot open the font ") + kFaceFiles[0];
 }
 
 SdlPainter::~SdlPainter() = default;
