@@ -1,0 +1,57 @@
+#include "engine/anim/animator.h"
+
+#include "support/device_test.h"
+
+namespace potluck {
+namespace {
+
+using Animation = DeviceTest;
+
+TEST_F(Animation, ATriggerPlaysItsStateWhichLeavesNoTrace) {
+  Animator& animator = Spawn<Animator>();
+  animator.states = {{.name = "Idle"},
+                     {.name = "Hop", .clip = AnimationClip().Y({{0, 0}, {1, 100}}), .trigger = "Hop", .next = "Idle"}};
+  const Vec2 rest = animator.object().position();
+  animator.SetTrigger("Hop");
+  EXPECT_TRUE(animator.GetBool("Hop"));
+  Step(31);
+  EXPECT_FALSE(animator.GetBool("Hop"));
+  EXPECT_NEAR(animator.object().position().y, rest.y + 50, 0.1);
+  Wait(1);
+  EXPECT_TRUE(animator.IsIn("Idle"));
+  EXPECT_EQ(animator.object().position(), rest);
+}
+
+TEST_F(Animation, ActivationStartsOverUnlessAStateIsPlayedFirst) {
+  int entries = 0;
+  Animator& animator = Spawn<Animator>();
+  animator.states = {{.name = "Init",
+                      .onEnter =
+                          [&](Animator& self) {
+                            ++entries;
+                            self.object().SetActive(false);
+                          }},
+                     {.name = "Show"}};
+  animator.SetFloat("speed", 3);
+  Step();
+  animator.object().SetActive(true);
+  EXPECT_EQ(animator.GetFloat("speed"), 0);
+  animator.Play("Show");
+  Step(2);
+  EXPECT_EQ(entries, 1);
+  EXPECT_GT(animator.normalizedTime(), 1);
+}
+
+TEST_F(Animation, CuesComeOnceInEachPassAndUnscaledTimeIgnoresAPause) {
+  int starts = 0, middles = 0;
+  const auto clip = AnimationClip().At(0, [&] { ++starts; }).At(0.5f, [&] { ++middles; }).Lasting(1).Looping();
+  Animate(NewObject(), clip).unscaledTime = true;
+  Animate(NewObject(), clip);
+  Time::SetScale(0);
+  Wait(3.25);
+  EXPECT_EQ(starts, 4);
+  EXPECT_EQ(middles, 3);
+}
+
+}  // namespace
+}  // namespace potluck
