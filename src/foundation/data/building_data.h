@@ -17,6 +17,8 @@ class BuildingData : public ObjData {
   Template buildingprefab;
   std::vector<ThemeData*> themedatas;
   FIELDS_AFTER(ObjData, icon, active, buildingprefab, themedatas)
+
+  void OnValidate() override { std::erase(themedatas, nullptr); }  // already reported by the store
 };
 
 }  // namespace potluck
