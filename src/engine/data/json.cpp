@@ -6,7 +6,7 @@
 #include <limits>
 #include <utility>
 
-#include "engine/data/decimal.h"
+#include "engine/core/strings.h"
 
 namespace potluck {
 namespace {
@@ -26,7 +26,7 @@ Real Finite(Real value) {
 double ShortestDecimal(float value) {
   char text[32];
   const char* end = std::to_chars(text, text + sizeof text, Finite(value)).ptr;
-  return ParseDecimal(std::string_view(text, end - text)).value_or(0);
+  return ParseDouble(std::string_view(text, end - text)).value_or(0);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "engine/data/decimal.h"
+#include "engine/core/strings.h"
 #include "engine/data/json.h"
 
 namespace potluck {
@@ -78,7 +78,7 @@ class JsonParser {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), integer);
     if (error == std::errc() && end == text.data() + text.size()) {
       out = integer;
-    } else if (const auto real = ParseDecimal(text)) {
+    } else if (const auto real = ParseDouble(text)) {
       out = *real;
     } else {
       return Expected("a value");

@@ -1,0 +1,9 @@
+#include "foundation/data/building_data.h"
+
+#include "foundation/data/theme_data.h"
+
+namespace potluck {
+
+REGISTER_ASSET(BuildingData);
+
+}  // namespace potluck

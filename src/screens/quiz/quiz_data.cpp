@@ -1,0 +1,7 @@
+#include "screens/quiz/quiz_data.h"
+
+namespace potluck {
+
+REGISTER_ASSET(QuizData);
+
+}  // namespace potluck
