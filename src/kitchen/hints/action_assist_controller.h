@@ -36,6 +36,7 @@ class ActionAssistController : public Component {
   void Update() override;
 
   float idleDuration() const;
+  bool hintHasLostItsObject() const;
 
   // Each tells whether it has shown a hint.
   bool TryAssistIngredients();

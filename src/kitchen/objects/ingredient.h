@@ -16,11 +16,13 @@ class Ingredient : public ObjectBaseClass {
   void ChangeImage();
 
   // Animations, for the template to wire.
-  void SetAppearAnimation(bool isSpawn);
   void TriggerRapidTap();
   void TriggerFlip();
 
+  Vec2 restingPlace() const override;
+
   IngredientData* ingredientData = nullptr;
+  bool outputSent = false;  // the board has been told to replace it
 
   // Set by the template.
   float OffsetWhenOnTool = 0;  // height above the middle of the slot
@@ -29,14 +31,11 @@ class Ingredient : public ObjectBaseClass {
   Ref<Animator> main_anim;
   Hook NormalSpawn, ChangeImageOnTool, IsPlate, NotPlate;
 
-  bool flying = false;  // a passing animation moves it
-
  private:
   void OnEnable() override;
   void Update() override;
 
   Routine RefreshAtEndOfFrame();
-  void Settle();
 };
 
 }  // namespace potluck

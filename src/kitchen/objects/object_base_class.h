@@ -22,6 +22,8 @@ class ObjectBaseClass : public Component {
   void DisableImageChild() { object().SetActive(false); }
   void EnableImageChild() { object().SetActive(true); }
 
+  virtual Vec2 restingPlace() const { return {}; }  // in its slot
+
   // Each raises the hook of that kind.
   virtual void TriggerSpawnTypeEvent(SpawnType spawnType);
   void TriggerActionTypeEvent(ActionType actionType);
@@ -34,6 +36,8 @@ class ObjectBaseClass : public Component {
   bool state = false;    // travels with the object when it is passed
   int progressInt = 0;
   float progressFloat = 0;
+
+  bool flying = false;  // a passing animation carries it to its resting place
 
   // Set by the template.
   Ref<Image> image;

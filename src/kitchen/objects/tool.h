@@ -47,7 +47,6 @@ class Tool : public ObjectBaseClass {
   int skinID = 0;
   bool showToolTip = true;
   bool toolTipHidden = false;
-  float duration = 100;  // the progress that the food on it must reach
   bool alertOn = false;  // its food is about to burn
 
   // Set by the template.

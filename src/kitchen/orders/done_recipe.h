@@ -15,6 +15,7 @@ class UI_Controller_Hide_All;
 class DoneRecipe : public Recipe {
  public:
   void StartRecipe(int recipeID, int time) override;
+  void RecieveRecipe(int recipeID, int time) override { StartRecipe(recipeID, time); }
 
   void HideDoneFood();  // delivers it, once
 

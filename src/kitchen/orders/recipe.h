@@ -52,7 +52,7 @@ class Recipe : public ObjectBaseClass {
   virtual void Init() {}
 
   // Has the board delete this stage and spawn the next one, with the time that is left.
-  void ReplaceWith(RecipeState next, bool keepsPlate, bool leavesTheCount);
+  void ReplaceWith(RecipeState next);
 
  private:
   void Start() final;

@@ -50,6 +50,7 @@ class StepRecipe : public Recipe {
   void Awake() override;
   void Init() override;
   void Update() override;
+  void OnDestroy() override;
 
   // Ingredients.
   void WriteOut();

@@ -29,9 +29,6 @@ class ToolRecipe : public Recipe {
   void Init() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnDestroy() override;
-
-  bool slotHasMovedOn() const;
 };
 
 }  // namespace potluck

@@ -33,13 +33,15 @@ class SendController : public Component {
   float invalidMove_DestroyOffset = 1;
   Curve easeInNotReach;
   Ref<Object> invalidMoveToLocation;
+  int flightLayer = 0;  // the sorting order of whatever is in the air
   bool debugMode = false;
 
  private:
   void Awake() override;
 
-  Routine Fly(Ref<Object> item, Vec2 target, float overTime, Curve along, Curve height = {});
-  Routine MoveItem(Ref<ObjectBaseClass> item, Vec2 home);
+  ObjectBaseClass* LaunchCopy(ObjectType objType, int objID, int sourcePlayerID, Object* destination) const;
+  Routine Fly(Ref<Object> item, float overTime, Curve along, Curve height = {});
+  Routine MoveItem(Ref<ObjectBaseClass> item);
   Routine MoveItemToAvatar(Ref<Object> item);
   Routine HideMoveItem(Ref<ObjectBaseClass> item);
   Routine DestroyMoveItem(Ref<Object> item);

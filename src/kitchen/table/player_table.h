@@ -6,7 +6,6 @@
 
 namespace potluck {
 
-class ActionAssist;
 class IngredientData;
 class PhotonCustomPlayer;
 class SlotUI;
@@ -36,7 +35,6 @@ class PlayerTable : public Component {
   int GetTableRecipeCount() const;  // orders that wait for ingredients
   int GetTablePlateCount() const;
   int CountIngredient(const IngredientData* food) const;
-  std::vector<ActionAssist*> GetAllActionAssist() const;
 
   // Tools.
   int occupiedToolCount() const;

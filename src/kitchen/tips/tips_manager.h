@@ -52,7 +52,7 @@ class TipsManager : public Component {
   void OnRecievedFull();
   Template TipOfTool(const std::string& toolID) const;
   void RunCoolDowns();
-  void AdvanceQueue();
+  void AdvanceQueue(const std::string& levelID);
   void Trace(std::string_view line) const;
 
   std::vector<Ref<TipsBlock>> coolDownList;

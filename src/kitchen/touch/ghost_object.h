@@ -9,9 +9,6 @@ class Image;
 // The picture of a dragged object. It follows the finger, and goes when the match clock runs out.
 class GhostObject : public Component {
  public:
-  // A ghost that is a still copy of what `original` shows now.
-  static Object& CopyOf(const Object& original, Object& parent);
-
   void SetImage(const Sprite& sprite);
 
   Ref<Image> _image;  // only on the ingredients' ghost

@@ -53,6 +53,7 @@ class TouchManager : public Component {
   void Update() override;
 
   void DefineTouchAction();
+  bool HasMoved() const;
   void EnterClick();
   void EnterHold();
   void ExitHold();
@@ -69,9 +70,9 @@ class TouchManager : public Component {
   void RevertDrag();
   void Trace(std::string_view line) const;
 
-  Ref<TouchObject> touchingObject;  // where the last press began
-  Ref<TouchObject> pointingObject;  // under the pointer now
-  int _pointerId = 0;
+  Ref<TouchObject> touchingObject;                  // where the last press began
+  Ref<TouchObject> pointingObject;                  // under the pointer now
+  const PointerEvent* _pointerEventData = nullptr;  // of the last press; it goes on reporting the position
   Vec2 _startTouchPosition;
   float _dragCheckTimer = 0;
   bool _defineTouchAction = false;  // a press waits for its decision

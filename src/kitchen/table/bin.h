@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "kitchen/touch/touch_object.h"
+
+namespace potluck {
+
+class PlayerTable;
+class UIController;
+
+// The local table's bin. It only opens and closes: a drop on it is the level board's business.
+class Bin : public TouchObject {
+ public:
+  Bin() { interactionType = TouchObjectType::BinButton; }
+
+  void HoverOnBin(bool open);
+  void OnRecieveFullEvent();
+
+  bool binOpened = false;
+
+  // Set by the scene.
+  std::vector<Ref<Object>> binHover;  // shown while it is open
+  Ref<Object> _flashAlertCont;        // shown while the table is full
+  Ref<UIController> _flashAlertOnce;
+
+ private:
+  void Start() override;
+  void Update() override;
+
+  void TouchManager_OnTouchUp(TouchObject& touched) override;
+  void TouchManager_OnTouchDown(TouchObject& touched) override;
+  void TouchManager_OnHoverEnter(TouchObject& hovered, ObjectBaseClass* draggingItem) override;
+
+  Ref<PlayerTable> _localTable;
+};
+
+}  // namespace potluck
