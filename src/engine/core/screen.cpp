@@ -12,6 +12,7 @@ struct Shape {
 };
 
 const PerDevice<Shape> shape;
+const PerDevice<int> textureLimit;
 
 }  // namespace
 
@@ -31,6 +32,9 @@ Rect SafeArea() {
   const Insets& insets = shape->insets;
   return {Vec2{insets.left, insets.bottom} / Scale(), (PixelSize() - Vec2{insets.right, insets.top}) / Scale()};
 }
+
+int TextureLimit() { return textureLimit; }
+void SetTextureLimit(int halvings) { textureLimit = halvings; }
 
 Vec2 ToCanvas(Vec2 pixel) { return Vec2{pixel.x, PixelSize().y - pixel.y} / Scale(); }
 Vec2 ToPixel(Vec2 point) { return {point.x * Scale(), PixelSize().y - point.y * Scale()}; }

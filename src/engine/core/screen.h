@@ -22,6 +22,10 @@ float Scale();  // pixels per canvas unit
 Rect Canvas();
 Rect SafeArea();  // in canvas units
 
+// How many times the resolution of pictures is halved, to save memory.
+int TextureLimit();
+void SetTextureLimit(int halvings);
+
 // Pixels count from the top left corner, as hosts do; canvas units from the bottom left.
 Vec2 ToCanvas(Vec2 pixel);
 Vec2 ToPixel(Vec2 point);

@@ -4,7 +4,7 @@
 
 namespace potluck {
 
-// Opens the keyboard for the input field of its object, and closes the page there when the player cancels typing.
+// Opens the keyboard for the input field of its object, and closes its page when the player cancels typing.
 class InputFieldExtension : public Component {
  public:
   bool activateInputOnEnabled = false;
@@ -14,6 +14,8 @@ class InputFieldExtension : public Component {
  private:
   void OnEnable() override;
   void Update() override;
+
+  bool wasCanceled = false;
 };
 
 }  // namespace potluck

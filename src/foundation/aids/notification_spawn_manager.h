@@ -19,11 +19,9 @@ class NotificationSpawnManager : public Component {
  public:
   Ref<NotificationSection> RightNotification, LeftNotification;
   Ref<AccelerometerUI> accelerometerUI;
-  Template notificationTemplate;  // for trying the places out with the arrow keys
 
  private:
   void Update() override;
-  void TryOutWithArrowKeys();
 };
 
 }  // namespace potluck

@@ -31,12 +31,8 @@ class Localization : public Component {
 
   // These act on the text of the component's object, and do nothing without one.
   static std::string GetTerm(const Component* component);
-  static void SetTermToObject(const Component* component, std::string_view term);
+  static void SetTermToObject(const Component* component, std::string_view term, std::string_view secondaryTerm = "");
   static void SetTermToObjectDef(const Component* component, std::string_view term, std::string_view defaultTerm);
-  // A text has one term, so the secondary one only stands in for an unknown first.
-  static void SetTermToObject(const Component* component, std::string_view term, std::string_view secondaryTerm) {
-    SetTermToObjectDef(component, term, secondaryTerm);
-  }
   static void SetParameter(const Component* component, std::string_view name, std::string_view value);
 
  private:

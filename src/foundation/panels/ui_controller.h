@@ -12,6 +12,11 @@ class UIController : public Component {
  public:
   enum class OnHideAction { None, Disable, Destory };
 
+  // The animator's states; the last two are also the triggers that lead to them.
+  static constexpr const char* kInit = "Init";
+  static constexpr const char* kShow = "Show";
+  static constexpr const char* kHide = "Hide";
+
   virtual void Show();
   virtual void Hide();
   virtual void OnShow();  // showing has ended
@@ -37,11 +42,10 @@ class UIController : public Component {
 
  private:
   bool hasController() const;
-  Routine HideFirstFrame();
+  void Withdraw(std::string_view trigger);
 
   Event<> disposableOnShow, disposableOnHide;
   mutable Ref<Animator> animator_;
-  Vec2 tempSaveScale;
 };
 
 }  // namespace potluck

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/core.h"
+#include "foundation/common/del.h"
+
+namespace potluck {
+
+class UI_PageBase;
+
+// Asks before the player leaves a party or online room.
+class LeaveKitchenConfirmationUI : public Component {
+ public:
+  static inline Instance<LeaveKitchenConfirmationUI> instance;
+  static inline Del::NoArg OnOnlineModeExit;
+
+  Ref<UI_PageBase> thisPage;
+
+  void ShowConfirmation();
+  void Cancelled();
+  void Confirmed();
+
+ private:
+  void Awake() override;
+};
+
+}  // namespace potluck
