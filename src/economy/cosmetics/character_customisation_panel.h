@@ -58,8 +58,6 @@ class CharacterCustomisationPanel : public Component {
   void SelectedLockedCosmetic(Unlockable* item, CosmeticData* cosmeticData, CosmeticSlotType type, int id,
                               std::string itemID);
   void TryCosmetic(Purchasable& item);
-  // Comes back from the purchase dialog, if that was opened from here.
-  void ReturnFromPurchase();
 
   // Tabs and badges.
   void TurnOn(CosmeticSlotType type);
@@ -91,19 +89,21 @@ class CharacterCustomisationPanel : public Component {
   void SelectHead(int position);
   void SelectFace(int position);
   void SelectEmotion(std::string_view itemID, int facePosition);
-  void SelectCloth(std::string_view itemID, bool isNewBody);
+  void SelectBody(std::string_view clothID);
+  void SelectCloth(std::string_view itemID);
   void OnPurchasedItemCheck(Purchasable& checkItem);
+  void ReturnFromPurchase();
 
   void TabOn(int index);
-  void TurnOnNotify(int index, bool on);
   void PageBase_Open();
+  void OnPageClose(const UI_PageBase& closing);
   void SetEXP();
   void SetNamePage_OnNameChanged();
 
   Ref<UI_PageBase> page;
   AvatarCosmeticSet previewCosmeticSet;
   LockedPick lockedLatest_;
-  bool awaitsDialog_ = false;
+  CosmeticSlotType currentTab_ = CosmeticSlotType::skin;
 };
 
 }  // namespace potluck

@@ -5,12 +5,11 @@
 
 #include "economy/cosmetics/avatar_cosmetic_set.h"
 #include "economy/cosmetics/cosmetic_data.h"
-#include "engine/core/ref.h"
 
 namespace potluck {
 
-class Avatar;
 class PhotonCustomPlayer;
+struct Avatar;
 
 // The catalogue of heads, bodies and faces. The first variants of the first three sets are the standard outfit.
 class CosmeticDB : public Asset {
@@ -49,7 +48,7 @@ class CosmeticDB : public Asset {
   AvatarCosmeticSet RefreshedCosmeticSet(const AvatarCosmeticSet& set) const;
 
   // Dresses character i as the player in seat i.
-  void ApplyAvatarsCosmetic(const std::vector<Ref<Avatar>>& characters) const;
+  void ApplyAvatarsCosmetic(std::vector<Avatar>& characters) const;
   void UnlockAllCosmetics();  // on this phone, until the next inventory download
 
   void OnValidate() override;

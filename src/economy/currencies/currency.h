@@ -29,11 +29,7 @@ class Currency : public Asset {
 };
 
 // An amount whose truth is the save record.
-class LocalSavable : public Currency {
- protected:
-  // Asks for a deferred save, unless the phone is offline.
-  static void Save();
-};
+class LocalSavable : public Currency {};
 
 // An amount whose truth is on the backend. The phone changes it at once, and the next download corrects it.
 class OnlineSavable : public Currency {};
