@@ -56,6 +56,7 @@ bool AnyPointerPressed() {
 }
 
 bool WasPressed(Key key) { return Contains(state->current.keys, key); }
+int PressCount(Key key) { return static_cast<int>(std::ranges::count(state->current.keys, key)); }
 void Consume(Key key) { std::erase(state->current.keys, key); }
 const std::string& TypedText() { return state->current.text; }
 float ScrollWheel() { return state->current.scroll; }

@@ -35,6 +35,7 @@ bool AnyPointerHeld();
 bool AnyPointerPressed();  // in this frame
 
 bool WasPressed(Key key);  // in this frame
+int PressCount(Key key);   // in this frame
 void Consume(Key key);     // hides this frame's press from whoever asks later
 const std::string& TypedText();
 float ScrollWheel();  // notches; up is positive

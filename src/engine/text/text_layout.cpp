@@ -8,6 +8,7 @@
 namespace potluck {
 namespace {
 
+constexpr float kNominalAdvance = 0.5f;
 constexpr float kShrinkStep = 0.95f;
 // A text given exactly its preferred size must fit in it, whatever the rounding on the way.
 constexpr float kSlack = 0.05f;
@@ -16,7 +17,11 @@ bool IsSpace(const StyledCharacter& character) { return character.codePoint == '
 
 }  // namespace
 
-TextBlock Typesetter::Set(std::span<const StyledCharacter> text, const TextFrame& frame, Painter& painter) {
+float Typesetter::Measure(std::string_view text) const {
+  return painter_ ? painter_->MeasureText(text) : kNominalAdvance * static_cast<float>(CountCodePoints(text));
+}
+
+TextBlock Typesetter::Set(std::span<const StyledCharacter> text, const TextFrame& frame) {
   TextBlock block;
   if (frame.fontSize <= 0) return block;
 
@@ -24,7 +29,7 @@ TextBlock Typesetter::Set(std::span<const StyledCharacter> text, const TextFrame
   const float maxWidth = frame.width + kSlack;
   std::vector<Line> lines;
   for (float size = frame.fontSize;; size = std::max(smallest, size * kShrinkStep)) {
-    lines = BreakLines(text, frame.wrap ? maxWidth / size : TextFrame::kUnbounded, painter);
+    lines = BreakLines(text, frame.wrap ? maxWidth / size : TextFrame::kUnbounded);
     float height = 0;
     bool fits = true;
     for (const Line& line : lines) {
@@ -36,18 +41,17 @@ TextBlock Typesetter::Set(std::span<const StyledCharacter> text, const TextFrame
   }
 
   for (const Line& line : lines) {
-    AddRuns(block, text, line, painter);
+    AddRuns(block, text, line);
     block.width = std::max(block.width, line.width * block.fontSize);
     block.height += line.height * block.fontSize * (&line == &lines.back() ? 1 : frame.lineSpacing);
   }
   return block;
 }
 
-std::vector<Typesetter::Line> Typesetter::BreakLines(std::span<const StyledCharacter> text, float maxWidth,
-                                                     Painter& painter) {
+std::vector<Typesetter::Line> Typesetter::BreakLines(std::span<const StyledCharacter> text, float maxWidth) {
   std::vector<Line> lines;
   for (size_t next = 0; next < text.size();) {
-    Line line = NextLine(text, next, maxWidth, painter);
+    Line line = NextLine(text, next, maxWidth);
     for (size_t i = line.begin; i < line.end; ++i) line.height = std::max(line.height, text[i].style.scale);
     line.height = kLineHeight * (line.height > 0 ? line.height : 1);
     lines.push_back(line);
@@ -60,13 +64,12 @@ std::vector<Typesetter::Line> Typesetter::BreakLines(std::span<const StyledChara
 }
 
 // The longest line from `begin` that fits, without its trailing spaces. Only a word wider than the line is split.
-Typesetter::Line Typesetter::NextLine(std::span<const StyledCharacter> text, size_t begin, float maxWidth,
-                                      Painter& painter) {
+Typesetter::Line Typesetter::NextLine(std::span<const StyledCharacter> text, size_t begin, float maxWidth) {
   Line line{begin, begin, 0, 0, false};
   Line atLastBreak = line;
   float pen = 0;
   for (size_t i = begin; i < text.size() && text[i].codePoint != '\n'; ++i) {
-    pen += Advance(text[i], painter);
+    pen += Advance(text[i]);
     if (IsSpace(text[i])) {
       atLastBreak = line;
       continue;
@@ -82,16 +85,16 @@ Typesetter::Line Typesetter::NextLine(std::span<const StyledCharacter> text, siz
   return line;
 }
 
-float Typesetter::Advance(const StyledCharacter& character, Painter& painter) {
+float Typesetter::Advance(const StyledCharacter& character) {
   if (character.sprite >= 0) return kSpriteSize * character.style.scale;
   if (character.codePoint < ' ') return 0;
   const auto [entry, isNew] = advances_.try_emplace(character.codePoint);
-  if (isNew) entry->second = painter.MeasureText(EncodeUtf8({&character.codePoint, 1}));
+  if (isNew) entry->second = Measure(EncodeUtf8({&character.codePoint, 1}));
   return entry->second * character.style.scale;
 }
 
 // Lines are broken by the characters' own widths, but runs are placed by their kerned widths, as they are drawn.
-void Typesetter::AddRuns(TextBlock& block, std::span<const StyledCharacter> text, const Line& line, Painter& painter) {
+void Typesetter::AddRuns(TextBlock& block, std::span<const StyledCharacter> text, const Line& line) {
   const size_t firstRun = block.runs.size();
   float pen = 0;
   for (size_t i = line.begin; i < line.end;) {
@@ -106,7 +109,7 @@ void Typesetter::AddRuns(TextBlock& block, std::span<const StyledCharacter> text
       if (text[i].codePoint >= ' ') AppendUtf8(run.text, text[i].codePoint);
     }
     run.characterCount = static_cast<int>(i) - run.firstCharacter;
-    pen += (run.sprite >= 0 ? kSpriteSize : painter.MeasureText(run.text)) * run.style.scale * block.fontSize;
+    pen += (run.sprite >= 0 ? kSpriteSize : Measure(run.text)) * run.style.scale * block.fontSize;
   }
   for (size_t i = firstRun; i < block.runs.size(); ++i) block.runs[i].lineWidth = pen;
 }

@@ -50,7 +50,11 @@ class Typesetter {
   static constexpr float kCapHeight = 0.7f;
   static constexpr float kSpriteSize = 1.15f;
 
-  TextBlock Set(std::span<const StyledCharacter> text, const TextFrame& frame, Painter& painter);
+  // Without a painter, every character has the same width.
+  explicit Typesetter(Painter* painter) : painter_(painter) {}
+
+  float Measure(std::string_view text) const;  // at a font size of 1
+  TextBlock Set(std::span<const StyledCharacter> text, const TextFrame& frame);
 
  private:
   struct Line {
@@ -60,11 +64,12 @@ class Typesetter {
     bool splitsWord;
   };
 
-  std::vector<Line> BreakLines(std::span<const StyledCharacter> text, float maxWidth, Painter& painter);
-  Line NextLine(std::span<const StyledCharacter> text, size_t begin, float maxWidth, Painter& painter);
-  float Advance(const StyledCharacter& character, Painter& painter);
-  static void AddRuns(TextBlock& block, std::span<const StyledCharacter> text, const Line& line, Painter& painter);
+  std::vector<Line> BreakLines(std::span<const StyledCharacter> text, float maxWidth);
+  Line NextLine(std::span<const StyledCharacter> text, size_t begin, float maxWidth);
+  float Advance(const StyledCharacter& character);
+  void AddRuns(TextBlock& block, std::span<const StyledCharacter> text, const Line& line);
 
+  Painter* painter_;
   std::map<char32_t, float> advances_;
 };
 

@@ -1,0 +1,58 @@
+#include "engine/ui/inspect.h"
+
+#include "engine/ui/control.h"
+#include "engine/ui/image.h"
+#include "engine/ui/placement.h"
+#include "engine/ui/pointer_router.h"
+#include "engine/ui/text.h"
+
+namespace potluck {
+namespace {
+
+constexpr float kFaintest = 0.05f;  // alpha
+
+VisibleObject Describe(const Placement& placement, const Rect& shown) {
+  const Object& object = *placement.object;
+  const UiParts& ui = object.ui;
+  VisibleObject visible{placement.object, object.path(), shown};
+  if (ui.text && ui.text->color.a >= kFaintest) visible.text = ui.text->ShownText();
+  if (ui.image && ui.image->color.a >= kFaintest) visible.picture = ui.image->sprite.path;
+  if (!placement.hittable) return visible;
+  visible.tappable = ui.control ? ui.control->IsInteractable()
+                                : Handles<PointerDownHandler>(object) || Handles<PointerClickHandler>(object);
+  visible.draggable = Handles<DragHandler>(object);
+  return visible;
+}
+
+}  // namespace
+
+std::vector<VisibleObject> ListVisible() {
+  std::vector<Placement> placements;
+  ListPlacements(PlacementsFor::Inspection, placements);
+  std::vector<VisibleObject> visible;
+  for (const Placement& placement : placements) {
+    const Rect shown = placement.toWorld.Bounds(placement.rect).Intersection(placement.clip);
+    if (!shown.empty() && placement.tint.a >= kFaintest) visible.push_back(Describe(placement, shown));
+  }
+  return visible;
+}
+
+Object* ObjectAt(Vec2 point) {
+  std::vector<Placement> placements;
+  ListPlacements(PlacementsFor::Hitting, placements);
+  for (auto placement = placements.rbegin(); placement != placements.rend(); ++placement) {
+    if (!placement->clip.Contains(point)) continue;
+    const std::optional<Affine> toLocal = placement->toWorld.Inverse();
+    if (toLocal && placement->rect.Contains((*toLocal)(point))) return placement->object;
+  }
+  return nullptr;
+}
+
+bool PressReaches(Vec2 point, const Object& object) {
+  Object* hit = ObjectAt(point);
+  if (!hit) return false;
+  const Object* pressed = PressTarget(hit);
+  return hit->IsWithin(object) || (pressed && object.IsWithin(*pressed));
+}
+
+}  // namespace potluck

@@ -1,0 +1,133 @@
+#include "engine/ui/layout_pass.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace potluck {
+namespace {
+
+bool Fits(const Object& object, Axis axis) { return object.ui.fitter && object.ui.fitter->Fits(axis); }
+bool GovernsLayout(const Object& object) { return object.ui.layoutGroup || object.ui.fitter; }
+
+// A picture keeps its proportions when only its other side is given.
+float PictureLength(const Object& object, Axis axis) {
+  Image& image = *object.ui.image;
+  if (!image.sprite || image.fit != Image::Fit::Contain) return 0;
+  const Vec2 native = image.NativeSize();
+  const Axis other = axis == kAxisX ? kAxisY : kAxisX;
+  const float given = OwnSize(object, other);
+  return native.*axis * (given > 0 ? given / native.*other : 1);
+}
+
+// What its group, its text and the children stretched over it need. Pictures among those merely fill what there is.
+Extent MeasureContent(const Object& object, Axis axis) {
+  if (object.ui.layoutGroup) return object.ui.layoutGroup->Measure(axis);
+  Extent extent;
+  if (Text* text = object.ui.text) extent.preferred = axis == kAxisX ? text->PreferredWidth() : text->PreferredHeight();
+  for (const Object* child : object.children()) {
+    const Transform& place = child->transform;
+    if (!child->activeSelf() || place.anchorMax.*axis - place.anchorMin.*axis != 1) continue;
+    if (child->ui.layoutElement && child->ui.layoutElement->ignoreLayout) continue;
+    const Extent inner = MeasureContent(*child, axis);
+    if (inner.preferred <= 0) continue;
+    extent.min = std::max(extent.min, inner.min - place.sizeDelta.*axis);
+    extent.preferred = std::max(extent.preferred, inner.preferred - place.sizeDelta.*axis);
+  }
+  return extent;
+}
+
+void Arrange(Object& object, Axis axis) {
+  if (Fits(object, axis) && !IsPlacedByGroup(object)) {
+    const float span = object.size().*axis - object.transform.sizeDelta.*axis;
+    object.transform.sizeDelta.*axis = MeasureItem(object, axis).preferred - span;
+  }
+  if (object.ui.layoutGroup) object.ui.layoutGroup->Arrange(axis);
+  for (Object* child : object.children()) {
+    if (child->activeSelf()) Arrange(*child, axis);
+  }
+}
+
+void Describe(const Object& object, Fingerprint& fingerprint) {
+  const Transform& place = object.transform;
+  const UiParts& ui = object.ui;
+  fingerprint.Add(place.anchorMin, place.anchorMax, place.pivot, place.sizeDelta, ui.ownSize);
+  if (IsPlacedByGroup(object)) fingerprint.Add(place.anchoredPosition);
+  if (ui.text) fingerprint.Add(ui.text->Refresh());
+  if (ui.image) fingerprint.Add(ui.image->NativeSize());
+  if (ui.layoutGroup) ui.layoutGroup->Describe(fingerprint);
+  if (ui.fitter) fingerprint.Add(ui.fitter->horizontal, ui.fitter->vertical);
+  if (const LayoutElement* element = ui.layoutElement) {
+    fingerprint.Add(Vec2{element->minWidth, element->minHeight}, Vec2{element->preferredWidth, element->preferredHeight},
+                    Vec2{element->flexibleWidth, element->flexibleHeight}, element->ignoreLayout);
+  }
+  for (const Object* child : object.children()) {
+    if (child->activeSelf()) Describe(*child, fingerprint);
+  }
+  fingerprint.Add(object.childCount());
+}
+
+uint64_t FingerprintOf(const Object& object) {
+  Fingerprint fingerprint;
+  fingerprint.Add(object.size());
+  Describe(object, fingerprint);
+  return fingerprint.value();
+}
+
+}  // namespace
+
+bool IsPlacedByGroup(const Object& object) {
+  const LayoutElement* element = object.ui.layoutElement;
+  return object.parent() && object.parent()->ui.layoutGroup && !(element && element->ignoreLayout);
+}
+
+float OwnSize(const Object& object, Axis axis) {
+  const float size = object.transform.sizeDelta.*axis;
+  return size == object.ui.givenSize.*axis ? object.ui.ownSize.*axis : size;
+}
+
+Extent MeasureItem(const Object& item, Axis axis) {
+  const LayoutElement* element = item.ui.layoutElement;
+  const bool isWidth = axis == kAxisX;
+  const float wished = !element ? -1 : isWidth ? element->preferredWidth : element->preferredHeight;
+  const float own = Fits(item, axis) ? 0 : OwnSize(item, axis);
+  const bool fixed = wished >= 0 || own > 0;
+
+  Extent extent;
+  if (fixed) {
+    extent.min = extent.preferred = wished >= 0 ? wished : own;
+  } else {
+    extent = MeasureContent(item, axis);
+    if (extent.preferred <= 0 && item.ui.image) extent.preferred = PictureLength(item, axis);
+  }
+  extent.stretches = !fixed && !Fits(item, axis);
+  if (!element) return extent;
+
+  extent.min = std::max(extent.min, isWidth ? element->minWidth : element->minHeight);
+  extent.preferred = std::max(extent.preferred, extent.min);
+  extent.flexible = std::max(isWidth ? element->flexibleWidth : element->flexibleHeight, 0.f);
+  return extent;
+}
+
+void UpdateLayout(Object& root) {
+  if (!GovernsLayout(root)) {
+    if (root.ui.image) root.ui.image->NativeSize();  // so that a missing picture is reported even if nothing is drawn
+    for (Object* child : root.children()) {
+      if (child->activeSelf()) UpdateLayout(*child);
+    }
+    return;
+  }
+  if (FingerprintOf(root) == root.ui.layoutFingerprint) return;
+  for (const Axis axis : kAxes) Arrange(root, axis);
+  root.ui.layoutFingerprint = FingerprintOf(root);
+}
+
+void RebuildLayout(Object& object) {
+  if (!object.activeInHierarchy()) return;
+  Object* top = &object;
+  for (Object* above = object.parent(); above; above = above->parent()) {
+    if (GovernsLayout(*above)) top = above;
+  }
+  UpdateLayout(*top);
+}
+
+}  // namespace potluck

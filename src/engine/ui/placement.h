@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/object.h"
+
+namespace potluck {
+
+// An active object, with all that it inherits from those above it.
+struct Placement {
+  Object* object = nullptr;
+  Affine toWorld;
+  Rect rect;  // in its own coordinates
+  Rect clip;  // in the world
+  Color tint;
+  int order = 0;
+  bool hittable = true;
+};
+
+enum class PlacementsFor {
+  Drawing,     // the graphics that are not faded out, with pressed controls sunk
+  Hitting,     // the graphics that take the pointer
+  Inspection,  // all objects that are not faded out
+};
+
+// Fills the list from the current device's scenes, back to front.
+void ListPlacements(PlacementsFor purpose, std::vector<Placement>& placements);
+
+}  // namespace potluck
