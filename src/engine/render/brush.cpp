@@ -70,7 +70,8 @@ void Brush::MoveTo(const Affine& toWorld, const Rect& clip, Color tint) {
   toPixels_ = worldToPixels_ * toWorld;
   clip_ = {worldToPixels_({clip.min.x, clip.max.y}), worldToPixels_({clip.max.x, clip.min.y})};
   tint_ = tint;
-  pixelsPerUnit_ = worldToPixels_.xAxis.x * Octave(std::max(toWorld.xAxis.sqrMagnitude(), toWorld.yAxis.sqrMagnitude()));
+  pixelsPerUnit_ =
+      worldToPixels_.xAxis.x * Octave(std::max(toWorld.xAxis.sqrMagnitude(), toWorld.yAxis.sqrMagnitude()));
   kept.clear();
 }
 

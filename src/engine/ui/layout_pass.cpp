@@ -57,7 +57,8 @@ void Describe(const Object& object, Fingerprint& fingerprint) {
   if (ui.layoutGroup) ui.layoutGroup->Describe(fingerprint);
   if (ui.fitter) fingerprint.Add(ui.fitter->horizontal, ui.fitter->vertical);
   if (const LayoutElement* element = ui.layoutElement) {
-    fingerprint.Add(Vec2{element->minWidth, element->minHeight}, Vec2{element->preferredWidth, element->preferredHeight},
+    fingerprint.Add(Vec2{element->minWidth, element->minHeight},
+                    Vec2{element->preferredWidth, element->preferredHeight},
                     Vec2{element->flexibleWidth, element->flexibleHeight}, element->ignoreLayout);
   }
   for (const Object* child : object.children()) {

@@ -61,7 +61,9 @@ Node Node::ScrollContent(std::string name, Axis axis) const {
   return axis == kAxisX ? content.HugWidth().At(kLeft) : content.HugHeight().At(kTop);
 }
 
-Node Node::ScrollColumn(std::string name, float gap) const { return ScrollContent(std::move(name), kAxisY).AsColumn(gap); }
+Node Node::ScrollColumn(std::string name, float gap) const {
+  return ScrollContent(std::move(name), kAxisY).AsColumn(gap);
+}
 Node Node::ScrollRow(std::string name, float gap) const { return ScrollContent(std::move(name), kAxisX).AsRow(gap); }
 
 Node Node::ScrollGrid(std::string name, int columns, Vec2 cell, float gap) const {

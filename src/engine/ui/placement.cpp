@@ -46,6 +46,7 @@ void Visit(Object& object, const Placement& parent, PlacementsFor purpose, std::
     placement.order = ui.layer->order;
     placement.clip = Screen::Canvas();
   }
+  placement.treeIndex = static_cast<int>(placements.size());
   if (IsWanted(ui, placement, purpose)) placements.push_back(placement);
 
   if (ui.clip) placement.clip = placement.clip.Intersection(placement.toWorld.Bounds(placement.rect));
@@ -63,7 +64,8 @@ void ListPlacements(PlacementsFor purpose, std::vector<Placement>& placements) {
     if (root->activeInHierarchy()) Visit(*root, screen, purpose, placements);
   }
   if (!std::ranges::is_sorted(placements, {}, &Placement::order)) {
-    std::ranges::stable_sort(placements, {}, &Placement::order);
+    std::ranges::sort(placements, {},
+                      [](const Placement& placement) { return std::pair(placement.order, placement.treeIndex); });
   }
 }
 

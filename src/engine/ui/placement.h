@@ -14,6 +14,7 @@ struct Placement {
   Rect clip;  // in the world
   Color tint;
   int order = 0;
+  int treeIndex = 0;  // decides within one order
   bool hittable = true;
 };
 
