@@ -1,20 +1,23 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/core.h"
 #include "match/game_mode.h"
+#include "online/rooms/view.h"
 
 namespace potluck {
 
 class LevelController;
 class LevelEvents;
+class SlotUI;
 class Text;
 class UI_PageBase;
 
 // Runs the phases of one match on top of the level board: set-up, warm-up, clock and end. Each match scene holds one
 // controller of its own kind; this base has what the kinds share.
-class GameControllerBase : public Component {
+class GameControllerBase : public rooms::View {
  public:
   using GameAnalytic = StaticEvent<GameMode, const std::string&, const std::string&>;  // mode, match id, level id
 
@@ -112,7 +115,7 @@ class GameControllerBase : public Component {
   void SetTimelimit(int seconds);
   void AnnounceSecond();
   static void CountMatchForAds();
-  static void HidePanelsUnder(const Component& slot);
+  static void HidePanelsUnder(const std::vector<Ref<SlotUI>>& slots);
 
   template <class... Args>
   void Trace(fmt::format_string<Args...> format, Args&&... args) const {

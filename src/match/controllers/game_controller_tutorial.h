@@ -13,6 +13,7 @@ class SlotUI;
 class Tool_FoodCrate;
 class ToolFuction;
 class UI_TurnOnDelayOrder_Tutorial;
+enum class ToolId;
 
 struct TutorialStepsEvents {
   std::string note;  // the step's name, for the log and the analytics
@@ -107,11 +108,11 @@ class GameControllerTutorial : public GameControllerBase {
   ToolFuction& choppingBoard() const;
   Recipe& order() const;
 
-  void PlaceTool(SlotUI& slot, int toolID);
+  void PlaceTool(SlotUI& slot, ToolId tool);
   void PlaceOrder(int recipeID, const std::vector<bool>& doneList);
   void PulseOnly(int line);
   void StartChopping(Listener onTap, Listener onDone);
-  void StopChopping(Listener onTap, Listener onDone);
+  void StopChopping();
   Recipe& KeepDish();
   void ClearIngredients();
   void TriggerOtherStep(int index);
