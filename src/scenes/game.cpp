@@ -1,0 +1,24 @@
+#include "scenes/game.h"
+
+#include "engine/core/scenes.h"
+#include "engine/ui/control.h"
+#include "match/scene_numbers.h"
+#include "scenes/kit/sounds.h"
+#include "scenes/main_scene.h"
+
+namespace potluck::scenes {
+
+void DefineGame() {
+  // Templates that data assets and peers ask for by name.
+
+  // Scenes.
+  Scenes::Define(kMainScene, "Main", BuildMainScene);
+}
+
+void StartGame() {
+  DefineGame();
+  Control::OnAnyClick.Add([] { kit::Sound("button")(); });
+  Scenes::Load(kStartUpScene);
+}
+
+}  // namespace potluck::scenes

@@ -1,0 +1,35 @@
+#include "scenes/main_scene.h"
+
+#include "foundation/common/pool_manager.h"
+#include "foundation/pages/ui_page_tracker.h"
+#include "scenes/kit/kit.h"
+
+namespace potluck::scenes {
+
+MainScene::MainScene(Node root)
+    : root(root),
+      managers(root.Child("Managers")),
+      menus(root.Child("Menus")),
+      home(menus.Child("HomeLayer")),
+      lobby(menus.Child("LobbyLayer")),
+      sheets(menus.Child("SheetLayer")),
+      topBar(menus.Child("TopBarLayer")),
+      popups(root.Child("PopupLayer").Layer(kit::kPopupLayer)),
+      guidance(root.Child("GuidanceLayer").Layer(kit::kGuidanceLayer)),
+      loading(root.Child("LoadingLayer").Layer(kit::kLoadingLayer)),
+      notices(root.Child("NoticeLayer").Layer(kit::kNoticeLayer)) {}
+
+void MainScene::Finish() {
+  for (const auto& wiring : wirings_) wiring();
+}
+
+// Components wake in the order of the hierarchy, and within a layer later pages cover earlier ones.
+void BuildMainScene(Node root) {
+  MainScene scene(root);
+  scene.managers.Child("Pools").Add<PoolManager>();
+  scene.managers.Child("PageTracker").Add<UI_PageTracker>();
+
+  scene.Finish();
+}
+
+}  // namespace potluck::scenes
