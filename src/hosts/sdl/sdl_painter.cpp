@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/core/strings.h"
 #include "engine/text/utf8.h"
 #include "hosts/native/folders.h"
 
@@ -55,6 +56,25 @@ Bitmap Swell(const Bitmap& shapes, float radius) {
     }
   }
   return swollen;
+}
+
+// SDL's reader takes a gradient's plain numbers for lengths, where the standard means fractions of the shape.
+std::string WithGradientsInPercent(std::string_view document) {
+  std::string svg(document);
+  for (size_t at = svg.find("Gradient "); at != svg.npos; at = svg.find("Gradient ", at + 1)) {
+    const size_t length = svg.find('>', at) - at;
+    std::string tag = svg.substr(at, length);
+    if (HasText(tag, "userSpaceOnUse")) continue;
+    for (const std::string_view name : {"x1", "y1", "x2", "y2", "cx", "cy", "fx", "fy", "r"}) {
+      const size_t attribute = tag.find(Format(" {}=\"", name));
+      if (attribute == tag.npos) continue;
+      const size_t start = attribute + name.size() + 3;
+      const std::string value = tag.substr(start, tag.find('"', start) - start);
+      if (const auto fraction = ParseFloat(value)) tag.replace(start, value.size(), Format("{}%", *fraction * 100));
+    }
+    svg.replace(at, length, tag);
+  }
+  return svg;
 }
 
 }  // namespace
@@ -151,7 +171,8 @@ Texture SdlPainter::RasterizeText(std::string_view text, float size, float grow)
   return texture;
 }
 
-Texture SdlPainter::RasterizeSvg(std::string_view svg, int /*width*/, int /*height*/) {
+Texture SdlPainter::RasterizeSvg(std::string_view document, int /*width*/, int /*height*/) {
+  const std::string svg = WithGradientsInPercent(document);
   SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   if (!source) return {};
   Bitmap bitmap = ToBitmap(IMG_LoadSVG_RW(source));

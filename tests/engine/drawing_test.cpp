@@ -1,0 +1,91 @@
+#include "engine/ui_fixture.h"
+#include "hosts/sdl/offscreen_painter.h"
+
+namespace potluck {
+namespace {
+
+struct CountingPainter : OffscreenPainter {
+  float MeasureText(std::string_view text) override {
+    ++requests;
+    return OffscreenPainter::MeasureText(text);
+  }
+  Texture RasterizeText(std::string_view text, float size, float grow) override {
+    ++requests;
+    return OffscreenPainter::RasterizeText(text, size, grow);
+  }
+  Texture RasterizeSvg(std::string_view svg, int width, int height) override {
+    ++requests;
+    return OffscreenPainter::RasterizeSvg(svg, width, height);
+  }
+
+  int requests = 0;
+};
+
+// A base of its own, so that the painter outlives the device.
+struct WithPainter {
+  CountingPainter painter;
+};
+
+class DrawingTest : protected WithPainter, public UiTest {
+ protected:
+  DrawingTest() {
+    host.screen = &painter;
+    Screen::Resize({270, 480});
+    host.assetFiles.files["Art/flag.svg"] = R"(<svg viewBox="0 0 40 40"><rect width="40" height="40" fill="#00f"/>
+        <rect width="40" height="10" fill="currentColor"/></svg>)";
+  }
+
+  std::string ColorAt(Vec2 point) {
+    device.Draw();
+    const Vec2 pixel = Screen::ToPixel(point);
+    const Rgba color = painter.picture().At(FloorToInt(pixel.x), FloorToInt(pixel.y));
+    return Format("{:02x}{:02x}{:02x}", color.r, color.g, color.b);
+  }
+};
+
+TEST_F(DrawingTest, PicturesAreUprightRecolouredAndSliced) {
+  const Node flag = page.Picture("Flag", "flag#ff0000").Size(400, 800).At(kBottomLeft);
+  EXPECT_EQ(ColorAt({200, 700}), "000000");
+  EXPECT_EQ(ColorAt({200, 550}), "ff0000");
+  EXPECT_EQ(ColorAt({200, 250}), "0000ff");
+  flag.Sliced({0, 16, 0, 0});
+  EXPECT_EQ(ColorAt({200, 799}), "ff0000");
+  EXPECT_EQ(ColorAt({200, 760}), "0000ff");
+}
+
+TEST_F(DrawingTest, AGradientSpansItsShape) {
+  host.assetFiles.files["Art/dusk.svg"] = R"x(<svg viewBox="0 0 100 100"><defs>
+      <linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#000"/>
+      <stop offset="1" stop-color="#f00"/></linearGradient></defs><rect width="100" height="100" fill="url(#g)"/></svg>)x";
+  page.Picture("Dusk", "dusk").Size(400).At(kBottomLeft);
+  EXPECT_THAT(ColorAt({200, 200}), testing::MatchesRegex("[78].0000"));
+}
+
+TEST_F(DrawingTest, FillsClipsAndGroupAlpha) {
+  const Node window = page.Child("Window").Size(400, 300).At(kBottomLeft).Clipped().Alpha(0.5f);
+  const Node dial = window.Box("Dial", kWhite).Size(400).At(kBottomLeft).Filled(Image::Fill::Clockwise, 0.75f);
+  EXPECT_EQ(ColorAt({300, 250}), "808080");
+  EXPECT_EQ(ColorAt({100, 100}), "808080");
+  EXPECT_EQ(ColorAt({100, 250}), "000000");
+  EXPECT_EQ(ColorAt({300, 350}), "000000");
+  dial.Filled(Image::Fill::Leftward, 0.3f);
+  EXPECT_EQ(ColorAt({300, 100}), "808080");
+  EXPECT_EQ(ColorAt({260, 100}), "000000");
+}
+
+TEST_F(DrawingTest, MovingAndFadingAsksNothingNewOfThePainter) {
+  const Node card = page.Box("Card", kWhite, 40).Outline(7, kBlack).Hug().AsRow();
+  auto& text = card.Label("Text", "Soup ★").Outline(5, kBlack).Get<Text>();
+  card.Picture("Flag", "flag");
+  device.Draw();
+  painter.requests = 0;
+  card.Move(30, 40).Rotate(20).Scale(1.1f).Alpha(0.5f);
+  device.Draw();
+  EXPECT_EQ(painter.requests, 0);
+  text.text = "Stew";
+  device.Draw();
+  EXPECT_GT(painter.requests, 0);
+}
+
+}  // namespace
+}  // namespace potluck

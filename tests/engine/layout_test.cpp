@@ -1,0 +1,71 @@
+#include "engine/ui_fixture.h"
+
+namespace potluck {
+namespace {
+
+using LayoutTest = UiTest;
+
+std::string Place(const Object& object) {
+  const Rect rect = object.worldRect();
+  return Format("{:.0f},{:.0f} {:.0f}x{:.0f}", rect.min.x, rect.min.y, rect.width(), rect.height());
+}
+
+TEST_F(LayoutTest, SizeAndPlaceMayBeSaidInAnyOrder) {
+  EXPECT_EQ(Place(page.Child("A").Size(100, 50).At(kTopRight, {-10, -20})), "970,1850 100x50");
+  EXPECT_EQ(Place(page.Child("B").At(kTopRight, {-10, -20}).Size(100, 50)), "970,1850 100x50");
+  EXPECT_EQ(Place(page.Child("C").Inset({40, 0}).Height(170).At(kBottom)), "40,0 1000x170");
+  EXPECT_EQ(Place(page.Child("D").Size(100).At(kBottomLeft).Pivot(kCenter)), "0,0 100x100");
+}
+
+TEST_F(LayoutTest, ARowSharesItsSpareRoomAndFollowsChanges) {
+  const Node row = page.Row("Row", 10).Size(1000, 200).At(kBottomLeft).Padding(20);
+  const Node fixed = row.Child("Fixed").Size(140, 60);
+  const Node one = row.Label("One", "a long caption").Grow();
+  const Node three = row.Child("Three").Grow(3);
+  row.Child("Badge").Floating();
+  Step();
+  EXPECT_EQ(Place(fixed), "20,70 140x60");
+  EXPECT_EQ(Place(one), "170,20 200x160");
+  EXPECT_EQ(Place(three), "380,20 600x160");
+
+  fixed->transform.sizeDelta.x = 350;
+  one.Hidden();
+  Step();
+  EXPECT_EQ(Place(three), "380,20 600x160");
+  fixed->Destroy();
+  Step();
+  EXPECT_EQ(Place(three), "20,20 960x160");
+}
+
+TEST_F(LayoutTest, ACardHugsItsWrappedTextBothWays) {
+  const Node card = page.Column("Card").Width(240).HugHeight().Padding(20);
+  auto& text = card.Box("Bubble", kWhite).Label("Text", "", 50).Inset({0, 5}).Get<Text>();
+  for (const auto& [words, lines] : {std::pair{"aaaa bbb", 1}, {"aaaa bbbb cc\nd", 3}, {"a", 1}}) {
+    text.text = words;
+    Step();
+    EXPECT_NEAR(card->size().y, 50 + 60 * lines, 0.01) << words;
+  }
+}
+
+TEST_F(LayoutTest, AGridDividesItsWidthAndGrowsDownwards) {
+  const Node grid = page.ScrollGrid("List", 3, {}, 30);
+  for (int i = 0; i < 4; ++i) grid.Child("Cell");
+  Step();
+  EXPECT_EQ(Place(*grid->GetChild(2)), "740,1580 340x340");
+  EXPECT_EQ(Place(*grid->GetChild(3)), "0,1210 340x340");
+}
+
+TEST_F(LayoutTest, APictureCopyLooksTheSameAndDoesNothing) {
+  int clicks = 0;
+  const Node original = page.Row().Size(400, 100).At(kTop).OnClick([&] { ++clicks; });
+  original.Label("Word", "soup");
+  Step();
+  const Object& copy = CopyPicture(original, page);
+  Tap(copy);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(Place(*copy.Find("Word")), "492,910 96x100");
+  EXPECT_EQ(copy.GetComponentInChildren<Text>()->text, "soup");
+}
+
+}  // namespace
+}  // namespace potluck

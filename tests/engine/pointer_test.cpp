@@ -1,0 +1,152 @@
+#include "engine/ui/log_console.h"
+#include "engine/ui_fixture.h"
+
+namespace potluck {
+namespace {
+
+using PointerTest = UiTest;
+using testing::ElementsAre;
+
+constexpr Vec2 kMiddle{540, 960};
+
+struct Witness : Component, PointerDownHandler, PointerUpHandler, PointerEnterHandler, PointerExitHandler {
+  void OnPointerDown(const PointerEvent& event) override {
+    kept = &event;
+    Note("down");
+  }
+  void OnPointerUp(const PointerEvent& event) override { Note("up over " + event.target->name); }
+  void OnPointerEnter(const PointerEvent&) override { Note("enter"); }
+  void OnPointerExit(const PointerEvent&) override { Note("exit"); }
+  void Note(const std::string& what) { heard->push_back(object().name + " " + what); }
+
+  std::vector<std::string>* heard = nullptr;
+  const PointerEvent* kept = nullptr;
+};
+
+TEST_F(PointerTest, ADragFromOneObjectToAnother) {
+  std::vector<std::string> heard;
+  auto& crate = page.Child("Crate").Region({0, 0}, {0.5f, 1}).Add<Witness>();
+  crate.heard = page.Child("Pot").Region({0.5f, 0}, {1, 1}).Add<Witness>().heard = &heard;
+  page.Box("Ghost", kWhite);
+  Drag({100, 100}, {900, 100});
+  EXPECT_THAT(heard,
+              ElementsAre("Crate enter", "Crate down", "Crate exit", "Pot enter", "Crate up over Pot", "Pot exit"));
+  EXPECT_EQ(crate.kept->position, (Vec2{900, 100}));
+}
+
+TEST_F(PointerTest, WhatKeepsAButtonFromClicking) {
+  int clicks = 0, sounds = 0;
+  Control::OnAnyClick.Add([&] { ++sounds; });
+  auto& group = page.Add<CanvasGroup>();
+  const Node button = page.Child("Button").Size(200).OnClick([&] { ++clicks; });
+  const auto clicksOnTap = [&] {
+    Tap(kMiddle);
+    return std::exchange(clicks, 0);
+  };
+  EXPECT_EQ(clicksOnTap(), 1);
+  for (bool* flag : {&group.interactable, &group.blocksRaycasts, &button.Get<Button>().interactable}) {
+    *flag = false;
+    EXPECT_EQ(clicksOnTap(), 0);
+    *flag = true;
+  }
+  Drag(kMiddle, {0, 0});
+  page.Child("Cover").BlocksPointer();
+  EXPECT_EQ(clicksOnTap(), 0);
+  button.Layer(1);
+  EXPECT_EQ(clicksOnTap(), 1);
+  EXPECT_EQ(sounds, 2);
+
+  Send(Down, kMiddle);
+  button->Destroy();
+  Step();
+  Send(Up, kMiddle);
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(PointerTest, AListCoastsStopsAtItsEndAndClipsItsButtons) {
+  int clicks = 0;
+  const Node list = page.ScrollColumn("List");
+  auto& view = list.Parent().Height(600).Get<ScrollView>();
+  for (int i = 0; i < 10; ++i) list.Child("Row").Height(200).OnClick([&] { ++clicks; });
+  Step();
+  EXPECT_EQ(view.normalizedPosition().y, 1);
+  EXPECT_EQ(ObjectAt({540, 500}), nullptr);
+
+  Drag({540, 700}, {540, 1200});
+  const float letGo = view.normalizedPosition().y;
+  Wait(3);
+  EXPECT_GT(letGo, 0.5f);
+  EXPECT_FLOAT_EQ(list->worldRect().min.y, 660);
+  EXPECT_EQ(clicks, 0);
+
+  view.ScrollTo(*list->GetChild(4));
+  EXPECT_EQ(ObjectAt(kMiddle), list->GetChild(4));
+}
+
+TEST_F(PointerTest, PagesTurnBySwipesOverAListAndByButtons) {
+  std::vector<int> seen;
+  const Node pages = page.Pages("Pages");
+  for (int i = 0; i < 3; ++i) pages.ScrollColumn("List");
+  auto& scroller = pages.Parent().Get<SnapScroller>();
+  scroller.onPageChanged.Add([&](int index) { seen.push_back(index); });
+  auto& next = page.Child("Next").Size(100).At(kTop).Add<Button>();
+  scroller.nextButtons = {next};
+  scroller.MapButtons();
+  scroller.MapButtons();
+  Step();
+
+  Tap(next.object());
+  Wait(1);
+  Drag(kMiddle, {540, 300});
+  Drag(kMiddle, {300, 960});
+  scroller.ChangePage(3);
+  Wait(1);
+  EXPECT_THAT(seen, ElementsAre(0, 1, 2));
+  EXPECT_EQ(pages->GetChild(2)->worldRect(), Screen::Canvas());
+  EXPECT_FALSE(next.interactable);
+}
+
+TEST_F(PointerTest, AFieldTakesOnlyItsOwnKindOfText) {
+  auto& field = page.Child("Code").Size(400).Add<InputField>();
+  field.contentType = InputField::ContentType::Digits;
+  field.characterLimit = 4;
+  Tap(kMiddle);
+  Input::PushText("1ñ2x3456");
+  Step();
+  EXPECT_EQ(field.text, "1234");
+
+  for (Key key : {Key::Backspace, Key::Backspace, Key::Back}) Input::PushKey(key);
+  Step();
+  EXPECT_EQ(field.text, "12");
+  EXPECT_TRUE(field.wasCanceled());
+  EXPECT_FALSE(field.isFocused());
+  EXPECT_FALSE(Input::WasPressed(Key::Back));
+}
+
+TEST_F(PointerTest, ADropdownOpensAndAnAlertHoldsEverythingUp) {
+  auto& dropdown = page.Child("Kind").Size(400, 120).Add<Dropdown>();
+  dropdown.options = {"Coins", "Gems"};
+  bool retried = false;
+  ShowAlert({.message = "Offline", .buttons = {{"Retry", [&] { retried = true; }}}, .cancelable = false});
+  Input::PushKey(Key::Back);
+  Step();
+  EXPECT_FALSE(PressReaches(kMiddle, dropdown.object()));
+  TapText("Retry");
+  EXPECT_TRUE(retried);
+
+  Tap(kMiddle);
+  TapText("Gems");
+  EXPECT_EQ(dropdown.value, 1);
+  EXPECT_EQ(dropdown.object().childCount(), 0);
+}
+
+TEST_F(PointerTest, TheConsoleShowsTheLatestEntries) {
+  StartLogConsole();
+  for (int i = 0; i < 200; ++i) Log::Info("entry {}", i);
+  TapText("log");
+  Step();
+  EXPECT_THAT(ListVisible(), testing::Contains(testing::Field(&VisibleObject::text, "entry 199")));
+}
+
+}  // namespace
+}  // namespace potluck
