@@ -1,0 +1,146 @@
+#include "hosts/sim/commands.h"
+
+#include "hosts/sim/sight.h"
+
+namespace potluck::sim {
+namespace {
+
+std::optional<Vec2> ParseSize(std::string_view text) {
+  const std::vector<std::string> sides = Split(text, 'x');
+  const auto side = [](const std::string& digits) { return static_cast<float>(ParseInt(digits).value_or(0)); };
+  const Vec2 size{side(sides.front()), side(sides.back())};
+  return sides.size() == 2 && Rect{{100, 100}, {8192, 8192}}.Contains(size) ? std::optional(size) : std::nullopt;
+}
+
+// The name is also that of the phone's folder.
+bool IsPhoneName(std::string_view name) {
+  return name != "server" && std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+}
+
+Failure StartPhone(const Call& call) {
+  const auto size = call.words.size() > 1 ? ParseSize(call.words[1]) : std::nullopt;
+  if (!IsPhoneName(call.words[0]) || (call.words.size() > 1 && !size)) return call.Misused();
+  call.simulation.Start(call.words[0], size);
+  return {};
+}
+
+Failure Quit(const Call& call) {
+  call.simulation.Quit(call.phone());
+  return {};
+}
+
+Failure Kill(const Call& call) {
+  call.simulation.Kill(call.phone());
+  return {};
+}
+
+Failure Wipe(const Call& call) {
+  if (call.phone().running()) return call.phone().name + " is still running";
+  call.simulation.Wipe(call.phone());
+  return {};
+}
+
+Failure Wait(const Call& call) {
+  if (!call.Number(0)) return call.Misused();
+  call.simulation.Wait(*call.Number(0));
+  return {};
+}
+
+Failure See(const Call& call) {
+  for (const std::string& line : Split(DescribeScreen(), '\n')) {
+    if (!line.empty() && HasText(line, call.text())) call.script.print(line + "\n");
+  }
+  return {};
+}
+
+Failure Shot(const Call& call) {
+  return call.simulation.SaveShot(call.phone(), call.text()) ? Failure() : "cannot write the picture";
+}
+
+Failure PrintLog(const Call& call) {
+  for (const LogEntry& entry : call.phone().TakeLog()) call.script.print(Log::PlainLine(entry) + "\n");
+  return {};
+}
+
+Failure ExpectLog(const Call& call) {
+  const auto matches = [&](const LogEntry& entry) { return HasText(Log::PlainLine(entry), call.text()); };
+  return std::ranges::any_of(call.phone().log, matches) ? Failure() : "not in the log";
+}
+
+Failure ExpectNoErrors(const Call& call) {
+  for (const auto& phone : call.simulation.phones()) {
+    const auto error = std::ranges::find(phone->log, LogLevel::Error, &LogEntry::level);
+    if (error != phone->log.end()) return Format("{} logged {}", phone->name, Log::PlainLine(*error));
+  }
+  return {};
+}
+
+Failure Net(const Call& call) {
+  Link& link = *call.phone().link;
+  const auto delay = call.Number(1), jitter = call.Number(2, 0);
+  if (call.rest == "cut" || call.rest == "restore") {
+    link.cut = call.rest == "cut";
+  } else if (call.words[0] == "delay" && delay && jitter) {
+    link.delay = *delay / 1000;
+    link.jitter = *jitter / 1000;
+  } else {
+    return call.Misused();
+  }
+  return {};
+}
+
+Failure SkipClock(const Call& call) {
+  if (!call.Number(0)) return call.Misused();
+  call.simulation.SkipClock(TimeSpan::FromSeconds(*call.Number(0)));
+  return {};
+}
+
+Failure Monkey(const Call& call) {
+  if (!call.Number(0)) return call.Misused();
+  call.phone().HandTo(MakeMonkey(call.simulation.DrawSeed()), *call.Number(0));
+  return {};
+}
+
+Failure Include(const Call& call) { return call.script.RunFile(call.text()); }
+
+using enum Command::Needs;
+
+constexpr Command kCommands[] = {
+    {"phone NAME [WxH]", Nothing, StartPhone},
+    {"quit", RunningPhone, Quit},
+    {"kill", RunningPhone, Kill},
+    {"wipe", AnyPhone, Wipe},
+
+    {"wait SECONDS", Nothing, Wait},
+    {"until TARGET [SECONDS]", RunningPhone, WaitFor},
+    {"until-no TARGET [SECONDS]", RunningPhone, WaitForNo},
+
+    {"tap TARGET", RunningPhone, Tap},
+    {"tap-if TARGET", RunningPhone, TapIfShown},
+    {"hold TARGET SECONDS", RunningPhone, Hold},
+    {"drag FROM TO", RunningPhone, Drag},
+    {"swipe TARGET RIGHT UP", RunningPhone, Swipe},
+    {"type TEXT...", RunningPhone, Type},
+    {"type-from PHONE TARGET", RunningPhone, TypeFrom},
+    {"back", RunningPhone, Back},
+    {"monkey SECONDS", RunningPhone, Monkey},
+
+    {"see [FILTER...]", RunningPhone, See},
+    {"shot FILE...", RunningPhone, Shot},
+    {"log", AnyPhone, PrintLog},
+    {"expect TARGET [\"TEXT\"]", RunningPhone, Expect},
+    {"expect-no TARGET", RunningPhone, ExpectNo},
+    {"expect-log TEXT...", AnyPhone, ExpectLog},
+    {"expect-no-errors", Nothing, ExpectNoErrors},
+
+    {"net cut|restore|delay [MS] [JITTER]", AnyPhone, Net},
+    {"clock +SECONDS", Nothing, SkipClock},
+
+    {"include FILE...", Nothing, Include},
+};
+
+}  // namespace
+
+std::span<const Command> Commands() { return kCommands; }
+
+}  // namespace potluck::sim

@@ -1,0 +1,47 @@
+#include "hosts/sim/finger.h"
+
+namespace potluck::sim {
+namespace {
+
+using enum PointerInput::Kind;
+
+int Frames(float seconds) { return std::max(1, RoundToInt(seconds * kFramesPerSecond)); }
+
+}  // namespace
+
+void Finger::Hold(Vec2 point, float seconds) {
+  Press(point);
+  Rest(seconds);
+  Lift();
+}
+
+void Finger::Drag(Vec2 from, Vec2 to, float seconds) {
+  Press(from);
+  MoveTo(to, seconds);
+  Rest(0.03f);
+  Lift();
+}
+
+void Finger::Press(Vec2 point) {
+  position_ = point;
+  frames_.emplace_back(PointerInput{Down, 0, point});
+}
+
+void Finger::MoveTo(Vec2 point, float seconds) {
+  const int frames = Frames(seconds);
+  for (int frame = 1; frame <= frames; ++frame) {
+    frames_.emplace_back(PointerInput{Move, 0, Lerp(position_, point, float(frame) / float(frames))});
+  }
+  position_ = point;
+}
+
+void Finger::Rest(float seconds) { frames_.resize(frames_.size() + Frames(seconds)); }
+void Finger::Lift() { frames_.emplace_back(PointerInput{Up, 0, position_}); }
+
+void Finger::Act() {
+  if (frames_.empty()) return;
+  if (frames_.front()) Input::Push(*frames_.front());
+  frames_.pop_front();
+}
+
+}  // namespace potluck::sim

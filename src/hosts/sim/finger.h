@@ -1,0 +1,33 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "engine/core/input.h"
+
+namespace potluck::sim {
+
+inline constexpr int kFramesPerSecond = 60;
+
+// One finger of a simulated player. Gestures queue up and reach the phone one frame at a time, in canvas units.
+class Finger {
+ public:
+  void Tap(Vec2 point) { Hold(point, 0.05f); }
+  void Hold(Vec2 point, float seconds);
+  void Drag(Vec2 from, Vec2 to, float seconds = 0.3f);
+
+  // The parts of a gesture.
+  void Press(Vec2 point);
+  void MoveTo(Vec2 point, float seconds);
+  void Rest(float seconds);
+  void Lift();
+
+  bool busy() const { return !frames_.empty(); }
+  void Act();  // gives the current device this frame's input
+
+ private:
+  std::deque<std::optional<PointerInput>> frames_;
+  Vec2 position_;  // at the end of what is queued
+};
+
+}  // namespace potluck::sim

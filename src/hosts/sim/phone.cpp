@@ -1,0 +1,42 @@
+#include "hosts/sim/phone.h"
+
+#include "engine/core/screen.h"
+
+namespace potluck::sim {
+
+Phone::Phone(std::string name, std::unique_ptr<Storage> disk) : name(std::move(name)), disk_(std::move(disk)) {
+  system.deviceId = "simulated-" + this->name;
+  system.serverAddress = "simulator";
+}
+
+void Phone::Launch(Device::Options options) {
+  device_ = std::make_unique<Device>(*this, options);
+  const Device::Scope scope(*device_);
+  Screen::Resize(pixels);
+}
+
+void Phone::Kill() {
+  player_.reset();
+  finger = {};
+  device_.reset();
+}
+
+void Phone::HandTo(std::unique_ptr<Player> player, double seconds) {
+  player_ = std::move(player);
+  playerSecondsLeft_ = seconds;
+}
+
+void Phone::Step(double seconds) {
+  const Device::Scope scope(*device_);
+  playerSecondsLeft_ -= seconds;
+  if (player_ && !finger.busy() && (playerSecondsLeft_ <= 0 || !player_->Act(finger))) player_.reset();
+  finger.Act();
+  device_->Step(seconds);
+}
+
+std::vector<LogEntry> Phone::TakeLog() {
+  const auto first = log.begin() + static_cast<std::ptrdiff_t>(std::exchange(logTaken_, log.size()));
+  return {first, log.end()};
+}
+
+}  // namespace potluck::sim

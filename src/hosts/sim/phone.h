@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/device.h"
+#include "hosts/native/memory_host.h"
+#include "hosts/sim/memory_network.h"
+#include "hosts/sim/player.h"
+
+namespace potluck::sim {
+
+// A simulated phone. Its files and its log last; the app on it comes and goes.
+class Phone final : public MemoryHost {
+ public:
+  // Without `disk`, its files are those of the MemoryHost.
+  Phone(std::string name, std::unique_ptr<Storage> disk);
+
+  const std::string name;
+  const std::shared_ptr<Link> link = std::make_shared<Link>();
+  Vec2 pixels{1080, 1920};
+  Finger finger;
+
+  Storage& storage() override { return disk_ ? *disk_ : files; }
+
+  bool running() const { return device_ != nullptr; }
+  Device& device() const { return *device_; }
+  void Launch(Device::Options options);  // leaves the new device empty
+  void Kill();
+
+  void HandTo(std::unique_ptr<Player> player, double seconds);
+  bool hasPlayer() const { return player_ != nullptr; }
+
+  void Step(double seconds);
+
+  // The log from where it was last taken.
+  std::vector<LogEntry> TakeLog();
+
+ private:
+  std::unique_ptr<Storage> disk_;
+  std::unique_ptr<Device> device_;
+  std::unique_ptr<Player> player_;
+  double playerSecondsLeft_ = 0;
+  size_t logTaken_ = 0;
+};
+
+}  // namespace potluck::sim

@@ -1,0 +1,138 @@
+#include "engine/ui/button.h"
+#include "hosts/sim/commands.h"
+#include "hosts/sim/sight.h"
+
+namespace potluck::sim {
+namespace {
+
+constexpr double kPatience = 2;      // seconds that a player waits for a target to appear, come to rest or be uncovered
+constexpr double kLongWait = 30;     // seconds
+constexpr double kGlance = 0.1;      // seconds between two looks during a long wait
+constexpr double kAfterInput = 0.1;  // seconds
+
+bool Shown(const Call& call, std::string_view target) { return call.phone().running() && !FindTarget(target).empty(); }
+
+std::optional<Vec2> PlaceOf(std::string_view target) {
+  for (const VisibleObject& match : FindTarget(target)) {
+    if (const auto place = PlaceToPress(match)) return place;
+  }
+  return std::nullopt;
+}
+
+// Something that never rests, such as a pulsing button, is pressed where it is when patience runs out.
+std::optional<Vec2> Aim(const Call& call, std::string_view target) {
+  std::optional<Vec2> place;
+  call.simulation.WaitUntil(
+      [&] {
+        const auto before = std::exchange(place, call.phone().running() ? PlaceOf(target) : std::nullopt);
+        return before && place && Distance(*before, *place) < 2;
+      },
+      kPatience);
+  return place;
+}
+
+Failure Missed(const Call& call, std::string_view target) {
+  if (!Shown(call, target)) return Format("{} is not on the screen", target);
+  const Object* cover = ObjectAt(FindTarget(target).front().rect.center());
+  return cover ? Format("{} is covered by {}", target, cover->path()) : Format("{} does not take the pointer", target);
+}
+
+Failure Settle(const Call& call) {
+  while (call.phone().finger.busy()) call.simulation.Step();
+  call.simulation.Wait(kAfterInput);
+  return {};
+}
+
+Failure WaitUntilShown(const Call& call, bool shown) {
+  const auto seconds = call.Number(1, kLongWait);
+  if (!seconds) return call.Misused();
+  for (double waited = 0; Shown(call, call.words[0]) != shown; waited += kGlance) {
+    if (waited >= *seconds) return Format("{} after {} s", shown ? "not on the screen" : "still there", *seconds);
+    call.simulation.Wait(kGlance);
+  }
+  return {};
+}
+
+}  // namespace
+
+Failure Tap(const Call& call) {
+  const auto place = Aim(call, call.words[0]);
+  if (!place) return Missed(call, call.words[0]);
+  const Object* hit = ObjectAt(*place);
+  if (const Button* button = hit ? hit->GetComponent<Button>() : nullptr; button && !button->onClick.hasListeners()) {
+    return hit->path() + " is wired to nothing";
+  }
+  call.phone().finger.Tap(*place);
+  return Settle(call);
+}
+
+Failure TapIfShown(const Call& call) { return PlaceOf(call.words[0]) ? Tap(call) : Failure(); }
+
+Failure Hold(const Call& call) {
+  const auto seconds = call.Number(1);
+  if (!seconds) return call.Misused();
+  const auto place = Aim(call, call.words[0]);
+  if (!place) return Missed(call, call.words[0]);
+  call.phone().finger.Hold(*place, static_cast<float>(*seconds));
+  return Settle(call);
+}
+
+Failure Drag(const Call& call) {
+  const auto from = Aim(call, call.words[0]);
+  if (!from) return Missed(call, call.words[0]);
+  if (!Shown(call, call.words[1])) return Missed(call, call.words[1]);
+  call.phone().finger.Drag(*from, FindTarget(call.words[1]).front().rect.center());
+  return Settle(call);
+}
+
+Failure Swipe(const Call& call) {
+  const auto right = ParseFloat(call.words[1]), up = ParseFloat(call.words[2]);
+  if (!right || !up) return call.Misused();
+  const auto from = Aim(call, call.words[0]);
+  if (!from) return Missed(call, call.words[0]);
+  call.phone().finger.Drag(*from, *from + Vec2{*right, *up});
+  return Settle(call);
+}
+
+Failure Type(const Call& call) {
+  const std::vector<std::string> pieces = Split(Replace(call.text(), "\\n", "\n"), '\n');
+  Input::PushText(pieces.front());
+  Settle(call);
+  if (pieces.size() > 1 && call.phone().running()) Input::PushKey(Key::Enter);
+  return Settle(call);
+}
+
+Failure TypeFrom(const Call& call) {
+  const Phone* other = call.simulation.Find(call.words[0]);
+  if (!other || !other->running()) return call.words[0] + " is not running";
+  std::string text;
+  {
+    const Device::Scope scope(other->device());
+    for (const VisibleObject& match : FindTarget(call.words[1])) {
+      if (text.empty()) text = match.text;
+    }
+  }
+  if (text.empty()) return Format("{} shows no text at {}", other->name, call.words[1]);
+  Input::PushText(text);
+  return Settle(call);
+}
+
+Failure Back(const Call& call) {
+  Input::PushKey(Key::Back);
+  return Settle(call);
+}
+
+Failure WaitFor(const Call& call) { return WaitUntilShown(call, true); }
+Failure WaitForNo(const Call& call) { return WaitUntilShown(call, false); }
+
+Failure Expect(const Call& call) {
+  const std::vector<VisibleObject> matches = FindTarget(call.words[0]);
+  if (matches.empty()) return "not on the screen";
+  if (call.words.size() == 1) return {};
+  const auto says = [&](const VisibleObject& match) { return Format("\"{}\"", match.text) == call.words[1]; };
+  return std::ranges::any_of(matches, says) ? Failure() : Format("it says \"{}\"", matches.front().text);
+}
+
+Failure ExpectNo(const Call& call) { return Shown(call, call.words[0]) ? "it is on the screen" : Failure(); }
+
+}  // namespace potluck::sim

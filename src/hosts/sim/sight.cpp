@@ -1,0 +1,89 @@
+#include "hosts/sim/sight.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "engine/core/lists.h"
+#include "engine/core/screen.h"
+#include "engine/core/strings.h"
+#include "engine/ui/image.h"
+
+namespace potluck::sim {
+namespace {
+
+bool IsSolidBackdrop(const VisibleObject& visible) {
+  const Vec2 bare = Screen::Canvas().size() - visible.rect.size();
+  if (bare.x > 1 || bare.y > 1) return false;
+  const Image* image = visible.object->GetComponent<Image>();
+  return image && image->enabled() && image->isBox && image->color.a == 1;
+}
+
+// The last name is the object's own; the others are among its ancestors, in that order.
+bool HasPathTail(const Object& object, const std::vector<std::string>& names) {
+  if (object.name != names.back()) return false;
+  auto wanted = std::next(names.rbegin());
+  for (const Object* above = object.parent(); above && wanted != names.rend(); above = above->parent()) {
+    if (above->name == *wanted) ++wanted;
+  }
+  return wanted == names.rend();
+}
+
+std::string Describe(const VisibleObject& visible) {
+  const Rect& rect = visible.rect;
+  std::string line = Format("{} @{:.0f},{:.0f} {:.0f}x{:.0f}", visible.path, rect.center().x, rect.center().y,
+                            rect.width(), rect.height());
+  if (!visible.text.empty()) line += Format(" \"{}\"", Replace(visible.text, "\n", "\\n"));
+  if (!visible.picture.empty()) line += Format(" [{}]", visible.picture);
+  if (visible.tappable) line += " tappable";
+  if (visible.draggable) line += " draggable";
+  if ((visible.tappable || visible.draggable) && !PlaceToPress(visible)) line += " (covered)";
+  return line;
+}
+
+}  // namespace
+
+std::vector<VisibleObject> InSight() {
+  std::vector<VisibleObject> all = ListVisible();
+  const auto backdrop = std::find_if(all.rbegin(), all.rend(), IsSolidBackdrop);
+  if (backdrop == all.rend()) return all;
+
+  // The page that the backdrop belongs to is in sight, although it is listed before it.
+  const Object& front = *backdrop->object;
+  const auto behind = std::ranges::remove_if(all.begin(), backdrop.base(),
+                                             [&](const VisibleObject& each) { return !front.IsWithin(*each.object); });
+  all.erase(behind.begin(), behind.end());
+  return all;
+}
+
+std::vector<VisibleObject> FindTarget(std::string_view target) {
+  std::vector<VisibleObject> found = InSight();
+  std::ranges::reverse(found);
+  if (target.size() >= 2 && target.starts_with('"') && target.ends_with('"')) {
+    const std::string_view text = target.substr(1, target.size() - 2);
+    const bool whole = std::ranges::find(found, text, &VisibleObject::text) != found.end();
+    std::erase_if(found,
+                  [&](const VisibleObject& each) { return whole ? each.text != text : !HasText(each.text, text); });
+  } else {
+    const std::vector<std::string> names = Split(target, '/');
+    std::erase_if(found, [&](const VisibleObject& each) { return !HasPathTail(*each.object, names); });
+  }
+  return found;
+}
+
+std::optional<Vec2> PlaceToPress(const VisibleObject& visible) {
+  constexpr Vec2 kTries[] = {{0.5f, 0.5f}, {0.5f, 0.2f}, {0.5f, 0.8f}, {0.2f, 0.5f}, {0.8f, 0.5f}};
+  for (const Vec2 fraction : kTries) {
+    if (PressReaches(visible.rect.At(fraction), *visible.object)) return visible.rect.At(fraction);
+  }
+  return std::nullopt;
+}
+
+std::string DescribeScreen() {
+  std::string text;
+  for (const VisibleObject& visible : InSight()) {
+    if (visible.hasContent()) text += Describe(visible) + "\n";
+  }
+  return text;
+}
+
+}  // namespace potluck::sim

@@ -1,0 +1,109 @@
+#include "engine/core/scenes.h"
+#include "hosts/native/disk.h"
+#include "scenes/kit/pages.h"
+#include "support/game_test.h"
+
+namespace potluck {
+namespace {
+
+// A page with every piece of the style kit, and a dialog over it.
+void BuildSampler(Node root) {
+  auto sheet = kit::Sheet(root, "Sampler", "Style kit");
+  auto dialog = kit::Dialog(root, "Leave", "Leave kitchen?");
+  sheet.page.openOnStart = true;
+
+  kit::Awning(sheet.panel).At(kTop);
+  kit::Badge(kit::Tabs(sheet.body, "Tabs", {{"First", "Career"}, {"Second", "Levels"}, {"Third", "Tools"}})[1].button);
+  Node card = kit::Card(sheet.body, "Card");
+  kit::Heading(card, "Heading", "Dinner for six");
+  kit::Body(card, "Body", "Fetch, chop, cook and pass before the clock runs out. Worth <sprite=0> 45.");
+  kit::Bar(card, "Bar").fill.Get<Image>().fillAmount = Random::Value();
+  Node tiles = card.Row("Tiles", kit::kGap);
+  for (const char* icon : {"coin", "gem", "star", "trophy"}) {
+    Node tile = kit::Tile(tiles, icon).Grow();
+    kit::Icon(tile, "Icon", icon);
+    kit::Caption(tile, "Name", icon);
+  }
+  Node controls = sheet.body.Row("Controls", kit::kGap);
+  kit::Counter(controls, "Coins", "coin").frame.Width(260);
+  kit::Switch(controls, "Switch");
+  kit::Field(controls, "Name", "Your name").Grow();
+  kit::Button(sheet.body, "Party", kit::Primary, "Party").OnClick(dialog.page, &UI_PageBase::OpenPage);
+  Node modes = sheet.body.Row("Modes", kit::kGap);
+  kit::Button(modes, "Solo", kit::Secondary, "Solo");
+  kit::WithIcon(kit::Button(modes, "Online", kit::Special, "Online"), "globe");
+
+  kit::Body(dialog.body, "Question", "Your friends will have to cook without you.");
+  Node buttons = dialog.body.Row("Buttons", kit::kGap);
+  kit::Button(buttons, "Stay", kit::Quiet, "Stay").OnClick(dialog.page, &UI_PageBase::ClosePage);
+  kit::Button(buttons, "Quit", kit::Danger, "Leave").OnClick([] { App::Quit(); });
+  kit::CloseButton(dialog).OnClick(dialog.page, &UI_PageBase::ClosePage);
+}
+
+sim::Simulation::Options Sampler(uint64_t seed) {
+  return {.seed = seed, .boot = [] {
+            Scenes::Define(0, "Scene", BuildSampler);
+            Scenes::Load(0);
+          }};
+}
+
+struct Simulator : GameTest {
+  Simulator() : GameTest(Sampler(1)) {}
+};
+
+TEST_F(Simulator, ActsAsAPlayerDoes) {
+  EXPECT_TRUE(Play(R"(
+    phone ann
+    tap Name
+    type "Ann # 1"  # a comment
+    phone bob 1536x2048
+    tap Controls/Name
+    type-from ann Name/Label
+    expect Name/Label "Ann # 1"
+    shot /tmp/kit1.png
+    phone ann
+    shot /tmp/kit2.png
+    tap "Party"
+    until Leave/Stay
+    wait 1
+    shot /tmp/kit3.png
+    tap Stay
+    until-no Stay 1
+    expect-no-errors
+  )"));
+}
+
+TEST_F(Simulator, SaysWhyALineFails) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"see", "no phone has been started"},
+      {"phone ../ann", "usage: phone NAME"},
+      {"phone ann \n dance", ":2: dance: there is no command"},
+      {"wait soon", "usage: wait SECONDS"},
+      {"tap Nowhere", "is not on the screen"},
+      {"tap Solo", "wired to nothing"},
+      {"tap Party \n tap Party", "is covered by Scene/Leave/Panel/Shade"},
+      {"tap Quit \n back", "ann is not running"},
+  };
+  for (const auto& [commands, reason] : cases) {
+    EXPECT_THAT(script.RunText(commands, "test").value_or("no failure"), testing::HasSubstr(reason));
+  }
+}
+
+TEST(SimulatorSeeds, OneSeedGivesOneRunToThePixel) {
+  const auto pictureOf = [](uint64_t seed) {
+    const std::string file = testing::TempDir() + Format("potluck_seed_{}.png", getpid());
+    sim::Simulation simulation(Sampler(seed));
+    sim::Script script(simulation, nullptr);
+    EXPECT_EQ(
+        script.RunText("phone ann 270x480 \n monkey 1 \n wait 1 \n phone ann \n wait 0.1 \n shot " + file, "test"),
+        std::nullopt);
+    const std::optional<std::string> picture = ReadWholeFile(file);
+    std::remove(file.c_str());
+    return picture;
+  };
+  EXPECT_TRUE(pictureOf(5) == pictureOf(5));
+  EXPECT_FALSE(pictureOf(5) == pictureOf(6));
+}
+
+}  // namespace
+}  // namespace potluck
