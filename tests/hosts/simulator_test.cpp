@@ -60,13 +60,10 @@ TEST_F(Simulator, ActsAsAPlayerDoes) {
     tap Controls/Name
     type-from ann Name/Label
     expect Name/Label "Ann # 1"
-    shot /tmp/kit1.png
     phone ann
-    shot /tmp/kit2.png
     tap "Party"
     until Leave/Stay
     wait 1
-    shot /tmp/kit3.png
     tap Stay
     until-no Stay 1
     expect-no-errors

@@ -3,6 +3,7 @@
 #include "economy/currencies/hard_currency.h"
 #include "economy/currencies/soft_currency.h"
 #include "economy/items/coupon.h"
+#include "economy/items/price.h"
 #include "economy/items/upgrade_component.h"
 #include "economy/store/purchase_check.h"
 #include "foundation/data/data_base.h"

@@ -31,7 +31,7 @@ Node Ribbon(Node parent, std::string name, Wording wording = {}, Tone tone = Dan
 // An icon from Art/Icons, or any picture by its whole path.
 Node Icon(Node parent, std::string name, std::string_view picture, float size = 96);
 
-// Buttons. In a row they share the width.
+// Buttons. In a row they share the width equally; for one of a fixed width say `.Width(300).Grow(0)`.
 Node Button(Node parent, std::string name, Tone tone, Wording wording = {}, float fontSize = kHeadingText);
 Node IconButton(Node parent, std::string name, std::string_view icon, Tone tone = Quiet);  // round
 Node LabelOf(Node buttonOrRibbon);
