@@ -110,7 +110,8 @@ void Image::PaintBox(Brush& brush, Rect rect) {
   const float inset = std::max(outlineWidth, 0.f) / 2;
   PaintRounded(brush, texture_, Edges(inset).Inset(rect), radius - inset, 0, color);
   if (outlineWidth <= 0) return;
-  PaintRounded(brush, outlineTexture_, rect, radius, outlineWidth, outlineColor.WithAlpha(outlineColor.a * color.a));
+  PaintRounded(brush, outlineTexture_, rect, std::max(radius, outlineWidth), outlineWidth,
+               outlineColor.WithAlpha(outlineColor.a * color.a));
 }
 
 void Image::PaintPicture(Brush& brush, const Rect& rect) {
