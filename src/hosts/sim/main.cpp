@@ -2,6 +2,7 @@
 
 #include "hosts/native/command_line.h"
 #include "hosts/sim/script.h"
+#include "scenes/quiz/quiz_scene.h"
 #include "server/services.h"
 
 namespace potluck::sim {
@@ -27,6 +28,7 @@ int Run(int argc, char** argv) {
   CLI::App app("Runs phones and their server on virtual time, from a script or from standard input.", "potluck-sim");
   app.add_option("--seed", options.seed, "The same seed and script give the same run");
   app.add_flag("--dev", options.developmentBuild, "Run the game as a development build");
+  app.add_flag_callback("--quiz", [&] { options.boot = scenes::StartQuiz; }, "Run the quiz in place of the game");
   app.add_option("--data", options.dataFolder, "Keep the phones' and the server's files in this folder");
   app.add_option("--assets", options.assetFolder, "Read the assets from this folder")->check(CLI::ExistingDirectory);
   app.add_option("script", file, "The script to run");
