@@ -54,7 +54,7 @@ TEST_F(PageTest, EachPressGoesBackOnePageDownToHome) {
 
 TEST_F(PageTest, DuringAMatchTheTwoLowestPagesStay) {
   GM& gm = Spawn<GM>();
-  gm.SetEnabled(false);
+  GM::instance = &gm;  // it does not take its place without a save
   gm.gameState = GM::GameState::LevelPlaying;
   for (const char* name : {"home", "lobby", "options"}) Open(name);
   EXPECT_EQ(PressBack(), "-options");

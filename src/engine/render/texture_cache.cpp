@@ -1,5 +1,6 @@
 #include "engine/render/texture_cache.h"
 
+#include "engine/core/screen.h"
 #include "engine/core/strings.h"
 #include "engine/render/svg_picture.h"
 
@@ -44,8 +45,8 @@ const Texture& TextureCache::Get(Handle& handle, TextureKind kind, int first, in
 }
 
 const Texture& TextureCache::OfPicture(Handle& handle, const SvgPicture& picture, int width, int height) {
-  width = std::clamp(width, 1, kLargestSide);
-  height = std::clamp(height, 1, kLargestSide);
+  width = std::clamp(width >> Screen::TextureLimit(), 1, kLargestSide);
+  height = std::clamp(height >> Screen::TextureLimit(), 1, kLargestSide);
   return Get(handle, TextureKind::Picture, width, height, picture.name,
              [&] { return painter_.RasterizeSvg(picture.DocumentAt(width, height), width, height); });
 }
