@@ -2,6 +2,8 @@
 
 #include "foundation/common/pool_manager.h"
 #include "foundation/pages/ui_page_tracker.h"
+#include "scenes/economy/economy_pages.h"
+#include "scenes/economy/feature_locks.h"
 #include "scenes/kit/kit.h"
 
 namespace potluck::scenes {
@@ -28,6 +30,12 @@ void BuildMainScene(Node root) {
   MainScene scene(root);
   scene.managers.Child("Pools").Add<PoolManager>();
   scene.managers.Child("PageTracker").Add<UI_PageTracker>();
+
+  BuildWardrobe(scene);
+  BuildTasks(scene);
+  BuildBoosters(scene);
+  BuildLoginRewards(scene);
+  BuildFeatureLocks(scene);
 
   scene.Finish();
 }

@@ -30,7 +30,7 @@ void ChallengeUI::CollectReward() {
 }
 
 void ChallengeUI::ShowProgress() {
-  title->text = completeTitle->text = challenge->locTitle();
+  title->text = collectTitle->text = completeTitle->text = challenge->locTitle();
   const ChallengeStep* step = challenge->StepAt(challenge->currentStep);
   if (!step) return;
 

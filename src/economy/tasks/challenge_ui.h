@@ -14,7 +14,7 @@ class ChallengeUI : public Component {
   static inline StaticEvent<> onCollectReward;
 
   // Set by the scene.
-  Ref<Text> title, completeTitle, progressText;
+  Ref<Text> title, collectTitle, completeTitle, progressText;
   Ref<Image> fill;
   Ref<Image> inProgressRewardImage, collectRewardImage;
   Ref<Text> inProgressRewardQuantity, collectRewardQuantity;
