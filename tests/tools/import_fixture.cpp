@@ -186,7 +186,7 @@ Json ImportTest::Table(const std::string& path) const {
 
 FileMap ImportTest::DataFiles() const {
   FileMap texts;
-  for (const std::string& path : files_.List(".")) {
+  for (const std::string& path : files_.List("")) {
     if (!path.ends_with(".csv")) texts[path] = *files_.Read(path);
   }
   return texts;

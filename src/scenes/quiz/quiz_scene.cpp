@@ -30,7 +30,7 @@ Node BuildStartScreen(Node root, QuizGameController& quiz) {
 Node BuildGameScreen(Node root, QuizGameController& quiz) {
   Node content = Screen(root, "GameScreen");
   const kit::CounterParts clock = kit::Counter(content, "TimeLimit", "clock");
-  clock.frame.Width(520);
+  clock.frame.Width(420);
   quiz.timeLimitText = clock.amount;
   quiz.questionText = kit::Heading(kit::Card(content, "Question"), "Text").Height(320);
   for (int slot = 0; slot < Count(kAnswerTones); ++slot) {
@@ -44,7 +44,7 @@ Node BuildGameScreen(Node root, QuizGameController& quiz) {
 Node BuildResultScreen(Node root, QuizGameController& quiz) {
   Node content = Screen(root, "ResultScreen");
   Node card = kit::PopIn(kit::Card(content, "Card"));
-  kit::Icon(card, "Trophy", "trophy", 240);
+  kit::Icon(card, "Hat", "hat", 240);
   quiz.outcome = kit::Heading(card, "Outcome");
   quiz.results = kit::Body(kit::Tile(card, "Tally"), "Results");
   kit::Button(content, "PlayAgain", kit::Primary, Term("Quiz/Play_Again")).OnClick(quiz, &QuizGameController::Play);
