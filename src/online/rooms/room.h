@@ -7,10 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/strings.h"
 #include "online/rooms/value.h"
 
 // The vocabulary that the room client and the room server share.
 namespace potluck::rooms {
+
+using potluck::format_as;  // so that the enumerations below print as numbers
 
 inline constexpr int kUnlimited = 0;  // as a room's player limit
 

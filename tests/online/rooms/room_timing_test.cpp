@@ -1,0 +1,101 @@
+// What the room service promises over slow and failing links.
+#include "online/rooms/room_fixture.h"
+
+namespace potluck::rooms {
+namespace {
+
+using testing::ElementsAre;
+using RoomTiming = RoomFixture;
+
+TEST_F(RoomTiming, EverybodySeesCallsViaTheServerInOneOrder) {
+  Hosting("ann");
+  Joining("bob").link->jitter = 0.2;
+  *Joining("cat").link = {.delay = 0.1, .jitter = 0.05};
+  ForgetHeard();
+  for (int i = 0; i < 30; ++i) {
+    phones[i % 3].RPC<&Probe::Say>(To::AllViaServer, std::to_string(i));
+    Wait(0.01);
+  }
+  Wait(1);
+  const Lines order = phones[0].Heard();
+  EXPECT_EQ(order.size(), 30u);
+  EXPECT_EQ(phones[1].Heard(), order);
+  EXPECT_EQ(phones[2].Heard(), order);
+}
+
+TEST_F(RoomTiming, AnOwnWriteNeverFlickersAndTheLastToArriveWins) {
+  Phone& ann = Hosting("ann");
+  Phone& slow = Joining("bob");
+  slow.link->delay = 0.3;
+  slow->SetRoomProperties({{"level", 2}});
+  slow->SetRoomOpen(false);
+  ann->SetRoomProperties({{"level", 1}});
+  ann->SetRoomOpen(true);
+  for (int frame = 0; frame < 50; ++frame) {
+    ASSERT_EQ(slow->room()->Get("level", 0), 2);
+    ASSERT_FALSE(slow->room()->open);
+    Wait(0.01);
+  }
+  EXPECT_EQ(ann->room()->Get("level", 0), 2);
+
+  ann->SetRoomProperties({{"level", 3}});
+  Wait(1);
+  EXPECT_EQ(slow->room()->Get("level", 0), 3);
+}
+
+TEST_F(RoomTiming, AStaleFrameDoesNotUndoACall) {
+  Phone& writer = Hosting("ann");
+  Phone& reader = Joining("bob");
+  writer.link->delay = 0.3;
+  Wait(1);
+  reader.RPC<&Probe::Set>(To::AllViaServer, 1);
+  Wait(0.05);
+  for (int frame = 0; frame < 50; ++frame) {
+    ASSERT_EQ(reader.scene->streamed, 1);
+    Wait(0.01);
+  }
+  writer.scene->streamed = 2;
+  Wait(0.6);
+  EXPECT_EQ(reader.scene->streamed, 2);
+}
+
+TEST_F(RoomTiming, ClocksAgreeAndNeverRunBack) {
+  Phone& ann = Hosting("ann");
+  Wait(5);
+  Phone& far = NewPhone("bob");
+  *far.link = {.delay = 0.15, .jitter = 0.1};
+  far.Do([] { Time::SetScale(0); });
+  far->ConnectBest("1");
+  Wait(1.2);
+  for (double last = 0; last < 30; Wait(0.01)) {
+    const double time = far->time();
+    ASSERT_GE(time, last);
+    last = time;
+    ASSERT_NEAR(time, ann->time(), 0.1);
+  }
+  EXPECT_NEAR(far->roundTripMs(), 430, 100);
+}
+
+TEST_F(RoomTiming, TenSecondsOfSilenceAreADrop) {
+  Phone& ann = Hosting("ann");
+  Phone& bob = Joining("bob");
+  bob->Instantiate("Probe");
+  Wait();
+  ForgetHeard();
+  bob.link->cut = true;
+  Wait(9);
+  EXPECT_TRUE(bob->inRoom());
+  EXPECT_EQ(ann->playerCount(), 2);
+  Wait(2);
+  EXPECT_THAT(bob.Heard(), ElementsAre("disconnected", "object disconnected", "left", "object left", "object destroyed"));
+  EXPECT_EQ(ann->playerCount(), 1);
+
+  bob->ConnectBest("1");
+  Wait();
+  EXPECT_THAT(bob.Heard(), ElementsAre(Format("connect failed {}", ConnectStatus::Unreachable)));
+  bob.link->cut = false;
+  EXPECT_EQ(Joining("bob")->local().number, 2);
+}
+
+}  // namespace
+}  // namespace potluck::rooms
