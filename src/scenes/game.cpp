@@ -5,11 +5,13 @@
 #include "match/scene_numbers.h"
 #include "scenes/kit/sounds.h"
 #include "scenes/main_scene.h"
+#include "scenes/multiplayer/multiplayer_objects.h"
 
 namespace potluck::scenes {
 
 void DefineGame() {
   // Templates that data assets and peers ask for by name.
+  DefinePlayerTemplates();
 
   // Scenes.
   Scenes::Define(kMainScene, "Main", BuildMainScene);

@@ -5,6 +5,7 @@
 #include "scenes/economy/economy_pages.h"
 #include "scenes/economy/feature_locks.h"
 #include "scenes/kit/kit.h"
+#include "scenes/multiplayer/multiplayer_objects.h"
 
 namespace potluck::scenes {
 
@@ -30,6 +31,7 @@ void BuildMainScene(Node root) {
   MainScene scene(root);
   scene.managers.Child("Pools").Add<PoolManager>();
   scene.managers.Child("PageTracker").Add<UI_PageTracker>();
+  BuildRejoinController(scene.managers);
 
   BuildWardrobe(scene);
   BuildTasks(scene);

@@ -10,6 +10,7 @@ namespace {
 class AlertWindow : public Component {
  public:
   bool cancelable = true;
+  Callback<> onCancel;
 
   void Choose(const Callback<>& action) {
     object().Destroy();
@@ -25,7 +26,7 @@ class AlertWindow : public Component {
     const std::vector<AlertWindow*> open = FindComponents<AlertWindow>();
     if (open.empty() || open.back() != this) return;
     Input::Consume(Key::Back);
-    if (cancelable) object().Destroy();
+    if (cancelable) Choose(onCancel);
   }
 };
 
@@ -35,6 +36,7 @@ void ShowAlert(const SystemAlert& alert) {
   overlay::Build("SystemAlert", SortingLayer::kAlert, [&](Node root) {
     auto& window = root.Add<AlertWindow>();
     window.cancelable = alert.cancelable;
+    window.onCancel = alert.onCancel;
     root.Box("Shade", kBlack.WithAlpha(0.6f)).BlocksPointer();
 
     const Node card = overlay::Card(root, "Card").Width(900).HugHeight().AsColumn(36).Padding(56);

@@ -19,6 +19,7 @@ struct SystemAlert {
   std::string message = {};
   std::vector<Choice> buttons = {{"OK"}};
   bool cancelable = true;  // the back key closes it, choosing nothing
+  Callback<> onCancel = {};
 };
 
 void ShowAlert(const SystemAlert& alert);

@@ -17,8 +17,8 @@ class NetworkConnection : public Component {
   int heartbeat = 8;  // seconds between checks
   Ref<Authentication> auth;
 
-  // Drops whatever connection there is and connects to the best region, unless it did so a moment ago.
-  void ConnectToPhoton(float delay = 0);
+  // Drops whatever connection there is and connects to the best region at once, unless it did so a moment ago.
+  void ConnectToPhoton(float /*delay*/ = 0);
 
   // Can the backend be reached? The answer always comes later.
   static void ConnectedToNetwork(Callback<bool> answer);
@@ -29,13 +29,10 @@ class NetworkConnection : public Component {
 
   void OnStartMatchMaking() { timer = 0; }
   void OnInternectConnected();
-  Routine Reconnect(float delay);
-  Routine LockOut();
+  void Check();
 
-  float timer = 0;  // seconds since the last check
-  bool connectingToPhoton = false;
-  RoutineHandle reconnectRoutine;
-  RoutineHandle reconnectTimer;
+  float timer = 0;                  // seconds since the last check
+  bool connectingToPhoton = false;  // the last attempt is still fresh
 };
 
 }  // namespace potluck

@@ -12,13 +12,13 @@
 
 namespace potluck {
 
-class LoadingCanvas;
 class LocalHostJoinPage;
 class NetworkConnection;
 class OnlineLobbyPage;
 class PhotonAIPlayer;
 class PhotonCustomPlayer;
 class RoomHandlingCanvas;
+class UI_PageBase;
 
 // The game's side of the room service: the mode, the room and who sits where. Every mode plays in a room; those of
 // Solo and Tutorial are offline. It is made by the start-up scene and survives scene loads.
@@ -120,6 +120,8 @@ class PhotonNetworkManager : public rooms::Listener {
   void CheckWasInRoom();  // at start-up: was a party match interrupted?
   void QuickRejoinRoom(const std::string& name);
   void LeaveRoom();
+  // Closes the loading pages and says why a join has come to nothing.
+  void TurnAway(Ref<UI_PageBase> RoomHandlingCanvas::* popup);
 
   // ---- Properties. A getter gives its default without a room, without the key, or for another type. ----
 
@@ -134,6 +136,7 @@ class PhotonNetworkManager : public rooms::Listener {
 
   void UpdatePhotonLevelName(const std::string& level, const std::string& theme, int difficulty);
   bool RoomLevelSelected() const;
+  static bool isMatchUnderWay();  // in this room, from the ready-up until the master is back in the lobby
   void AddLeftPlayerId(const std::string& backendId);
   static std::string getHostKitchenDisplayName();
 
@@ -151,7 +154,7 @@ class PhotonNetworkManager : public rooms::Listener {
   // ---- AI chefs ----
 
   void SpawnAIPlayers();
-  PhotonAIPlayer* FindUnseatedChef() const;
+  PhotonAIPlayer* FindChef(int seat) const;  // the first with that seat number; kNoSeat finds a free one
   void AddBot();
   void AddBot(int seat);
   void RpcAddBot(int seat);
@@ -200,7 +203,9 @@ class PhotonNetworkManager : public rooms::Listener {
   void OnParticipantLeft(const rooms::Participant& participant) override;
 
   void JoinRoomInLobby(const std::string& name);
-  void JoinRoomInMatch(const rooms::RoomInfo& room);
+  void JoinRoomInMatch(const std::string& name);
+  void WatchMatchmaking();
+  void GiveUpQuickRejoin();
   Routine DelaySpawnAIPlayers(float delay);
   Routine DelayAddBots();
 
@@ -211,6 +216,8 @@ class PhotonNetworkManager : public rooms::Listener {
 
   std::string _roomName;
   std::vector<std::string> leftPlayersIdCache;  // never cleared
+  bool quickRejoining_ = false;
+  RoutineHandle chefSpawn_;
 };
 
 }  // namespace potluck

@@ -68,6 +68,7 @@ class PhotonCustomPlayer : public rooms::View {
 
   virtual bool isLocalPlayer() const;  // for an AI chef: this client plays it
   virtual bool isAI() const { return false; }
+  bool isSeated() const { return thisPlayerID >= 0; }
   rooms::Participant* photonPlayer() const;  // its owner, once it has introduced itself
   CharacterSlot* gameCharacter();            // its avatar in the match; logs an error when there is none
   void SetGameCharacter(CharacterSlot* character);
@@ -95,8 +96,8 @@ class PhotonCustomPlayer : public rooms::View {
 
   // In an online room, hands the seat to a free AI chef, on this client.
   virtual void ActivateAI();
-  // Takes the table and the avatar of its seat, if this client's board is set up.
-  void TakeOverSeat();
+  // Sits down in a match under way, on this client: once the board is set up, at that seat's table and avatar too.
+  void TakeOverSeat(int seat);
 
  protected:
   static constexpr float kIdleSeconds = 4;  // without an action, before the lazy face
@@ -109,6 +110,7 @@ class PhotonCustomPlayer : public rooms::View {
   void Serialize(rooms::Stream& stream) override;
   void OnPhotonInstantiate(const rooms::Participant& creator) override;
   void OnLeftRoom() override;
+  void OnMasterClientSwitched(const rooms::Participant& newMaster) override;
 
   virtual void Init();
   virtual void RpcPlayerLeft();
@@ -117,6 +119,8 @@ class PhotonCustomPlayer : public rooms::View {
   virtual void LevelEvents_OnTimeOut();
 
   static PhotonNetworkManager& NM();
+  static bool InMatch();  // from its loading until time is out
+  static bool BoardIsSetUp();
   void Wear(const AvatarCosmeticSet& outfit);
   void CopyFrom(const PhotonCustomPlayer& other);  // all that a substitute keeps of it
 
@@ -133,6 +137,7 @@ class PhotonCustomPlayer : public rooms::View {
   void RefreshID(int actorId);
   void IntroduceOwner(int actorId);
   void RefreshPlayerList();
+  static std::vector<PhotonCustomPlayer*> SeatingOrder();
   void PlayerJoinEvent();
   void RpcSetToolSkin(const std::vector<int>& skins);
   void RpcAddBot(int seat);
@@ -147,7 +152,6 @@ class PhotonCustomPlayer : public rooms::View {
   void Announce(const PlayerActions& event, std::string_view what);
 
   // photon_custom_player_leaving.cpp: when it or another goes.
-  void OnMasterClientSwitched(const rooms::Participant& newMaster) override;
   void OnParticipantLeft(const rooms::Participant& participant) override;
   void OnConnectionEnded() override;
 

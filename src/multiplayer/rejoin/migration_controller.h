@@ -11,7 +11,6 @@
 
 namespace potluck {
 
-class LevelDesignData;
 class PhotonCustomPlayer;
 class PlayerTable;
 
@@ -64,6 +63,48 @@ class MigrationController : public rooms::View {
   static inline StaticEvent<> OnRejoinRefused;                            // on the returner, after it has left the room
 
   bool debugMode = false;
+
+  bool CheckPlayerHadLeft(std::string_view PlayFabID) const { return FindLeftData(PlayFabID) != nullptr; }
+
+  // For trying the restore without a second phone.
+  void DebugSerializeGame();
+  static void CleanAllTables();
+  void SpawnEverythingBack() { DeserializeGameState(); }
+
+ private:
+  void Awake() override;
+  void Reset();
+
+  // Noting a leaver, on every client.
+  void OnPlayerUnFocus(PhotonCustomPlayer& player);
+  void OnPlayerDeleted(PhotonCustomPlayer& player);
+  void OnPlayerLeft(PhotonCustomPlayer& player, int seat, int kind);
+  void RecordDropOut(const PhotonCustomPlayer& player, int firstMarkedSeat);
+  void StorePlayerInformation(const PhotonCustomPlayer& player);
+  static LeftData CreateLeftData(const PhotonCustomPlayer& player);
+  const LeftData* FindLeftData(std::string_view PlayFabID) const;
+
+  // The handshake. A returner has no seat yet, so its participant number stands for it.
+  void AskToRejoin();
+  void RpcCheckPlayerHadLeft(const std::string& PlayFabID, int returner);
+  void RejoinPlayer(int returner, const LeftData& record);
+  void RemovePlayer(int returner);
+  void RpcRejoinPlayer(int returner, const std::string& jsonLeftData, const std::string& jsonGameState);
+  void RpcRemovePlayer(int returner);
+  bool TakeAnswerFor(int returner);
+  void Rejoined(const LeftData& record, const std::string& jsonGameState);
+  static void Refused();
+
+  // migration_controller_snapshot.cpp
+  static void SerializeGameState();
+  void DeserializeGameState();
+  static bool SelectLevelOf(const GameSnapShot& snapshot);
+  static void LoadTable(PlayerTable& table, const TableSerialized& record);
+  Routine DelayStartLoop();
+
+  std::vector<LeftData> leftPlayers;  // of this match
+  bool awaitingAnswer_ = false;
+  bool dataCached = false;  // a snapshot waits for the match scene
 };
 
 }  // namespace potluck

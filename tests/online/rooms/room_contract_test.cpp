@@ -140,8 +140,8 @@ TEST_P(RoomContract, TheMastersDepartureHandsOnTheRoomAndEndsItsOwnObjects) {
   ann->Leave();
   EXPECT_FALSE(ann->inRoom());
   Wait();
-  EXPECT_THAT(ann.Heard(), ElementsAre("left", "object left", "object left", "on master", "object destroyed",
-                                       "object destroyed"));
+  EXPECT_THAT(ann.Heard(),
+              ElementsAre("left", "object left", "object left", "on master", "object destroyed", "object destroyed"));
   EXPECT_THAT(bob.Heard(),
               ElementsAre("master 2", "1 went", "object sees 1 leave", "object sees 1 leave", "object destroyed"));
   ASSERT_EQ(bob.Objects().size(), 1u);
@@ -209,7 +209,8 @@ TEST_P(RoomContract, GoingOfflineWithinAFrameKeepsTheOldRoomAwayFromTheNew) {
 
 TEST_P(RoomContract, BadMessagesDropOnlyTheirSender) {
   Phone& ann = Hosting("ann");
-  const std::string hello = wire::EncodeForServer(wire::Hello{wire::kProtocol, "app", "1", "eu", "eve", "token-of-eve"});
+  const std::string hello =
+      wire::EncodeForServer(wire::Hello{wire::kProtocol, "app", "1", "eu", "eve", "token-of-eve"});
   const std::string inRoom = hello + wire::EncodeForServer(wire::Join{"ABCD", {}});
   const std::string packets[] = {
       "\xff\xff\xff",

@@ -78,8 +78,9 @@ Phone::Phone(Transport& transport, const std::string& userId) {
 
 Probe& Phone::AddSceneView(int id) {
   const Device::Scope scope(device);
-  return *BuildObject("Scene", nullptr, [id](Object& root) { root.AddComponent<Probe>().sceneId = id; })
-              .GetComponent<Probe>();
+  return *BuildObject("Scene", nullptr, [id](Object& root) {
+            root.AddComponent<Probe>().sceneId = id;
+          }).GetComponent<Probe>();
 }
 
 std::vector<Probe*> Phone::Objects() {

@@ -87,7 +87,8 @@ TEST_F(RoomTiming, TenSecondsOfSilenceAreADrop) {
   EXPECT_TRUE(bob->inRoom());
   EXPECT_EQ(ann->playerCount(), 2);
   Wait(2);
-  EXPECT_THAT(bob.Heard(), ElementsAre("disconnected", "object disconnected", "left", "object left", "object destroyed"));
+  EXPECT_THAT(bob.Heard(),
+              ElementsAre("disconnected", "object disconnected", "left", "object left", "object destroyed"));
   EXPECT_EQ(ann->playerCount(), 1);
 
   bob->ConnectBest("1");

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "kitchen/objects/object_type.h"
+#include "kitchen/requests/request_item.h"
+#include "multiplayer/chefs/chef_table.h"
+
+namespace potluck {
+
+class ObjectBaseClass;
+class ToolRecipe;
+
+// How an AI chef plays. About once a second it takes the first useful action of a fixed list; in between it keeps
+// working the tool that it chose last. It acts only as a player's fingers could: through the board's moves, the tools
+// and the chat, all of which take effect when the server has relayed them.
+class ChefMind {
+ public:
+  // Seconds; each pair bounds a random wait.
+  float logicInterval = 1;
+  float toolPerformInterval = 0.2f;
+  Vec2 recipeSendInterval{10, 20};    // before it passes on an order unasked
+  Vec2 ingredientSendInterval{2, 4};  // before it answers a request for food
+  float sendToOtherAIchance = 50;     // percent
+
+  void VaryPace();  // so that chefs do not move in step
+  void SitDown();
+  void HoldBack(ObjectType type);                               // starts its wait before sending such a thing afresh
+  void Think(int seat, const PlayerTable& table, bool warmUp);  // once a frame
+
+ private:
+  using Steps = ChefTable::Steps;
+  enum class Waste { Keep, ThrowAway };
+
+  // chef_mind.cpp: the decisions. Each step answers whether it has used up the turn.
+  void DecideInWarmUp();
+  bool Decide();
+  bool Logic_TryClickOnCompletedRecipe(Recipe& recipe);
+  bool Logic_SendRequestedItemToPlayer();
+  bool TrySendIngredient(int id, int seat);
+  bool Logic_TryPutIngredientIntoRecipe(Recipe& recipe);
+  bool Logic_TryFreeUpSpace(Waste waste);
+  bool Logic_TryProcessFoodForRequest(Steps steps);
+  bool Logic_TryProcessFoodForRecipe(const Recipe& recipe, Steps steps);
+  bool Logic_TryProcess(int id, bool canRequest);
+  bool Logic_TrySendRecipeToPlayers(Recipe& recipe);
+  bool Logic_TryProcessRawIngredient();
+  bool Logic_TrySendRecipeToAi();
+
+  // chef_mind_moves.cpp: the hands, and a look at the others.
+  void PerformToolFunction();
+  bool DragToObject(ObjectBaseClass& source, ObjectBaseClass& target) const;
+  void DragToAvatar(ObjectBaseClass& object, int seat) const;
+  void DragToBin(ObjectBaseClass& object) const;
+  bool TryCook(Ingredient& ingredient, Tool& tool);
+  bool HandOver(Recipe& recipe, int seat) const;
+  bool RequestIngre(int id) const;
+  void RequestClearAll() const;
+  bool MyRequestHasIngredient(int id) const;
+  void ReadRequests();
+  int GetRecipeRequestPlayerID() const;
+  int GetRandomTargetPlayerID(bool withFreeSlot) const;
+  static int GetRandomTargetAI();
+  static bool IsOtherTableFull(int seat);
+  static bool IsBusyWithOrders(int seat);
+  static bool IsChef(int seat);
+
+  ChefTable own() const { return ChefTable(*table_); }
+
+  int seat_ = -1;
+  const PlayerTable* table_ = nullptr;  // good only inside Think
+  std::vector<PlayerRequests> list;     // of the other seats, shuffled for each decision
+  Ref<Recipe> targetRecipe;             // the last one that it looked at
+  Ref<Tool> performingTool;
+  Ref<ToolRecipe> performingToolRecipe;
+
+  float counterLogic = 0;
+  float counterToolPerform = 0;
+  float counterRecipeSend = 0;
+  float counterIngredientSend = 0;
+};
+
+}  // namespace potluck

@@ -1,0 +1,129 @@
+#include "multiplayer/chefs/chef_table.h"
+
+#include <algorithm>
+
+#include "foundation/data/ingredient_data.h"
+#include "foundation/data/level_data.h"
+#include "foundation/data/level_design_data.h"
+#include "foundation/data/tool_data.h"
+#include "kitchen/objects/ingredient.h"
+#include "kitchen/objects/tool.h"
+#include "kitchen/orders/recipe.h"
+#include "kitchen/table/player_table.h"
+#include "kitchen/table/slot_ui.h"
+#include "match/board/level_controller.h"
+#include "match/gm.h"
+
+namespace potluck {
+namespace {
+
+// The first tool or ingredient of the table that passes the test.
+template <class T>
+T* First(const PlayerTable& table, Ref<T> SlotUI::* kind, auto test) {
+  for (const SlotUI* slot : table.slots) {
+    if (T* thing = slot->*kind; thing && thing->data && test(*thing)) return thing;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// ---- Orders ----
+
+std::vector<Recipe*> ChefTable::GetRecipeList() const {
+  std::vector<Recipe*> recipes;
+  for (const bool cooking : {true, false}) {
+    for (const SlotUI* slot : table_.slots) {
+      Recipe* recipe = slot->currentRecipe;
+      if (recipe && (recipe->recipeState == RecipeState::Tool) == cooking) recipes.push_back(recipe);
+    }
+  }
+  return recipes;
+}
+
+Recipe* ChefTable::GetRecipe() const { return ElementOrDefault(GetRecipeList(), 0); }
+
+bool ChefTable::IsRecipeNew(const Recipe& recipe) {
+  return !recipe.takesIngredients() || !Contains(recipe.ingredientsDone, true);
+}
+
+std::vector<int> ChefTable::MissingIngredients(const Recipe& recipe) {
+  std::vector<int> ids;
+  if (!recipe.takesIngredients()) return ids;
+  for (int line = 0; line < Count(recipe.ingredients); ++line) {
+    const IngredientData* food = recipe.ingredients[line];
+    if (food && !ElementOrDefault(recipe.ingredientsDone, line)) ids.push_back(food->id);
+  }
+  return ids;
+}
+
+Ingredient* ChefTable::FindIngredientForRecipe(const Recipe& recipe) const {
+  for (const int id : MissingIngredients(recipe)) {
+    if (Ingredient* ingredient = GetIngredient(id)) return ingredient;
+  }
+  return nullptr;
+}
+
+// ---- Things and room ----
+
+Tool* ChefTable::GetTool(int id) const {
+  return First(table_, &SlotUI::currentTool, [id](const Tool& tool) { return tool.data->id == id; });
+}
+
+Ingredient* ChefTable::GetIngredient(int id) const {
+  return First(table_, &SlotUI::currentIngredient, [id](const Ingredient& food) { return food.data->id == id; });
+}
+
+Ingredient* ChefTable::FindSpoiledIngredient() const {
+  return First(table_, &SlotUI::currentIngredient,
+               [](const Ingredient& food) { return food.data->objNameEditor == "Inedible"; });
+}
+
+Ingredient* ChefTable::GetExcessIngredient() const {
+  return First(table_, &SlotUI::currentIngredient,
+               [](const Ingredient& food) { return !food.slot->currentTool && !food.slot->currentRecipe; });
+}
+
+Tool* ChefTable::GetEmptyTool() const {
+  return First(table_, &SlotUI::currentTool, [](const Tool& tool) { return !tool.slot->currentIngredient; });
+}
+
+int ChefTable::GetEmptySlotCount() const { return table_.GetNumEmptySlots(); }
+
+// ---- What can be made here ----
+
+bool ChefTable::IngredientCanBeSpawned(int id) {
+  const LevelData* level = LevelController::instance->currentLevel;
+  return level && std::ranges::any_of(level->ingredientList, [id](auto* food) { return food && food->id == id; });
+}
+
+const ToolInOutput* ChefTable::GetInOutputforIngredient(int id) const {
+  const IngredientData* food = ElementOrDefault(GM::levelDesignData()->ingredientsList, id);
+  if (!food) return nullptr;
+  for (const ToolInOutput& pair : food->inputPairs) {
+    if (pair.input && pair.tool && GetTool(pair.tool->id)) return &pair;
+  }
+  return nullptr;
+}
+
+ChefTable::Steps ChefTable::IngredientSteps(int id, bool canRequest) const {
+  if (GetIngredient(id)) return Steps::None;
+  if (IngredientCanBeSpawned(id)) return GetTool(kCrate) ? Steps::One : Steps::NeedsTheCrate;
+  if (canRequest) return Steps::One;
+  const ToolInOutput* pair = GetInOutputforIngredient(id);
+  return pair && GetIngredient(pair->input->id) ? Steps::One : Steps::Two;
+}
+
+Ingredient* ChefTable::GetProccessableIngredient() const {
+  return First(table_, &SlotUI::currentIngredient,
+               [this](const Ingredient& food) { return GetProccessableTool(food); });
+}
+
+Tool* ChefTable::GetProccessableTool(const Ingredient& ingredient) const {
+  return First(table_, &SlotUI::currentTool, [&](const Tool& tool) {
+    return std::ranges::any_of(ingredient.ingredientData->outputPairs,
+                               [&](const ToolInOutput& pair) { return pair.tool && pair.tool->id == tool.data->id; });
+  });
+}
+
+}  // namespace potluck

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+namespace potluck {
+
+class Ingredient;
+class PlayerTable;
+class Recipe;
+class Tool;
+struct ToolInOutput;
+
+// The questions that an AI chef asks about its own table. None changes anything; "the first" is in slot order, and an
+// answer is null when there is no such thing.
+class ChefTable {
+ public:
+  static constexpr int kCrate = 0;  // a tool id
+
+  // How far the chef is from having an ingredient.
+  enum class Steps { NeedsTheCrate = -1, None = 0, One = 1, Two = 2 };
+
+  explicit ChefTable(const PlayerTable& table) : table_(table) {}
+
+  // Orders.
+  std::vector<Recipe*> GetRecipeList() const;  // those that are cooking in a tool come first
+  Recipe* GetRecipe() const;
+  static bool IsRecipeNew(const Recipe& recipe);                     // nothing would be lost with it
+  static std::vector<int> MissingIngredients(const Recipe& recipe);  // none unless it is being filled
+  Ingredient* FindIngredientForRecipe(const Recipe& recipe) const;
+
+  // Things and room.
+  Tool* GetTool(int id) const;
+  Ingredient* GetIngredient(int id) const;
+  Ingredient* FindSpoiledIngredient() const;
+  Ingredient* GetExcessIngredient() const;  // it has a slot to itself
+  Tool* GetEmptyTool() const;
+  int GetEmptySlotCount() const;
+
+  // What can be made here.
+  static bool IngredientCanBeSpawned(int id);  // the level's crate hands it out
+  const ToolInOutput* GetInOutputforIngredient(int id) const;
+  Steps IngredientSteps(int id, bool canRequest) const;
+  Ingredient* GetProccessableIngredient() const;
+  Tool* GetProccessableTool(const Ingredient& ingredient) const;
+
+ private:
+  const PlayerTable& table_;
+};
+
+}  // namespace potluck

@@ -1,0 +1,61 @@
+#include "multiplayer/connection/network_connection.h"
+
+#include "match/gm.h"
+#include "multiplayer/connection/online_connectivity_button.h"
+#include "multiplayer/manager/photon_network_manager.h"
+#include "multiplayer/matchmaking/multiplayer_join_room_base.h"
+#include "online/backend/client.h"
+#include "services/login/authentication.h"
+
+namespace potluck {
+namespace {
+
+using Manager = PhotonNetworkManager;
+
+constexpr float kLockOut = 4;       // seconds from one attempt to the next
+constexpr float kProbeTimeOut = 5;  // seconds
+
+}  // namespace
+
+void NetworkConnection::Awake() {
+  if (object().isDestroyed()) return;  // it came with a second manager
+  if (Manager::instance) Manager::instance->networkConnection = this;
+  MultiplayerJoinRoomBase::OnStartMatchMaking.Add(this, &NetworkConnection::OnStartMatchMaking);
+  OnlineConnectivityButton::onInternetConnected.Add(this, &NetworkConnection::OnInternectConnected);
+}
+
+void NetworkConnection::Update() {
+  if (Manager::isTutor()) return;
+  timer += Time::Delta();
+  if (timer <= static_cast<float>(heartbeat)) return;
+  timer = 0;
+  if (GM::IsState(GM::GameState::Offline) || GM::IsState(GM::GameState::Lobby)) Check();
+}
+
+void NetworkConnection::Check() {
+  if (Manager::instance && !Manager::photonConnectionIsActive()) ConnectToPhoton();  // offline mode counts as active
+  if (!*Authentication::loggedIn && auth) {
+    auth->StartReconnecting();
+    Time::SetScale(1);
+  }
+}
+
+void NetworkConnection::OnInternectConnected() {
+  if (Manager::clientState() != rooms::ClientState::JoinedLobby) ConnectToPhoton();
+}
+
+void NetworkConnection::ConnectToPhoton(float) {
+  if (std::exchange(connectingToPhoton, true)) return;
+  if (rooms::Client::Get().isConnected()) {
+    Log::Info("ReconnectToPhotonWithDelay");
+    Manager::ForceDisconnectFromPhoton();
+  }
+  Manager::ConnectToBestRegion(/*force=*/true);
+  Invoke("reconnectTimer", kLockOut, {this, [this] { connectingToPhoton = false; }});
+}
+
+void NetworkConnection::ConnectedToNetwork(Callback<bool> answer) {
+  backend::Client::Get().Probe(kProbeTimeOut, std::move(answer));
+}
+
+}  // namespace potluck
