@@ -101,6 +101,12 @@ Failure Monkey(const Call& call) {
   return {};
 }
 
+Failure Cook(const Call& call) {
+  constexpr double kLongestMatch = 900;
+  call.phone().HandTo(MakeCook(static_cast<float>(call.Number(1).value_or(1))), call.Number(0).value_or(kLongestMatch));
+  return {};
+}
+
 Failure Include(const Call& call) { return call.script.RunFile(call.text()); }
 
 using enum Command::Needs;
@@ -123,6 +129,7 @@ constexpr Command kCommands[] = {
     {"type TEXT...", RunningPhone, Type},
     {"type-from PHONE TARGET", RunningPhone, TypeFrom},
     {"back", RunningPhone, Back},
+    {"cook [SECONDS] [SPEED]", RunningPhone, Cook},
     {"monkey SECONDS", RunningPhone, Monkey},
 
     {"see [FILTER...]", RunningPhone, See},

@@ -14,6 +14,7 @@ class Tool_TapOnOff : public TickingTool {
   bool ShouldShowAssist() const override;
 
   bool isBurning() const { return hasWork() && progress() > transformRequirement; }
+  bool isManual() const;  // an order in it cooks by taps alone
 
   bool cooking = false;
 
@@ -23,7 +24,6 @@ class Tool_TapOnOff : public TickingTool {
   void Step() override;
   void StopWorking() override;
 
-  bool isManual() const;
   void TakeOff();
   void Cook();
   void AutoOpen();

@@ -1,0 +1,285 @@
+#include "hosts/sim/cook_plan.h"
+
+#include <algorithm>
+#include <optional>
+#include <tuple>
+
+#include "foundation/data/ingredient_data.h"
+#include "foundation/data/tool_data.h"
+#include "kitchen/avatars/character_slot.h"
+#include "kitchen/objects/ingredient.h"
+#include "kitchen/objects/tool.h"
+#include "kitchen/orders/done_recipe.h"
+#include "kitchen/orders/tool_recipe.h"
+#include "kitchen/table/bin.h"
+#include "kitchen/table/player_table.h"
+#include "kitchen/table/slot_ui.h"
+#include "kitchen/tools/tool_food_crate.h"
+#include "kitchen/tools/tool_hold_release.h"
+#include "kitchen/tools/tool_rapid_tap.h"
+#include "kitchen/tools/tool_rhythm_tap.h"
+#include "kitchen/tools/tool_tap_on_off.h"
+#include "match/board/level_controller.h"
+#include "match/controllers/game_controller_solo.h"
+#include "multiplayer/manager/photon_network_manager.h"
+#include "multiplayer/players/photon_custom_player.h"
+
+namespace potluck::sim {
+namespace {
+
+constexpr int kLongestChain = 4;  // tools that one ingredient passes through
+
+// The way from some food to a wanted ingredient.
+struct Chain {
+  int steps = 0;
+  const ToolData* nextTool = nullptr;  // none when the food is ready
+};
+
+// An open line of a ticket, and the food that is on its way there.
+struct Need {
+  SlotUI* ticket = nullptr;
+  const IngredientData* wanted = nullptr;
+  SlotUI* food = nullptr;
+  Chain chain = {};
+};
+
+CookMove Tap(SlotUI* slot) { return slot->readOnly() ? CookMove{} : CookMove{CookMove::Kind::Tap, slot}; }
+
+CookMove Drag(SlotUI* slot, const Component* target) {
+  const bool inHand = !slot->locked && !slot->writeOnly() && slot->topObject()->object().activeSelf();
+  return target && inHand ? CookMove{CookMove::Kind::Drag, slot, &target->object()} : CookMove{};
+}
+
+const IngredientData* FoodIn(const SlotUI* slot) {
+  return slot->currentIngredient ? slot->currentIngredient->ingredientData : nullptr;
+}
+
+bool HoldsTool(const SlotUI* slot, const ToolData* tool) {
+  return tool && slot->currentTool && slot->currentTool->toolData() == tool;
+}
+
+// The slot's tool, or the one inside its order, if it is of that kind.
+template <class Kind>
+const Kind* ToolIn(const SlotUI* slot) {
+  if (const auto* order = dynamic_cast<const ToolRecipe*>(slot->currentRecipe.get())) {
+    return dynamic_cast<const Kind*>(order->toolFunction.get());
+  }
+  return slot->currentTool ? dynamic_cast<const Kind*>(slot->currentTool->toolFunction()) : nullptr;
+}
+
+class Planner {
+ public:
+  Planner() {
+    for (const PhotonCustomPlayer* player : board_.players()) {
+      if (PlayerTable* table = board_.GetTable(player->thisPlayerID)) tables_.push_back(table);
+    }
+    for (const PlayerTable* table : tables_)
+      everywhere_.insert(everywhere_.end(), table->slots.begin(), table->slots.end());
+    if (const GameControllerSolo* solo = GameControllerSolo::get()) {
+      everywhere_.insert(everywhere_.end(), solo->pickSlots.begin(), solo->pickSlots.end());
+    }
+    std::ranges::copy_if(everywhere_, std::back_inserter(mine_), [this](const SlotUI* slot) { return IsMine(slot); });
+    ListNeeds();
+    for (Need& need : needs_) ClaimNearestFood(need);
+  }
+
+  // The most pressing job first.
+  CookMove NextMove() const {
+    if (PhotonNetworkManager::isTutor() && mine_.back()->isEmpty()) return FirstSalmon();
+    for (auto job : {&Planner::SaveFromBurning, &Planner::StartTools, &Planner::CarryFood, &Planner::Serve,
+                     &Planner::ClearJunk, &Planner::Chop, &Planner::Fetch, &Planner::HandOnTicket}) {
+      if (CookMove move = (this->*job)()) return move;
+    }
+    return {};
+  }
+
+ private:
+  bool IsMine(const SlotUI* slot) const { return slot->table == board_.localTable; }
+
+  CookMove FirstOfMine(auto moveFor) const {
+    for (SlotUI* slot : mine_) {
+      if (CookMove move = moveFor(slot)) return move;
+    }
+    return {};
+  }
+
+  // Tickets that are nearly done come first.
+  void ListNeeds() {
+    std::vector<SlotUI*> tickets = everywhere_;
+    std::erase_if(tickets,
+                  [](const SlotUI* slot) { return !slot->currentRecipe || !slot->currentRecipe->takesIngredients(); });
+    std::ranges::sort(tickets, {}, [this](const SlotUI* slot) {
+      const Recipe& order = *slot->currentRecipe;
+      return std::tuple(order.recipeState != RecipeState::Step2, -std::ranges::count(order.ingredientsDone, true),
+                        IndexOf(everywhere_, slot));
+    });
+    for (SlotUI* ticket : tickets) {
+      const Recipe& order = *ticket->currentRecipe;
+      for (int line = 0; line < Count(order.ingredients); ++line) {
+        if (!order.ingredientsDone[line]) needs_.push_back({ticket, order.ingredients[line]});
+      }
+    }
+  }
+
+  std::optional<Chain> FindChain(const IngredientData* food, const IngredientData* wanted,
+                                 int budget = kLongestChain) const {
+    if (food == wanted) return Chain{};
+    if (!food || budget == 0) return std::nullopt;
+    std::optional<Chain> shortest;
+    for (const ToolInOutput& step : food->outputPairs) {
+      const bool possible =
+          step.CanPerformInLevel(board_.currentLevel) &&
+          std::ranges::any_of(everywhere_, [&](const SlotUI* slot) { return HoldsTool(slot, step.tool); });
+      const std::optional<Chain> rest = possible ? FindChain(step.output, wanted, budget - 1) : std::nullopt;
+      if (rest && (!shortest || rest->steps + 1 < shortest->steps)) shortest = Chain{rest->steps + 1, step.tool};
+    }
+    return shortest;
+  }
+
+  void ClaimNearestFood(Need& need) {
+    std::optional<std::tuple<int, bool, bool, bool>> nearest;
+    for (SlotUI* slot : everywhere_) {
+      const std::optional<Chain> chain =
+          IsClaimed(slot) && slot != need.food ? std::nullopt : FindChain(FoodIn(slot), need.wanted);
+      if (!chain) continue;
+      const std::tuple distance(chain->steps, !HoldsTool(slot, chain->nextTool), slot->table != need.ticket->table,
+                                ToolIn<Tool_FoodCrate>(slot) != nullptr);
+      if (nearest && *nearest <= distance) continue;
+      nearest = distance;
+      need.food = slot;
+      need.chain = *chain;
+    }
+  }
+
+  bool IsClaimed(const SlotUI* slot) const { return std::ranges::find(needs_, slot, &Need::food) != needs_.end(); }
+
+  static SlotUI* FreeTool(const PlayerTable& table, const ToolData* tool) {
+    for (SlotUI* slot : table.slots) {
+      if (HoldsTool(slot, tool) && !slot->currentIngredient) return slot;
+    }
+    return nullptr;
+  }
+
+  static const Component* AvatarWithRoom(const PlayerTable& table) {
+    return table.player && table.FindEmptySlot() != -1 ? LevelController::AvatarOf(table.player->thisPlayerID)
+                                                       : nullptr;
+  }
+
+  // Where food on my table should go next; none while that place is taken.
+  const Component* Destination(const IngredientData& food, const Chain& chain, const SlotUI& ticket) const {
+    const bool travels = !food.volatileOutput;
+    if (!chain.nextTool) return IsMine(&ticket) ? &ticket : travels ? AvatarWithRoom(*ticket.table) : nullptr;
+    if (board_.localTable->CheckIfHasThisTool(chain.nextTool)) return FreeTool(*board_.localTable, chain.nextTool);
+    for (const PlayerTable* table : tables_) {
+      const bool idle = FreeTool(*table, chain.nextTool) && table->CountIngredient(&food) == 0;
+      if (travels && idle && AvatarWithRoom(*table)) return AvatarWithRoom(*table);
+    }
+    return nullptr;
+  }
+
+  // Before its first ticket, the tutorial has the player chop a salmon.
+  CookMove FirstSalmon() const {
+    SlotUI* crate = mine_[0];
+    SlotUI* board = mine_[1];
+    if (board->currentIngredient) return Tap(board);
+    return crate->currentIngredient ? Drag(crate, board) : Tap(crate);
+  }
+
+  CookMove SaveFromBurning() const {
+    return FirstOfMine([](SlotUI* slot) {
+      const auto* pan = ToolIn<Tool_RhythmTap>(slot);
+      const auto* pot = ToolIn<Tool_TapOnOff>(slot);
+      return (pan && pan->isBurning()) || (pot && pot->cooking && pot->isBurning()) ? Tap(slot) : CookMove{};
+    });
+  }
+
+  CookMove StartTools() const {
+    return FirstOfMine([this](SlotUI* slot) {
+      const auto* pot = ToolIn<Tool_TapOnOff>(slot);
+      return pot && pot->hasWork() && !pot->cooking && ShouldWork(slot) ? Tap(slot) : CookMove{};
+    });
+  }
+
+  bool ShouldWork(const SlotUI* slot) const {
+    const auto need = std::ranges::find(needs_, slot, &Need::food);
+    return slot->currentRecipe || (need != needs_.end() && HoldsTool(slot, need->chain.nextTool));
+  }
+
+  CookMove Chop() const {
+    return FirstOfMine([this](SlotUI* slot) -> CookMove {
+      const auto* tool = ToolIn<ToolFuction>(slot);
+      if (!tool || !tool->hasWork() || !ShouldWork(slot)) return {};
+      if (ToolIn<Tool_HoldRelease>(slot)) return {CookMove::Kind::Hold, slot};
+      const auto* pot = ToolIn<Tool_TapOnOff>(slot);
+      return ToolIn<Tool_RapidTap>(slot) || (pot && pot->isManual()) ? Tap(slot) : CookMove{};
+    });
+  }
+
+  CookMove Serve() const {
+    return FirstOfMine([](SlotUI* slot) {
+      const auto* dish = dynamic_cast<const DoneRecipe*>(slot->currentRecipe.get());
+      return dish && !dish->donePressed ? Tap(slot) : CookMove{};
+    });
+  }
+
+  CookMove CarryFood() const {
+    for (const Need& need : needs_) {
+      if (!need.food || !IsMine(need.food) || HoldsTool(need.food, need.chain.nextTool)) continue;
+      if (CookMove move = Drag(need.food, Destination(*FoodIn(need.food), need.chain, *need.ticket))) return move;
+    }
+    return {};
+  }
+
+  // Spare plates stay while there is room. What lies on a crate goes with the next tap.
+  CookMove ClearJunk() const {
+    const PlayerTable& table = *board_.localTable;
+    return FirstOfMine([&](SlotUI* slot) -> CookMove {
+      const IngredientData* food = FoodIn(slot);
+      if (!food || IsClaimed(slot) || ToolIn<Tool_FoodCrate>(slot)) return {};
+      const int room = table.GetNumEmptySlots();
+      if (food->isPlate && !slot->currentTool && (room > 0 || GameControllerSolo::get())) return {};
+      if (food->isPlate && room > 1) return Drag(slot, table.GetSlot(table.FindEmptySlot()));
+      return Drag(slot, table.GetComponentInChildren<Bin>());
+    });
+  }
+
+  // Only for food that can move on at once, or it would block the crate.
+  CookMove Fetch() const {
+    const bool worthIt = std::ranges::any_of(needs_, [this](const Need& need) {
+      return !need.food && std::ranges::any_of(board_.currentLevel->ingredientList, [&](const IngredientData* raw) {
+        const std::optional<Chain> chain = FindChain(raw, need.wanted);
+        return chain && Destination(*raw, *chain, *need.ticket);
+      });
+    });
+    return FirstOfMine([&](SlotUI* slot) {
+      const bool inFlight = slot->currentIngredient && !slot->currentIngredient->object().activeSelf();
+      return worthIt && ToolIn<Tool_FoodCrate>(slot) && !inFlight ? Tap(slot) : CookMove{};
+    });
+  }
+
+  // A ticket goes to the food when the food cannot come to it: it would spoil, or my table is full.
+  CookMove HandOnTicket() const {
+    const bool full = board_.IsTableFull();
+    for (const Need& need : needs_) {
+      if (!IsMine(need.ticket) || (need.food && IsMine(need.food))) continue;
+      const bool waitsThere = need.food && !need.chain.nextTool && (full || need.wanted->volatileOutput);
+      for (const PlayerTable* table : tables_) {
+        const bool suits = (waitsThere && table == need.food->table) || (full && table->GetNumEmptySlots() > 1);
+        if (CookMove move = suits ? Drag(need.ticket, AvatarWithRoom(*table)) : CookMove{}) return move;
+      }
+    }
+    return {};
+  }
+
+  LevelController& board_ = *LevelController::instance;
+  std::vector<PlayerTable*> tables_;
+  std::vector<SlotUI*> everywhere_;
+  std::vector<SlotUI*> mine_;
+  std::vector<Need> needs_;
+};
+
+}  // namespace
+
+CookMove PlanNextMove() { return Planner().NextMove(); }
+
+}  // namespace potluck::sim
