@@ -165,6 +165,7 @@ void Challenge::Advance() {
 void Challenge::CollectReward() {
   if (complete || !InRange(steps, currentStep)) return;
   ChallengeStep& step = steps[currentStep];
+  collectedStep = currentStep;
   GrantReward(step);
   UpdatePlayerProgress();
   Advance();

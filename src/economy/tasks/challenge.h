@@ -48,7 +48,7 @@ class Challenge : public Asset {
   enum class LevelTier { One, Two, Three };
   enum class PlayerCount { One, Two, Three, Four, Five, Six };
 
-  static inline StaticEvent<Challenge&> OnChallengeCompleted;  // after every collected step
+  static inline StaticEvent<Challenge&> OnChallengeCompleted;  // after every collected step: see `collectedStep`
   static inline StaticEvent<> OnChallengeProgressUpdated;
 
   ChallengeType typeOfChallenge = ChallengeType::PlayerLevel;
@@ -71,6 +71,7 @@ class Challenge : public Asset {
   ChallengeState state = ChallengeState::InProgress;
   bool complete = false;
   int currentStep = 0;
+  int collectedStep = -1;  // the last one collected in this run
   int playerProgress = 0;
 
   std::string locType() const;

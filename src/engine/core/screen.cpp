@@ -13,6 +13,7 @@ struct Shape {
 
 const PerDevice<Shape> shape;
 const PerDevice<int> textureLimit;
+const PerDevice<Quality> quality;
 
 }  // namespace
 
@@ -35,6 +36,8 @@ Rect SafeArea() {
 
 int TextureLimit() { return textureLimit; }
 void SetTextureLimit(int halvings) { textureLimit = halvings; }
+
+Quality& WishedQuality() { return quality; }
 
 Vec2 ToCanvas(Vec2 pixel) { return Vec2{pixel.x, PixelSize().y - pixel.y} / Scale(); }
 Vec2 ToPixel(Vec2 point) { return {point.x * Scale(), PixelSize().y - point.y * Scale()}; }

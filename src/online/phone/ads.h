@@ -22,6 +22,7 @@ class Ads : public StandIn {
   void SetPaused(bool paused) { paused_ = paused; }
 
   void ShowRewardedVideo();
+  bool isShowingVideo() const { return placeholder_ && placeholder_->rewarded; }
   Event<const std::string&> OnRewarded;    // the placement's name; a skipped video closes without it
   Event<const std::string&> OnShowFailed;  // the error
   Event<> OnOpened;

@@ -18,8 +18,9 @@ class Authentication : public Component {
   // Set by the scene.
   bool debugMode = false;
   bool lobbyScene = false;  // it opens and closes the reconnecting page
-  Ref<UI_PageBase> reconnectingToPlayFab;
+  Ref<UI_PageBase> reconnectingToPlayFab;  // under this object, so that it survives too
   Ref<PlayFabUI> UI;
+  std::string applicationId = "7d0c5f52-90a1-4b6e-8c35-1e64b2a9f0d7";  // at the room service
   bool SilentLogIn = true;
   bool ClearRememberedDetails = false;
 
@@ -42,8 +43,10 @@ class Authentication : public Component {
   void NetworkConnection_OnDisconnected() { disconnected = true; }
   void OnLoginSuccess(const backend::LoginResult& result);
   void OnPlayFabError(const backend::Error& error) const;
-  void ConnectToRooms(const backend::TokenResult& result) const;
+  void ConnectToRooms(const backend::TokenResult& result);
   Routine ReconnectToPlayFabWithDelay(float delay);
+
+  std::string roomUser_;  // whose token the room client had last
 };
 
 }  // namespace potluck

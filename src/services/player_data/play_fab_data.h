@@ -124,9 +124,12 @@ class PlayFabData : public Component {
   void QueryServerTime();
   void LocalSaveLoad_OnSaveDataLoaded(bool newUser);
   void WaitForTitleDataLoaded();
+  template <class Operation>
+  void Download(Operation operation, const char* retryNote, void (PlayFabData::*onAnswer)(const typename Operation::Answer&));
   void GetUserData();
+  void UserDataCached(const backend::UserDataResult& result);
   void MergeWhenReady();
-  void GetAccountInfo();
+  void AccountInfoCached(const backend::AccountInfoResult& result);
   void FacebookLinkage(const backend::FunctionResult& result);
   void RestartAfterTransfer();
   void OnCheckInCallback(const backend::FunctionResult& result) const;

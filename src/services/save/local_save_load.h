@@ -39,6 +39,7 @@ class LocalSaveLoad : public Component, public SaveRecords {
   // account's. Meanwhile `Save` writes only the file.
   static void AwaitMerge() { awaitingMerge = true; }
   static void MergeFinished() { awaitingMerge = false; }
+  static bool isAwaitingMerge() { return awaitingMerge; }
 
   // Loading.
   static void Load();
@@ -67,7 +68,7 @@ class LocalSaveLoad : public Component, public SaveRecords {
   void OnApplicationQuit() override { SaveOnLeaving(); }
 
   static void PlayFabLoggedIn();
-  static bool ReadLocalFile();
+  static void RefreshOutfit();
   static void SaveLocalFile();
   static void SaveOnLeaving();
   static Routine ReloadWithDelay(float delay);

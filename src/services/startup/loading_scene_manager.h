@@ -16,6 +16,8 @@ class Text;
 // reload.
 class LoadingSceneManager : public Component {
  public:
+  static constexpr char kTutorialCompleteKey[] = "tutorialComplete";  // a preference; "true" skips the tutorial
+
   static inline StaticEvent<int> OnLoadingAnalytic;  // 1 splash over, 2 main scene loading, 3 main scene active
   static inline StaticEvent<> OnPublisherLoaded;     // starts the login
   static inline StaticEvent<> OnNoConnection;

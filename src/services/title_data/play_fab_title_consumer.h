@@ -59,7 +59,7 @@ class PlayFabTitleConsumer : public Component {
   void CheckAppVersion();
   void AppVersionReceived(const backend::TitleDataResult& result);
   void ShowUpdateAlert();
-  void GoToStorePage() const;
+  void GoToStorePage();
   void GetAllTitleData();
   void GetPromotionRefreshId();
   void PromotionRefreshIdReceived(const backend::TitleDataResult& result);
@@ -85,6 +85,7 @@ class PlayFabTitleConsumer : public Component {
   bool dailyCatReceived = false, adCatReceived = false;
   bool appVersionRecived = false;
   bool needUpdate = true;
+  bool alertIsOpen_ = false;
 };
 
 }  // namespace potluck

@@ -1,0 +1,64 @@
+#include "scenes/services/login_pages.h"
+
+#include "engine/core/device.h"
+#include "engine/ui/input_field.h"
+#include "scenes/kit/pages.h"
+#include "screens/notices/connection_notices.h"
+#include "screens/settings/play_fab_ui.h"
+#include "services/login/authentication.h"
+
+namespace potluck::scenes {
+namespace {
+
+kit::PageOf<UI_PageBase> OfflineDialog(Node parent, std::string name, Term advice) {
+  auto dialog = kit::Dialog(parent, std::move(name), Term("Messages/Offline"));
+  kit::Icon(dialog.body, "Icon", "globe", 180);
+  kit::Body(dialog.body, "Advice", std::move(advice));
+  return dialog;
+}
+
+}  // namespace
+
+PlayFabUI& BuildLoginPanel(Node parent) {
+  Node opener = parent.SafeChild("LoginCorner");
+  auto dialog = kit::Dialog(parent, "Login", Term("System/Sign_In"), kit::Secondary);
+  auto& panel = dialog.root.Add<PlayFabUI>();
+  panel.usernameInput = kit::Field(dialog.body, "Email", Term("System/Email"));
+  panel.usernameInput->contentType = InputField::ContentType::Email;
+  panel.passwordInput = kit::Field(dialog.body, "Password", Term("System/Password"));
+  panel.passwordInput->contentType = InputField::ContentType::Password;
+  kit::Button(dialog.body, "SignIn", kit::Primary, Term("System/Sign_In"))
+      .OnClick([] { Authentication::instance->UsernamePasswordLogin(); })  // the first one, also after a reload
+      .OnClick(dialog.page, &UI_PageBase::ClosePage);
+  kit::CloseButton(dialog).OnClick(dialog.page, &UI_PageBase::ClosePage);
+
+  PlayFabAuthService::OnDisplayAuthentication.Add(dialog.page, &UI_PageBase::OpenPage);
+  if (App::IsDevelopmentBuild()) {
+    kit::IconButton(opener, "OpenLogin", "player").At(kTopRight, {-kit::kMargin, -kit::kMargin}).OnClick(dialog.page, &UI_PageBase::OpenPage);
+  }
+  return panel;
+}
+
+UI_PageBase& BuildReconnectingPage(Node parent) {
+  auto dialog = kit::Dialog(parent, "SigningInAgain", Term("System/Signing_In"), kit::Secondary);
+  kit::Spinner(dialog.body);
+  kit::Button(dialog.body, "Cancel", kit::Quiet, Term("Common/Cancel")).OnClick([] {
+    Authentication::instance->CancelReconnectionToPlayFab();
+  });
+  return dialog.page;
+}
+
+void BuildConnectionLostPage(Node parent) {
+  auto dialog = OfflineDialog(parent, "ConnectionLost", Term("Messages/Connection_Lost_Advice"));
+  auto& notice = dialog.root.Add<NoInternetConnection>();
+  kit::Button(dialog.body, "Reload", kit::Primary, Term("System/Reload_Game")).OnClick(notice, &NoInternetConnection::ReloadGame);
+  kit::CloseButton(dialog).OnClick(dialog.page, &UI_PageBase::ClosePage);
+}
+
+void BuildNoInternetPage(Node parent) {
+  auto dialog = OfflineDialog(parent, "NoInternet", Term("Messages/Needs_Internet"));
+  dialog.root.Add<InternetNotAccessible>();
+  kit::Button(dialog.body, "OK", kit::Primary, Term("Common/OK")).OnClick(dialog.page, &UI_PageBase::ClosePage);
+}
+
+}  // namespace potluck::scenes

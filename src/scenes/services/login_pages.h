@@ -1,0 +1,20 @@
+// The pages around the login and the connection to the backend.
+#pragma once
+
+#include "engine/ui/node.h"
+
+namespace potluck {
+class PlayFabUI;
+class UI_PageBase;
+}  // namespace potluck
+
+namespace potluck::scenes {
+
+// For the start-up scene. The panel opens when a login needs credentials; a development build also has a button for it.
+PlayFabUI& BuildLoginPanel(Node parent);
+UI_PageBase& BuildReconnectingPage(Node parent);
+
+void BuildConnectionLostPage(Node parent);  // offers a reload
+void BuildNoInternetPage(Node parent);      // says why an action was refused
+
+}  // namespace potluck::scenes

@@ -1,0 +1,57 @@
+#include "screens/notices/connection_notices.h"
+
+#include "foundation/localization/localization.h"
+#include "foundation/pages/ui_page_base.h"
+#include "match/gm.h"
+#include "multiplayer/connection/network_connection.h"
+#include "multiplayer/manager/photon_network_manager.h"
+#include "services/login/authentication.h"
+#include "services/save/local_save_load.h"
+#include "services/startup/loading_scene_manager.h"
+
+namespace potluck {
+namespace {
+
+bool MayInterrupt() { return !GM::instance || GM::IsState(GM::GameState::Lobby) || GM::IsState(GM::GameState::LevelSelect); }
+
+}  // namespace
+
+void InternetNotAccessible::Awake() { pageBase = GetComponent<UI_PageBase>(); }
+
+void InternetNotAccessible::CheckInternetAvailability(bool showNoInternetConnection, Callback<bool> answer) {
+  NetworkConnection::ConnectedToNetwork([showNoInternetConnection, answer](bool connected) {
+    if (!connected && showNoInternetConnection) ShowNoInternet();
+    answer(connected);
+  });
+}
+
+void InternetNotAccessible::ShowNoInternet() {
+  if (pageBase) pageBase->OpenPage();
+}
+
+void NoInternetConnection::Awake() {
+  Authentication::OnPlayFabAuthError.Add(this, [this] {
+    if (MayInterrupt()) Log::Info("Authentication_OnPlayFabAuthError");
+    Show();
+  });
+  LoadingSceneManager::OnNoConnection.Add(this, [this] {
+    Log::Info("PlayFabTitleConsumer_OnNoConnection");
+    Show();
+  });
+  NetworkConnection::OnDisconnected.Add(this, &NoInternetConnection::Show);
+}
+
+void NoInternetConnection::Show() {
+  if (!MayInterrupt()) return;
+  if (!GM::instance) {
+    PhotonNetworkManager::ShowSystemDialog(ToUpper(Localization::Term("Common/Error", "Error")),
+                                           Localization::Term("Messages/No_Connection", "No Internet Connection"),
+                                           Localization::Term("System/Reload_Game", "Reload game"),
+                                           {this, &NoInternetConnection::ReloadGame});
+  }
+  if (auto* page = GetComponent<UI_PageBase>()) page->OpenPage();
+}
+
+void NoInternetConnection::ReloadGame() { LocalSaveLoad::Reload(); }
+
+}  // namespace potluck

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/core.h"
+
+namespace potluck {
+
+class UI_PageBase;
+
+// The page that tells why something which needs the internet has not happened. It sits on that page's object.
+class InternetNotAccessible : public Component {
+ public:
+  static inline Instance<UI_PageBase> pageBase;
+
+  // Answers in a later frame. When the answer is no, the page opens first, if wanted.
+  static void CheckInternetAvailability(bool showNoInternetConnection, Callback<bool> answer);
+  static void ShowNoInternet();
+
+ private:
+  void Awake() override;
+};
+
+// Opens the page on its object when a login fails or the connection is lost, unless a match is under way. During
+// start-up it also shows the reload dialog.
+class NoInternetConnection : public Component {
+ public:
+  void ReloadGame();
+
+ private:
+  void Awake() override;
+  void Show();
+};
+
+}  // namespace potluck

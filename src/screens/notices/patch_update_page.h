@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/core.h"
+
+namespace potluck {
+
+// Tells the player, once, that the app has been updated.
+class PatchUpdatePage : public Component {
+ public:
+  static inline PerDevice<bool> show;  // the player's data comes from an older version
+};
+
+}  // namespace potluck

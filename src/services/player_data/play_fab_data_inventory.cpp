@@ -1,0 +1,211 @@
+// Items and gems, and the backend's half of the progress reset.
+#include <algorithm>
+
+#include "economy/currencies/hard_currency.h"
+#include "economy/items/inventory_manager.h"
+#include "economy/items/purchasable.h"
+#include "online/backend/client.h"
+#include "online/backend/functions.h"
+#include "services/login/play_fab_auth_service.h"
+#include "services/player_data/play_fab_data.h"
+
+namespace potluck {
+namespace {
+
+using backend::Error;
+using backend::FunctionResult;
+using backend::InventoryResult;
+
+constexpr float kInventoryRetrySeconds = 8;
+constexpr char kToolUpgradeCatalog[] = "Tool Upgrade";
+
+backend::Client& Backend() { return backend::Client::Get(); }
+
+// "TU_Oven_Lvl07"
+std::optional<int> UpgradeLevelOf(const backend::ItemInstance& item) {
+  if (item.catalog != kToolUpgradeCatalog || item.itemId.size() < 2) return std::nullopt;
+  return ParseInt(std::string_view(item.itemId).substr(item.itemId.size() - 2));
+}
+
+// "Lvl7Oven", as the first versions granted it.
+std::optional<int> OldUpgradeLevelOf(const backend::ItemInstance& item) {
+  if (item.catalog == kToolUpgradeCatalog || !item.itemId.starts_with("Lvl")) return std::nullopt;
+  return ParseInt(std::string_view(item.itemId).substr(3, 1));
+}
+
+}  // namespace
+
+// ---- Downloading ----
+
+void PlayFabData::GetUserInventory() {
+  Log::Info("Get User Inventory");
+  inventoryRetry_.Stop();
+  gotInventory = false;
+  const auto onError = [this](const Error& error) {
+    DebugLog("Downloading inventory failed, retry");
+    PlayFabError(error);
+    inventoryRetry_.Stop();
+    inventoryRetry_ = StartRoutine(RetryGetUserInventory());
+  };
+  Backend().Send(backend::GetInventory{}, {this, &PlayFabData::UserInventoryCached}, {this, onError});
+}
+
+Routine PlayFabData::RetryGetUserInventory() {
+  co_await Seconds(kInventoryRetrySeconds);
+  GetUserInventory();
+}
+
+void PlayFabData::UserInventoryCached(const InventoryResult& result) {
+  if (!gotUserData) return;  // asked for before the last login; that one's merge is followed by a download of its own
+  DebugLog("User inventory recieved");
+  playFabStateCache->userInventoryResult = result;
+  GotUserInventory(result);
+  gotInventory = true;
+}
+
+void PlayFabData::GotUserInventory(const InventoryResult& result) {
+  if (const auto balance = result.currencies.find(backend::kGems); balance != result.currencies.end()) {
+    gems()->SetAmount(static_cast<float>(std::max(balance->second, 0)));
+  }
+
+  std::vector<std::string> ids, instanceIds, toGrant, toRevoke;
+  std::vector<int> counts;
+  std::vector<PlayFabUpgradeLevel> upgradeLevels;
+  for (const backend::ItemInstance& item : result.items) {
+    ids.push_back(item.itemId);
+    instanceIds.push_back(item.instanceId);
+    counts.push_back(item.remainingUses.value_or(0));
+    if (const std::optional<int> level = UpgradeLevelOf(item)) upgradeLevels.push_back({item.itemId, item.itemClass, *level});
+    if (const std::optional<int> level = OldUpgradeLevelOf(item)) {
+      upgradeLevels.push_back({item.itemId, item.itemClass, *level});
+      toGrant.push_back(Format("TU_{}_Lvl{:02}", item.itemClass, *level));
+      toRevoke.push_back(item.instanceId);
+    }
+  }
+  inventoryManager->AssignUserInventory(ids, instanceIds, counts);
+  inventoryManager->AssignToolUpgradeLevels(upgradeLevels);
+
+  // The old items go only once the new ones are there.
+  if (!toGrant.empty()) {
+    Execute(backend::GrantItems{kToolUpgradeCatalog, toGrant}, {this, [this, toRevoke] { RevokeUserItems(toRevoke, nullptr); }});
+  }
+  OnGotUserInventory();
+}
+
+// ---- Granting and using ----
+
+void PlayFabData::AddItemToUserInventory(const std::string& itemId, const std::string& catalog, int amount,
+                                         Purchasable* purchasedItem) {
+  DebugLog(Format("GrantItemsToUser userid:{3}, id:{0},catalog:{1},amunt:{2} ", itemId, catalog, amount, *PlayFabAuthService::PlayFabId));
+  Grant(catalog, std::vector(std::max(amount, 0), itemId), purchasedItem);
+  if (!purchasedItem) return;
+  purchasedItem->amountSelling = amount;
+  OnPurchaseAction(*purchasedItem);
+}
+
+void PlayFabData::AddItemsToUserInventory(std::string catalog, std::vector<std::string> itemIds) {
+  Grant(std::move(catalog), std::move(itemIds), nullptr);
+}
+
+void PlayFabData::Grant(std::string catalog, std::vector<std::string> itemIds, Purchasable* purchasedItem) {
+  Execute(backend::GrantItems{std::move(catalog), std::move(itemIds)}, {this, &PlayFabData::ItemGrantedToUser, purchasedItem});
+}
+
+void PlayFabData::ItemGrantedToUser(Purchasable* purchasedItem, const FunctionResult& result) {
+  const auto granted = FromJsonText<backend::GrantResult>(result.text);
+  if (granted && !granted->items.empty()) DebugLog("Item " + granted->items[0].itemId + " successfully granted to user");
+  GetUserInventory();
+  if (purchasedItem) OnItemGrantedToUser(*purchasedItem);
+}
+
+void PlayFabData::ConsumeItem(std::string instanceId, int count) {
+  if (count <= 0) return;
+  const auto onConsumed = [this] {
+    DebugLog("Item successfully consumed");
+    OnItemConsumed();
+    GetUserInventory();
+  };
+  Backend().Send(backend::ConsumeItem{std::move(instanceId), count}, {this, onConsumed}, PlayFabError);
+}
+
+void PlayFabData::PurchaseItem(std::string catalog, std::string itemId, std::string currencyKey, int price) {
+  const auto onPurchased = [this] {
+    DebugLog("Item successfully purchased.");
+    GetUserInventory();
+  };
+  const backend::PurchaseItem purchase{std::move(catalog), std::move(itemId), std::move(currencyKey), price};
+  Backend().Send(purchase, {this, onPurchased}, PlayFabError);
+}
+
+// ---- Catalogs ----
+
+void PlayFabData::GetCatalogItems(std::string catalogName) {
+  DebugLog("Trying to get catalog {" + catalogName + "} items......");
+  const auto onAnswer = [this, catalogName](const backend::CatalogResult& result) {
+    allCatalogItems[catalogName] = result.items;
+    DebugLog(Format("Found catalog {{{}}} item count:{}, added or updated to list", catalogName, result.items.size()));
+  };
+  const auto onError = [this, catalogName](const Error& error) {
+    PlayFabError(error);
+    GetCatalogItems(catalogName);
+  };
+  Backend().Send(backend::GetCatalog{catalogName}, {this, onAnswer}, {this, onError});
+}
+
+const std::vector<backend::CatalogItem>* PlayFabData::GetCatalog(const std::string& catalogName) {
+  if (HasCatalog(catalogName)) return &allCatalogItems[catalogName];
+  DebugLog("There are no {" + catalogName + "} items in playfab data, try to load");
+  GetCatalogItems(catalogName);
+  return nullptr;
+}
+
+// ---- Gems ----
+
+void PlayFabData::SpendHardCurrency(std::string currencyKey, int amount, bool updateInventory) {
+  if (amount <= 0) {
+    if (updateInventory) GetUserInventory();
+    return;
+  }
+  const auto onSpent = [this, updateInventory] {
+    DebugLog("Currency successfully deducted from PlayFab");
+    if (updateInventory) GetUserInventory();
+  };
+  Execute(backend::SubtractVirtualCurrency{std::move(currencyKey), amount}, {this, onSpent});
+}
+
+void PlayFabData::AddSecureCurrency(std::string key, int value) {
+  if (value <= 0) return;
+  Execute(backend::AddVirtualCurrency{std::move(key), value}, {this, &PlayFabData::GetUserInventory}, true);
+}
+
+// ---- The progress reset ----
+
+void PlayFabData::ResetCloudData(Callback<> callback) {
+  const auto revokeAll = [this, callback] {
+    Backend().Send(backend::GetInventory{}, {this, &PlayFabData::RevokeAllUserInventory, callback}, PlayFabError);
+  };
+  UpdateUserData(backend::kWasInGameKey, "", {this, revokeAll});
+  SpendHardCurrency(backend::kGems, RoundToInt(gems()->amount), false);
+}
+
+void PlayFabData::RevokeAllUserInventory(const Callback<>& callback, const InventoryResult& result) {
+  if (result.items.empty()) return callback();
+  std::vector<std::string> instanceIds;
+  for (const backend::ItemInstance& item : result.items) instanceIds.push_back(item.instanceId);
+  RevokeUserItems(instanceIds, callback);
+}
+
+// In as many requests as it takes; the last one carries the callback.
+void PlayFabData::RevokeUserItems(const std::vector<std::string>& instanceIds, Callback<> callback) {
+  for (auto first = instanceIds.begin(); first != instanceIds.end();) {
+    const auto end = std::ranges::next(first, backend::kMaxRevokedAtOnce, instanceIds.end());
+    const auto onRevoked = [this, then = end == instanceIds.end() ? callback : nullptr] {
+      DebugLog("Successfully revoked users inventory items");
+      OnItemsRevoked();
+      then();
+    };
+    Execute(backend::RevokeItems{{std::exchange(first, end), end}}, {this, onRevoked});
+  }
+}
+
+}  // namespace potluck

@@ -1,0 +1,240 @@
+// The backend's copy of the save: which keys it has, how it is merged, and how it is uploaded.
+#include "economy/cosmetics/cosmetic_db.h"
+#include "economy/currencies/experience.h"
+#include "economy/shop/shop_db.h"
+#include "foundation/data/data_base.h"
+#include "match/gm.h"
+#include "multiplayer/manager/photon_network_manager.h"
+#include "multiplayer/manager/room_keys.h"
+#include "online/backend/client.h"
+#include "online/backend/functions.h"
+#include "screens/notices/patch_update_page.h"
+#include "services/player_data/play_fab_data.h"
+#include "services/save/local_save_load.h"
+#include "services/save/theme_level_progression.h"
+
+namespace potluck {
+namespace {
+
+using backend::UserDataResult;
+
+constexpr char kLookKey[] = "CurrentCosmeticLook";
+constexpr char kToolSkinsKey[] = "CurrentToolSkins";
+constexpr char kThemesKey[] = "ThemeProgression";
+constexpr char kBundlesKey[] = "Bundles";
+constexpr char kCoinsKey[] = "Coins";
+constexpr char kCuisinesKey[] = "CuisineProgression";
+constexpr char kMarketKey[] = "Market";
+constexpr char kMarketRefreshKey[] = "MarketRefreshTime";
+constexpr char kPlayerKey[] = "Player";
+constexpr char kShopKey[] = "ShopInfo";
+
+struct PlayFabCosmeticStruct {
+  std::string hairID, skinID, bodyID, faceID;
+  FIELDS(hairID, skinID, bodyID, faceID)
+};
+
+struct PlayFabProgressionStruct {
+  std::vector<ThemeSaveData> progression;
+  FIELDS(progression)
+};
+
+struct PlayFabToolSkin {
+  std::vector<LocalSaveLoad::ToolSkinInfo> skins;
+  FIELDS(skins)
+};
+
+LocalSaveLoad::LocalSaveData& Save() { return *LocalSaveLoad::data; }
+
+std::string TextOf(const UserDataResult& result, const char* key) {
+  const std::string* text = result.Find(key);
+  return text ? *text : "";
+}
+
+template <class Record>
+std::optional<Record> Read(const UserDataResult& result, const char* key) {
+  return FromJsonText<Record>(TextOf(result, key));
+}
+
+// The downloaded record wins whole. Without a readable one, the local record stays.
+template <class Record>
+bool Replace(Record& local, const UserDataResult& result, const char* key) {
+  std::optional<Record> downloaded = Read<Record>(result, key);
+  if (downloaded) local = std::move(*downloaded);
+  return downloaded.has_value();
+}
+
+void MergeOutfit(const UserDataResult& result) {
+  const auto [hair, skin, body, face] = Read<PlayFabCosmeticStruct>(result, kLookKey).value_or(PlayFabCosmeticStruct());
+  const CosmeticDB& catalogue = *DataBase::instance->cosmeticsDB;
+  AvatarCosmeticSet& outfit = Save().currentOutLook;
+  if (!hair.empty()) outfit.hairVar = catalogue.returnHairVar(hair);
+  if (!skin.empty()) outfit.skinVar = catalogue.returnSkinVar(hair, skin);
+  if (!body.empty()) outfit.bodyVar = catalogue.returnBodyVar(body);
+  if (!body.empty() && !skin.empty()) outfit.bodySkinVar = catalogue.returnBodySkinVar(body, skin);
+  if (!face.empty()) outfit.faceVar = catalogue.returnFaceVar(face);
+}
+
+void MergeProgression(const UserDataResult& result) {
+  if (const std::string* cuisines = result.Find(kCuisinesKey); cuisines && cuisines->empty()) Save().cuisineProgression.clear();
+  Replace(Save().cuisineProgression, result, kCuisinesKey);
+  if (auto themes = Read<PlayFabProgressionStruct>(result, kThemesKey)) Save().themeProgression = std::move(themes->progression);
+  DataBase::instance->themeLevelProgression->LoadThemeProgression();
+}
+
+constexpr char kDatePattern[] = "MM/dd/yyyy HH:mm:ss";
+
+DateTime ReadMarketRefreshTime(const UserDataResult& result) {
+  const std::string* text = result.Find(kMarketRefreshKey);
+  if (!text) Log::Warning("Market refresh time error, use datetime.now");
+  if (!text || text->size() != std::string_view(kDatePattern).size()) return PlayFabData::serverTime;
+  const std::string sortable = Format("{}-{}-{}{}", text->substr(6, 4), text->substr(0, 2), text->substr(3, 2), text->substr(10));
+  return DateTime::Parse(sortable).value_or(PlayFabData::serverTime);
+}
+
+void MergeShop(const UserDataResult& result) {
+  LocalSaveLoad::ShopInfo& shop = Save().shopInfo;
+  if (!Replace(shop, result, kShopKey)) return;
+  if (DataBase::instance->shopDB->OfferIsInPool(shop.activeSpecialOffer.bundleId)) {
+    shop.currentSpecialOffer = std::exchange(shop.activeSpecialOffer.bundleId, "");
+  }
+}
+
+void MergePlayer(const UserDataResult& result) {
+  LocalSaveLoad::Player& player = Save().player;
+  const bool replaced = Replace(player, result, kPlayerKey);
+  player.Validate();
+  DataBase::instance->exp->SetExp();
+  if (!replaced) return;
+
+  LocalSaveLoad::LoadTasksAndTools();
+  if (DataBase::GetAppVersionFloat() > player.version) {
+    PatchUpdatePage::show = true;
+    player.version = DataBase::GetAppVersionFloat();
+  }
+}
+
+std::string IdOf(const Purchasable* part) { return part ? part->itemID : ""; }
+
+}  // namespace
+
+// ---- Merging ----
+
+void PlayFabData::CheckUserDataValues(const UserDataResult& result) {
+  DebugLog("player is not null, continue data checking...");
+  CheckUserWasInGame(result);
+  MergeOutfit(result);
+  MergeProgression(result);
+  Save().currentToolSkins = Read<PlayFabToolSkin>(result, kToolSkinsKey).value_or(PlayFabToolSkin()).skins;
+  marketRefreshTime = ReadMarketRefreshTime(result);
+  fbLinked = TextOf(result, backend::kSocialLinkedKey) == "1";
+  Log::Info("Load fb linked =============== {}", *fbLinked);
+  if (const std::optional<int> coins = ParseInt(TextOf(result, kCoinsKey))) LocalSaveLoad::UpdateCoinAmount(*coins);
+  Replace(Save().market, result, kMarketKey);
+  MergeShop(result);
+  Replace(Save().bundles, result, kBundlesKey);
+  MergePlayer(result);
+  DataBase::instance->themeLevelProgression->ForceUnlockThemes();
+
+  gotUserData = true;
+  LocalSaveLoad::MergeFinished();
+}
+
+void PlayFabData::CheckUserWasInGame(const UserDataResult& result) const {
+  DebugLog("Checking user was in game......");
+  if (Replace(*wasInGameInfo, result, backend::kWasInGameKey)) DebugLog(Format("User Was in game = {}", wasInGameInfo->inRoom));
+}
+
+void PlayFabData::ValidateData() {
+  Json obsolete = Json::Object();
+  const auto drop = [&](const char* key) {
+    if (playFabStateCache->userDataResult.Find(key)) obsolete.Set(key, Json());
+  };
+  drop("TutorialComplete");
+  drop("MatchesPlayed");
+  if (obsolete.size() == 0) return;
+  drop("RecentRestaurants");  // not worth a request of its own
+  UpdateUserData(std::move(obsolete));
+}
+
+// ---- Uploading ----
+
+void PlayFabData::SaveUserData(bool saveCosmetic, bool saveToolSkin, Callback<> callback) {
+  saveCallbacks.push_back(std::move(callback));
+  if (!upload_.running()) upload_ = StartRoutine(SaveDelay(saveCosmetic, saveToolSkin));
+}
+
+Routine PlayFabData::SaveDelay(bool saveCosmetic, bool saveToolSkin) {
+  co_await EndOfFrame();
+  std::vector<Callback<>> batch = std::exchange(saveCallbacks, {});
+  if (LocalSaveLoad::isAwaitingMerge()) co_return;  // a login has come in between
+
+  Log::Info("Pending save data");
+  UpdateUserData(BuildUpload(saveCosmetic, saveToolSkin), [batch = std::move(batch)] {
+    for (const Callback<>& callback : batch) callback();
+  });
+}
+
+Json PlayFabData::BuildUpload(bool saveCosmetic, bool saveToolSkin) const {
+  const LocalSaveLoad::LocalSaveData& save = Save();
+  const AvatarCosmeticSet& outfit = save.currentOutLook;
+  const PlayFabCosmeticStruct look{IdOf(outfit.hairVar), IdOf(outfit.skinVar), IdOf(outfit.bodyVar), IdOf(outfit.faceVar)};
+  const bool levelsAreLent = GM::instance && GM::instance->temporaryUnlockAllLevels;
+
+  Json upload = Json::Object();
+  if (saveCosmetic) upload.Set(kLookKey, ToJsonText(look));
+  if (saveToolSkin) upload.Set(kToolSkinsKey, ToJsonText(PlayFabToolSkin{save.currentToolSkins}));
+  if (!levelsAreLent) upload.Set(kThemesKey, ToJsonText(PlayFabProgressionStruct{save.themeProgression}));
+  upload.Set(kBundlesKey, ToJsonText(save.bundles));
+  upload.Set(kCoinsKey, save.softCurrency.ToString());
+  upload.Set(kCuisinesKey, ToJsonText(save.cuisineProgression));
+  upload.Set(kMarketKey, ToJsonText(save.market));
+  upload.Set(kMarketRefreshKey, marketRefreshTime.ToString(kDatePattern));
+  upload.Set(kPlayerKey, ToJsonText(save.player));
+  upload.Set(kShopKey, ToJsonText(save.shopInfo));
+  return upload;
+}
+
+void PlayFabData::UpdateUserData(std::string_view key, Json value, Callback<> callback) {
+  UpdateUserData(Json::Object({{std::string(key), std::move(value)}}), std::move(callback));
+}
+
+void PlayFabData::UpdateUserData(Json data, Callback<> callback) {
+  backend::Client& client = backend::Client::Get();
+  if (!client.isSignedIn()) return Log::Info("User is not logged in, do not call Update User Data");
+  const auto onStored = [data, callback] {
+    OnUserDataUpdated(data);
+    callback();
+  };
+  client.Send(backend::UpdateUserData{std::move(data)}, onStored, PlayFabError);
+}
+
+// ---- Single values ----
+
+void PlayFabData::UpdatePlayerName(std::string name) {
+  if (backend::Client& client = backend::Client::Get(); client.isSignedIn()) {
+    client.Send(backend::SetDisplayName{name}, nullptr, PlayFabError);
+  } else {
+    Log::Info("User is not logged in, do not call Update Player Name: " + name);
+  }
+  DebugLog("Change player name: " + name);
+  Save().player.playerName = std::move(name);
+  LocalSaveLoad::TrySave();
+}
+
+void PlayFabData::MultiplayerJoinRoomBase_OnRoomSearchSucceeded() {
+  UpdateRecentRestaurants(PhotonNetworkManager::GetPropertyString(RoomKeys::kHostUser, ""),
+                          PhotonNetworkManager::GetPropertyString(RoomKeys::kHostName, ""));
+}
+
+void PlayFabData::UpdateRecentRestaurants(std::string recentUser, std::string displayName) {
+  Save().player.recentRooms = {{.RoomName = std::move(displayName), .UserId = std::move(recentUser)}};
+  LocalSaveLoad::TrySave();
+}
+
+void PlayFabData::PlayerWasInGame(std::string playFabId, bool leftGame, Callback<> callback) {
+  const std::string room = PhotonNetworkManager::instance ? PhotonNetworkManager::instance->RoomName() : "";
+  Execute(backend::SetPlayerWasInGame{std::move(playFabId), room, leftGame}, [callback] { callback(); });
+}
+
+}  // namespace potluck

@@ -1,0 +1,123 @@
+#include "services/save/save_records.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "economy/cosmetics/cosmetic_data.h"
+#include "economy/items/consumables_db.h"
+#include "economy/items/coupon.h"
+#include "economy/rewards/login_reward_db.h"
+#include "economy/shop/bundle.h"
+#include "foundation/data/data_base.h"
+#include "foundation/data/level_design_data.h"
+#include "foundation/data/tool_data.h"
+#include "services/player_data/play_fab_data.h"
+#include "services/title_data/play_fab_title_consumer.h"
+
+namespace potluck {
+namespace {
+
+constexpr double kStreakGapDays = 2;
+
+int DayNumber(DateTime date) { return date.year() * 10000 + date.month() * 100 + date.day(); }
+
+bool AnyIsOrCosts(const auto& variants, std::string_view itemID) {
+  return std::ranges::any_of(variants, [&](const Purchasable* variant) {
+    return variant && (variant->itemID == itemID || variant->CanCouponBuyThis(itemID));
+  });
+}
+
+}  // namespace
+
+void SaveRecords::ExperienceLocalSaveLoad::Validate() { Validate(DataBase::instance->levelDesignData->expThresholds); }
+
+void SaveRecords::ExperienceLocalSaveLoad::Validate(const std::vector<int>& thresholds) {
+  if (thresholds.empty()) return;
+  const auto threshold = [&](int level) { return static_cast<float>(thresholds[level]); };
+  const int last = Count(thresholds) - 1;
+
+  playerLevel = std::clamp(playerLevel, 0, last);
+  if (playerLevel < last) {
+    totalExp = threshold(playerLevel) + expFromCurrentLevel;
+    int reached = last;
+    while (reached >= 0 && totalExp < threshold(reached)) --reached;
+    if (reached < 0) return;
+    playerLevel = reached;
+  }
+  if (playerLevel == last) totalExp = threshold(last);
+  expFromCurrentLevel = totalExp - threshold(playerLevel);
+}
+
+bool SaveRecords::Inventory::ContainsItem(std::string_view itemID) const {
+  const auto isIt = [&](const Coupon* coupon) { return coupon && coupon->couponData.itemID == itemID; };
+  return std::ranges::any_of(coupons, isIt) || AnyIsOrCosts(hairs, itemID) || AnyIsOrCosts(skins, itemID) ||
+         AnyIsOrCosts(bodies, itemID) || AnyIsOrCosts(emotions, itemID) || ContainsToolSkin(itemID);
+}
+
+bool SaveRecords::Inventory::containsPurchasable(const Purchasable* item) const {
+  return item && ContainsItem(item->itemID);
+}
+
+std::string SaveRecords::SoftCurrency::ToString() const { return Format("{:.0f}", std::floor(coins)); }
+
+void SaveRecords::Tracker::SetFeatureLock(std::string_view id, bool active) {
+  if (!active) std::erase(featureLockerIds, id);
+  if (active && !GetFeatureLock(id)) featureLockerIds.emplace_back(id);
+}
+
+Purchasable* SaveRecords::MarketItem::GenerateItem(bool adSlot) {
+  if (cachedItem) return cachedItem;
+  const auto* entry = DataBase::instance->consumablesDB->FindMarketItem({marketItemID, amount, coinCost, gemCost}, adSlot);
+  return cachedItem = entry ? entry->item : nullptr;
+}
+
+void SaveRecords::Market::SetDate(DateTime date) { refreshDate = DayNumber(date); }
+
+bool SaveRecords::Market::IsNewDay(DateTime date) const { return refreshDate < DayNumber(date); }
+
+Json EncodeJson(const SaveRecords::ActiveBundle& active) {
+  return Json::Object({{"bundle", active.bundle ? active.bundle->assetPath() : ""}, {"unixTimeStart", active.unixTimeStart}});
+}
+
+bool DecodeJson(const Json& json, SaveRecords::ActiveBundle& active) {
+  if (!json.IsObject()) return false;
+  active = {nullptr, json["unixTimeStart"].AsInt()};
+  for (Bundle* bundle : DataBase::instance->consumablesDB->bundles) {
+    if (bundle && bundle->assetPath() == json["bundle"].AsString()) active.bundle = bundle;
+  }
+  return true;
+}
+
+void SaveRecords::LoginInfo::CheckContinue() {
+  continuous = lastLogin > PlayFabData::serverTime->AddDays(-kStreakGapDays).unixSeconds() ? continuous + 1 : 0;
+}
+
+std::string SaveRecords::Player::restaurantSuffix() const {
+  return ElementOrDefault(PlayFabTitleConsumer::localTitleData->restaurantNames, restaurantId);
+}
+
+void SaveRecords::Player::Validate() {
+  experience.Validate();
+  const int calendar = DataBase::instance->loginRewardDB->version;
+  if (loginInfo.dataVersion >= calendar) return;
+  loginInfo.days = 0;
+  loginInfo.dataVersion = calendar;
+}
+
+int SaveRecords::LocalSaveData::FindToolSkinId(std::string_view uniqueId) const {
+  const auto choice = std::ranges::find(currentToolSkins, uniqueId, &ToolSkinInfo::toolId);
+  return choice == currentToolSkins.end() ? 0 : choice->index;
+}
+
+int SaveRecords::LocalSaveData::FindToolSkinId(int index) const {
+  const ToolData* tool = ElementOrDefault(DataBase::instance->levelDesignData->toolsList, index);
+  return tool ? FindToolSkinId(tool->uniqueID) : 0;
+}
+
+void SaveRecords::LocalSaveData::SetCurrentToolSkin(std::string_view toolId, int skinId) {
+  const auto choice = std::ranges::find(currentToolSkins, toolId, &ToolSkinInfo::toolId);
+  if (choice == currentToolSkins.end()) return currentToolSkins.push_back({std::string(toolId), skinId});
+  choice->index = skinId;
+}
+
+}  // namespace potluck
