@@ -6,6 +6,7 @@
 #include "scenes/kit/sounds.h"
 #include "scenes/main_scene.h"
 #include "scenes/multiplayer/multiplayer_objects.h"
+#include "scenes/startup/startup_scene.h"
 
 namespace potluck::scenes {
 
@@ -14,6 +15,7 @@ void DefineGame() {
   DefinePlayerTemplates();
 
   // Scenes.
+  Scenes::Define(kStartUpScene, "StartUpScene", BuildStartUpScene);
   Scenes::Define(kMainScene, "Main", BuildMainScene);
 }
 

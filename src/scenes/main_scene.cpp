@@ -6,6 +6,7 @@
 #include "scenes/economy/feature_locks.h"
 #include "scenes/kit/kit.h"
 #include "scenes/multiplayer/multiplayer_objects.h"
+#include "scenes/services/login_pages.h"
 
 namespace potluck::scenes {
 
@@ -38,6 +39,8 @@ void BuildMainScene(Node root) {
   BuildBoosters(scene);
   BuildLoginRewards(scene);
   BuildFeatureLocks(scene);
+  BuildNoInternetPage(scene.notices);
+  BuildConnectionLostPage(scene.notices);
 
   scene.Finish();
 }

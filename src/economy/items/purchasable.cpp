@@ -92,6 +92,7 @@ void Purchasable::NoteCharges(const Price& price) {
   chargeCoupon = price.coupon.has_value();
   gemsCost = price.gems.value_or(0);
   coinsCost = price.coins.value_or(0);
+  couponCost = price.coupon ? price.coupon->cost : 0;
 }
 
 void Purchasable::Deliver() {

@@ -46,7 +46,7 @@ class Purchasable : public Addressable {
   bool purchased = false;
   int amountOwned = 0;
   bool chargeGems = false, chargeCoins = false, chargeCoupon = false;
-  int gemsCost = 0, coinsCost = 0;
+  int gemsCost = 0, coinsCost = 0, couponCost = 0;
 
   // Texts and pictures.
   std::string locName() const;

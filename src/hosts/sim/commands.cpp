@@ -143,6 +143,10 @@ constexpr Command kCommands[] = {
     {"net cut|restore|delay [MS] [JITTER]", AnyPhone, Net},
     {"clock +SECONDS", Nothing, SkipClock},
 
+    {"account [JSON...]", AnyPhone, Account},
+    {"expect-account TEXT...", AnyPhone, ExpectAccount},
+    {"fail OPERATION", Nothing, FailOperation},
+    {"answer ads|store|social OUTCOME", RunningPhone, Answer},
     {"include FILE...", Nothing, Include},
 };
 

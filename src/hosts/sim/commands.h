@@ -19,4 +19,10 @@ Failure WaitForNo(const Call& call);
 Failure Expect(const Call& call);
 Failure ExpectNo(const Call& call);
 
+// The backend and the phone's services: service_commands.cpp.
+Failure Account(const Call& call);
+Failure ExpectAccount(const Call& call);
+Failure FailOperation(const Call& call);
+Failure Answer(const Call& call);
+
 }  // namespace potluck::sim

@@ -4,11 +4,13 @@
 #include "economy/shop/bundle_manager.h"
 #include "engine/core/version.h"
 #include "foundation/data/data_base.h"
-#include "multiplayer/manager/photon_network_manager.h"
+#include "foundation/pages/ui_page_base.h"
 #include "scenes/foundation/foundation_objects.h"
 #include "scenes/kit/kit.h"
+#include "scenes/multiplayer/multiplayer_objects.h"
 #include "scenes/services/login_pages.h"
 #include "scenes/services/stand_in_pages.h"
+#include "screens/settings/play_fab_ui.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/ddna_manager.h"
 #include "services/analytics/singular_manager.h"
@@ -42,7 +44,6 @@ DataBase& BuildLastingManagers(Node managers) {
   auto& backendData = playerData.Add<PlayFabData>();
   backendData.inventoryManager = playerData.Add<InventoryManager>();
 
-  managers.Child("Multiplayer").Add<PhotonNetworkManager>();
   managers.Child("Ads").Add<AdsManager>();
   managers.Child("Notifications").Add<PushNotification>();
   managers.Child("Attribution").Add<SingularManager>();
@@ -111,6 +112,7 @@ void BuildStartUpScene(Node root) {
   authentication.UI = BuildLoginPanel(screen);
   BuildConnectionLostPage(screen);
 
+  BuildMultiplayerManager(managers, &authentication);
   BuildStandInPages(managers);
 }
 

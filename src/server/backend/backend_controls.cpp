@@ -96,6 +96,12 @@ std::optional<std::string> BackendControls::PlayerOfDevice(std::string_view devi
   return HolderOf(server_.backend_.db, Credential::Device, deviceId);
 }
 
+std::string BackendControls::CreatePlayer(std::string deviceId) {
+  const LoginWithDevice login{{std::move(deviceId), "", ""}};
+  const Reply reply = server_.Answer({0, server_.backend_.settings.titleId, "", LoginWithDevice::kName, ToJson(login)});
+  return reply.body["playerId"].AsString();
+}
+
 Json BackendControls::Account(const std::string& player) const {
   Call call = CallFor(player);
   const UserDataResult stored = std::get<0>(Serve(call, GetUserData{}));

@@ -25,6 +25,7 @@ class BackendControls {
 
   // Accounts.
   std::optional<std::string> PlayerOfDevice(std::string_view deviceId) const;
+  std::string CreatePlayer(std::string deviceId);  // as that device's first login would
   // {playerId, displayName, gems, userData, items, statistics, segments}. User data that is JSON shows as JSON.
   Json Account(const std::string& player) const;
   // Takes any of: displayName; gems; userData, where null deletes a key and an object is merged into the stored JSON;

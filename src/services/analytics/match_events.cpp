@@ -16,17 +16,17 @@
 namespace potluck {
 namespace {
 
-using Text = const std::string&;
+using Str = const std::string&;
 
 constexpr int kReportedOrderCounts[] = {1, 5, 10};
 
 bool IsShared(GameMode mode) { return mode == GameMode::Online || mode == GameMode::Party; }
 
-void RecordMatch(const char* name, std::string_view mode, Text matchID, Text mapID) {
+void RecordMatch(const char* name, std::string_view mode, Str matchID, Str mapID) {
   DDNAManager::RecordEvent(name, {{"gameMode", mode}, {"matchID", matchID}, {"mapID", mapID}});
 }
 
-void RoomLobbyPage_OnMatchStartAnalytic(GameMode mode, Text matchID, Text connection, Text mapID, Text difficulty) {
+void RoomLobbyPage_OnMatchStartAnalytic(GameMode mode, Str matchID, Str connection, Str mapID, Str difficulty) {
   if (mode == GameMode::Tutorial || MultiplayerJoinRoomBase::rejoin) return;
   DDNAManager::RecordEvent("matchStart", {{"matchID", mode == GameMode::Solo ? "Solo room" : matchID},
                                           {"connection", connection},
@@ -43,7 +43,7 @@ void CountMatch(GameMode mode) {
   if (mode == GameMode::Party) ++player.matchesPlayed_Party;
 }
 
-void Reward_OnRewardsCounted(const RewardsData& rewards, Text matchID, Text mapID, int score, int available, int shown, int completed) {
+void Reward_OnRewardsCounted(const RewardsData& rewards, Str matchID, Str mapID, int score, int available, int shown, int completed) {
   const GameMode mode = PhotonNetworkManager::CurrentMode();
   CountMatch(mode);
   DDNAManager::RecordEvent("matchFinish", {{"matchID", DDNAManager::Or(matchID, "Unknown")},
@@ -58,7 +58,7 @@ void Reward_OnRewardsCounted(const RewardsData& rewards, Text matchID, Text mapI
                                            {"receive_quantity", rewards.GetTokens()}});
 }
 
-void TopPanel_OnReturnLobby(Text mode, Text mapID, Text matchID) {
+void TopPanel_OnReturnLobby(Str mode, Str mapID, Str matchID) {
   if (!DDNAManager::isFirstGame() || !GM::instance || GM::instance->lastState < GM::GameState::LevelSelect) return;
   RecordMatch("firstGameReturnLobby", mode, DDNAManager::Or(matchID, "None"), DDNAManager::Or(mapID, "None"));
 }
@@ -66,17 +66,17 @@ void TopPanel_OnReturnLobby(Text mode, Text mapID, Text matchID) {
 }  // namespace
 
 void DDNAManager::BindRoomEvents() {
-  OnlineConnectivityButton::onInternetConnected.Add(this, [](Text place) {
+  OnlineConnectivityButton::onInternetConnected.Add(this, [](Str place) {
     if (!place.empty()) RecordEvent("uiClick", {{"UILocation", place}});
   });
   PhotonNetworkManager::OnHostRoomAnalytic.Add(this, [](GameMode mode) {
     if (IsShared(mode)) RecordEvent("host_start");
   });
-  PhotonCustomPlayer::OnHostLeftAnalytic.Add(this, [](GameMode mode, Text point, float time) {
+  PhotonCustomPlayer::OnHostLeftAnalytic.Add(this, [](GameMode mode, Str point, float time) {
     if (IsShared(mode)) RecordEvent("host_cancel", {{"gameMode", NameOf(mode)}, {"cancelPoint", point}, {"timeToCancel", time}});
   });
   RoomLobbyPage::OnMatchStartAnalytic.Add(this, RoomLobbyPage_OnMatchStartAnalytic);
-  PhotonCustomPlayer::OnReadyGameAnalytic.Add(this, [](Text matchID, Text mapID, GameMode mode) {
+  PhotonCustomPlayer::OnReadyGameAnalytic.Add(this, [](Str matchID, Str mapID, GameMode mode) {
     RecordEvent("readyGame", {{"matchID", Or(matchID, "Unknown")}, {"mapID", mapID}, {"gameMode", NameOf(mode)}});
   });
   TopPanel::OnReturnLobbyAnalytic.Add(this, TopPanel_OnReturnLobby);
@@ -86,21 +86,21 @@ void DDNAManager::BindRoomEvents() {
 }
 
 void DDNAManager::BindMatchEvents() {
-  LevelEvents::OnGamePrepAnalytic.Add(this, [](Text matchID, Text mode, Text mapID) {
+  LevelEvents::OnGamePrepAnalytic.Add(this, [](Str matchID, Str mode, Str mapID) {
     RecordMatch("finishLoadingGame", mode, Or(matchID, "None"), Or(mapID, "None"));
   });
   GameControllerBase::OnReadyUpAnalytic.Add(this, [](GameMode mode) { RecordEvent("readyUpMetagame", {{"gameMode", NameOf(mode)}}); });
-  GameControllerBase::OnGameStartAnalytic.Add(this, [](GameMode mode, Text matchID, Text mapID) {
+  GameControllerBase::OnGameStartAnalytic.Add(this, [](GameMode mode, Str matchID, Str mapID) {
     RecordMatch("gameStart", NameOf(mode), matchID, mapID);
   });
-  GameControllerBase::OnAbortGameAnalytic.Add(this, [](GameMode mode, Text matchID, Text mapID) {
+  GameControllerBase::OnAbortGameAnalytic.Add(this, [](GameMode mode, Str matchID, Str mapID) {
     RecordMatch(isFirstGame() ? "firstGameAborted" : "abortGame", NameOf(mode), matchID, mapID);
   });
   LevelController::OnOrderDone.Add(this, [](int done) {
     if (isFirstGame() && Contains(kReportedOrderCounts, done)) RecordEvent("firstGameOrderDone", {{"itemAmount", done}});
   });
-  GameControllerTutorial::OnTriggerStep.Add(this, [](int step, Text note) { RecordEvent("tutorial", {{"stepText", note}, {"step", step}}); });
-  GameControllerTutorial::OnRecipeCompleted.Add(this, [](int order, Text) { RecordEvent("tutorialRecipeCompleted", {{"step", order}}); });
+  GameControllerTutorial::OnTriggerStep.Add(this, [](int step, Str note) { RecordEvent("tutorial", {{"stepText", note}, {"step", step}}); });
+  GameControllerTutorial::OnRecipeCompleted.Add(this, [](int order, Str) { RecordEvent("tutorialRecipeCompleted", {{"step", order}}); });
   RewardScreen::OnRewardsCountedAnalytic.Add(this, Reward_OnRewardsCounted);
 }
 
