@@ -34,7 +34,9 @@ PlayFabUI& BuildLoginPanel(Node parent) {
 
   PlayFabAuthService::OnDisplayAuthentication.Add(dialog.page, &UI_PageBase::OpenPage);
   if (App::IsDevelopmentBuild()) {
-    kit::IconButton(opener, "OpenLogin", "player").At(kTopRight, {-kit::kMargin, -kit::kMargin}).OnClick(dialog.page, &UI_PageBase::OpenPage);
+    kit::IconButton(opener, "OpenLogin", "player")
+        .At(kTopRight, {-kit::kMargin, -kit::kMargin})
+        .OnClick(dialog.page, &UI_PageBase::OpenPage);
   }
   return panel;
 }
@@ -51,7 +53,8 @@ UI_PageBase& BuildReconnectingPage(Node parent) {
 void BuildConnectionLostPage(Node parent) {
   auto dialog = OfflineDialog(parent, "ConnectionLost", Term("Messages/Connection_Lost_Advice"));
   auto& notice = dialog.root.Add<NoInternetConnection>();
-  kit::Button(dialog.body, "Reload", kit::Primary, Term("System/Reload_Game")).OnClick(notice, &NoInternetConnection::ReloadGame);
+  kit::Button(dialog.body, "Reload", kit::Primary, Term("System/Reload_Game"))
+      .OnClick(notice, &NoInternetConnection::ReloadGame);
   kit::CloseButton(dialog).OnClick(dialog.page, &UI_PageBase::ClosePage);
 }
 

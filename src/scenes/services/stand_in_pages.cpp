@@ -42,7 +42,9 @@ void BuildAd(Node root) {
   kit::Heading(card, "Title", Term("StandIn/Ad_Title"));
   kit::Body(card, "Note", Term("StandIn/Ad_Note"));
   ad.progress = kit::Bar(card, "Progress").fill;
-  kit::IconButton(safe, "SkipAd", "close").At(kTopRight, {-kit::kMargin, -kit::kMargin}).OnClick([] { phone::Ads::Get().Skip(); });
+  kit::IconButton(safe, "SkipAd", "close").At(kTopRight, {-kit::kMargin, -kit::kMargin}).OnClick([] {
+    phone::Ads::Get().Skip();
+  });
 }
 
 void BuildStoreDialog(Node parent) {

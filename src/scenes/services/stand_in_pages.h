@@ -4,7 +4,8 @@
 
 namespace potluck::scenes {
 
-// What the phone itself would draw over the game: the store's dialog and the ad. Built once, and kept for the whole run.
+// What the phone itself would draw over the game: the store's dialog and the ad. Built once, and kept for the whole
+// run.
 void BuildStandInPages(Node parent);
 
 }  // namespace potluck::scenes

@@ -72,24 +72,32 @@ PlayFabTitleConsumer& BuildTitleConsumer(Node node, const DataBase& registry) {
 // The pot drops in, the name pops up, and then the bar appears.
 AnimationClip SplashClip(LoadingSceneManager& manager) {
   return AnimationClip()
-      .On("Pot").Y({{0, 1300}, {0.3f, 0}, {0.42f, 50}, {0.54f, 0}})
+      .On("Pot")
+      .Y({{0, 1300}, {0.3f, 0}, {0.42f, 50}, {0.54f, 0}})
       .ScaleY({{0, 1.1f}, {0.28f, 1.1f}, {0.34f, 0.82f}, {0.46f, 1.04f}, {0.58f, 1}})
-      .On("Title").Scale({{0, 0}, {0.3f, 0}, {0.55f, 1.15f}, {0.7f, 1}})
-      .On("Progress").Alpha({{0, 0}, {0.6f, 0}, {kSplashSeconds, 1}})
+      .On("Title")
+      .Scale({{0, 0}, {0.3f, 0}, {0.55f, 1.15f}, {0.7f, 1}})
+      .On("Progress")
+      .Alpha({{0, 0}, {0.6f, 0}, {kSplashSeconds, 1}})
       .At(kSplashSeconds, {manager, &LoadingSceneManager::DoneAnimation});
 }
 
 void BuildLoadingScreen(Node screen, LoadingSceneManager& manager) {
   kit::Rays(screen);
   Node splash = screen.SafeChild("Splash");
-  kit::Outlined(splash, "Title", "Potluck", 1.5f * kit::kHugeText, kit::kYellow).Size(1000, 280).CenterAt(kCenter, {0, 440});
+  kit::Outlined(splash, "Title", "Potluck", 1.5f * kit::kHugeText, kit::kYellow)
+      .Size(1000, 280)
+      .CenterAt(kCenter, {0, 440});
   kit::Bob(splash.Child("Pot").Size(680).CenterAt(kCenter, {0, -20}).Picture("Picture", "Tools/pot_active"));
 
   Node progress = splash.Column("Progress", kit::kGap).Width(860).HugHeight().At(kBottom, {0, 260});
   manager.loadingBar = kit::Bar(progress, "LoadingBar", kit::kYellow, 64).fill;
   manager.loadingBar->fillAmount = 0;
   manager.loadingText = kit::Outlined(progress, "LoadingText", "", kit::kBodyText).OneLine().Height(70);
-  kit::Caption(splash, "Version", std::string(kAppVersion)).Tint(kit::kCream).Size(400, 60).At(kBottom, {0, kit::kMargin});
+  kit::Caption(splash, "Version", std::string(kAppVersion))
+      .Tint(kit::kCream)
+      .Size(400, 60)
+      .At(kBottom, {0, kit::kMargin});
 
   Animate(splash, SplashClip(manager));
 }

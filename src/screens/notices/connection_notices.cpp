@@ -12,7 +12,9 @@
 namespace potluck {
 namespace {
 
-bool MayInterrupt() { return !GM::instance || GM::IsState(GM::GameState::Lobby) || GM::IsState(GM::GameState::LevelSelect); }
+bool MayInterrupt() {
+  return !GM::instance || GM::IsState(GM::GameState::Lobby) || GM::IsState(GM::GameState::LevelSelect);
+}
 
 }  // namespace
 

@@ -9,7 +9,8 @@ namespace potluck {
 class RewardScreen : public Component {
  public:
   // Match id, level id, score, and the orders there are, those shown and those that this player delivered.
-  static inline StaticEvent<const RewardsData&, const std::string&, const std::string&, int, int, int, int> OnRewardsCountedAnalytic;
+  static inline StaticEvent<const RewardsData&, const std::string&, const std::string&, int, int, int, int>
+      OnRewardsCountedAnalytic;
 
   void AssignAmounts();    // at the set-up: chooses the match's reward tables
   void AssignStarCount();  // at the score board: counts the stars and announces the rewards

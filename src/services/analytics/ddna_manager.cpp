@@ -24,19 +24,26 @@ phone::Analytics& Client() { return phone::Analytics::Get(); }
 
 void Note(std::string_view message) { Utils::Log(message, "DDNAManager"); }
 
-void AddParams(const Params& more, Params& parameters) { parameters.insert(parameters.end(), more.begin(), more.end()); }
+void AddParams(const Params& more, Params& parameters) {
+  parameters.insert(parameters.end(), more.begin(), more.end());
+}
 
 // "Monday, 04 March 2030 10:00:00"
 std::string LongDate(DateTime date) {
   constexpr const char* kDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-  constexpr const char* kMonths[] = {"January", "February", "March", "April", "May", "June", "July", "August", "September",
-                                     "October", "November", "December"};
-  return Format("{}, {:02} {} {}", kDays[date.dayOfWeek()], date.day(), kMonths[date.month() - 1], date.ToString("yyyy HH:mm:ss"));
+  constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                     "July",    "August",   "September", "October", "November", "December"};
+  return Format("{}, {:02} {} {}", kDays[date.dayOfWeek()], date.day(), kMonths[date.month() - 1],
+                date.ToString("yyyy HH:mm:ss"));
 }
 
 void RecordError(const char* name, const backend::Error& error) {
-  DDNAManager::RecordRaw(name, {{"clientVersion", kAppVersion}, {"errorType", error.name}, {"httpCode", error.httpCode},
-                                {"httpStatus", error.httpStatus}, {"code", error.code}, {"details", error.Report()}});
+  DDNAManager::RecordRaw(name, {{"clientVersion", kAppVersion},
+                                {"errorType", error.name},
+                                {"httpCode", error.httpCode},
+                                {"httpStatus", error.httpStatus},
+                                {"code", error.code},
+                                {"details", error.Report()}});
 }
 
 void OnPlayFabLogin() {
@@ -67,13 +74,14 @@ void DDNAManager::Awake() {
 void DDNAManager::Update() { LocalSaveLoad::data->player.analytic.playHours += Time::Delta() / kSecondsPerHour; }
 
 void DDNAManager::BindStartUpEvents() {
-  PlayFabTitleConsumer::PlayFabTitleError.Add(this, [](const backend::Error& error) { RecordError("playfabTitleError", error); });
+  PlayFabTitleConsumer::PlayFabTitleError.Add(
+      this, [](const backend::Error& error) { RecordError("playfabTitleError", error); });
   PlayFabData::PlayFabDataError.Add(this, [](const backend::Error& error) { RecordError("playfabDataError", error); });
   PlayFabAuthService::OnLoginSuccess.Add(this, OnPlayFabLogin);
-  LoadingSceneManager::OnPublisherLoaded.Add(this, [] { RecordRaw("publisherLoaded", {{"clientVersion", kAppVersion}}); });
-  LoadingSceneManager::OnLoadingAnalytic.Add(this, [](int step) {
-    RecordRaw("loading", {{"clientVersion", kAppVersion}, {"step", step}});
-  });
+  LoadingSceneManager::OnPublisherLoaded.Add(this,
+                                             [] { RecordRaw("publisherLoaded", {{"clientVersion", kAppVersion}}); });
+  LoadingSceneManager::OnLoadingAnalytic.Add(
+      this, [](int step) { RecordRaw("loading", {{"clientVersion", kAppVersion}, {"step", step}}); });
 }
 
 bool DDNAManager::isFirstGame() {
@@ -107,9 +115,11 @@ void DDNAManager::RecordEvent(std::string name, Params parameters) {
 }
 
 void DDNAManager::RecordRaw(std::string name, Params parameters) {
-  if (!DataBase::isDebugBuild()) return Client().Record(phone::Analytics::GameEvent{std::move(name), std::move(parameters)});
+  if (!DataBase::isDebugBuild())
+    return Client().Record(phone::Analytics::GameEvent{std::move(name), std::move(parameters)});
   std::string line = Format("Record event:<b>{}</b>", name);
-  for (const auto& [key, value] : parameters) line += Format(", {}:<b>{}</b>", key, value.IsString() ? value.AsString() : value.Dump());
+  for (const auto& [key, value] : parameters)
+    line += Format(", {}:<b>{}</b>", key, value.IsString() ? value.AsString() : value.Dump());
   Note(line);
 }
 
@@ -122,7 +132,8 @@ void DDNAManager::Record(phone::Analytics::Transaction transaction, const phone:
   transaction.parameters.push_back({"UILocation", *transactionPage});
   AddParams(GetCommonParams(), transaction.parameters);
 
-  Note(Format("Record transaction: {}, {}", transaction.name, phone::ToObject(transaction.Describe().parameters).Dump()));
+  Note(Format("Record transaction: {}, {}", transaction.name,
+              phone::ToObject(transaction.Describe().parameters).Dump()));
   if (!DataBase::isDebugBuild()) Client().Record(transaction);
 }
 

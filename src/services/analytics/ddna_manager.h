@@ -31,7 +31,9 @@ class DDNAManager : public Component {
   static void Record(phone::Analytics::Transaction transaction, const phone::Product& product);
   static Params GetCommonParams();
 
-  static std::string Or(std::string_view text, const char* whenEmpty) { return text.empty() ? whenEmpty : std::string(text); }
+  static std::string Or(std::string_view text, const char* whenEmpty) {
+    return text.empty() ? whenEmpty : std::string(text);
+  }
   static bool isFirstGame();  // in or just after the first solo match
   static void StopAndClear();
 

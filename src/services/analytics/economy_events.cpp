@@ -42,46 +42,48 @@ std::string Currencies(bool coins, bool gems, const char* other) {
 void Experience_OnLevelUpAnalytic(int level) {
   RecordEvent("playerLevelUp", {{"levelNumber", level}});
   const LocalSaveLoad::Analytic& counted = Counters();
-  RecordEvent("playerLevelUpgrade", {
-{"levelNumber", level},
-{"marketPurchaseCosmetic", counted.marketPurchaseCosmetic},
-{"marketPurchaseComponents", counted.marketPurchaseComponents},
-{"marketPurchaseCurrency", counted.marketPurchaseCurrency},
-{"marketPurchaseBoosters", counted.marketPurchaseBoosters},
-{"marketRefreshAd", counted.marketRefreshAd},
-{"marketRefreshImpAd", counted.marketRefreshImpAd},
-{"marketRefreshGems", counted.marketRefreshGems},
-{"marketPurchasedByFree", counted.marketPurchasedByFree},
-{"marketPurchasedByCoins", counted.marketPurchasedByCoins},
-{"marketPurchasedByGems", counted.marketPurchasedByGems},
-{"marketPurchasedByAd", counted.marketPurchasedByAd},
-{"claimsFreeCat", counted.claimsFreeCat},
-{"claimsAdCat", counted.claimsAdCat},
-{"levelMissionCollected", counted.levelMissionCollected},
-{"themeMissionCollected", counted.themeMissionCollected},
-{"toolUpgradeTimes", counted.toolUpgradeTimes},
-{"compEarnedMarket", counted.compEarnedMarket},
-{"compEarnedLobby", counted.compEarnedLobby},
-{"compEarnedMission", counted.compEarnedMission},
-{"compEarnedGame", counted.compEarnedGame},
-{"coinsEarned", counted.coinsEarned},
-{"gemsEarned", counted.gemsEarned},
-{"iapPurchase", counted.iapPurchaseTimes},
-{"cosmeticPurchaseGems", counted.cosmeticPurchaseGems},
-{"daysSinceInstall", PlayFabData::DaysSinceCreated()},
-{"playHours", counted.playHours}});
+  RecordEvent("playerLevelUpgrade", {{"levelNumber", level},
+                                     {"marketPurchaseCosmetic", counted.marketPurchaseCosmetic},
+                                     {"marketPurchaseComponents", counted.marketPurchaseComponents},
+                                     {"marketPurchaseCurrency", counted.marketPurchaseCurrency},
+                                     {"marketPurchaseBoosters", counted.marketPurchaseBoosters},
+                                     {"marketRefreshAd", counted.marketRefreshAd},
+                                     {"marketRefreshImpAd", counted.marketRefreshImpAd},
+                                     {"marketRefreshGems", counted.marketRefreshGems},
+                                     {"marketPurchasedByFree", counted.marketPurchasedByFree},
+                                     {"marketPurchasedByCoins", counted.marketPurchasedByCoins},
+                                     {"marketPurchasedByGems", counted.marketPurchasedByGems},
+                                     {"marketPurchasedByAd", counted.marketPurchasedByAd},
+                                     {"claimsFreeCat", counted.claimsFreeCat},
+                                     {"claimsAdCat", counted.claimsAdCat},
+                                     {"levelMissionCollected", counted.levelMissionCollected},
+                                     {"themeMissionCollected", counted.themeMissionCollected},
+                                     {"toolUpgradeTimes", counted.toolUpgradeTimes},
+                                     {"compEarnedMarket", counted.compEarnedMarket},
+                                     {"compEarnedLobby", counted.compEarnedLobby},
+                                     {"compEarnedMission", counted.compEarnedMission},
+                                     {"compEarnedGame", counted.compEarnedGame},
+                                     {"coinsEarned", counted.coinsEarned},
+                                     {"gemsEarned", counted.gemsEarned},
+                                     {"iapPurchase", counted.iapPurchaseTimes},
+                                     {"cosmeticPurchaseGems", counted.cosmeticPurchaseGems},
+                                     {"daysSinceInstall", PlayFabData::DaysSinceCreated()},
+                                     {"playHours", counted.playHours}});
 }
 
 void UpgradePanel_OnToolUpgradedAnalytic(ToolData& tool, const ItemUnlockRequirement& paid) {
   ++Counters().toolUpgradeTimes;
-  RecordEvent("upgrade", {{"itemID", tool.assetName()}, {"stars", tool.upgradeLevel},
-                          {"spend_currency", ReportedName(paid.type)}, {"spend_quantity", paid.cost}});
+  RecordEvent("upgrade", {{"itemID", tool.assetName()},
+                          {"stars", tool.upgradeLevel},
+                          {"spend_currency", ReportedName(paid.type)},
+                          {"spend_quantity", paid.cost}});
 }
 
 void Challenge_OnChallengeCompleted(Challenge& task) {
   const ChallengeStep step = ElementOrDefault(task.steps, task.collectedStep);
   const std::string received = Currencies(step.grantSoftCurrency, step.grantHardCurrency, step.grantItem ? "item" : "");
-  RecordEvent("collectTask", {{"taskName", task.challengeTitle}, {"receive_currency", Or(received, "None")},
+  RecordEvent("collectTask", {{"taskName", task.challengeTitle},
+                              {"receive_currency", Or(received, "None")},
                               {"receive_quantity", step.rewardQuantity}});
 }
 
@@ -90,8 +92,13 @@ void Challenge_OnChallengeCompleted(Challenge& task) {
 void Purchasable_OnItemPurchased(Purchasable& item) {
   if (item.itemType != ItemType::Cosmetic) return;
   const std::string spent = Currencies(item.chargeCoins, item.chargeGems, item.chargeCoupon ? "coupon" : "");
-  const int cost = item.chargeCoupon ? item.couponCost : item.chargeGems ? item.gemsCost : item.chargeCoins ? item.coinsCost : 0;
-  RecordEvent("unlockDressUp", {{"itemName", Or(item.itemID, "Unknown")}, {"spend_currency", Or(spent, "free")}, {"spend_quantity", cost}});
+  const int cost = item.chargeCoupon  ? item.couponCost
+                   : item.chargeGems  ? item.gemsCost
+                   : item.chargeCoins ? item.coinsCost
+                                      : 0;
+  RecordEvent(
+      "unlockDressUp",
+      {{"itemName", Or(item.itemID, "Unknown")}, {"spend_currency", Or(spent, "free")}, {"spend_quantity", cost}});
   if (item.chargeGems) ++Counters().cosmeticPurchaseGems;
 }
 
@@ -99,8 +106,10 @@ void RecordPromotion(const Bundle& bundle) {
   const ItemUnlockRequirement price = ElementOrDefault(bundle.purchaseConditions, 0);
   const bool inCurrency = price.type == ItemType::Gem || price.type == ItemType::Coin;
   const char* currency = inCurrency ? ReportedName(price.type) : bundle.purchaseConditions.empty() ? "Free" : "Unknown";
-  RecordEvent("purchasePromotion", {{"itemID", bundle.bundleId}, {"itemName", bundle.bundleName},
-                                    {"spend_currency", currency}, {"spend_quantity", inCurrency ? price.cost : 0}});
+  RecordEvent("purchasePromotion", {{"itemID", bundle.bundleId},
+                                    {"itemName", bundle.bundleName},
+                                    {"spend_currency", currency},
+                                    {"spend_quantity", inCurrency ? price.cost : 0}});
 }
 
 Transaction::Item EntryFor(const Purchasable* item, int amount) {
@@ -136,7 +145,8 @@ void OnIapPurchased(Purchasable* item, Bundle* bundle, BundleType type, const ph
   }
 }
 
-void OnEngagementTriggered(std::string_view title, EngagementState state, EngagementType type, std::string_view detail) {
+void OnEngagementTriggered(std::string_view title, EngagementState state, EngagementType type,
+                           std::string_view detail) {
   constexpr const char* kStates[] = {"Impression", "Click", "Payout"};
   const bool isAd = type == EngagementType::ADS;
   DDNAManager::Params parameters{{isAd ? "UILocation" : "itemID", title}};
@@ -148,7 +158,8 @@ void OnEngagementTriggered(std::string_view title, EngagementState state, Engage
 
 void DDNAManager::BindProgressEvents() {
   Experience::OnLevelUpAnalytic.Add(this, Experience_OnLevelUpAnalytic);
-  LevelData::OnLevelUnlocked.Add(this, [](LevelData& unlocked) { RecordEvent("levelUnlocked", {{"mapID", unlocked.uniqueID}}); });
+  LevelData::OnLevelUnlocked.Add(
+      this, [](LevelData& unlocked) { RecordEvent("levelUnlocked", {{"mapID", unlocked.uniqueID}}); });
   UpgradePanel::OnToolUpgradedAnalytic.Add(this, UpgradePanel_OnToolUpgradedAnalytic);
   Challenge::OnChallengeCompleted.Add(this, Challenge_OnChallengeCompleted);
   MetaOnboarding::OnMetaStepAnalytics.Add(this, [](int step, const std::string& text) {
@@ -166,7 +177,8 @@ void DDNAManager::BindShopEvents() {
   });
   for (const EngagementEvent* source :
        {&AdCatSlot::OnEngagementTriggered, &ShopEntryBase::OnEngagementTriggered, &MarketBoard::OnEngagementTriggered,
-        &MarketSlot::OnEngagementTriggered, &IapPurchaser::OnEngagementTriggered, &BonusRewardsScreen::OnEngagementTriggered}) {
+        &MarketSlot::OnEngagementTriggered, &IapPurchaser::OnEngagementTriggered,
+        &BonusRewardsScreen::OnEngagementTriggered}) {
     source->Add(this, OnEngagementTriggered);
   }
 }

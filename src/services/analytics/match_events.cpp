@@ -43,7 +43,8 @@ void CountMatch(GameMode mode) {
   if (mode == GameMode::Party) ++player.matchesPlayed_Party;
 }
 
-void Reward_OnRewardsCounted(const RewardsData& rewards, Str matchID, Str mapID, int score, int available, int shown, int completed) {
+void Reward_OnRewardsCounted(const RewardsData& rewards, Str matchID, Str mapID, int score, int available, int shown,
+                             int completed) {
   const GameMode mode = PhotonNetworkManager::CurrentMode();
   CountMatch(mode);
   DDNAManager::RecordEvent("matchFinish", {{"matchID", DDNAManager::Or(matchID, "Unknown")},
@@ -73,7 +74,8 @@ void DDNAManager::BindRoomEvents() {
     if (IsShared(mode)) RecordEvent("host_start");
   });
   PhotonCustomPlayer::OnHostLeftAnalytic.Add(this, [](GameMode mode, Str point, float time) {
-    if (IsShared(mode)) RecordEvent("host_cancel", {{"gameMode", NameOf(mode)}, {"cancelPoint", point}, {"timeToCancel", time}});
+    if (IsShared(mode))
+      RecordEvent("host_cancel", {{"gameMode", NameOf(mode)}, {"cancelPoint", point}, {"timeToCancel", time}});
   });
   RoomLobbyPage::OnMatchStartAnalytic.Add(this, RoomLobbyPage_OnMatchStartAnalytic);
   PhotonCustomPlayer::OnReadyGameAnalytic.Add(this, [](Str matchID, Str mapID, GameMode mode) {
@@ -89,18 +91,21 @@ void DDNAManager::BindMatchEvents() {
   LevelEvents::OnGamePrepAnalytic.Add(this, [](Str matchID, Str mode, Str mapID) {
     RecordMatch("finishLoadingGame", mode, Or(matchID, "None"), Or(mapID, "None"));
   });
-  GameControllerBase::OnReadyUpAnalytic.Add(this, [](GameMode mode) { RecordEvent("readyUpMetagame", {{"gameMode", NameOf(mode)}}); });
-  GameControllerBase::OnGameStartAnalytic.Add(this, [](GameMode mode, Str matchID, Str mapID) {
-    RecordMatch("gameStart", NameOf(mode), matchID, mapID);
-  });
+  GameControllerBase::OnReadyUpAnalytic.Add(
+      this, [](GameMode mode) { RecordEvent("readyUpMetagame", {{"gameMode", NameOf(mode)}}); });
+  GameControllerBase::OnGameStartAnalytic.Add(
+      this, [](GameMode mode, Str matchID, Str mapID) { RecordMatch("gameStart", NameOf(mode), matchID, mapID); });
   GameControllerBase::OnAbortGameAnalytic.Add(this, [](GameMode mode, Str matchID, Str mapID) {
     RecordMatch(isFirstGame() ? "firstGameAborted" : "abortGame", NameOf(mode), matchID, mapID);
   });
   LevelController::OnOrderDone.Add(this, [](int done) {
-    if (isFirstGame() && Contains(kReportedOrderCounts, done)) RecordEvent("firstGameOrderDone", {{"itemAmount", done}});
+    if (isFirstGame() && Contains(kReportedOrderCounts, done))
+      RecordEvent("firstGameOrderDone", {{"itemAmount", done}});
   });
-  GameControllerTutorial::OnTriggerStep.Add(this, [](int step, Str note) { RecordEvent("tutorial", {{"stepText", note}, {"step", step}}); });
-  GameControllerTutorial::OnRecipeCompleted.Add(this, [](int order, Str) { RecordEvent("tutorialRecipeCompleted", {{"step", order}}); });
+  GameControllerTutorial::OnTriggerStep.Add(
+      this, [](int step, Str note) { RecordEvent("tutorial", {{"stepText", note}, {"step", step}}); });
+  GameControllerTutorial::OnRecipeCompleted.Add(
+      this, [](int order, Str) { RecordEvent("tutorialRecipeCompleted", {{"step", order}}); });
   RewardScreen::OnRewardsCountedAnalytic.Add(this, Reward_OnRewardsCounted);
 }
 

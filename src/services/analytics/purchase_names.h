@@ -8,8 +8,9 @@
 namespace potluck {
 
 constexpr const char* ReportedName(ItemType type) {
-  constexpr const char* kNames[] = {"Cosmetic", "UpgradeComponent", "Coin", "Gem", "Coupon", "Booster",
-                                    "ConsumableBooster", "EXP", "ToolSkin", "IAP", "Special"};
+  constexpr const char* kNames[] = {"Cosmetic", "UpgradeComponent",  "Coin", "Gem",      "Coupon",
+                                    "Booster",  "ConsumableBooster", "EXP",  "ToolSkin", "IAP",
+                                    "Special"};
   return InRange(kNames, static_cast<int>(type)) ? kNames[static_cast<int>(type)] : "UNKNOWN";
 }
 

@@ -26,7 +26,8 @@ void SingularManager::GameControllerTutorial_DoneTutorial() const {
   Utils::Log("Call event: tutorialEnd", this);
 }
 
-void SingularManager::OnIapPurchased(Purchasable* item, Bundle* bundle, BundleType type, const phone::Product& product) const {
+void SingularManager::OnIapPurchased(Purchasable* item, Bundle* bundle, BundleType type,
+                                     const phone::Product& product) const {
   if (!item && !bundle) return;
   const Json attributes = Json::Object({
       {"currencyCode", product.isoCurrencyCode},
@@ -40,7 +41,8 @@ void SingularManager::OnIapPurchased(Purchasable* item, Bundle* bundle, BundleTy
   phone::Attribution::Get().SendPurchase(product, attributes, false);
 
   std::vector<std::string> values;
-  for (const auto& [name, value] : attributes.members()) values.push_back(value.IsString() ? value.AsString() : value.Dump());
+  for (const auto& [name, value] : attributes.members())
+    values.push_back(value.IsString() ? value.AsString() : value.Dump());
   Utils::Log("Revenue or IAP event: " + Join(values, ", "), this);
 }
 

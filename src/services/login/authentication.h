@@ -17,7 +17,7 @@ class Authentication : public Component {
 
   // Set by the scene.
   bool debugMode = false;
-  bool lobbyScene = false;  // it opens and closes the reconnecting page
+  bool lobbyScene = false;                 // it opens and closes the reconnecting page
   Ref<UI_PageBase> reconnectingToPlayFab;  // under this object, so that it survives too
   Ref<PlayFabUI> UI;
   std::string applicationId = "7d0c5f52-90a1-4b6e-8c35-1e64b2a9f0d7";  // at the room service

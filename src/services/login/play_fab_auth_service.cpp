@@ -21,7 +21,9 @@ const PerDevice<PlayFabAuthService> service;
 backend::Client& Backend() { return backend::Client::Get(); }
 phone::Social& Social() { return phone::Social::Get(); }
 
-backend::DeviceIdentity ThisDevice() { return {App::System().deviceId, App::System().model, App::System().operatingSystem}; }
+backend::DeviceIdentity ThisDevice() {
+  return {App::System().deviceId, App::System().model, App::System().operatingSystem};
+}
 
 void Succeed(const LoginResult& result) {
   PlayFabAuthService::PlayFabId = result.playerId;
@@ -113,16 +115,18 @@ void PlayFabAuthService::AuthenticateEmailPassword() {
 
 void PlayFabAuthService::AddAccountAndPassword() {
   SilentlyAuthenticate({this, [this](const LoginResult* login) {
-    if (!login) return Fail({0, "", "UnknownError", 1039, "Silent Authentication by Device failed"});
+                          if (!login)
+                            return Fail({0, "", "UnknownError", 1039, "Silent Authentication by Device failed"});
 
-    const auto onAdded = [this, result = *login] {
-      if (RememberMe()) LinkRememberedId();
-      SetAuthType(Authtypes::EmailAndPassword);
-      Succeed(result);
-    };
-    const backend::AddUsernamePassword request{Username.empty() ? login->playerId : Username, Email, Password};
-    Backend().Send(request, {this, onAdded}, Fail);
-  }});
+                          const auto onAdded = [this, result = *login] {
+                            if (RememberMe()) LinkRememberedId();
+                            SetAuthType(Authtypes::EmailAndPassword);
+                            Succeed(result);
+                          };
+                          const backend::AddUsernamePassword request{Username.empty() ? login->playerId : Username,
+                                                                     Email, Password};
+                          Backend().Send(request, {this, onAdded}, Fail);
+                        }});
 }
 
 void PlayFabAuthService::LinkRememberedId() const {

@@ -20,17 +20,20 @@ void PushNotification::Awake() {
 }
 
 void PushNotification::Register(std::string channelId, std::string name, std::string description) {
-  phone::Notifications::Get().RegisterChannel({std::move(channelId), std::move(name), std::move(description), kHighImportance});
+  phone::Notifications::Get().RegisterChannel(
+      {std::move(channelId), std::move(name), std::move(description), kHighImportance});
   Log::Info("Request push notification");
 }
 
 void PushNotification::SendNotification(const std::string& channel, std::string title, const std::string& /*subtitle*/,
                                         std::string text, int minutes, std::string smallIcon, std::string largeIcon) {
   const DateTime fireTime = DateTime::LocalNow().AddMinutes(minutes);
-  Log::Info("Send notification, channel:{},title:{},text:{},expired:{}", channel, title, text, fireTime.ToString("yyyy-MM-dd HH:mm:ss"));
+  Log::Info("Send notification, channel:{},title:{},text:{},expired:{}", channel, title, text,
+            fireTime.ToString("yyyy-MM-dd HH:mm:ss"));
   phone::Notifications& notifications = phone::Notifications::Get();
   notifications.CancelAll();
-  notifications.Schedule(channel, {std::move(title), std::move(text), std::move(smallIcon), std::move(largeIcon), fireTime});
+  notifications.Schedule(channel,
+                         {std::move(title), std::move(text), std::move(smallIcon), std::move(largeIcon), fireTime});
 }
 
 }  // namespace potluck

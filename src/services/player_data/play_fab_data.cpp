@@ -1,4 +1,5 @@
-// The server's clock, the order of the downloads after a login, and the account. The other topics have files of their own.
+// The server's clock, the order of the downloads after a login, and the account. The other topics have files of their
+// own.
 #include "services/player_data/play_fab_data.h"
 
 #include "foundation/common/utils.h"
@@ -59,7 +60,8 @@ void PlayFabData::ExecuteCloudScript(std::string function, Json param, OnFunctio
     PlayFabError(error);
     afterError();
   };
-  Backend().Send(backend::ExecuteFunction{std::move(function), std::move(param), playStream}, std::move(callback), onError);
+  Backend().Send(backend::ExecuteFunction{std::move(function), std::move(param), playStream}, std::move(callback),
+                 onError);
 }
 
 // ---- The clock ----
@@ -193,7 +195,8 @@ void PlayFabData::OnCheckInCallback(const backend::FunctionResult& result) const
   if (LogFailure(result)) return;
   DebugLog("Checked in successfully");
   using Daily = backend::CheckIn::Answer;
-  const auto [updateMarketBoard, rewardDailyLogin, loginStreakContinues, firstlogin] = FromJsonText<Daily>(result.text).value_or(Daily());
+  const auto [updateMarketBoard, rewardDailyLogin, loginStreakContinues, firstlogin] =
+      FromJsonText<Daily>(result.text).value_or(Daily());
   if (updateMarketBoard) DebugLog("Updating market board ...");
   if (rewardDailyLogin) DebugLog("Achieved daily reward!");
   if (loginStreakContinues) DebugLog("Login Streak Continued");

@@ -125,7 +125,8 @@ class PlayFabData : public Component {
   void LocalSaveLoad_OnSaveDataLoaded(bool newUser);
   void WaitForTitleDataLoaded();
   template <class Operation>
-  void Download(Operation operation, const char* retryNote, void (PlayFabData::*onAnswer)(const typename Operation::Answer&));
+  void Download(Operation operation, const char* retryNote,
+                void (PlayFabData::*onAnswer)(const typename Operation::Answer&));
   void GetUserData();
   void UserDataCached(const backend::UserDataResult& result);
   void MergeWhenReady();

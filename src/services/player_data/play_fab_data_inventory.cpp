@@ -75,7 +75,8 @@ void PlayFabData::GotUserInventory(const InventoryResult& result) {
     ids.push_back(item.itemId);
     instanceIds.push_back(item.instanceId);
     counts.push_back(item.remainingUses.value_or(0));
-    if (const std::optional<int> level = UpgradeLevelOf(item)) upgradeLevels.push_back({item.itemId, item.itemClass, *level});
+    if (const std::optional<int> level = UpgradeLevelOf(item))
+      upgradeLevels.push_back({item.itemId, item.itemClass, *level});
     if (const std::optional<int> level = OldUpgradeLevelOf(item)) {
       upgradeLevels.push_back({item.itemId, item.itemClass, *level});
       toGrant.push_back(Format("TU_{}_Lvl{:02}", item.itemClass, *level));
@@ -87,7 +88,8 @@ void PlayFabData::GotUserInventory(const InventoryResult& result) {
 
   // The old items go only once the new ones are there.
   if (!toGrant.empty()) {
-    Execute(backend::GrantItems{kToolUpgradeCatalog, toGrant}, {this, [this, toRevoke] { RevokeUserItems(toRevoke, nullptr); }});
+    Execute(backend::GrantItems{kToolUpgradeCatalog, toGrant},
+            {this, [this, toRevoke] { RevokeUserItems(toRevoke, nullptr); }});
   }
   OnGotUserInventory();
 }
@@ -96,7 +98,8 @@ void PlayFabData::GotUserInventory(const InventoryResult& result) {
 
 void PlayFabData::AddItemToUserInventory(const std::string& itemId, const std::string& catalog, int amount,
                                          Purchasable* purchasedItem) {
-  DebugLog(Format("GrantItemsToUser userid:{3}, id:{0},catalog:{1},amunt:{2} ", itemId, catalog, amount, *PlayFabAuthService::PlayFabId));
+  DebugLog(Format("GrantItemsToUser userid:{3}, id:{0},catalog:{1},amunt:{2} ", itemId, catalog, amount,
+                  *PlayFabAuthService::PlayFabId));
   Grant(catalog, std::vector(std::max(amount, 0), itemId), purchasedItem);
   if (!purchasedItem) return;
   purchasedItem->amountSelling = amount;
@@ -108,12 +111,14 @@ void PlayFabData::AddItemsToUserInventory(std::string catalog, std::vector<std::
 }
 
 void PlayFabData::Grant(std::string catalog, std::vector<std::string> itemIds, Purchasable* purchasedItem) {
-  Execute(backend::GrantItems{std::move(catalog), std::move(itemIds)}, {this, &PlayFabData::ItemGrantedToUser, purchasedItem});
+  Execute(backend::GrantItems{std::move(catalog), std::move(itemIds)},
+          {this, &PlayFabData::ItemGrantedToUser, purchasedItem});
 }
 
 void PlayFabData::ItemGrantedToUser(Purchasable* purchasedItem, const FunctionResult& result) {
   const auto granted = FromJsonText<backend::GrantResult>(result.text);
-  if (granted && !granted->items.empty()) DebugLog("Item " + granted->items[0].itemId + " successfully granted to user");
+  if (granted && !granted->items.empty())
+    DebugLog("Item " + granted->items[0].itemId + " successfully granted to user");
   GetUserInventory();
   if (purchasedItem) OnItemGrantedToUser(*purchasedItem);
 }

@@ -76,9 +76,11 @@ void MergeOutfit(const UserDataResult& result) {
 }
 
 void MergeProgression(const UserDataResult& result) {
-  if (const std::string* cuisines = result.Find(kCuisinesKey); cuisines && cuisines->empty()) Save().cuisineProgression.clear();
+  if (const std::string* cuisines = result.Find(kCuisinesKey); cuisines && cuisines->empty())
+    Save().cuisineProgression.clear();
   Replace(Save().cuisineProgression, result, kCuisinesKey);
-  if (auto themes = Read<PlayFabProgressionStruct>(result, kThemesKey)) Save().themeProgression = std::move(themes->progression);
+  if (auto themes = Read<PlayFabProgressionStruct>(result, kThemesKey))
+    Save().themeProgression = std::move(themes->progression);
   DataBase::instance->themeLevelProgression->LoadThemeProgression();
 }
 
@@ -88,7 +90,8 @@ DateTime ReadMarketRefreshTime(const UserDataResult& result) {
   const std::string* text = result.Find(kMarketRefreshKey);
   if (!text) Log::Warning("Market refresh time error, use datetime.now");
   if (!text || text->size() != std::string_view(kDatePattern).size()) return PlayFabData::serverTime;
-  const std::string sortable = Format("{}-{}-{}{}", text->substr(6, 4), text->substr(0, 2), text->substr(3, 2), text->substr(10));
+  const std::string sortable =
+      Format("{}-{}-{}{}", text->substr(6, 4), text->substr(0, 2), text->substr(3, 2), text->substr(10));
   return DateTime::Parse(sortable).value_or(PlayFabData::serverTime);
 }
 
@@ -142,7 +145,8 @@ void PlayFabData::CheckUserDataValues(const UserDataResult& result) {
 
 void PlayFabData::CheckUserWasInGame(const UserDataResult& result) const {
   DebugLog("Checking user was in game......");
-  if (Replace(*wasInGameInfo, result, backend::kWasInGameKey)) DebugLog(Format("User Was in game = {}", wasInGameInfo->inRoom));
+  if (Replace(*wasInGameInfo, result, backend::kWasInGameKey))
+    DebugLog(Format("User Was in game = {}", wasInGameInfo->inRoom));
 }
 
 void PlayFabData::ValidateData() {
@@ -178,7 +182,8 @@ Routine PlayFabData::SaveDelay(bool saveCosmetic, bool saveToolSkin) {
 Json PlayFabData::BuildUpload(bool saveCosmetic, bool saveToolSkin) const {
   const LocalSaveLoad::LocalSaveData& save = Save();
   const AvatarCosmeticSet& outfit = save.currentOutLook;
-  const PlayFabCosmeticStruct look{IdOf(outfit.hairVar), IdOf(outfit.skinVar), IdOf(outfit.bodyVar), IdOf(outfit.faceVar)};
+  const PlayFabCosmeticStruct look{IdOf(outfit.hairVar), IdOf(outfit.skinVar), IdOf(outfit.bodyVar),
+                                   IdOf(outfit.faceVar)};
   const bool levelsAreLent = GM::instance && GM::instance->temporaryUnlockAllLevels;
 
   Json upload = Json::Object();

@@ -47,13 +47,15 @@ void RestoreTools(const LocalSaveLoad::Tools& saved) {
   for (int i = 0; i < Count(tools); ++i) {
     ToolData* tool = tools[i];
     if (!tool) continue;
-    if (tool->upgradable) tool->upgradeLevel = std::clamp(ElementOrDefault(saved.levels, i), 0, Count(tool->upgradeConfig) - 1);
+    if (tool->upgradable)
+      tool->upgradeLevel = std::clamp(ElementOrDefault(saved.levels, i), 0, Count(tool->upgradeConfig) - 1);
     tool->timesUsed = ElementOrDefault(saved.timesUsed, i);
   }
 }
 
 int* PartyCounter(LocalSaveLoad::TimesPlayedPlayerCount& party, int players) {
-  const std::array counters{&party.twoPlayer, &party.threePlayer, &party.fourPlayer, &party.fivePlayer, &party.sixPlayer};
+  const std::array counters{&party.twoPlayer, &party.threePlayer, &party.fourPlayer, &party.fivePlayer,
+                            &party.sixPlayer};
   return ElementOrDefault(counters, players - 2);
 }
 
@@ -141,7 +143,8 @@ void LocalSaveLoad::Load() {
 
   localDataLoaded = true;
   if (!saved) {
-    Utils::Log(text ? "Local saveData corrupted, creating a new one" : "Players local save file does not exist, creating new ...");
+    Utils::Log(text ? "Local saveData corrupted, creating a new one"
+                    : "Players local save file does not exist, creating new ...");
     SaveLocally();
   }
   OnSaveDataLoaded(!text);
@@ -173,7 +176,9 @@ void LocalSaveLoad::ResetTools() {
   }
 }
 
-void LocalSaveLoad::AssignStandardCosmeticSet() { data->currentOutLook = DataBase::instance->cosmeticsDB->StandardOutFit(); }
+void LocalSaveLoad::AssignStandardCosmeticSet() {
+  data->currentOutLook = DataBase::instance->cosmeticsDB->StandardOutFit();
+}
 
 void LocalSaveLoad::UpdateCoinAmount() { DataBase::instance->coins->SetAmount(data->softCurrency.coins); }
 

@@ -67,7 +67,8 @@ void SaveRecords::Tracker::SetFeatureLock(std::string_view id, bool active) {
 
 Purchasable* SaveRecords::MarketItem::GenerateItem(bool adSlot) {
   if (cachedItem) return cachedItem;
-  const auto* entry = DataBase::instance->consumablesDB->FindMarketItem({marketItemID, amount, coinCost, gemCost}, adSlot);
+  const auto* entry =
+      DataBase::instance->consumablesDB->FindMarketItem({marketItemID, amount, coinCost, gemCost}, adSlot);
   return cachedItem = entry ? entry->item : nullptr;
 }
 
@@ -76,7 +77,8 @@ void SaveRecords::Market::SetDate(DateTime date) { refreshDate = DayNumber(date)
 bool SaveRecords::Market::IsNewDay(DateTime date) const { return refreshDate < DayNumber(date); }
 
 Json EncodeJson(const SaveRecords::ActiveBundle& active) {
-  return Json::Object({{"bundle", active.bundle ? active.bundle->assetPath() : ""}, {"unixTimeStart", active.unixTimeStart}});
+  return Json::Object(
+      {{"bundle", active.bundle ? active.bundle->assetPath() : ""}, {"unixTimeStart", active.unixTimeStart}});
 }
 
 bool DecodeJson(const Json& json, SaveRecords::ActiveBundle& active) {

@@ -27,7 +27,11 @@ std::vector<CuisineData*> Cuisines() { return Present(DataBase::instance->levelD
 // ---- Into the records ----
 
 MissionSaveData RecordOf(const MissionData& slot) {
-  return {static_cast<float>(slot.starsCollected), slot.cooldownStartUnix, slot.cooldownHours, slot.active, false,
+  return {static_cast<float>(slot.starsCollected),
+          slot.cooldownStartUnix,
+          slot.cooldownHours,
+          slot.active,
+          false,
           slot.mission ? slot.mission->data : MissionSavable()};
 }
 
@@ -39,7 +43,7 @@ LevelSaveData RecordOf(LevelData& level) {
 }
 
 ThemeSaveData RecordOf(ThemeData& theme) {
-  ThemeSaveData record{theme.uniqueID, theme.id, theme.locked, theme.justDiscovered, theme.allCoursesCompleted,
+  ThemeSaveData record{theme.uniqueID,        theme.id, theme.locked, theme.justDiscovered, theme.allCoursesCompleted,
                        theme.starProgression, {}};
   for (LevelData& level : theme.levelDatas) record.levelDatas.push_back(RecordOf(level));
   return record;
@@ -92,7 +96,8 @@ void Restore(LevelData& level, const LevelSaveData& saved) {
 
 // The themes of a cuisine share their id, so a theme is known by its first level.
 bool Belongs(const ThemeSaveData& saved, const ThemeData& theme) {
-  return !saved.levelDatas.empty() && !theme.levelDatas.empty() && saved.levelDatas[0].uniqueID == theme.levelDatas[0].uniqueID;
+  return !saved.levelDatas.empty() && !theme.levelDatas.empty() &&
+         saved.levelDatas[0].uniqueID == theme.levelDatas[0].uniqueID;
 }
 
 void Restore(ThemeData& theme, const ThemeSaveData& saved) {
@@ -146,7 +151,8 @@ void ThemeLevelProgression::SaveThemeProgression() const {
   LocalSaveLoad::LocalSaveData& save = *LocalSaveLoad::data;
   save.cuisineProgression.clear();
   for (const CuisineData* cuisine : Cuisines()) {
-    save.cuisineProgression.push_back({cuisine->uniqueID, cuisine->missionData.missionIndex, RecordOf(cuisine->missionData)});
+    save.cuisineProgression.push_back(
+        {cuisine->uniqueID, cuisine->missionData.missionIndex, RecordOf(cuisine->missionData)});
   }
   save.themeProgression.clear();
   for (ThemeData* theme : Themes()) save.themeProgression.push_back(RecordOf(*theme));

@@ -30,7 +30,9 @@ constexpr float kTimeoutSeconds = 20;
 constexpr float kWhileDialogIsOpen = -999999;
 constexpr int kMuted = -80;  // decibels
 
-void ApplyMute(const AudioMixer& mixer, const char* key) { mixer.SetVolume(Preferences::GetInt(key) == kMuted ? kMuted : 0); }
+void ApplyMute(const AudioMixer& mixer, const char* key) {
+  mixer.SetVolume(Preferences::GetInt(key) == kMuted ? kMuted : 0);
+}
 
 }  // namespace
 
@@ -73,7 +75,8 @@ void LoadingSceneManager::Update() {
 float LoadingSceneManager::TargetProgress() const {
   const float scene = asyncOperation ? asyncOperation->progress() : 0;
   const auto downloads = static_cast<float>(PlayFabData::instance->progress());
-  return scene * kSceneShare + playFabTitleConsumer->GetReceivedProgress() * kTitleDataShare + downloads * kDownloadShare;
+  return scene * kSceneShare + playFabTitleConsumer->GetReceivedProgress() * kTitleDataShare +
+         downloads * kDownloadShare;
 }
 
 void LoadingSceneManager::ShowProgress(float target) {
@@ -101,7 +104,8 @@ void LoadingSceneManager::Timeout() {
 }
 
 void LoadingSceneManager::Advance() {
-  if (!asyncOperation && playFabTitleConsumer->allTitleDataRecieved() && PlayFabData::instance->progress() == kDownloads) {
+  if (!asyncOperation && playFabTitleConsumer->allTitleDataRecieved() &&
+      PlayFabData::instance->progress() == kDownloads) {
     asyncOperation = Scenes::LoadAdditive(kMainScene);
     Reach(Step::LoadingMainScene);
   }

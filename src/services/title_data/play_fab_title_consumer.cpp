@@ -23,8 +23,21 @@ using backend::TitleDataResult;
 
 // The order of the registry's built-in texts.
 enum BuiltInText {
-  kGameModes, kShop, kMissions, kToolUpgrades, kExpLevels, kTasks, kMarketBoard, kAvatarCosmetics, kDailyCat, kAdCat,
-  kNpcNames, kRestaurantNames, kKitchenCosmetics, kStarterNames, kLoginReward,
+  kGameModes,
+  kShop,
+  kMissions,
+  kToolUpgrades,
+  kExpLevels,
+  kTasks,
+  kMarketBoard,
+  kAvatarCosmetics,
+  kDailyCat,
+  kAdCat,
+  kNpcNames,
+  kRestaurantNames,
+  kKitchenCosmetics,
+  kStarterNames,
+  kLoginReward,
 };
 
 template <class Function>
@@ -32,7 +45,9 @@ backend::ExecuteFunction CallOf(const Function& function) {
   return {Function::kName, ToJson(function)};
 }
 
-std::vector<std::string> SplitNames(const std::string& text) { return text.empty() ? std::vector<std::string>() : Split(text, ','); }
+std::vector<std::string> SplitNames(const std::string& text) {
+  return text.empty() ? std::vector<std::string>() : Split(text, ',');
+}
 
 }  // namespace
 
@@ -50,8 +65,10 @@ void PlayFabTitleConsumer::PlayFabError(const backend::Error& error) {
 }
 
 float PlayFabTitleConsumer::GetReceivedProgress() const {
-  const bool steps[] = {!needUpdate, gameModesReceived, shopReceived, missionsReceived, toolUpgradesRecieved, expLevelsRecieved,
-                        tasksRecieved, marketBoardRecieved, avatarCosmeticsRecieved, dailyCatReceived, adCatReceived};
+  const bool steps[] = {!needUpdate,      gameModesReceived,    shopReceived,
+                        missionsReceived, toolUpgradesRecieved, expLevelsRecieved,
+                        tasksRecieved,    marketBoardRecieved,  avatarCosmeticsRecieved,
+                        dailyCatReceived, adCatReceived};
   return static_cast<float>(std::ranges::count(steps, true)) / static_cast<float>(Count(steps));
 }
 
@@ -61,7 +78,8 @@ void PlayFabTitleConsumer::PlayFabAuthService_OnLoginSuccess() {
   CheckAppVersion();
 }
 
-void PlayFabTitleConsumer::GetTitleDataKeyValue(std::vector<std::string> keys, Callback<const TitleDataResult&> received) {
+void PlayFabTitleConsumer::GetTitleDataKeyValue(std::vector<std::string> keys,
+                                                Callback<const TitleDataResult&> received) {
   backend::Client& client = backend::Client::Get();
   if (!DataBase::isDebugBuild()) return client.Send(backend::GetTitleData{std::move(keys)}, received, PlayFabError);
   const auto unwrap = [received](const FunctionResult& result) {
@@ -79,7 +97,8 @@ void PlayFabTitleConsumer::GetThisPlayerSegmentIds() {
 
 void PlayFabTitleConsumer::ThisPlayerSegmentIdsRecieved(const FunctionResult& result) const {
   const auto segments = FromJsonText<backend::SegmentsResult>(result.text).value_or(backend::SegmentsResult()).segments;
-  const auto group = std::ranges::find_if(segments, [](const auto& segment) { return segment.name.starts_with("GameMode"); });
+  const auto group =
+      std::ranges::find_if(segments, [](const auto& segment) { return segment.name.starts_with("GameMode"); });
   thisPlayerAbTestId = group == segments.end() ? "UNKNOWN" : "_" + group->id;
   DebugLog("Test group: " + *thisPlayerAbTestId);
 }
@@ -108,7 +127,8 @@ void PlayFabTitleConsumer::ShowUpdateAlert() {
   if (std::exchange(alertIsOpen_, true)) return;
   ShowAlert({.title = Localization::Term("System/New_Version_Title", "New Version Available"),
              .message = Localization::Term("System/New_Version_Message", "A new app version is available"),
-             .buttons = {{Localization::Term("System/Update_Now", "Update Now"), {this, &PlayFabTitleConsumer::GoToStorePage}}},
+             .buttons = {{Localization::Term("System/Update_Now", "Update Now"),
+                          {this, &PlayFabTitleConsumer::GoToStorePage}}},
              .cancelable = false});
 }
 
@@ -149,22 +169,25 @@ void PlayFabTitleConsumer::GetAllTitleData() {
 
 void PlayFabTitleConsumer::ApplyAllTitleData() {
   const bool applied = ApplyGameModesJSON() && ApplyShopJSON() && ApplyMissionsJSON() && ApplyToolUpgradesJSON() &&
-                       ApplyExpLevelsJSON() && ApplyTasksJSON() && ApplyMarketBoardJSON() && ApplyAvatarCosmeticsJSON() &&
-                       ApplyDailyCatJSON() && ApplyAdCatJSON() && ApplyKitchenCosmeticsJSON() && ApplyLoginRewardJSON();
+                       ApplyExpLevelsJSON() && ApplyTasksJSON() && ApplyMarketBoardJSON() &&
+                       ApplyAvatarCosmeticsJSON() && ApplyDailyCatJSON() && ApplyAdCatJSON() &&
+                       ApplyKitchenCosmeticsJSON() && ApplyLoginRewardJSON();
   if (applied) OnAllTitleDataApplied();
 }
 
 // ---- The promotions ----
 
 void PlayFabTitleConsumer::GetPromotionRefreshId() {
-  GetTitleDataKeyValue({Last_Promotion_Refresh_Key, Promotion_Refresh_Key}, {this, &PlayFabTitleConsumer::PromotionRefreshIdReceived});
+  GetTitleDataKeyValue({Last_Promotion_Refresh_Key, Promotion_Refresh_Key},
+                       {this, &PlayFabTitleConsumer::PromotionRefreshIdReceived});
 }
 
 void PlayFabTitleConsumer::PromotionRefreshIdReceived(const TitleDataResult& result) {
   const std::optional<int64_t> lastRefresh = ParseInt64(result.Value(Last_Promotion_Refresh_Key));
   if (!lastRefresh) return Log::Error("The title data has no usable {}", Last_Promotion_Refresh_Key);
-  shopDB->nextPromotionRefresh =
-      DateTime::FromUnixMilliseconds(*lastRefresh).AddDays(shopDB->daysUntilRefresh).AddHours(shopDB->hoursUntilRefresh);
+  shopDB->nextPromotionRefresh = DateTime::FromUnixMilliseconds(*lastRefresh)
+                                     .AddDays(shopDB->daysUntilRefresh)
+                                     .AddHours(shopDB->hoursUntilRefresh);
 
   const std::string refreshId = result.Value(Promotion_Refresh_Key);
   shopDB->refreshPromotions = std::exchange(GlobalSave::data->promotionRefreshId, refreshId) != refreshId;

@@ -48,7 +48,8 @@ bool ApplyLevel(LevelData& level, const LevelEconomy& row) {
     LevelData::PlayerSets& set = level.playerSets[i];
     ApplyStarRewards(set, &GameModeRewardData::online, row.onlineRewardData);
     ApplyStarRewards(set, &GameModeRewardData::solo, row.soloRewardData);
-    if (i > 0 && InRange(row.partyRewardData, i)) ApplyStarRewards(set, &GameModeRewardData::party, row.partyRewardData[i]);
+    if (i > 0 && InRange(row.partyRewardData, i))
+      ApplyStarRewards(set, &GameModeRewardData::party, row.partyRewardData[i]);
   }
   return true;
 }
@@ -63,8 +64,9 @@ bool ApplyMenu(ThemeData& theme, const MenuEconomy& menu) {
 }
 
 MissionConfiguration ConfigurationOf(const MissionEconomyData::MissionTierEconomy& tier) {
-  MissionConfiguration configuration{tier.tier, tier.goldStars, tier.amberStars, tier.purpleStars, tier.allStars,
-                                     static_cast<int>(tier.delayTime), {}};
+  MissionConfiguration configuration{
+      tier.tier, tier.goldStars, tier.amberStars, tier.purpleStars, tier.allStars, static_cast<int>(tier.delayTime),
+      {}};
   for (const CostReward& reward : tier.potentialRewards) {
     if (reward.gems <= 0 && reward.tokens <= 0 && reward.itemID.empty()) continue;
     configuration.potentialRewards.push_back({reward.itemID, reward.itemAmount, reward.tokens, reward.gems});
@@ -124,7 +126,8 @@ bool PlayFabTitleConsumer::ApplyGameModesJSON() {
     }
     const ThemeEconomy& row = table->themes[cuisine];
     BuildingData* building = ElementOrDefault(designData->buildingList, cuisine + 1);
-    if (!building || !InRange(row.menus, menu)) return DataError(kGameModes, row.themeID + " lacks a building or a menu");
+    if (!building || !InRange(row.menus, menu))
+      return DataError(kGameModes, row.themeID + " lacks a building or a menu");
     building->active = row.active;
     if (!ApplyMenu(*themes[i], row.menus[menu++])) return false;
   }
@@ -157,7 +160,8 @@ bool PlayFabTitleConsumer::ApplyToolUpgradesJSON() {
     if (!tool) continue;
     const auto info = std::ranges::find(table->info, tool->uniqueID, &ToolUpgradeEconomyData::ToolUpgradeInfo::id);
     if (info == table->info.end()) continue;
-    if (info->levels.size() > tool->upgradeConfig.size()) return DataError(kToolUpgrades, info->id + " has too many levels");
+    if (info->levels.size() > tool->upgradeConfig.size())
+      return DataError(kToolUpgrades, info->id + " has too many levels");
     for (int i = 0; i < Count(info->levels); ++i) {
       tool->upgradeConfig[i].upgradeConditions = UpgradePrice(info->levels[i], *consumablesDB);
     }
@@ -180,8 +184,9 @@ bool PlayFabTitleConsumer::ApplyExpLevelsJSON() {
 bool PlayFabTitleConsumer::ApplyTasksJSON() {
   using Groups = ChallengeGroups;
   constexpr std::array kGroupOfCategory = {
-      &Groups::levelling, &Groups::upgradeTools, &Groups::toolsUse, &Groups::playerCount, &Groups::modeCompletion,
-      &Groups::purchasedFromMarket, &Groups::cosmeticsUnlocked, &Groups::tutorial, &Groups::adsWatched, &Groups::levelCompletion};
+      &Groups::levelling,      &Groups::upgradeTools,        &Groups::toolsUse,          &Groups::playerCount,
+      &Groups::modeCompletion, &Groups::purchasedFromMarket, &Groups::cosmeticsUnlocked, &Groups::tutorial,
+      &Groups::adsWatched,     &Groups::levelCompletion};
 
   const auto table = ReadTable<TasksEconomyData>(kTasks, localTitleData->TasksJSON);
   if (!table) return false;

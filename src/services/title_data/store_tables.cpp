@@ -134,7 +134,8 @@ void ApplySection(const CosmeticSection& section, const AvatarCosmeticEconomyDat
     if (row.unlockCost.iapProduct.iapPrice > 0) shop.iapProducts.push_back(row.unlockCost.iapProduct);
     variant.purchaseConditions.clear();
     if (section.alwaysCostsCoupons || !row.unlockItemID.empty()) {
-      variant.purchaseConditions.push_back({ItemType::Coupon, row.unlockItemQuantity, items.returnCoupon(row.unlockItemID)});
+      variant.purchaseConditions.push_back(
+          {ItemType::Coupon, row.unlockItemQuantity, items.returnCoupon(row.unlockItemID)});
     }
   }
 }
@@ -158,7 +159,8 @@ ToolSkinData* ApplyToolSkin(const KitchenCosmeticEconomyData::KitchenCosmeticEco
 // ---- The cats ----
 
 template <class Reward>
-bool ApplyCatTable(CatRewardTable<Reward>& cat, std::string_view name, std::string_view text, const ConsumablesDB& items) {
+bool ApplyCatTable(CatRewardTable<Reward>& cat, std::string_view name, std::string_view text,
+                   const ConsumablesDB& items) {
   const auto table = ReadTable<CatEconomyData>(name, text);
   if (!table) return false;
   cat.totalSpawnRate = 0;
@@ -217,7 +219,8 @@ bool PlayFabTitleConsumer::ApplyAvatarCosmeticsJSON() {
 }
 
 bool PlayFabTitleConsumer::ApplyDailyCatJSON() {
-  return dailyCatReceived = ApplyCatTable(*DataBase::instance->dailyCat, "daily cat", localTitleData->DailyCatJSON, *consumablesDB);
+  return dailyCatReceived =
+             ApplyCatTable(*DataBase::instance->dailyCat, "daily cat", localTitleData->DailyCatJSON, *consumablesDB);
 }
 
 bool PlayFabTitleConsumer::ApplyAdCatJSON() {
