@@ -11,12 +11,15 @@ set(POTLUCK_PRECOMPILED
     <algorithm> <array> <cmath> <coroutine> <deque> <functional> <map> <memory> <numeric> <optional> <ranges> <set>
     <span> <string> <string_view> <variant> <vector> <fmt/core.h>)
 
-# potluck_library(name KIND FOLDERS ... [LINKS ...] [EXCEPTIONS]): all sources under the folders but main.cpp.
+# potluck_library(name KIND FOLDERS ... [WITHOUT folder] [LINKS ...] [EXCEPTIONS]): all sources under the folders but main.cpp.
 function(potluck_library name kind)
-  cmake_parse_arguments(ARG "EXCEPTIONS" "" "FOLDERS;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "EXCEPTIONS" "WITHOUT" "FOLDERS;LINKS" ${ARGN})
   list(TRANSFORM ARG_FOLDERS REPLACE "(.+)" "${PROJECT_SOURCE_DIR}/src/\\1/*.cpp")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_FOLDERS})
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(ARG_WITHOUT)
+    list(FILTER sources EXCLUDE REGEX "/src/${ARG_WITHOUT}/")
+  endif()
   if(NOT sources)
     file(CONFIGURE OUTPUT empty.cpp CONTENT "")
     set(sources ${CMAKE_BINARY_DIR}/empty.cpp)

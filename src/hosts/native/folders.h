@@ -8,6 +8,7 @@ namespace potluck {
 std::filesystem::path BuildFolder();
 inline std::filesystem::path ProjectFolder() { return BuildFolder().parent_path().parent_path(); }
 inline std::filesystem::path FontFolder() { return BuildFolder() / "fonts"; }
+inline std::filesystem::path BrowserBuildFolder() { return ProjectFolder() / "build/web/site"; }
 inline std::filesystem::path DefaultAssetFolder() { return ProjectFolder() / "Assets"; }
 
 // Where this user's saves go unless a program is told otherwise.

@@ -1,0 +1,122 @@
+#include "hosts/desktop/window.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/device.h"
+#include "engine/core/input.h"
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
+#include "hosts/desktop/speaker.h"
+#include "hosts/sdl/window_painter.h"
+
+namespace potluck {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr int kFastestFrameRate = 120;  // where the screen itself sets no pace
+
+constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
+    {SDLK_ESCAPE, Key::Back},    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter}, {SDLK_SPACE, Key::Space},
+};
+
+// SDL falls back on drivers that show nothing.
+bool HasDisplay() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+}
+
+}  // namespace
+
+Window::Window() {
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_Rect desktop{0, 0, 1920, 1080};
+  if (SDL_Init(SDL_INIT_VIDEO) != 0 || !HasDisplay()) {
+    problem_ = "there is no display to open a window on";
+    return;
+  }
+  SDL_GetDisplayUsableBounds(0, &desktop);
+  const int height = desktop.h * 9 / 10;
+  window_ = SDL_CreateWindow("Potluck", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * 9 / 16, height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) {
+    problem_ = Format("cannot open a window: {}", SDL_GetError());
+    return;
+  }
+  SDL_SetWindowMinimumSize(window_, 180, 320);
+  painter_ = std::make_unique<WindowPainter>(renderer_);
+  problem_ = painter_->problem();
+}
+
+Window::~Window() {
+  painter_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+Painter& Window::painter() const { return *painter_; }
+
+void Window::Run(Device& device) {
+  const Device::Scope scope(device);
+  Speaker speaker;
+  for (auto lastFrame = SteadyClock::now(); !device.quitRequested;) {
+    FitScreen();
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) Deliver(event, device);
+
+    const auto now = SteadyClock::now();
+    const bool shown = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) == 0;
+    device.Step(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count(),
+                shown ? Device::Drawing::Draw : Device::Drawing::Skip);
+    speaker.Feed(device);
+    if (shown) SDL_RenderPresent(renderer_);
+
+    const int rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : kFastestFrameRate;
+    std::this_thread::sleep_until(now + std::chrono::microseconds(1'000'000 / rate));
+  }
+  device.Quit();
+}
+
+void Window::FitScreen() {
+  int points = 0, width = 0, height = 0;
+  SDL_GetWindowSize(window_, &points, nullptr);
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  pixelsPerPoint_ = float(width) / float(std::max(points, 1));
+  Screen::Resize({float(width), float(height)});
+}
+
+Vec2 Window::ToCanvas(int x, int y) const { return Screen::ToCanvas(Vec2{float(x), float(y)} * pixelsPerPoint_); }
+
+void Window::Deliver(const SDL_Event& event, Device& device) {
+  using enum PointerInput::Kind;
+  switch (event.type) {
+    case SDL_QUIT: device.quitRequested = true; break;
+    case SDL_MOUSEMOTION: Input::Push({Move, kMousePointer, ToCanvas(event.motion.x, event.motion.y)}); break;
+    case SDL_MOUSEWHEEL: Input::PushScroll(event.wheel.preciseY); break;
+    case SDL_TEXTINPUT: Input::PushText(event.text.text); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      Input::Push(
+          {event.button.state == SDL_PRESSED ? Down : Up, kMousePointer, ToCanvas(event.button.x, event.button.y)});
+      break;
+    case SDL_KEYDOWN:
+      for (const auto& [code, key] : kKeys) {
+        if (event.key.keysym.sym == code && event.key.repeat == 0) Input::PushKey(key);
+      }
+      break;
+    case SDL_WINDOWEVENT:
+      // As on a phone, the app loses focus by leaving the screen: two windows side by side both play on.
+      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) device.SetFocus(false);
+      if (event.window.event == SDL_WINDOWEVENT_RESTORED) device.SetFocus(true);
+      break;
+    default: break;
+  }
+}
+
+}  // namespace potluck

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+
+union SDL_Event;
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace potluck {
+
+class Device;
+class Painter;
+class WindowPainter;
+
+// A resizable portrait window. The mouse is the finger and Escape is the back key.
+class Window {
+ public:
+  Window();
+  Window(const Window&) = delete;
+  ~Window();
+
+  const std::string& problem() const { return problem_; }  // empty when it is open
+  Painter& painter() const;
+
+  // Shows the device until the player or the game quits.
+  void Run(Device& device);
+
+ private:
+  void Deliver(const SDL_Event& event, Device& device);
+  void FitScreen();
+  Vec2 ToCanvas(int x, int y) const;
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<WindowPainter> painter_;
+  std::string problem_;
+  float pixelsPerPoint_ = 1;
+};
+
+}  // namespace potluck

@@ -1,0 +1,63 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "engine/core/strings.h"
+#include "hosts/native/command_line.h"
+#include "hosts/native/folders.h"
+#include "server/web/system_clock.h"
+#include "server/web/web_server.h"
+
+namespace potluck::server {
+namespace {
+
+void Print(std::string_view line) {
+  std::fputs(Format("{} {}\n", SystemUtcNow().ToString(), line).c_str(), stdout);
+  std::fflush(stdout);
+}
+
+// Every player holds two sockets.
+void AllowManySockets() {
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;
+  files.rlim_cur = files.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &files);
+}
+
+int Run(int argc, char** argv) {
+  WebSettings settings{.dataFolder = DefaultDataFolder() / "server", .webFolder = BrowserBuildFolder()};
+  CLI::App app("Serves Potluck's rooms, its backend and its browser build on one port.", "potluck-server");
+  app.option_defaults()->always_capture_default();
+  app.add_option("--host", settings.host, "The address to listen on; 0.0.0.0 for every network");
+  app.add_option("--port", settings.port, "The port; 0 for any free one")->check(CLI::Range(0, 65535));
+  app.add_option("--data", settings.dataFolder, "The folder of the accounts' database");
+  app.add_option("--web", settings.webFolder, "The folder of the browser build");
+  app.add_option("--region", settings.rooms.bestRegion, "The region of players who choose none")
+      ->check(CLI::IsMember({"asia", "eu", "au", "jp", "kr", "ru", "rue", "sa", "us", "usw"}));
+  app.add_flag("--dev", settings.backend.development, "Let anyone use the social stand-in and the internal title data");
+  if (const auto status = ReadCommandLine(app, argc, argv)) return *status;
+
+  // Blocked before the server's threads start, so that only this one hears them.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+  AllowManySockets();
+
+  const WebServer server(settings, Print);
+  if (!server.startFailure().empty()) {
+    std::fprintf(stderr, "potluck-server: %s\n", server.startFailure().c_str());
+    return 1;
+  }
+  Print(Format("listening on http://{}:{}", settings.host, server.port()));
+  int received = 0;
+  sigwait(&stopSignals, &received);
+  Print("stopping");
+  return 0;
+}
+
+}  // namespace
+}  // namespace potluck::server
+
+int main(int argc, char** argv) { return potluck::server::Run(argc, argv); }

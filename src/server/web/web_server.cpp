@@ -1,0 +1,176 @@
+#include "server/web/web_server.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <future>
+#include <thread>
+
+#include "engine/core/strings.h"
+
+#include "server/backend/backend_server.h"
+#include "server/rooms/room_server.h"
+#include "server/web/http_session.h"
+#include "server/web/system_clock.h"
+#include "server/web/web_socket_session.h"
+
+namespace potluck::server {
+namespace {
+
+using namespace std::chrono_literals;
+
+// One service's thread: its sockets, and the timer that ticks it.
+class ServiceThread {
+ public:
+  asio::io_context context{1};
+
+  void Start(Endpoint& endpoint) {
+    Tick(endpoint);
+    thread_ = std::thread([this] { context.run(); });
+  }
+
+  void Stop() {
+    context.stop();
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  void Tick(Endpoint& endpoint) {
+    timer_.expires_after(5ms);
+    timer_.async_wait([this, &endpoint](beast::error_code error) {
+      if (error) return;
+      endpoint.Tick(std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count());
+      Tick(endpoint);
+    });
+  }
+
+  asio::steady_timer timer_{context};
+  std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+  std::thread thread_;
+};
+
+}  // namespace
+
+class WebServer::Running {
+ public:
+  Running(WebSettings settings, LogLine log) : settings_(std::move(settings)), log_(std::move(log)) {
+    if (!Listen() || !OpenBackend()) return;
+    rooms_.emplace(settings_.rooms, std::bind_front(&Running::VerifyToken, this), log_);
+    site_ = {settings_.webFolder, std::bind_front(&Running::Upgrade, this)};
+    Accept();
+    roomsThread_.Start(*rooms_);
+    backendThread_.Start(*backend_);
+  }
+
+  // The backend stops first: it may be waiting for an answer from the rooms.
+  ~Running() {
+    backendThread_.Stop();
+    roomsThread_.Stop();
+  }
+
+  std::string failure;
+  bool portWasTaken = false;
+  int port = 0;
+
+ private:
+  bool Listen() {
+    beast::error_code error;
+    const tcp::endpoint address(asio::ip::make_address(settings_.host, error), settings_.port);
+    if (!error) acceptor_.open(address.protocol(), error);
+    if (!error) acceptor_.set_option(tcp::acceptor::reuse_address(true), error);
+    if (!error) acceptor_.bind(address, error);
+    if (!error) acceptor_.listen(tcp::acceptor::max_listen_connections, error);
+    if (!error) port = acceptor_.local_endpoint(error).port();
+    portWasTaken = error == asio::error::address_in_use;
+    if (error) failure = Format("cannot listen on {} port {}: {}", settings_.host, settings_.port, error.message());
+    return !error;
+  }
+
+  bool OpenBackend() {
+    if (!settings_.dataFolder.empty()) {
+      std::error_code ignored;  // opening the database reports it
+      std::filesystem::create_directories(settings_.dataFolder, ignored);
+      settings_.backend.databasePath = settings_.dataFolder / "backend.sqlite";
+    }
+    backend_.emplace(settings_.backend, SystemUtcNow, log_);
+    backend_->SetRosterQuery(std::bind_front(&Running::FindRoster, this));
+    if (backend_->startFailure().empty()) return true;
+    failure = Format("cannot keep data in {}: {}", settings_.dataFolder.string(), backend_->startFailure());
+    acceptor_.close();
+    return false;
+  }
+
+  void Accept() {
+    acceptor_.async_accept([this](beast::error_code error, tcp::socket socket) {
+      if (!error) {
+        socket.set_option(tcp::no_delay(true), error);
+        ServeHttp(std::move(socket), site_);
+        return Accept();
+      }
+      // Most likely there are too many open files; trying again at once would spin.
+      log_("cannot accept a client: " + error.message());
+      acceptPause_.expires_after(200ms);
+      acceptPause_.async_wait([this](beast::error_code) { Accept(); });
+    });
+  }
+
+  bool Upgrade(std::string_view path, tcp::socket& socket, const HttpRequest& request) {
+    if (path == "/rooms") {
+      ServeWebSocket(std::move(socket), request, *rooms_, {settings_.rooms.maxPacketBytes, settings_.maxBacklogBytes});
+    } else if (path == "/backend") {
+      HandToBackend(socket, request);
+    }
+    return path == "/rooms" || path == "/backend";
+  }
+
+  void HandToBackend(tcp::socket& socket, const HttpRequest& request) {
+    beast::error_code error;
+    const tcp protocol = socket.local_endpoint(error).protocol();
+    tcp::socket moved(backendThread_.context);
+    if (!error) moved.assign(protocol, socket.release(error), error);
+    if (error) return;
+    asio::post(backendThread_.context, [this, moved = std::move(moved), request]() mutable {
+      ServeWebSocket(std::move(moved), request, *backend_,
+                     {settings_.backend.maxMessageBytes, settings_.maxBacklogBytes});
+    });
+  }
+
+  // Asked on the rooms' thread, which goes on meanwhile.
+  void VerifyToken(const std::string& appId, const std::string& userId, const std::string& token,
+                   const std::function<void(bool)>& done) {
+    asio::post(backendThread_.context, [=, this] {
+      backend_->VerifyToken(appId, userId, token,
+                            [this, done](bool valid) { asio::post(roomsThread_.context, [=] { done(valid); }); });
+    });
+  }
+
+  // Asked on the backend's thread, which waits.
+  std::optional<RoomRoster> FindRoster(std::string_view roomName, std::string_view userId) {
+    std::promise<std::optional<RoomRoster>> answer;
+    auto roster = answer.get_future();
+    asio::post(roomsThread_.context,
+               [&, answer = std::move(answer)]() mutable { answer.set_value(rooms_->FindRoster(roomName, userId)); });
+    return roster.get();
+  }
+
+  WebSettings settings_;
+  LogLine log_;
+  Site site_;
+  std::optional<BackendServer> backend_;
+  std::optional<RoomServer> rooms_;
+  ServiceThread roomsThread_;
+  ServiceThread backendThread_;
+  tcp::acceptor acceptor_{roomsThread_.context};
+  asio::steady_timer acceptPause_{roomsThread_.context};
+};
+
+WebServer::WebServer(WebSettings settings, LogLine log)
+    : running_(std::make_unique<Running>(std::move(settings), std::move(log))) {}
+
+WebServer::~WebServer() = default;
+
+const std::string& WebServer::startFailure() const { return running_->failure; }
+bool WebServer::portWasTaken() const { return running_->portWasTaken; }
+int WebServer::port() const { return running_->port; }
+
+}  // namespace potluck::server

@@ -1,0 +1,98 @@
+#include "server/web/web_socket_session.h"
+
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/websocket.hpp>
+#include <list>
+
+namespace potluck::server {
+namespace {
+
+namespace websocket = beast::websocket;
+using namespace std::chrono_literals;
+
+// Lives as long as one of its operations is pending.
+class Session final : public Connection, public std::enable_shared_from_this<Session> {
+ public:
+  Session(tcp::socket socket, Endpoint& endpoint, SocketLimits limits)
+      : stream_(std::move(socket)), endpoint_(endpoint), limits_(limits) {}
+
+  void Accept(const HttpRequest& upgrade) {
+    stream_.set_option(
+        websocket::stream_base::timeout{.handshake_timeout = 10s, .idle_timeout = 120s, .keep_alive_pings = true});
+    stream_.read_message_max(limits_.messageBytes);
+    stream_.binary(true);
+    stream_.auto_fragment(false);
+    stream_.async_accept(upgrade, [self = shared_from_this()](beast::error_code error) {
+      if (error) return;
+      self->endpoint_.OnOpen(*self);
+      self->Read();
+    });
+  }
+
+  void Send(std::string_view message) override {
+    if (closing_) return;
+    backlogBytes_ += message.size();
+    if (backlogBytes_ > limits_.backlogBytes) return Abort();
+    backlog_.emplace_back(message);
+    if (backlog_.size() == 1) Write();
+  }
+
+  void Close() override {
+    if (!std::exchange(closing_, true) && backlog_.empty()) SayGoodbye();
+  }
+
+ private:
+  static constexpr size_t kKeptBufferBytes = 2048;
+
+  // A read is always pending, so every ending shows up here, once.
+  void Read() {
+    stream_.async_read(incoming_, [self = shared_from_this()](beast::error_code error, size_t size) {
+      if (error) {
+        self->Abort();
+        return self->endpoint_.OnClose(*self);
+      }
+      if (!self->closing_)
+        self->endpoint_.OnMessage(*self, {static_cast<const char*>(self->incoming_.data().data()), size});
+      self->incoming_.clear();
+      if (self->incoming_.capacity() > kKeptBufferBytes) self->incoming_.shrink_to_fit();
+      self->Read();
+    });
+  }
+
+  void Write() {
+    stream_.async_write(asio::buffer(backlog_.front()), [self = shared_from_this()](beast::error_code error, size_t) {
+      if (error) return self->Abort();
+      self->backlogBytes_ -= self->backlog_.front().size();
+      self->backlog_.pop_front();
+      if (!self->backlog_.empty()) return self->Write();
+      if (self->closing_) self->SayGoodbye();
+    });
+  }
+
+  void SayGoodbye() {
+    stream_.async_close(websocket::close_code::normal,
+                        [self = shared_from_this()](beast::error_code) { self->Abort(); });
+  }
+
+  void Abort() {
+    closing_ = true;
+    beast::error_code ignored;
+    stream_.next_layer().close(ignored);
+  }
+
+  websocket::stream<tcp::socket, /*deflateSupported=*/false> stream_;
+  Endpoint& endpoint_;
+  SocketLimits limits_;
+  beast::flat_buffer incoming_;
+  std::list<std::string> backlog_;  // the first is being written
+  size_t backlogBytes_ = 0;
+  bool closing_ = false;
+};
+
+}  // namespace
+
+void ServeWebSocket(tcp::socket socket, const HttpRequest& upgrade, Endpoint& endpoint, SocketLimits limits) {
+  std::make_shared<Session>(std::move(socket), endpoint, limits)->Accept(upgrade);
+}
+
+}  // namespace potluck::server
