@@ -59,7 +59,10 @@ bool LevelController::CheckRanSlotEmpty(int& ranPlayer, int& ranSlot) {
 Routine LevelController::SpawnToolsAtStart() {
   if (!isMaster()) co_return;
   Utils::Log("Initialising the tools set up in server and broadcast to clients......");
-  const std::vector<ToolData*> tools = lastPlayerSets().tools;
+  std::vector<ToolData*> tools = lastPlayerSets().tools;
+  for (int seat : SeatsWithTables()) {  // an earlier master may have begun this
+    for (const ToolData* placed : GetTable(seat)->GetAllTools()) RemoveFirst(tools, placed);
+  }
   for (int i = 0; i < Count(tools); ++i) Utils::Log(Format("Need to spawn: {} {}", tools[i]->objNameEditor, i));
   Utils::Log(Format("Need to spawn tools count: {}", Count(tools)));
 
