@@ -16,7 +16,8 @@ class ThemeData : public ObjData {
   static constexpr int kLevelSlots = 3;
 
   Sprite themeImage;
-  Sprite purchaseThemeImage;  // shown when it is offered for unlocking
+  Sprite purchaseThemeImage;            // shown when it is offered for unlocking
+  Sprite backdrop = "Backdrops/sushi";  // the kitchen wall in its matches
   bool unlockAtStart = false;
   std::string uniqueID;  // the first two characters of its levels' ids
   SfxData* themeLoopSfx = nullptr;
@@ -25,8 +26,8 @@ class ThemeData : public ObjData {
   std::string description;
   bool active = true;                 // on offer
   std::vector<LevelData> levelDatas;  // the game never resizes it, so a `LevelData*` stays good
-  FIELDS_AFTER(ObjData, themeImage, purchaseThemeImage, unlockAtStart, uniqueID, themeLoopSfx, themeStingerSfx,
-               themeInt, description, active, levelDatas)
+  FIELDS_AFTER(ObjData, themeImage, purchaseThemeImage, backdrop, unlockAtStart, uniqueID, themeLoopSfx,
+               themeStingerSfx, themeInt, description, active, levelDatas)
 
   CuisineData* cuisineData = nullptr;
   std::string difficulty;  // that of its first level
