@@ -1,9 +1,8 @@
 #include "scenes/main_scene.h"
 
-#include "foundation/common/pool_manager.h"
-#include "foundation/pages/ui_page_tracker.h"
 #include "scenes/economy/economy_pages.h"
 #include "scenes/economy/feature_locks.h"
+#include "scenes/foundation/foundation_objects.h"
 #include "scenes/kit/kit.h"
 #include "scenes/multiplayer/multiplayer_objects.h"
 #include "scenes/services/login_pages.h"
@@ -30,8 +29,7 @@ void MainScene::Finish() {
 // Components wake in the order of the hierarchy, and within a layer later pages cover earlier ones.
 void BuildMainScene(Node root) {
   MainScene scene(root);
-  scene.managers.Child("Pools").Add<PoolManager>();
-  scene.managers.Child("PageTracker").Add<UI_PageTracker>();
+  BuildMainFoundation(scene.managers);
   BuildRejoinController(scene.managers);
 
   BuildWardrobe(scene);

@@ -23,6 +23,7 @@ TEST_F(TextWidgetTest, ChangingTheLanguageChangesTextsAndIsStored) {
   Localization::SetTermToObject(&label, "Hello");
   Localization::SetParameter(&label, "name", "Ana");
   Localization::SetCurrentLanguage(-1);
+  Step();
   EXPECT_EQ(label.text, "Hola Ana");
   EXPECT_EQ(GlobalSave::data->language, "es");
   EXPECT_EQ(Localization::Term("OnlyEnglish", "default"), "Pot");
@@ -30,6 +31,7 @@ TEST_F(TextWidgetTest, ChangingTheLanguageChangesTextsAndIsStored) {
 
   Localization::SetTermToObjectDef(&label, "OnlyEnglish", "Hello");
   Localization::SetCurrentLanguage(Localization::currentLanguage() + 1);
+  Step();
   EXPECT_EQ(label.text, "Hello Ana");
 }
 

@@ -19,6 +19,7 @@ struct State {
   Batch coming;
   Batch current;
   std::vector<Touch> touches;
+  std::vector<Key> heldKeys;
   bool mouseHeld = false;
   Vec2 lastPosition;
   Tilt rotationRate;
@@ -57,6 +58,7 @@ bool AnyPointerPressed() {
 
 bool WasPressed(Key key) { return Contains(state->current.keys, key); }
 int PressCount(Key key) { return static_cast<int>(std::ranges::count(state->current.keys, key)); }
+bool IsHeld(Key key) { return Contains(state->heldKeys, key); }
 void Consume(Key key) { std::erase(state->current.keys, key); }
 const std::string& TypedText() { return state->current.text; }
 float ScrollWheel() { return state->current.scroll; }
@@ -67,6 +69,11 @@ void PushKey(Key key) { state->coming.keys.push_back(key); }
 void PushText(std::string_view text) { state->coming.text += text; }
 void PushScroll(float notches) { state->coming.scroll += notches; }
 void SetRotationRate(Tilt rate) { state->rotationRate = rate; }
+
+void SetHeld(Key key, bool held) {
+  std::erase(state->heldKeys, key);
+  if (held) state->heldKeys.push_back(key);
+}
 
 void BeginFrame() {
   state->current = std::exchange(state->coming, {});

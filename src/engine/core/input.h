@@ -23,7 +23,7 @@ struct Touch {
   Vec2 position;
 };
 
-enum class Key { Back, Backspace, Enter, Space };  // Back is Escape, or the browser's back
+enum class Key { Back, Backspace, Enter, Space, Left, Right, Up, Down };  // Back is Escape, or the browser's back
 
 // The current device's raw input. What a host pushes between two frames is the input of the second.
 namespace Input {
@@ -36,7 +36,8 @@ bool AnyPointerPressed();  // in this frame
 
 bool WasPressed(Key key);  // in this frame
 int PressCount(Key key);   // in this frame
-void Consume(Key key);     // hides this frame's press from whoever asks later
+bool IsHeld(Key key);
+void Consume(Key key);  // hides this frame's press from whoever asks later
 const std::string& TypedText();
 float ScrollWheel();  // notches; up is positive
 
@@ -50,6 +51,7 @@ Tilt RotationRate();
 // For the host.
 void Push(PointerInput event);
 void PushKey(Key key);
+void SetHeld(Key key, bool held);  // where there is a keyboard
 void PushText(std::string_view text);
 void PushScroll(float notches);
 void SetRotationRate(Tilt rate);

@@ -19,9 +19,11 @@ class NotificationSpawnManager : public Component {
  public:
   Ref<NotificationSection> RightNotification, LeftNotification;
   Ref<AccelerometerUI> accelerometerUI;
+  Template notificationTemplate;  // for trying the places out: hold left or right and press up or down
 
  private:
   void Update() override;
+  void TryOut(const NotificationSection* section) const;
 };
 
 }  // namespace potluck

@@ -20,8 +20,9 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr int kFastestFrameRate = 120;  // where the screen itself sets no pace
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-    {SDLK_ESCAPE, Key::Back},    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_RETURN, Key::Enter},
-    {SDLK_KP_ENTER, Key::Enter}, {SDLK_SPACE, Key::Space},
+    {SDLK_ESCAPE, Key::Back}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_SPACE, Key::Space}, {SDLK_LEFT, Key::Left},           {SDLK_RIGHT, Key::Right},  {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},
 };
 
 // SDL falls back on drivers that show nothing.
@@ -106,8 +107,11 @@ void Window::Deliver(const SDL_Event& event, Device& device) {
           {event.button.state == SDL_PRESSED ? Down : Up, kMousePointer, ToCanvas(event.button.x, event.button.y)});
       break;
     case SDL_KEYDOWN:
+    case SDL_KEYUP:
       for (const auto& [code, key] : kKeys) {
-        if (event.key.keysym.sym == code && event.key.repeat == 0) Input::PushKey(key);
+        if (event.key.keysym.sym != code || event.key.repeat != 0) continue;
+        Input::SetHeld(key, event.type == SDL_KEYDOWN);
+        if (event.type == SDL_KEYDOWN) Input::PushKey(key);
       }
       break;
     case SDL_WINDOWEVENT:
