@@ -1,0 +1,82 @@
+// Lost links, restarts, and what ends up on disk.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "online/backend/backend_fixture.h"
+
+namespace potluck::backend {
+namespace {
+
+namespace fs = std::filesystem;
+
+using BackendFaults = BackendFixture;
+
+TEST_F(BackendFaults, ASilentLinkFailsItsRequestsAndTheNextOneReconnects) {
+  Caller& ann = SignedIn("ann");
+  link->cut = true;
+  EXPECT_EQ(Ask(ann, GetTime{}).error, "ConnectionError");
+
+  std::vector<bool> reachable;
+  for (const bool cut : {true, false}) {
+    link->cut = cut;
+    const Device::Scope scope(ann.device);
+    Client::Get().Probe(2, [&](bool answer) { reachable.push_back(answer); });
+    Wait(2.5);
+  }
+  EXPECT_THAT(reachable, testing::ElementsAre(false, true));
+  EXPECT_EQ(Ask(ann, GetTime{}).error, "");
+}
+
+class BackendOnDisk : public BackendFixture {
+ protected:
+  BackendOnDisk() {
+    fs::create_directories(folder);
+    settings.databasePath = folder / "backend.sqlite";
+    Restart();
+  }
+  ~BackendOnDisk() override { fs::remove_all(folder); }
+
+  const fs::path folder = fs::path(testing::TempDir()) / Format("potluck-backend-{}", getpid());
+};
+
+TEST_F(BackendOnDisk, AnAnsweredWriteIsCommittedAndATicketOutlivesTheServer) {
+  Caller& ann = SignedIn("ann");
+  Run(ann, AddVirtualCurrency{"GM", 7});
+  EXPECT_EQ(server::Database(settings.databasePath).Int("SELECT gems FROM accounts"), 7);
+
+  Restart();
+  Ask(ann, Probe{});  // finds out that the old link is dead
+  EXPECT_EQ(Ask(ann, GetInventory{})->currencies.at("GM"), 7);
+}
+
+TEST_F(BackendOnDisk, NoSecretIsStoredOrLoggedInTheClear) {
+  Caller& ann = Stranger();
+  std::vector<std::string> secrets = {"device-secret", "custom-secret", "password-secret", SocialToken("friend")};
+  secrets.push_back(Ask(ann, LoginWithDevice{{secrets[0], "", ""}})->ticket);
+  secrets.push_back(Ask(ann, GetMultiplayerToken{std::string(36, 'a')})->token);
+  Ask(ann, LinkCustomId{secrets[1]});
+  Ask(ann, AddUsernamePassword{"ann", "ann@example.org", secrets[2]});
+
+  std::string everything = Join(serverLog, "\n");
+  for (const auto& file : fs::directory_iterator(folder)) {
+    everything.append(std::istreambuf_iterator<char>(std::ifstream(file.path()).rdbuf()), {});
+  }
+  ASSERT_TRUE(HasText(everything, "ann@example.org"));
+  for (const std::string& secret : secrets) EXPECT_FALSE(HasText(everything, secret)) << secret;
+}
+
+TEST_F(BackendOnDisk, ADatabaseThatCannotBeUsedIsNamedAtTheStart) {
+  EXPECT_EQ(server->startFailure(), "");
+  server::Database(settings.databasePath).RunScript("PRAGMA user_version = 99");
+  Restart();
+  EXPECT_THAT(server->startFailure(), testing::HasSubstr("version 99"));
+
+  settings.databasePath = folder / "missing/backend.sqlite";
+  Restart();
+  EXPECT_THAT(server->startFailure(), testing::HasSubstr("unable to open"));
+}
+
+}  // namespace
+}  // namespace potluck::backend

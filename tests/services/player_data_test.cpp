@@ -1,0 +1,92 @@
+// Items, gems and leaderboards, between the game and the backend.
+#include "economy/currencies/hard_currency.h"
+#include "economy/items/consumables_db.h"
+#include "economy/items/coupon.h"
+#include "foundation/data/tool_data.h"
+#include "multiplayer/manager/photon_network_manager.h"
+#include "screens/results/leaderboard.h"
+#include "services/services_test.h"
+
+namespace potluck {
+namespace {
+
+using PlayerDataTest = ServicesTest;
+
+TEST_F(PlayerDataTest, AGrantIsShownAtOnceAndCountedAfterItsAnswer) {
+  ASSERT_TRUE(Boot());
+  Coupon& coupon = *DataBase::instance->consumablesDB->returnCoupon("CP0100");
+  std::string heard;
+  PlayFabData::OnPurchaseAction.Add([&] { heard += "asked "; });
+  PlayFabData::OnItemGrantedToUser.Add([&] { heard += "granted "; });
+
+  backend().FailNext("GrantItems");
+  for (const int amount : {5, 3})
+    PlayFabData::instance->AddItemToUserInventory("CP0100", "Coupons", amount, &coupon.couponData);
+  PlayFabData::instance->AddItemToUserInventory("CP0100", "Coupons", -1);
+  EXPECT_EQ(heard, "asked asked ");
+  Settle();
+  EXPECT_EQ(heard, "asked asked granted ");
+  EXPECT_EQ(coupon.amount, 3);
+
+  PlayFabData::instance->ConsumeItem(coupon.playFabItemInstanceId, 2);
+  Settle();
+  EXPECT_EQ(coupon.amount, 1);
+}
+
+TEST_F(PlayerDataTest, TheBackendsGemsWinAndADebtShowsAsNone) {
+  ASSERT_TRUE(Boot());
+  PlayFabData::instance->AddSecureCurrency("GM", 5);
+  Settle();
+  EXPECT_EQ(PlayFabData::gems()->amount, 5);
+  PlayFabData::instance->SpendHardCurrency("GM", 8, true);
+  Settle();
+  EXPECT_EQ(Account()["gems"].AsInt(), -3);
+  EXPECT_EQ(PlayFabData::gems()->amount, 0);
+}
+
+TEST_F(PlayerDataTest, UpgradeItemsRaiseToolsAndOldOnesAreExchanged) {
+  ASSERT_TRUE(Boot());
+  ToolData& tool = **std::ranges::find(Design().toolsList, true, &ToolData::upgradable);
+  Patch(
+      Format(R"({{"grant": {{"Tool Upgrade": {{"TU_{0}_Lvl07": 1, "TU_{0}_LvlXY": 1}}, "Old": {{"Lvl3Whisk": 1}}}}}})",
+             tool.uniqueID));
+  PlayFabData::instance->GetUserInventory();
+  Settle();
+  EXPECT_EQ(tool.upgradeLevel, 7);
+  EXPECT_FALSE(HasText(Account().Dump(), "Lvl3Whisk"));
+  EXPECT_TRUE(HasText(Account().Dump(), "_Lvl03"));
+}
+
+TEST_F(PlayerDataTest, APostLeadsToTheRankAndTheEntriesOfTheSameBoard) {
+  ASSERT_TRUE(Boot());
+  std::vector<int> entryCounts;
+  PlayFabData::OnLeaderboardEntriesReceieved.Add(
+      [&](const auto& board) { entryCounts.push_back(Count(board.entries)); });
+  const auto post = [&] {
+    PhotonNetworkManager::currentMode = GameMode::Party;
+    PlayFabData::instance->UpdatePlayerLeaderboard(120);
+    PhotonNetworkManager::currentMode = GameMode::Solo;  // the player has moved on before the answers come
+    Settle();
+    return *Leaderboard::lastRank;
+  };
+
+  backend().FailNext("UpdateStatistic");
+  EXPECT_EQ(post(), 20000);
+  EXPECT_EQ(post(), 1);
+  backend().BreakNext("GetLastRank");
+  EXPECT_EQ(post(), 20000);
+  EXPECT_THAT(entryCounts, testing::ElementsAre(0, 1, 1));
+}
+
+TEST_F(PlayerDataTest, ACatalogIsFetchedWhenFirstMissed) {
+  ASSERT_TRUE(Boot());
+  backend().AddCatalogItem("Coupons", {"CP0100", 4});
+  backend().FailNext("GetCatalog");
+  EXPECT_EQ(PlayFabData::instance->GetCatalog("Coupons"), nullptr);
+  Settle();
+  ASSERT_TRUE(PlayFabData::instance->HasCatalog("Coupons"));
+  EXPECT_EQ(PlayFabData::instance->GetCatalog("Coupons")->at(0).price, 4);
+}
+
+}  // namespace
+}  // namespace potluck

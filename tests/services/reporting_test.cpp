@@ -1,0 +1,155 @@
+// Analytics, attribution, ads and reminders.
+#include "economy/shop/shop_db.h"
+#include "economy/store/iap_purchaser.h"
+#include "economy/tasks/challenge.h"
+#include "economy/tasks/challenge_db.h"
+#include "online/phone/ads.h"
+#include "online/phone/attribution.h"
+#include "online/phone/notifications.h"
+#include "online/phone/store.h"
+#include "services/ads/ads_manager.h"
+#include "services/analytics/ddna_manager.h"
+#include "services/notifications/push_notification.h"
+#include "services/services_test.h"
+
+namespace potluck {
+namespace {
+
+using testing::ElementsAre;
+
+class ReportingTest : public ServicesTest {
+ protected:
+  using ServicesTest::ServicesTest;
+
+  std::vector<Json> Lines(const char* file) {
+    std::vector<Json> lines;
+    for (const std::string& line : Split(phone().files.Read(file).value_or(""), '\n')) {
+      if (!line.empty()) lines.push_back(*Json::Parse(line));
+    }
+    return lines;
+  }
+
+  std::vector<Json> Reported(std::string_view name) {
+    std::vector<Json> parameters;
+    for (const Json& line : Lines(phone::Analytics::kFileName)) {
+      if (line["eventName"].AsString() == name) parameters.push_back(line["eventParams"]);
+    }
+    return parameters;
+  }
+};
+
+TEST_F(ReportingTest, StartUpEventsGoBareAndOthersCarryTheCommonParameters) {
+  Launch();
+  Patch(
+      R"({"segments": [{"id": "A1", "name": "Everyone"}, {"id": "B2", "name": "GameMode B"}, {"id": "C3", "name": "GameMode C"}]})");
+  backend().FailNext("GetAccountInfo");
+  ASSERT_TRUE(ReachMenus());
+  LocalSaveLoad::Reload();  // its second manager must stay silent
+  Settle();
+  ASSERT_TRUE(ReachMenus());
+
+  EXPECT_EQ(Reported("loading").size(), 6u);
+  EXPECT_EQ(Reported("loading").at(2).Dump(), R"({"clientVersion":"1.0.0","step":3})");
+  EXPECT_EQ(KeysOf(Reported("playfabDataError").at(0)), "clientVersion errorType httpCode httpStatus code details");
+
+  PlayFabData::serverTime = DateTime::From(2030, 3, 4, 9, 5, 1);
+  IapPurchaser::OnEngagementTriggered("Store", EngagementState::Clicks, EngagementType::ADS, "");
+  EXPECT_EQ(
+      Reported("ad_Click").at(0).Dump(),
+      R"({"UILocation":"Store","clientVersion":"1.0.0","dataVersion":"0","eventDateTime":"Monday, 04 March 2030 09:05:01",)"
+      R"("groupID":"B2","matchesPlayed":0,"matchesPlayed_Solo":0,"matchesPlayed_Online":0,"matchesPlayed_Party":0,)"
+      R"("user_soft":"0","user_hard":"0"})");
+}
+
+TEST_F(ReportingTest, ACollectedTaskReportsTheStepJustPaid) {
+  ASSERT_TRUE(Boot());
+  Challenge& task = *DataBase::instance->challengeDB->challengeGroups.adsWatched[0];
+  task.steps = {{.stepGoal = 1, .grantSoftCurrency = true, .rewardQuantity = 100},
+                {.stepGoal = 2, .grantHardCurrency = true, .rewardQuantity = 50}};
+  Save().player.tracker.timesWatchedAds = 2;
+  task.UpdatePlayerProgress();
+  task.CollectReward();
+  task.CollectReward();
+
+  std::vector<std::string> paid;
+  for (const Json& event : Reported("collectTask"))
+    paid.push_back(event["receive_currency"].AsString() + event["receive_quantity"].Dump());
+  EXPECT_THAT(paid, ElementsAre("coins 100", "gems 50"));
+}
+
+TEST_F(ReportingTest, APurchaseReachesBothServicesAndItsReceiptNoLog) {
+  ASSERT_TRUE(Boot());
+  ShopDB& shop = *DataBase::instance->shopDB;
+  Bundle& pack = shop.generateBundle(shop.medalOffers.at(0));
+  phone::Store& store = phone::Store::Get();
+  store.AddProduct(pack.iapProduct->iapProductId, phone::ProductType::Consumable, pack.iapProduct->iapPrice);
+  store.Initialize({.onBought = [&](const phone::Product& product) {
+    IapPurchaser::OnIapPurchasedAnalytic(nullptr, &pack, BundleType::GEM, product);
+  }});
+  Settle();
+  DDNAManager::transactionPage = "shop";
+  store.Purchase(pack.iapProduct->iapProductId);
+  ASSERT_TRUE(Play("until \"Pretend store\" \n wait 0.5 \n tap \"Buy\" \n wait 1"));
+
+  const Json transaction = Reported("transaction").at(0);
+  EXPECT_EQ(transaction["productID"].AsString(), pack.iapProduct->iapProductId);
+  EXPECT_EQ(transaction["UILocation"].AsString(), "shop");
+  EXPECT_EQ(transaction["productsReceived"]["virtualCurrencies"][0]["amount"].AsInt(), pack.hardCurrencyAmount);
+  EXPECT_EQ(transaction["productsSpent"]["realCurrency"]["amount"].AsInt(),
+            RoundToInt(pack.iapProduct->iapPrice * 100));
+
+  const Json attributes = Lines(phone::Attribution::kFileName).at(0)["attributes"];
+  EXPECT_EQ(KeysOf(attributes), "currencyCode price productSKU productName category productAmount productPrice");
+  EXPECT_EQ(attributes["category"].AsString(), "GEM");
+
+  const std::string order = (*Json::Parse(transaction["transactionReceipt"].AsString()))["orderId"].AsString();
+  ASSERT_FALSE(order.empty());
+  for (const LogEntry& entry : phone().log) EXPECT_FALSE(HasText(entry.text, order)) << entry.text;
+}
+
+class DevelopmentReportingTest : public ReportingTest {
+ protected:
+  DevelopmentReportingTest() : ReportingTest(true) {}
+};
+
+TEST_F(DevelopmentReportingTest, OnlyLogsAndReadsTheInternalTitleData) {
+  ASSERT_TRUE(Boot());
+  EXPECT_TRUE(Play("expect-log Record event:loading, clientVersion:1.0.0, step:3"));
+  EXPECT_TRUE(Lines(phone::Analytics::kFileName).empty());
+  EXPECT_EQ(backend().CountRequests("GetTitleData"), 0);
+}
+
+TEST_F(ReportingTest, OnlyAFinishedOrAFailedVideoAnswers) {
+  ASSERT_TRUE(Boot());
+  for (const auto& [script, expected] : {std::pair{"wait 4", "true"},
+                                         {"until SkipAd \n tap SkipAd \n wait 4", ""},
+                                         {"answer ads fail \n wait 1", "false"},
+                                         {"net cut \n wait 12", "false"}}) {
+    const auto answers = std::make_shared<std::string>();
+    AdsManager::instance->ShowRewardedAd([answers](bool paid) { *answers += Format("{}", paid); });
+    ASSERT_TRUE(Play(script));
+    EXPECT_EQ(*answers, expected) << script;
+  }
+  EXPECT_EQ(Save().player.tracker.timesWatchedAds, 1);
+}
+
+TEST_F(ReportingTest, AnInterstitialNeedsAMatchSinceTheLast) {
+  ASSERT_TRUE(Boot());
+  AdsManager::gamePlayed = 2;
+  for (const char* check : {"expect Ad", "expect-no Ad"}) {
+    AdsManager::instance->ShowInterstitialAds();
+    ASSERT_TRUE(Play(Format("wait 1 \n {} \n wait 3", check)));
+  }
+}
+
+TEST_F(ReportingTest, ANewReminderReplacesTheOther) {
+  ASSERT_TRUE(Boot());
+  PushNotification::SendNotification("daily_cat", "Daily Cat", "", "Hello", 30, "small", "large");
+  PushNotification::SendNotification("ad_cat", "Ad Cat", "", "Hello", 90, "small", "large");
+  const Json pending = *Json::Parse(phone().files.files.at(phone::Notifications::kFileName));
+  EXPECT_EQ(pending["channel"].AsString(), "ad_cat");
+  EXPECT_EQ(pending["fireTime"].AsString(), DateTime::LocalNow().AddMinutes(90).ToString("yyyy-MM-dd HH:mm:ss"));
+}
+
+}  // namespace
+}  // namespace potluck

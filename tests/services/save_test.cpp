@@ -1,0 +1,239 @@
+// The save's format and rules, and that no accident loses it.
+#include "economy/cosmetics/cosmetic_db.h"
+#include "economy/currencies/experience.h"
+#include "economy/currencies/hard_currency.h"
+#include "economy/currencies/soft_currency.h"
+#include "economy/tasks/challenge.h"
+#include "economy/tasks/challenge_db.h"
+#include "foundation/data/theme_data.h"
+#include "foundation/data/tool_data.h"
+#include "screens/notices/patch_update_page.h"
+#include "services/save/global_save.h"
+#include "services/services_test.h"
+
+namespace potluck {
+namespace {
+
+TEST(ExperienceRecordTest, FollowsTheThresholds) {
+  struct Case {
+    std::vector<int> thresholds;
+    LocalSaveLoad::ExperienceLocalSaveLoad before, after;
+  };
+  for (auto [thresholds, before, after] : {
+           Case{{0, 100, 300, 600}, {1, 0, 250}, {2, 350, 50}},
+           Case{{0, 100, 300}, {1, 0, 250}, {2, 300, 0}},
+           Case{{0, 100, 300}, {5, 0, 40}, {2, 300, 0}},
+           Case{{10, 20}, {0, 0, -20}, {0, -10, -20}},
+           Case{{0, 100}, {-3, 0, 5}, {0, 5, 5}},
+       }) {
+    before.Validate(thresholds);
+    EXPECT_EQ(ToJsonText(before), ToJsonText(after));
+  }
+}
+
+class SaveTest : public ServicesTest {
+ protected:
+  static LevelData& Level() { return Design().themesList[1]->levelDatas[1]; }
+  static ToolData& Tool() { return **std::ranges::find(Design().toolsList, true, &ToolData::upgradable); }
+  static Challenge& Task() { return *DataBase::instance->challengeDB->challengeGroups.levelling[0]; }
+
+  // A little of everything, as the game itself holds it.
+  static void Earn() {
+    DataBase::instance->coins->Recieve(345);
+    DataBase::instance->exp->Recieve(150);
+    Level().locked = false;
+    Level().completed = true;
+    Level().highScoresNum[2] = 777;
+    Level().missionData.mission = *Level().missionData.missions.at(0);
+    Level().missionData.starsCollected = 2;
+    Tool().upgradeLevel = 2;
+    Tool().timesUsed = 41;
+    Task().currentStep = 1;
+    Save().currentOutLook = DataBase::instance->cosmeticsDB->RetrieveOutFit(0, 0, 2, 0, 0, 0, 0);
+    Save().SetCurrentToolSkin(Tool().uniqueID, 1);
+    Save().shopInfo.purchasedOfferIds = {"pack"};
+    PlayFabData::instance->marketRefreshTime = DateTime::From(2031, 12, 5, 18, 7, 9);
+    LocalSaveLoad::Save();
+  }
+
+  static std::string Progress() {
+    return Format("coins {} exp {} level {} {} {} mission {} {} tool {} {} {} task {} outfit {} bought {}",
+                  DataBase::instance->coins->amount, DataBase::instance->exp->amount, Level().locked, Level().completed,
+                  Level().highScoresNum[0], Level().missionData.starsCollected, Level().missionData.mission.has_value(),
+                  Tool().upgradeLevel, Tool().timesUsed, Save().FindToolSkinId(Tool().uniqueID), Task().currentStep,
+                  ToJsonText(Save().currentOutLook), Join(Save().shopInfo.purchasedOfferIds, ","));
+  }
+
+  void EarnAndQuit() {
+    ASSERT_TRUE(Boot());
+    fresh = Progress();
+    Earn();
+    earned = Progress();
+    ASSERT_NE(earned, fresh);
+    ASSERT_TRUE(Play("quit \n wait 0.1"));
+  }
+
+  void ExpectItAllBack() {
+    ASSERT_TRUE(Boot());
+    EXPECT_EQ(Progress(), earned);
+    ASSERT_TRUE(Play("quit \n wait 0.1"));
+  }
+
+  std::string fresh, earned;
+};
+
+TEST_F(SaveTest, FilesAndUploadsHaveTheirFixedLayout) {
+  ASSERT_TRUE(Boot());
+  backend().ClearRequests();
+  LocalSaveLoad::Save();
+  Settle();
+
+  const Json file = *Json::Parse(phone().files.files.at("LocalBackUp"));
+  EXPECT_EQ(KeysOf(file),
+            "saveVersion player softCurrency currentOutLook currentToolSkins cuisineProgression themeProgression "
+            "autoRequestEnabled market bundles shopInfo tipsStatsList");
+  EXPECT_THAT(KeysOf(file["player"]),
+              testing::EndsWith("playerName restaurantId dailyCat adCat bonusReward experience challengeGroups tools "
+                                "recentRooms tracker analytic loginInfo"));
+  EXPECT_EQ(KeysOf(file["currentOutLook"]), "hairVar skinVar bodyVar bodySkinVar faceVar");
+  EXPECT_EQ(KeysOf(*Json::Parse(phone().files.files.at("global"))),
+            "firstInstallation tiltMode language promotionRefreshId powerSave defaultRes");
+  EXPECT_EQ(KeysOf(backend().requests().at(0).body["data"]),
+            "CurrentCosmeticLook CurrentToolSkins ThemeProgression Bundles Coins CuisineProgression Market "
+            "MarketRefreshTime Player ShopInfo");
+}
+
+TEST_F(SaveTest, ManyRequestsMakeOneUpload) {
+  ASSERT_TRUE(Boot());
+  simulation.Wait(5);
+  backend().ClearRequests();
+  std::string answered;
+  for (const char caller : {'a', 'b', 'c'}) LocalSaveLoad::Save([&, caller] { answered += caller; });
+  Settle();
+  EXPECT_EQ(answered, "abc");
+  EXPECT_EQ(backend().CountRequests("UpdateUserData"), 1);
+
+  for (int i = 0; i < 10; ++i) LocalSaveLoad::TrySave();
+  GM::instance->temporaryUnlockAllLevels = true;
+  backend().ClearRequests();
+  simulation.Wait(9);
+  ASSERT_EQ(backend().CountRequests("UpdateUserData"), 1);
+  EXPECT_FALSE(
+      std::ranges::find(backend().requests(), "UpdateUserData", &server::BackendControls::LoggedRequest::operation)
+          ->body["data"]
+          .Has("ThemeProgression"));
+}
+
+TEST_F(SaveTest, LosingFocusSendsWhatIsUnsaved) {
+  ASSERT_TRUE(Boot());
+  DataBase::instance->coins->Recieve(12.9f);
+  phone().device().SetFocus(false);
+  ASSERT_TRUE(Play("kill \n wait 0.1"));
+  EXPECT_EQ(Account()["userData"]["Coins"].AsString(), "12");
+}
+
+TEST_F(SaveTest, AReinstallBringsEverythingBackEvenWhenTheTablesComeLast) {
+  EarnAndQuit();
+  simulation.Wipe(phone());
+  backend().DelayNext("GetTitleData", 2);
+  ASSERT_TRUE(Boot());
+  EXPECT_EQ(Progress(), earned);
+  EXPECT_EQ(PlayFabData::instance->marketRefreshTime, DateTime::From(2031, 12, 5, 18, 7, 9));
+  EXPECT_FALSE(Design().themesList.back()->levelDatas[0].missionData.missions.empty());
+}
+
+TEST_F(SaveTest, StoppingInAnyFrameOfStartUpLosesNothing) {
+  EarnAndQuit();
+  // Before the login nothing is read or written, so the count starts there.
+  bool arrived = false;
+  for (int frames = 0; !arrived; ++frames) {
+    for (const char* way : {"quit", "kill"}) {
+      SCOPED_TRACE(Format("{} frames, {}", frames, way));
+      if (frames % 2 == 1) simulation.Wipe(phone());
+      Launch();
+      ASSERT_TRUE(simulation.WaitUntil([] { return *LocalSaveLoad::isLoaded; }, 5));
+      for (int i = 0; i < frames; ++i) simulation.Step();
+      arrived = !Scenes::IsLoaded(kStartUpScene);
+      ASSERT_TRUE(Play(way));
+    }
+    ExpectItAllBack();
+  }
+}
+
+TEST_F(SaveTest, TheFileAloneIsEnoughWhenNoUploadEverArrived) {
+  ASSERT_TRUE(Boot());
+  Earn();
+  earned = Progress();
+  ASSERT_TRUE(Play("kill"));  // before the frame's end
+  Patch(R"({"userData": {"Player": null, "CurrentToolSkins": {"skins": []}}})");
+  ASSERT_TRUE(Boot());
+  Save().SetCurrentToolSkin(Tool().uniqueID, 1);  // the one thing that an empty backend copy clears
+  EXPECT_EQ(Progress(), earned);
+}
+
+TEST_F(SaveTest, DamagedFilesAreReplacedFromTheBackend) {
+  EarnAndQuit();
+  const std::string whole = phone().files.files.at("LocalBackUp");
+  for (const std::string& damage :
+       {std::string(), whole.substr(0, whole.size() / 2), std::string("[1]"),
+        std::string(R"({"powerSave": 9, "player": {"tools": {"levels": [-4, 900]}, "experience": {"playerLevel": -7}},
+                        "currentOutLook": 3, "themeProgression": [{}], "bundles": {"activeBundles": [{"bundle": "?"}]}})")}) {
+    SCOPED_TRACE(damage.substr(0, 40));
+    for (auto& [name, contents] : phone().files.files) contents = damage;
+    ASSERT_TRUE(Boot());
+    EXPECT_EQ(GlobalSave::data->powerSave, 1);
+    EXPECT_EQ(Progress(), earned);
+    ASSERT_TRUE(Play("quit"));
+  }
+}
+
+TEST_F(SaveTest, AnUnreadableKeyLeavesTheLocalRecord) {
+  EarnAndQuit();
+  Patch(
+      R"({"userData": {"Player": "{", "ThemeProgression": "[", "CuisineProgression": "?", "ShopInfo": "", "Coins": "12.5",
+                         "CurrentCosmeticLook": "7", "Market": "", "MarketRefreshTime": "99/99/9999 99:99:99"}})");
+  ExpectItAllBack();
+}
+
+TEST_F(SaveTest, AFailureOfAnyCallLosesNothing) {
+  EarnAndQuit();
+  for (const char* operation : {"LoginWithDevice", "GetMultiplayerToken", "GetPlayerSegments", "GetTitleData",
+                                "UpdateUserData", "GetUserData", "GetAccountInfo", "GetInventory"}) {
+    SCOPED_TRACE(operation);
+    simulation.Wipe(phone());
+    backend().FailNext(operation);
+    ASSERT_TRUE(Play("phone ann \n wait 2 \n quit"));
+    ExpectItAllBack();
+  }
+}
+
+TEST_F(SaveTest, AnOlderPlayersDataIsBroughtUpToDate) {
+  Launch();
+  Patch(R"({"userData": {"MatchesPlayed": "3", "RecentRestaurants": "x",
+                         "Player": {"version": 0.9, "loginInfo": {"dataVersion": -1, "days": 5}, "tools": {"levels": [99, 99]}}}})");
+  ASSERT_TRUE(ReachMenus());
+  EXPECT_TRUE(PatchUpdatePage::show);
+  EXPECT_EQ(Save().player.loginInfo.days, 0);
+  EXPECT_LT(Design().toolsList[1]->upgradeLevel, ToolData::kConfigCount);
+  EXPECT_FALSE(Account()["userData"].Has("MatchesPlayed") || Account()["userData"].Has("RecentRestaurants"));
+}
+
+TEST_F(SaveTest, TheResetErasesEverythingEverywhereAndQuits) {
+  EarnAndQuit();
+  Patch(R"({"gems": 30, "grant": {"Any": {"CP0100": 3}}})");
+  for (int i = 0; i < 47; ++i) Patch(Format(R"({{"grant": {{"Any": {{"XX{}": 1}}}}}})", i));
+  ASSERT_TRUE(Boot());
+  LocalSaveLoad::staticSaveLoad->ResetAndReload();
+  ASSERT_TRUE(simulation.WaitUntil([&] { return !phone().running(); }, 5));
+
+  EXPECT_EQ(Account()["gems"].AsInt(-1), 0);
+  EXPECT_EQ(Account()["items"].size(), 0u);
+  EXPECT_FALSE(Account()["userData"]["Player"]["meta_doneTutorial"].AsBool(true));
+  Patch(R"({"userData": {"Player": {"meta_doneTutorial": true}}})");
+  ASSERT_TRUE(Boot());
+  EXPECT_EQ(Progress(), fresh);
+  EXPECT_EQ(Save().saveVersion, 1.2f);
+}
+
+}  // namespace
+}  // namespace potluck
