@@ -4,6 +4,7 @@
 #include "engine/ui/control.h"
 #include "match/scene_numbers.h"
 #include "scenes/kit/sounds.h"
+#include "scenes/kitchen/kitchen_pieces.h"
 #include "scenes/main_scene.h"
 #include "scenes/multiplayer/multiplayer_objects.h"
 #include "scenes/startup/startup_scene.h"
@@ -12,6 +13,7 @@ namespace potluck::scenes {
 
 void DefineGame() {
   // Templates that data assets and peers ask for by name.
+  DefineKitchenTemplates();
   DefinePlayerTemplates();
 
   // Scenes.

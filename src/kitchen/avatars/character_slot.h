@@ -83,7 +83,8 @@ class CharacterSlot : public TouchObject {
   void HideBoards();
   void ShowInvalidPeek();
   void HideInvalidPeek();
-  void ShowSendHover(bool show);
+  void ShowTable(bool shown);
+  void SetHover(bool hovered);
 
   float t = 0;  // seconds that it has been touched or hovered
   bool touchDown = false;

@@ -4,7 +4,7 @@
 
 namespace potluck {
 
-class SFX_Object;
+class Image;
 
 enum class EmojiType {
   food,
@@ -30,7 +30,8 @@ class Emoji : public Component {
   void DestroyThis() { object().Destroy(); }
   void DelayDestroyEmoji() { StartRoutine(HideSoon()); }
 
-  // Set by the template, all inactive.
+  // Set by the template. The pictures start inactive.
+  Ref<Image> backdrop;
   Ref<Object> failSend, failRecieve, sended, recieved, completedOrder, ready, poke, burning, slotFree;
 
  private:

@@ -9,6 +9,7 @@ class ActionAssistArrow : public Component {
  public:
   // The offsets are the gaps left at both ends.
   void Point(Object* fromTarget, Object* toTarget, float fromTargetOffset, float toTargetOffset);
+  bool isPointing() const { return _fromTarget && _toTarget; }
 
   Ref<Object> _arrow;  // set by the scene; it points up, with its pivot at the bottom
 

@@ -57,6 +57,7 @@ class ActionAssistController : public Component {
   float _assistCountDown = 0;
   Ref<Object> _currentAssistObject;
   Ref<Object> _currentAssistOriginalParent;
+  const IngredientData* _hintedFood = nullptr;
 };
 
 }  // namespace potluck

@@ -33,6 +33,7 @@ class SendController : public Component {
   float invalidMove_DestroyOffset = 1;
   Curve easeInNotReach;
   Ref<Object> invalidMoveToLocation;
+  float copyScale = 1;
   int flightLayer = 0;  // the sorting order of whatever is in the air
   bool debugMode = false;
 

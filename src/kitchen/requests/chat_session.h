@@ -45,7 +45,6 @@ class itemRequestScript : public Component {
  public:
   void requestThis();
   void onSlotHover_Enter();
-  void CloseChatBar();
 
   // Set by the scene.
   ObjectType type = ObjectType::Text;

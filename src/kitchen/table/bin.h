@@ -20,19 +20,17 @@ class Bin : public TouchObject {
   bool binOpened = false;
 
   // Set by the scene.
+  Ref<PlayerTable> _localTable;
   std::vector<Ref<Object>> binHover;  // shown while it is open
   Ref<Object> _flashAlertCont;        // shown while the table is full
   Ref<UIController> _flashAlertOnce;
 
  private:
-  void Start() override;
   void Update() override;
 
   void TouchManager_OnTouchUp(TouchObject& touched) override;
   void TouchManager_OnTouchDown(TouchObject& touched) override;
   void TouchManager_OnHoverEnter(TouchObject& hovered, ObjectBaseClass* draggingItem) override;
-
-  Ref<PlayerTable> _localTable;
 };
 
 }  // namespace potluck

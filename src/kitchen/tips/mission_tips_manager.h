@@ -16,7 +16,7 @@ class MissionTipsManager : public Component {
 
   void ShowMissionTip(const MissionData* missionData, const std::string& levelUniqueId);
 
-  // Set by the scene. The places of each are the star bar, then three rewards.
+  // Set by the scene. The places of each are the star bar, then three rewards, each in a cell of its own.
   Ref<TipsBlock> _missionGold, _missionAmber, _missionSapphire;
 
  private:

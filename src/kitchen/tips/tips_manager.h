@@ -49,7 +49,7 @@ class TipsManager : public Component {
   void Update() override;
 
   void OnGamePrep();
-  void OnRecievedFull();
+  void PulseBin();
   Template TipOfTool(const std::string& toolID) const;
   void RunCoolDowns();
   void AdvanceQueue(const std::string& levelID);

@@ -7,12 +7,14 @@ namespace potluck {
 // A tool that cooks by itself, in steps, while it is switched on, and warns when its work is about to burn.
 class TickingTool : public ToolFuction {
  public:
+  bool ticking() const { return tick.running(); }
+
   float timerBlockInterval = 0.3f;  // seconds between steps
 
  protected:
   void StartUpdateProgress();  // in place of a tick that is running
   void StopUpdateProgress();
-  bool ticking() const { return tick.running(); }
+
   virtual void Step() = 0;
   void StopWorking() override;  // also when the match ends under it
 
