@@ -108,7 +108,7 @@ TEST_F(SfxTest, EveryShippedSoundHasItsClips) {
   UseShippedAssets();
   const auto sounds = LoadAllAssets<SfxData>("Sounds");
   ASSERT_FALSE(sounds.empty());
-  for (const SfxData* sound : sounds) EXPECT_GT(sound->shortestClipDuration, 0.05) << sound->assetPath();
+  for (const SfxData* sound : sounds) EXPECT_GT(sound->shortestClipDuration(), 0.05) << sound->assetPath();
   EXPECT_THAT(LoggedErrors(), testing::IsEmpty());
 }
 

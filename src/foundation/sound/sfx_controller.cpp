@@ -17,7 +17,7 @@ void SfxController::OnDisable() {
 }
 
 void SfxController::UpdateClipInfo() {
-  if (soundData) shortestClipDuration = soundData->shortestClipDuration;
+  if (soundData) shortestClipDuration = soundData->shortestClipDuration();
   for (float* seconds : {&delayStart, &FadeInDuration, &FadeOutDuration}) *seconds = std::max(*seconds, 0.f);
   if (shortestClipDuration <= 0 || shortestClipDuration >= FadeInDuration + FadeOutDuration) return;
   FadeInDuration = FadeOutDuration = 0;

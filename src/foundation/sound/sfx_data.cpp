@@ -19,11 +19,12 @@ SfxData* SfxData::Named(std::string_view name) { return LoadAsset<SfxData>(Forma
 
 void SfxData::OnValidate() {
   for (float* seconds : {&FadeInDuration, &FadeOutDuration, &TrimHead, &TrimTail}) *seconds = std::max(*seconds, 0.f);
-  shortestClipDuration = 0;
-  if (clips.empty() || !clips[0]) return;
-  shortestClipDuration = std::ranges::min(clips, {}, &AudioClip::length).length() - TrimHead - TrimTail;
-  if (shortestClipDuration < 0)
-    Log::Warning("Trim head + Trim tail is longer than clip length, please check {}", assetName());
+}
+
+// Not worked out on loading: the import tool loads sounds too, and has no device to read their clips with.
+float SfxData::shortestClipDuration() const {
+  if (clips.empty() || !clips[0]) return 0;
+  return std::ranges::min(clips, {}, &AudioClip::length).length() - TrimHead - TrimTail;
 }
 
 SfxObject* SfxData::Test(bool play) {
@@ -31,6 +32,8 @@ SfxObject* SfxData::Test(bool play) {
     Log::Error("No clip is attached to this Sound Object");
     return nullptr;
   }
+  if (shortestClipDuration() < 0)
+    Log::Warning("Trim head + Trim tail is longer than clip length, please check {}", assetName());
   SfxObject& sound = SfxPooler::instance ? SfxPooler::instance->Fetch() : SfxObject::Create(nullptr);
   sound.object().name = Format("SFX - {}", assetName());
   sound.Prepare(*this);

@@ -36,11 +36,11 @@ class SfxData : public Asset {
   FIELDS(rangeVolume, randomPitch, clips, volumeRange, volume, pitchRange, pitch, shuffleMode, audioMixer,
          FadeInDuration, FadeOutDuration, TrimHead, TrimTail)
 
-  float shortestClipDuration = 0;  // how long every play lasts, whichever clip it drew
   AudioClip lastPlayedClip;
   std::vector<Ref<SfxObject>> audioObjectsPlaying;
 
   void OnValidate() override;
+  float shortestClipDuration() const;  // how long every play lasts, whichever clip it drew
 
   // Makes a sound object for one play, and with `play` starts it. None without clips.
   SfxObject* Test(bool play);

@@ -49,7 +49,7 @@ Routine SfxObject::LifeCycleCountDown() {
   do {
     if (!paused) Step();
     co_await EndOfFrame();
-  } while (isSounding() && currentLifeTime < data->shortestClipDuration + Time::UnscaledDelta());
+  } while (isSounding() && currentLifeTime < data->shortestClipDuration() + Time::UnscaledDelta());
 
   if (loop && controller) controller->Playloop();
   Announce(&SfxController::OnSfxEnd, "OnSfxEnd");
@@ -79,12 +79,12 @@ void SfxObject::StepFadeIn() {
 }
 
 void SfxObject::StepPlay() {
-  if (currentLifeTime < data->shortestClipDuration - fadeOutDuration) return;
+  if (currentLifeTime < data->shortestClipDuration() - fadeOutDuration) return;
   fadeOutDuration > 0 ? StartFadeOut() : MarkFinished();
 }
 
 void SfxObject::StepFadeOut() {
-  if (currentLifeTime >= data->shortestClipDuration || source->volume() <= 0) return MarkFinished();
+  if (currentLifeTime >= data->shortestClipDuration() || source->volume() <= 0) return MarkFinished();
   source->SetVolume(source->volume() - FadeRate(volume, fadeOutDuration));
 }
 
@@ -95,7 +95,7 @@ void SfxObject::StartFadeOut() {
 
 void SfxObject::MarkFinished() {
   currentState = SfxObjectState::finished;
-  currentLifeTime = data->shortestClipDuration;
+  currentLifeTime = data->shortestClipDuration();
 }
 
 void SfxObject::ForceStop() {
@@ -107,7 +107,7 @@ void SfxObject::ForceFadeOut() {
   // Nothing would resume a paused one: its emitter lets go of it now.
   if (paused || fadeOutDuration <= 0) return ForceStop();
   loop = false;
-  currentLifeTime = data->shortestClipDuration - fadeOutDuration;
+  currentLifeTime = data->shortestClipDuration() - fadeOutDuration;
   StartFadeOut();
 }
 
