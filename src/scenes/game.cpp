@@ -6,6 +6,7 @@
 #include "scenes/kit/sounds.h"
 #include "scenes/kitchen/kitchen_pieces.h"
 #include "scenes/main_scene.h"
+#include "scenes/match/match_scenes.h"
 #include "scenes/multiplayer/multiplayer_objects.h"
 #include "scenes/startup/startup_scene.h"
 
@@ -19,6 +20,9 @@ void DefineGame() {
   // Scenes.
   Scenes::Define(kStartUpScene, "StartUpScene", BuildStartUpScene);
   Scenes::Define(kMainScene, "Main", BuildMainScene);
+  Scenes::Define(kNetworkMatchScene, "NetworkMatch", BuildNetworkMatchScene);
+  Scenes::Define(kSoloMatchScene, "SoloMatch", BuildSoloMatchScene);
+  Scenes::Define(kTutorialMatchScene, "Tutorial", BuildTutorialScene);
 }
 
 void StartGame() {

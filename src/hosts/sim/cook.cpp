@@ -54,7 +54,7 @@ Object* ButtonToPress() {
   const TipsManager* tips = TipsManager::instance;
   if (tips && !tips->showingOrder.empty() && tips->showingOrder.front())
     return ButtonUnder(tips->showingOrder.front()->object());
-  if (Object* hint = ButtonUnder(scene, "GotIt")) return hint;
+  if (Object* hint = ButtonUnder(scene, "Got It")) return hint;
   return GM::IsState(GM::GameState::LevelPreparing) ? ButtonUnder(scene, "Ready") : nullptr;
 }
 

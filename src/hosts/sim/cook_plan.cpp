@@ -239,7 +239,7 @@ class Planner {
       const int room = table.GetNumEmptySlots();
       if (food->isPlate && !slot->currentTool && (room > 0 || GameControllerSolo::get())) return {};
       if (food->isPlate && room > 1) return Drag(slot, table.GetSlot(table.FindEmptySlot()));
-      return Drag(slot, table.GetComponentInChildren<Bin>());
+      return Drag(slot, FindComponent<Bin>());
     });
   }
 

@@ -3,8 +3,11 @@
 #include "engine/core/device.h"
 #include "engine/core/screen.h"
 #include "foundation/data/theme_data.h"
+#include "kitchen/table/player_table.h"
+#include "kitchen/tips/tips_panel.h"
 #include "match/gm.h"
 #include "scenes/kit/kit.h"
+#include "scenes/kitchen/kitchen_pieces.h"
 
 namespace potluck::scenes {
 namespace {
@@ -12,31 +15,9 @@ namespace {
 constexpr Vec2 kBackdropSize{1440, 1300};
 constexpr float kBeyond = 600;  // wall and counter run on under notches and system bars
 
-struct HookSound {
-  Hook LevelEvents::* hook;
-  const char* sound;
-};
-constexpr HookSound kSounds[] = {
-    {&LevelEvents::OnPickUp, "pick_up"},
-    {&LevelEvents::OnPutDown, "drop"},
-    {&LevelEvents::OnSwapped, "swap"},
-    {&LevelEvents::OnRevertDrag, "revert"},
-    {&LevelEvents::OnTrashOpened, "lid"},
-    {&LevelEvents::OnTrashed, "trash"},
-    {&LevelEvents::OnToolProgressFull, "tool_done"},
-    {&LevelEvents::OnPutFoodInEvent, "combine"},
-    {&LevelEvents::OnCombinedFoodEvent, "order_step"},
-    {&LevelEvents::OnOrderDoneEvent, "order_served"},
-    {&LevelEvents::OnOrderFailedEvent, "order_failed"},
-    {&LevelEvents::OnActionInPrepEvent, "denied"},
-    {&LevelEvents::OnSentEvent, "pass"},
-    {&LevelEvents::OnRecievedEvent, "receive"},
-    {&LevelEvents::OnSentToSelfEvent, "denied"},
-    {&LevelEvents::OnRecieveFullEvent, "denied"},
-    {&LevelEvents::OnBoardPeeking, "swipe"},
-    {&LevelEvents::ForceTouchSourceDevice, "poke"},
-    {&LevelEvents::ForceTouchTargetDevice, "poke"},
-};
+// Over the kitchen's own layers, and under the main scene's pop-ups.
+constexpr int kResultsLayer = 50;
+constexpr int kDialogLayer = 60;
 
 Sprite BackdropOfLevel() {
   const LevelData* level = GM::instance ? GM::instance->selectedLevel : nullptr;
@@ -70,21 +51,33 @@ MatchScreen::MatchScreen(Node root)
       table(root.SafeChild("Table")),
       topBar(root.SafeChild("Top").Child("TopBar").Size(Screen::kDesignSize.x, kit::kTopBarHeight).At(kTop)),
       effects(root.Child("Effects")),
-      guidance(root.Child("Guidance")),
-      results(root.Child("Results")),
-      dialogs(root.Child("Dialogs")) {
+      guidance(root.SafeChild("Guidance")),
+      results(root.Child("Results").Layer(kResultsLayer)),
+      dialogs(root.Child("Dialogs").Layer(kDialogLayer)) {
   board.debugMode = App::IsDevelopmentBuild();
   board.ui = ui;
   board.levelDesignData = GM::levelDesignData();
-  for (const auto& [hook, sound] : kSounds) (events.*hook).Wire(kit::Sound(sound));
+  board.RecipePopUp = BuildRecipePopUp(guidance);
+  BuildTouchManager(guidance);
 }
 
-Node MatchScreen::TableView(Node parent, std::string name) {
-  return parent.Child(std::move(name)).Size(kTableSide).At(kBottom, {0, kBottomBarHeight});
+Node MatchScreen::TableView(Node parent) {
+  return parent.Child("View").Size(kTableSide).At(kBottom, {0, kBottomBarHeight});
 }
 
-Node MatchScreen::BottomBar(Node parent) {
-  return parent.Child("BottomBar").Size(kTableSide, kBottomBarHeight).At(kBottom);
+Node FurnishKitchen(const MatchScreen& screen, PlayerTable& table) {
+  const Node bar =
+      screen.table.Child("BottomBar").Size(MatchScreen::kTableSide, MatchScreen::kBottomBarHeight).At(kBottom);
+  Bin& bin = BuildBin(bar.Child("BinPlace").Size(MatchScreen::kBottomBarHeight), table);
+  screen.board.localTable = table;
+  screen.ui.tipsPanel = BuildTips(screen.guidance, bin);
+  BuildSendController(screen.guidance, table);
+  BuildHints(screen.guidance, table, bin);
+  WireKitchenEvents(screen.events, &bin);
+
+  const Node full = kit::Outlined(bar, "TableFull", Term("Game/Table_Full"), kit::kSmallText, kit::kYellow);
+  screen.ui.fullTable = full.OneLine().Size(280, 50).At(kBottom).Hidden();
+  return bar;
 }
 
 }  // namespace potluck::scenes

@@ -36,10 +36,11 @@ class MatchScreen {
   const Node results;
   const Node dialogs;
 
-  // The square in which a table's slots lie, and the strip under it.
-  static Node TableView(Node parent, std::string name);
-  static Node BottomBar(Node parent);
+  static Node TableView(Node parent);  // the square in which a table's slots lie
 };
+
+// Makes the table the local one, and gives it a bin, tips, hints and flights. Gives the strip under the table.
+Node FurnishKitchen(const MatchScreen& screen, PlayerTable& table);
 
 // The clock, the score, the warm-up's Ready button and the announcements of a match against the clock. Gives the
 // hint that asks for the warm-up's confirmation, hidden.
