@@ -210,7 +210,7 @@ TEST_F(SaveTest, AFailureOfAnyCallLosesNothing) {
 TEST_F(SaveTest, AnOlderPlayersDataIsBroughtUpToDate) {
   Launch();
   Patch(R"({"userData": {"MatchesPlayed": "3", "RecentRestaurants": "x",
-                         "Player": {"version": 0.9, "loginInfo": {"dataVersion": -1, "days": 5}, "tools": {"levels": [99, 99]}}}})");
+                         "Player": {"version": 0.9, "loginInfo": {"dataVersion": -5, "days": 5}, "tools": {"levels": [99, 99]}}}})");
   ASSERT_TRUE(ReachMenus());
   EXPECT_TRUE(PatchUpdatePage::show);
   EXPECT_EQ(Save().player.loginInfo.days, 0);
@@ -225,6 +225,7 @@ TEST_F(SaveTest, TheResetErasesEverythingEverywhereAndQuits) {
   ASSERT_TRUE(Boot());
   LocalSaveLoad::staticSaveLoad->ResetAndReload();
   ASSERT_TRUE(simulation.WaitUntil([&] { return !phone().running(); }, 5));
+  Settle();
 
   EXPECT_EQ(Account()["gems"].AsInt(-1), 0);
   EXPECT_EQ(Account()["items"].size(), 0u);
