@@ -1,5 +1,6 @@
 #include "scenes/main_scene.h"
 
+#include "match/gm.h"
 #include "scenes/economy/economy_pages.h"
 #include "scenes/economy/feature_locks.h"
 #include "scenes/foundation/foundation_objects.h"
@@ -29,6 +30,7 @@ void MainScene::Finish() {
 // Components wake in the order of the hierarchy, and within a layer later pages cover earlier ones.
 void BuildMainScene(Node root) {
   MainScene scene(root);
+  scene.managers.Child("GM").Add<GM>();
   BuildMainFoundation(scene.managers);
   BuildRejoinController(scene.managers);
 

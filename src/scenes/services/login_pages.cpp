@@ -17,6 +17,14 @@ kit::PageOf<UI_PageBase> OfflineDialog(Node parent, std::string name, Term advic
   return dialog;
 }
 
+// Pressed during the splash, it keeps the device's login from getting there first.
+void AddLoginShortcut(Node parent, const kit::PageOf<UI_PageBase>& panel) {
+  kit::IconButton(parent, "OpenLogin", "player")
+      .At(kTopRight, {-kit::kMargin, -kit::kMargin})
+      .OnClick([] { PlayFabAuthService::SetAuthType(Authtypes::None); })
+      .OnClick(panel.page, &UI_PageBase::OpenPage);
+}
+
 }  // namespace
 
 PlayFabUI& BuildLoginPanel(Node parent) {
@@ -30,14 +38,12 @@ PlayFabUI& BuildLoginPanel(Node parent) {
   kit::Button(dialog.body, "SignIn", kit::Primary, Term("System/Sign_In"))
       .OnClick([] { Authentication::instance->UsernamePasswordLogin(); })  // the first one, also after a reload
       .OnClick(dialog.page, &UI_PageBase::ClosePage);
-  kit::CloseButton(dialog).OnClick(dialog.page, &UI_PageBase::ClosePage);
+  kit::CloseButton(dialog).OnClick(dialog.page, &UI_PageBase::ClosePage).OnClick([] {
+    if (!Authentication::loggedIn) PlayFabAuthService::Instance().Authenticate(Authtypes::Silent);
+  });
 
   PlayFabAuthService::OnDisplayAuthentication.Add(dialog.page, &UI_PageBase::OpenPage);
-  if (App::IsDevelopmentBuild()) {
-    kit::IconButton(opener, "OpenLogin", "player")
-        .At(kTopRight, {-kit::kMargin, -kit::kMargin})
-        .OnClick(dialog.page, &UI_PageBase::OpenPage);
-  }
+  if (App::IsDevelopmentBuild()) AddLoginShortcut(opener, dialog);
   return panel;
 }
 
@@ -48,6 +54,14 @@ UI_PageBase& BuildReconnectingPage(Node parent) {
     Authentication::instance->CancelReconnectionToPlayFab();
   });
   return dialog.page;
+}
+
+void BuildOfflineBanner(Node parent) {
+  auto banner = kit::Page(parent, "OfflineBanner");
+  banner.root.Add<NoInternetConnection>();
+  Node pill = kit::Pill(banner.body, "Pill").Width(560).At(kTop, {0, -kit::kTopBarHeight});
+  kit::Icon(pill, "Icon", "warning", 64);
+  kit::Body(pill, "Label", Term("Messages/Offline")).OneLine().Grow();
 }
 
 void BuildConnectionLostPage(Node parent) {

@@ -37,7 +37,7 @@ void BuildAd(Node root) {
   kit::Wall(screen);
 
   Node safe = screen.SafeChild();
-  Node card = kit::Card(safe, "Card").Width(860).At(kCenter);
+  Node card = kit::Card(safe, "Card").Width(900).Padding(kit::kMargin).At(kCenter);
   kit::Pulse(kit::Icon(card, "Icon", "video", 260));
   kit::Heading(card, "Title", Term("StandIn/Ad_Title"));
   kit::Body(card, "Note", Term("StandIn/Ad_Note"));

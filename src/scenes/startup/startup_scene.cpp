@@ -118,7 +118,7 @@ void BuildStartUpScene(Node root) {
   authentication.lobbyScene = true;
   authentication.reconnectingToPlayFab = BuildReconnectingPage(login);
   authentication.UI = BuildLoginPanel(screen);
-  BuildConnectionLostPage(screen);
+  BuildOfflineBanner(screen);
 
   BuildMultiplayerManager(managers, &authentication);
   BuildStandInPages(managers);
