@@ -3,10 +3,14 @@
 #include "economy/store/iap_purchaser.h"
 #include "economy/tasks/challenge.h"
 #include "economy/tasks/challenge_db.h"
+#include "match/board/level_controller.h"
+#include "match/level_events.h"
+#include "multiplayer/manager/photon_network_manager.h"
 #include "online/phone/ads.h"
 #include "online/phone/attribution.h"
 #include "online/phone/notifications.h"
 #include "online/phone/store.h"
+#include "screens/results/reward_screen.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/ddna_manager.h"
 #include "services/notifications/push_notification.h"
@@ -75,6 +79,28 @@ TEST_F(ReportingTest, ACollectedTaskReportsTheStepJustPaid) {
   for (const Json& event : Reported("collectTask"))
     paid.push_back(event["receive_currency"].AsString() + event["receive_quantity"].Dump());
   EXPECT_THAT(paid, ElementsAre("coins 100", "gems 50"));
+}
+
+TEST_F(ReportingTest, TheFirstSoloMatchHasEventsOfItsOwnAndAFinishIsCountedFirst) {
+  ASSERT_TRUE(Boot());
+  PhotonNetworkManager::currentMode = GameMode::Solo;
+  for (int match = 0; match < 2; ++match) {
+    LevelEvents::OnGameStart(90);
+    for (const int done : {1, 2, 5}) LevelController::OnOrderDone(done);
+    RewardScreen::OnRewardsCountedAnalytic({.tokenStarCount = 30, .tokenBoosters = 6}, "Solo Room", "SU0000", 286, 4, 9,
+                                           5);
+    GM::OnReturnLobbyAnalytic(GameMode::Solo);
+  }
+  EXPECT_EQ(Reported("firstGameOrderDone").size(), 2u);
+  EXPECT_EQ(Reported("firstGameLoadingBack").size(), 1u);
+  EXPECT_EQ(Reported("returnLobby").size(), 1u);
+  const Json finish = Reported("matchFinish").at(1);
+  EXPECT_THAT(
+      finish.Dump(),
+      testing::StartsWith(
+          R"({"matchID":"Solo Room","gameMode":"Solo","mapID":"SU0000","score":286,"rewards":"coins: 36, exp: 0",)"
+          R"("totalRecipeAvailable":4,"totalRecipeShown":9,"totalRecipeCompleted":5,"receive_currency":"coins","receive_quantity":36,)"));
+  EXPECT_EQ(finish["matchesPlayed_Solo"].AsInt(), 2);
 }
 
 TEST_F(ReportingTest, APurchaseReachesBothServicesAndItsReceiptNoLog) {
