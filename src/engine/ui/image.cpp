@@ -26,7 +26,8 @@ void PaintRounded(Brush& brush, TextureCache::Handle& handle, Rect rect, float r
   const float pixel = cornerPixels > 0 ? radius / static_cast<float>(cornerPixels) : 1 / brush.pixelsPerUnit();
   const Texture& texture = brush.textures.OfBox(handle, cornerPixels, lineWidth / pixel);
   const auto side = static_cast<float>(texture.width);
-  const float corner = (side / 2 - 1) * pixel, inTexture = 0.5f - 1 / side;
+  // Only the very middle is stretched: beside it, sampling would smear the outline across the box.
+  const float corner = side / 2 * pixel, inTexture = 0.5f;
   rect = Edges(-pixel).Inset(rect);
   brush.Grid(texture.id, Slices(rect.min.x, rect.max.x, corner, corner, inTexture, inTexture),
              Slices(rect.min.y, rect.max.y, corner, corner, inTexture, inTexture), color);

@@ -65,6 +65,7 @@ class LinearLayoutGroup : public LayoutGroup {
   float spacing = 0;
 
   Axis direction() const { return direction_; }
+  void SetDirection(Axis direction) { direction_ = direction; }  // while it is being built
   Extent Measure(Axis axis) const override;
   void Arrange(Axis axis) const override;
   void Describe(Fingerprint& fingerprint) const override;

@@ -161,12 +161,14 @@ Node Node::HugHeight() const {
 }
 
 Node Node::AsRow(float gap) const {
-  Ensure<HorizontalLayoutGroup>();
+  if (!object_->GetComponent<LinearLayoutGroup>()) Add<HorizontalLayoutGroup>();
+  Get<LinearLayoutGroup>().SetDirection(kAxisX);
   return Gap(gap);
 }
 
 Node Node::AsColumn(float gap) const {
-  Ensure<VerticalLayoutGroup>();
+  if (!object_->GetComponent<LinearLayoutGroup>()) Add<VerticalLayoutGroup>();
+  Get<LinearLayoutGroup>().SetDirection(kAxisY);
   return Gap(gap);
 }
 

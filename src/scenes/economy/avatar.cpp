@@ -14,7 +14,7 @@ constexpr Vec2 kNeck{0.5f, 0.27f};
 
 // The cosmetics name this template for every emotion.
 void BuildEmotion(Node root) {
-  auto& emotion = root.Add<EmotionUI>();
+  auto& emotion = root.Inset(0).Add<EmotionUI>();
   emotion.image = root.Picture("Features");
   emotion.imageAdditional = root.Picture("Accessory");
 }

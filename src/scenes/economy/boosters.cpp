@@ -11,9 +11,9 @@ namespace potluck::scenes {
 namespace {
 
 // Gives the look of the place when it holds a booster, for more to be added.
-Node BuildPlace(Node place, RoomBoosterSlot& slot, float iconSize, const char* emptyIcon) {
+Node BuildPlace(Node place, RoomBoosterSlot& slot, float iconSize) {
   Node empty = place.Box("Empty", kit::kStone.WithAlpha(0.5f), 32);
-  kit::Icon(empty, "Icon", emptyIcon, iconSize * 0.6f).Alpha(0.45f);
+  kit::Icon(empty, "Icon", "plus", iconSize * 0.6f).Alpha(0.45f);
   slot._emptyHolder = empty;
 
   Node filled =
@@ -27,7 +27,7 @@ void BuildActivePlace(Node row, ActivateBooster& manager) {
   Node place = row.Child("Place").Width(1).Grow();
   auto& slot = place.Add<ActiveBoosterSlot>();
   slot._manager = manager;
-  Node filled = BuildPlace(place, slot, 130, "Items/booster_time");
+  Node filled = BuildPlace(place, slot, 130);
   slot._helperText = kit::Caption(filled, "Effect").Tint(kit::kInk).Height(90);
   slot._canRemoveBoosterUI = kit::IconButton(filled, "Withdraw", "close")
                                  .Floating()
@@ -77,7 +77,7 @@ Node BuildRoomBoosters(MainScene& scene, Node parent) {
     Node place = row.Child("Place").Size(150);
     auto& slot = place.Add<ConfirmLevelBoosterSlot>();
     place.OnClick(slot, &ConfirmLevelBoosterSlot::OpenBoosterPage);
-    BuildPlace(place, slot, 116, "plus");
+    BuildPlace(place, slot, 116);
     scene.WhenBuilt([&scene, &slot] {
       slot._manager = scene.Find<ActivateBooster>();
       slot._manager->_confirmLevelActiveBoosters.push_back(slot);

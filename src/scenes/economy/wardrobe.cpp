@@ -41,6 +41,11 @@ void BuildSlot(Node root) {
   slot.numberText = kit::LabelOf(count);
 }
 
+void BuildSkinSlot(Node root) {
+  BuildSlot(root);
+  Node(root.Get<cosmeticItemSlot>().image->object()).Picture("Smile", "Avatar/Emotions/idle#3d2418");
+}
+
 Ref<SelectionBar> BuildBar(Node shelves, const char* name, CosmeticSlotType type, Shelf shelf, Node wornColor) {
   Node grid = shelves.Grid(name, shelf.columns, shelf.cell, 16).Hidden();
   auto& bar = grid.Add<SelectionBar>();
@@ -61,6 +66,7 @@ void BuildShelves(Node body, Wardrobe& wardrobe) {
   wardrobe.selectionBarEmotion = BuildBar(shelves, "Emotions", CosmeticSlotType::emotion, kVariantShelf, worn);
   wardrobe.selectionBarCostume = BuildBar(shelves, "Cloths", CosmeticSlotType::costume, kVariantShelf, worn);
   wardrobe.selectionBarSkin = BuildBar(shelves, "Skins", CosmeticSlotType::skin, {3, {320, 280}}, worn);
+  wardrobe.selectionBarSkin->slotTemplate = DefineTemplate("Wardrobe/SkinSlot", BuildSkinSlot);
 }
 
 void BuildTabs(Node body, Wardrobe& wardrobe) {

@@ -70,7 +70,8 @@ Node Icon(Node parent, std::string name, std::string_view picture, float size) {
 Node Button(Node parent, std::string name, Tone tone, Wording wording, float fontSize) {
   Node button = Raised(parent, std::move(name), tone, std::move(wording), fontSize);
   button.Add<potluck::Button>();
-  if (parent->GetComponent<HorizontalLayoutGroup>()) button.Width(1).Grow();
+  const auto* group = parent->GetComponent<LinearLayoutGroup>();
+  if (group && group->direction() == kAxisX) button.Width(1).Grow();
   return button;
 }
 

@@ -1,0 +1,79 @@
+#include "economy/shop/shop.h"
+#include "economy/economy_test.h"
+#include "economy/shop/shop_db.h"
+#include "economy/shop/shop_refresh_manager.h"
+#include "engine/ui/text.h"
+
+namespace potluck {
+namespace {
+
+class ShopTest : public EconomyTest {
+ protected:
+  static ShopDB& Catalogue() { return *DataBase::instance->shopDB; }
+  static auto& Saved() { return LocalSaveLoad::data->shopInfo; }
+
+  static std::vector<ShopItem> Offers(std::string_view ids, int hours = 48) {
+    std::vector<ShopItem> offers;
+    for (const std::string& id : Split(ids, ' ')) {
+      if (!id.empty()) offers.push_back({.bundleId = id, .iapProduct = IapProduct{1, id}, .durationHours = hours});
+    }
+    return offers;
+  }
+};
+
+TEST_F(ShopTest, TheNextSpecialOffer) {
+  const struct {
+    const char *specials, *events, *current, *previous, *owned;
+    int level;
+    const char* expected;
+  } kCases[] = {
+      {"Lv5 Lv10 SP", "", "", "", "", 4, "SP"},
+      {"Lv5 Lv10 SP", "", "", "", "", 5, "Lv5"},
+      {"Lv5 Lv10 SP", "", "Lv5", "", "", 12, "Lv10"},
+      {"A B C", "", "", "B", "", 0, "C"},
+      {"A B C", "", "", "B", "C", 0, "A"},
+      {"A B C", "", "", "C", "", 0, "A"},
+      {"A B C", "", "", "gone", "", 0, "A"},
+      {"A", "E F", "", "", "", 0, "F"},
+      {"A", "E", "E", "", "", 0, "A"},
+      {"A SP", "", "A", "", "SP", 0, ""},
+  };
+  for (const auto& each : kCases) {
+    Catalogue().specialOffers = Offers(each.specials);
+    Catalogue().eventOffers = Offers(each.events);
+    Saved().currentSpecialOffer = each.current;
+    Saved().previousSpecialOffer = each.previous;
+    Saved().purchasedOfferIds = {each.owned};
+    Player().experience.playerLevel = each.level;
+    Catalogue().AssignNextSpecialOffer();
+    EXPECT_EQ(Saved().currentSpecialOffer, each.expected) << &each - kCases;
+  }
+}
+
+TEST_F(ShopTest, AGemPriceWinsAndZeroIsNoPrice) {
+  const auto priceOf = [](int coins, int gems) {
+    const Bundle& bundle = Catalogue().generateBundle({.costSoftCurrency = coins, .costHardCurrency = gems});
+    const ItemUnlockRequirement row = ElementOrDefault(bundle.purchaseConditions, 0);
+    return std::tuple(Count(bundle.purchaseConditions), row.type, row.cost);
+  };
+  EXPECT_EQ(priceOf(150, 30), std::tuple(1, ItemType::Gem, 30));
+  EXPECT_EQ(priceOf(150, 0), std::tuple(1, ItemType::Coin, 150));
+  EXPECT_EQ(std::get<0>(priceOf(0, -1)), 0);
+}
+
+TEST_F(ShopTest, AnEntryIsOwnedFromTwoThirdsOfItsOneTimeItems) {
+  const auto owned = [](std::string_view ids) {
+    ShopItem item;
+    for (const std::string& id : Split(ids, ' ')) item.bundleItems.push_back({id, 1});
+    return Shop::IsShopItemOwned(item);
+  };
+  EXPECT_TRUE(owned("HR0000 BD0000 HR0100"));
+  EXPECT_FALSE(owned("HR0000 BD0100 HR0100"));
+  EXPECT_TRUE(owned("HR0000 HR0100"));
+  EXPECT_FALSE(owned("HR0100"));
+  EXPECT_FALSE(owned("UC0100 CB0100"));
+}
+
+}  // namespace
+
+}  // namespace potluck
