@@ -27,11 +27,14 @@ void ActionAssistArrow_v2::SetLength(float length) {
   _arrowHead->SetLocalPosition({0, length});
 }
 
-// It hangs from the far end and shrinks to its parent's size, which draws a pattern tiled from its near end forwards.
 void ArrowDotsAnimation::Update() {
-  const Vec2 frame = object().parent()->size();
-  const float height = object().size().y - _speed * Time::Delta();
-  object().SetSize({frame.x, height > frame.y ? height : 2 * frame.y});
+  phase = std::fmod(phase + _speed * Time::Delta(), spacing);
+  float along = phase;
+  for (Object* dot : object().children()) {
+    dot->SetActive(along <= object().size().y);
+    dot->SetLocalPosition({0, along});
+    along += spacing;
+  }
 }
 
 }  // namespace potluck

@@ -32,13 +32,16 @@ class ActionAssistArrow_v2 : public ActionAssistArrow {
   void SetLength(float length) override;
 };
 
-// Under a clipping parent, lets a shaft's dots run along it for ever.
+// Lets its children run up its height for ever, evenly spaced. Its pivot is at its bottom.
 class ArrowDotsAnimation : public Component {
  public:
   float _speed = 100;  // units a second
+  float spacing = 56;
 
  private:
   void Update() override;
+
+  float phase = 0;
 };
 
 }  // namespace potluck

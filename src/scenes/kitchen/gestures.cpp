@@ -14,6 +14,8 @@
 namespace potluck::scenes {
 namespace {
 
+constexpr float kLongestArrow = 1600;
+
 void BuildIngredientGhost(Node root) {
   Node picture = root.Size(0).Picture("Food").Size(290);
   root.Add<GhostObject>()._image = picture;
@@ -23,8 +25,11 @@ void BuildIngredientGhost(Node root) {
 ActionAssistArrow& BuildArrow(Node root) {
   auto& arrow = root.Add<ActionAssistArrow_v2>();
   Node body = root.Child("Arrow").Size(0).Hidden();
-  Node shaft = body.Child("Shaft").Size(44, 0).At(kBottom).Clipped();
-  shaft.Picture("Dots", "Kitchen/arrow_dots", Image::Fit::Tiled).Size(44, 0).At(kTop).Add<ArrowDotsAnimation>();
+  Node shaft = body.Child("Shaft").Size(0).At(kBottom);
+  const float spacing = shaft.Add<ArrowDotsAnimation>().spacing;
+  for (float reach = 0; reach < kLongestArrow; reach += spacing) {
+    shaft.Box("Dot", kWhite, Image::kRound).Outline(6, kit::kInk).Size(32);
+  }
   arrow._arrow = body;
   arrow._arrowDots = shaft;
   arrow._arrowHead = kit::Pulse(body.Picture("Head", "Kitchen/arrow_head").Size(100, 90));

@@ -68,7 +68,7 @@ void BuildTicket(Node root) {
   Node paper = BuildOrder(ticket).Picture("Paper", "Kitchen/ticket").Size(410, 440).Rotate(2);
   ticket.TargetPrefab = ticket.ghostTargetPrefab;
   ticket.recipeNameUI = paper.Label("Name", "", kit::kSmallText, kit::kInk).OneLine().Size(350, 48).Move(0, 168);
-  ticket.image = paper.Picture("Dish", "Kitchen/order").Size(190).Move(0, 68);
+  ticket.image = paper.Picture("Dish", "Kitchen/order").Size(170).Move(0, 64);
   ticket.timer = TimerBar(paper, 32).frame.Width(330).Move(0, -30)->GetChild(0)->GetComponent<Image>();
   ticket.ingredientImageParent = paper.Row("Lines").Size(372, 128).Move(0, -114);
   ticket.recipeIngredientPrefab = "Kitchen/TicketLine";

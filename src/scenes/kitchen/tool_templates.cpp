@@ -63,7 +63,7 @@ void BuildPrompt(Node root, const Function& function) {
 }
 
 void BuildLevelBadge(Node root, Tool& tool) {
-  Node badge = root.Child("Badge").Size(kit::kTouchSize).At(kTopRight, {-14, -14}).Hidden();
+  Node badge = root.Child("Badge").Size(kit::kTouchSize).At(kTopLeft, {14, -14}).Hidden();
   tool.toolTipLevel = badge;
   tool.showToolTipLevel_Button = badge.Add<Button>();
   AddPanel(badge, PanelMotion::Pop);
