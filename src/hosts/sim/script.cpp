@@ -17,6 +17,11 @@ std::vector<std::string> TakeWords(std::string_view& line) {
       line = Trim(line.substr(0, i));
       break;
     }
+    if (const size_t end = line.find('\'', i + 1); !inWord && line[i] == '\'' && end != line.npos) {
+      words.emplace_back(line.substr(i + 1, end - i - 1));  // a name with spaces
+      i = end;
+      continue;
+    }
     quoted ^= line[i] == '"';
     const bool wasInWord = std::exchange(inWord, quoted || (line[i] != ' ' && line[i] != '\t'));
     if (inWord && !wasInWord) words.emplace_back();
