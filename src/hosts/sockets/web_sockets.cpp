@@ -7,13 +7,38 @@
 #include <deque>
 
 namespace potluck {
-namespace {
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace ssl = asio::ssl;
 using asio::ip::tcp;
 using namespace std::chrono_literals;
+
+struct SocketNetwork {
+  ~SocketNetwork() {
+    context.restart();
+    context.run_for(1s);
+  }
+
+  bool Poll() {
+    context.restart();
+    return context.poll() > 0;
+  }
+
+  ssl::context& Security() {
+    if (!security) {
+      security.emplace(ssl::context::tls_client);
+      security->set_default_verify_paths();
+      security->set_verify_mode(ssl::verify_peer);
+    }
+    return *security;
+  }
+
+  std::optional<ssl::context> security;
+  asio::io_context context{1};
+};
+
+namespace {
 
 // One socket's traffic. It outlives its Socket until what was sent has left.
 class Traffic : public std::enable_shared_from_this<Traffic> {
@@ -37,11 +62,11 @@ class TrafficOver final : public Traffic {
         path_(server_.prefix + std::string(path)) {}
 
   void Open() {
+    beast::error_code notAnAddress;
+    const tcp::endpoint direct(asio::ip::make_address(server_.host, notAnAddress), server_.port);
+    if (!notAnAddress) return Dial(std::array{direct});
     resolver_.async_resolve(server_.host, std::to_string(server_.port),
-                            Then([this](const tcp::resolver::results_type& found) {
-                              wire().expires_after(10s);
-                              wire().async_connect(found, Then([this](const tcp::endpoint&) { Secure(); }));
-                            }));
+                            Then([this](const auto& found) { this->Dial(found); }));
   }
 
   void Pump() override {
@@ -64,6 +89,11 @@ class TrafficOver final : public Traffic {
   }
 
   beast::tcp_stream& wire() { return beast::get_lowest_layer(stream_); }
+
+  void Dial(const auto& candidates) {
+    wire().expires_after(10s);
+    wire().async_connect(candidates, Then([this](const tcp::endpoint&) { Secure(); }));
+  }
 
   void Secure() {
     if constexpr (std::is_same_v<Transport, beast::tcp_stream>) {
@@ -110,14 +140,15 @@ class TrafficOver final : public Traffic {
 
 class WebSocket final : public Socket {
  public:
-  WebSocket(WebSockets& owner, std::shared_ptr<Traffic> traffic) : owner_(owner), traffic_(std::move(traffic)) {}
+  WebSocket(std::shared_ptr<SocketNetwork> network, std::shared_ptr<Traffic> traffic)
+      : network_(std::move(network)), traffic_(std::move(traffic)) {}
   ~WebSocket() override {
     traffic_->released = true;
     traffic_->Pump();
   }
 
   State state() const override {
-    owner_.Poll();
+    network_->Poll();
     return traffic_->state;
   }
 
@@ -125,11 +156,11 @@ class WebSocket final : public Socket {
     if (traffic_->state == State::Closed) return;
     traffic_->outgoing.emplace_back(message);
     traffic_->Pump();
-    owner_.Poll();
+    network_->Poll();
   }
 
   std::optional<std::string> Receive() override {
-    if (traffic_->incoming.empty()) owner_.Poll();
+    if (traffic_->incoming.empty()) network_->Poll();
     if (traffic_->incoming.empty()) return std::nullopt;
     std::string message = std::move(traffic_->incoming.front());
     traffic_->incoming.pop_front();
@@ -137,46 +168,24 @@ class WebSocket final : public Socket {
   }
 
  private:
-  WebSockets& owner_;
+  std::shared_ptr<SocketNetwork> network_;
   std::shared_ptr<Traffic> traffic_;
 };
 
 }  // namespace
 
-struct WebSockets::Network {
-  ssl::context& Security() {
-    if (!security) {
-      security.emplace(ssl::context::tls_client);
-      security->set_default_verify_paths();
-      security->set_verify_mode(ssl::verify_peer);
-    }
-    return *security;
-  }
-
-  std::optional<ssl::context> security;
-  asio::io_context context{1};
-};
-
-WebSockets::WebSockets() : network_(std::make_unique<Network>()) {}
-
-WebSockets::~WebSockets() {
-  network_->context.restart();
-  network_->context.run_for(1s);
-}
+WebSockets::WebSockets() : network_(std::make_shared<SocketNetwork>()) {}
 
 std::unique_ptr<Socket> WebSockets::Connect(const ServerAddress& server, std::string_view path) {
   const auto open = [&](auto traffic) {
     traffic->Open();
-    return std::make_unique<WebSocket>(*this, std::move(traffic));
+    return std::make_unique<WebSocket>(network_, std::move(traffic));
   };
   if (!server.secure) return open(std::make_shared<TrafficOver<beast::tcp_stream>>(network_->context, server, path));
   using Secured = TrafficOver<beast::ssl_stream<beast::tcp_stream>>;
   return open(std::make_shared<Secured>(network_->context, server, path, network_->Security()));
 }
 
-void WebSockets::Poll() {
-  network_->context.restart();
-  network_->context.poll();
-}
+bool WebSockets::Poll() { return network_->Poll(); }
 
 }  // namespace potluck

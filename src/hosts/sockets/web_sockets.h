@@ -8,19 +8,20 @@
 
 namespace potluck {
 
+struct SocketNetwork;
+
 // Real sockets, for one thread. They have no thread of their own: using any of them moves them all along.
-// Secure ones check the server's certificate against the system's authorities. It must outlive its sockets.
+// Secure ones check the server's certificate against the system's authorities.
+// When this and all of its sockets are gone, what is still unsent gets a second to leave.
 class WebSockets {
  public:
   WebSockets();
-  ~WebSockets();  // gives what is still unsent a moment to leave
 
   std::unique_ptr<Socket> Connect(const ServerAddress& server, std::string_view path);
-  void Poll();
+  bool Poll();  // whether anything happened
 
  private:
-  struct Network;
-  std::unique_ptr<Network> network_;
+  std::shared_ptr<SocketNetwork> network_;
 };
 
 }  // namespace potluck

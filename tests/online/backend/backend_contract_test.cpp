@@ -1,5 +1,6 @@
 // What the game relies on, whatever carries the messages.
 #include "online/backend/backend_fixture.h"
+#include "online/loopback_transport.h"
 
 namespace potluck::backend {
 namespace {
@@ -208,6 +209,7 @@ TEST_P(BackendContract, ABadMessageDropsOnlyItsSender) {
   EXPECT_EQ(Ask(ann, GetTime{}).error, "");
 }
 
+INSTANTIATE_TEST_SUITE_P(Loopback, BackendContract, testing::Values(rooms::MakeTransport(rooms::OverLoopback)));
 INSTANTIATE_TEST_SUITE_P(InMemory, BackendContract,
                          testing::Values(rooms::MakeTransport(rooms::RoomFixture::InMemory)));
 

@@ -1,5 +1,5 @@
 // What the room service promises, over any transport.
-#include "online/rooms/room_fixture.h"
+#include "online/loopback_transport.h"
 
 namespace potluck::rooms {
 namespace {
@@ -235,6 +235,7 @@ TEST_P(RoomContract, BadMessagesDropOnlyTheirSender) {
 }
 
 INSTANTIATE_TEST_SUITE_P(InMemory, RoomContract, testing::Values(MakeTransport(RoomFixture::InMemory)));
+INSTANTIATE_TEST_SUITE_P(Loopback, RoomContract, testing::Values(MakeTransport(OverLoopback)));
 
 }  // namespace
 }  // namespace potluck::rooms

@@ -1,0 +1,153 @@
+// Load on a real server, over loopback, with the server held to one core.
+#include <benchmark/benchmark.h>
+#include <sched.h>
+#include <sys/resource.h>
+
+#include <barrier>
+#include <deque>
+#include <mutex>
+
+#include "engine/core/random.h"
+#include "server/real_server.h"
+
+namespace potluck {
+namespace {
+
+namespace wire = rooms::wire;
+
+constexpr int kThreads = 5;
+constexpr int kRoomsEach = 100;
+constexpr int kSeats = 6;
+constexpr double kSeconds = 10;
+
+void HoldToOneCore(const Process& process) {
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  CPU_SET(sched_getcpu(), &cores);
+  for (const auto& thread : std::filesystem::directory_iterator(Format("/proc/{}/task", process.id()))) {
+    sched_setaffinity(ParseInt(thread.path().filename().string()).value_or(0), sizeof cores, &cores);
+  }
+}
+
+double ProcessFigure(const Process& process, std::string_view file, int field) {
+  return *ParseDouble(Split(*ReadWholeFile(Format("/proc/{}/{}", process.id(), file)), ' ').at(field));
+}
+double ResidentKilobytes(const Process& process) { return ProcessFigure(process, "statm", 1) * getpagesize() / 1024; }
+double CpuSeconds(const Process& process) {
+  return (ProcessFigure(process, "stat", 13) + ProcessFigure(process, "stat", 14)) / double(sysconf(_SC_CLK_TCK));
+}
+
+// A player in a match: ten stream frames of fifteen values and one board call a second.
+struct Seat {
+  Seat(WebSockets& sockets, const ServerAddress& server, int room, int number)
+      : player(sockets, server, Format("{}-{}", room, number)), view{number, 1} {
+    player.Enter(std::to_string(room), number == 1);
+    player.Send(wire::Instantiate{view, "Player"});
+  }
+
+  void Play(std::vector<double>& roundTrips) {
+    if (SteadySeconds() >= nextFrame) {
+      nextFrame += 0.1;
+      player.Send(wire::Stream{.frames = {{view, rooms::Values(15, 1234)}}});
+    }
+    if (SteadySeconds() >= nextCall) {
+      nextCall += 1;
+      player.Send(wire::Call{{0, 1}, rooms::To::AllViaServer, "RpcSend", {SteadySeconds(), 1, 2, 3}});
+    }
+    for (const wire::Called& called : player.Take<wire::Called>()) {
+      if (called.sender.number == view.creator)
+        roundTrips.push_back(SteadySeconds() - std::get<double>(called.call.arguments[0]));
+    }
+  }
+
+  BarePlayer player;
+  rooms::ViewId view;
+  double nextFrame = 0, nextCall = 0;
+};
+
+std::vector<double> PlayRooms(const ServerAddress& server, int firstRoom, std::barrier<>& allReady) {
+  WebSockets sockets;
+  std::deque<Seat> seats;
+  for (int room = firstRoom; room < firstRoom + kRoomsEach; ++room) {
+    for (int number = 1; number <= kSeats; ++number) seats.emplace_back(sockets, server, room, number);
+    if (room % 5 != 4) continue;
+    for (Seat& seat : seats) seat.player.Send(wire::Ping{});  // or their silence would drop them
+  }
+  allReady.arrive_and_wait();
+
+  RandomSource random(firstRoom);
+  const double start = SteadySeconds();
+  for (Seat& seat : seats) {
+    seat.nextFrame = start + random.Range(0.f, 0.1f);
+    seat.nextCall = start + random.Value();
+  }
+  std::vector<double> roundTrips;
+  while (SteadySeconds() < start + kSeconds) {
+    for (Seat& seat : seats) seat.Play(roundTrips);
+  }
+  allReady.arrive_and_wait();
+  return roundTrips;
+}
+
+void FiveHundredRoomsOfSix(benchmark::State& state) {
+  rlimit files{};
+  getrlimit(RLIMIT_NOFILE, &files);
+  files.rlim_cur = files.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &files);
+
+  const ScratchFolder folder;
+  const RealServer server(folder.path);
+  HoldToOneCore(server);
+  const double emptyKilobytes = ResidentKilobytes(server);
+  std::barrier allReady(kThreads + 1);
+  std::vector<std::vector<double>> measured(kThreads);
+  for (auto _ : state) {
+    std::vector<std::jthread> threads;
+    for (int i = 0; i < kThreads; ++i) {
+      threads.emplace_back([&, i] { measured[i] = PlayRooms(server.address, i * kRoomsEach, allReady); });
+    }
+    allReady.arrive_and_wait();
+    const double cpuBefore = CpuSeconds(server);
+    allReady.arrive_and_wait();
+    state.counters["core_used"] = (CpuSeconds(server) - cpuBefore) / kSeconds;
+    state.counters["KB_a_player"] = (ResidentKilobytes(server) - emptyKilobytes) / (kThreads * kRoomsEach * kSeats);
+  }
+
+  std::vector<double> all;
+  for (const auto& some : measured) all.insert(all.end(), some.begin(), some.end());
+  if (all.empty()) return state.SkipWithError("no call came back");
+  std::ranges::sort(all);
+  state.counters["calls"] = double(all.size());
+  state.counters["median_ms"] = all[all.size() / 2] * 1000;
+  state.counters["p99_ms"] = all[all.size() * 99 / 100] * 1000;
+}
+BENCHMARK(FiveHundredRoomsOfSix)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Each round, a hundred players upload ten keys of 1 KB and wait until that is on disk.
+void Saves(benchmark::State& state) {
+  const ScratchFolder folder;
+  const RealServer server(folder.path);
+  HoldToOneCore(server);
+  WebSockets sockets;
+  std::deque<BareBackendClient> clients;
+  for (int i = 0; i < 100; ++i) clients.emplace_back(sockets, server.address, std::to_string(i));
+
+  int round = 0;
+  for (auto _ : state) {
+    backend::UpdateUserData save{Json::Object()};
+    for (int key = 0; key < 10; ++key) save.data.Set(std::to_string(key), std::string(1000, char('a' + round % 26)));
+    ++round;
+    for (BareBackendClient& client : clients) client.Send(save);
+    for (BareBackendClient& client : clients) {
+      std::optional<backend::Reply> reply;
+      if (!Eventually([&] { return (reply = client.Receive()).has_value(); }) || reply->error)
+        return state.SkipWithError("a save failed");
+    }
+  }
+  state.counters["saves"] =
+      benchmark::Counter(double(state.iterations() * clients.size()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(Saves)->Iterations(50)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace potluck

@@ -1,0 +1,132 @@
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+
+#include "server/real_server.h"
+
+namespace potluck {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+struct ServerProgram : testing::Test {
+  std::string Get(const std::string& path, const std::string& headers = "") {
+    const int link = socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in address{AF_INET, htons(server->address.port), {htonl(INADDR_LOOPBACK)}};
+    const std::string request = Format("GET {} HTTP/1.1\r\nHost: here\r\nConnection: close\r\n{}\r\n", path, headers);
+    std::string response;
+    if (connect(link, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        write(link, request.data(), request.size()) > 0) {
+      char chunk[4096];
+      for (ssize_t count; (count = read(link, chunk, sizeof chunk)) > 0;) response.append(chunk, count);
+    }
+    close(link);
+    return response;
+  }
+
+  ScratchFolder folder;
+  WebSockets sockets;
+  std::optional<RealServer> server{folder.path};
+};
+
+TEST_F(ServerProgram, ServesItsFolderAndNothingOutsideIt) {
+  DiskStorage site(folder.path / "web");
+  site.Write("index.html", "plain page");
+  site.Write("index.html.gz", "packed page");
+  site.Write("../secret", "top secret");
+  std::filesystem::create_symlink(folder.path / "secret", folder.path / "web/link");
+
+  EXPECT_THAT(Get("/healthz"), StartsWith("HTTP/1.1 200"));
+  EXPECT_THAT(Get("/", "Accept-Encoding: gzip\r\n"), HasSubstr("packed page"));
+  const std::string page = Get("/?from=friend");
+  EXPECT_THAT(page, AllOf(HasSubstr("text/html"), HasSubstr("plain page")));
+  const std::string unchanged = Format("If-None-Match: \"{}\"\r\n", Split(page, '"').at(1));
+  EXPECT_THAT(Get("/", unchanged), StartsWith("HTTP/1.1 304"));
+  site.Write("index.html", "a newer page");
+  EXPECT_THAT(Get("/", unchanged), HasSubstr("a newer page"));
+
+  for (const std::string path : {"/../secret", "/%2e%2e/secret", "/link", "../secret"}) {
+    EXPECT_THAT(Get(path), StartsWith("HTTP/1.1 404")) << path;
+  }
+  EXPECT_THAT(Get("/" + (folder.path / "secret").string()), StartsWith("HTTP/1.1 404"));
+  EXPECT_EQ(server->Stop(SIGTERM), 0);
+}
+
+TEST_F(ServerProgram, SaysWhyItCannotStart) {
+  RealServer second(folder.path, server->address.port);
+  EXPECT_THAT(second.output(), HasSubstr("in use"));
+  EXPECT_EQ(second.Stop(0), 1);
+
+  RealServer homeless("/dev/null");
+  EXPECT_THAT(homeless.output(), HasSubstr("cannot keep data in /dev/null"));
+  EXPECT_EQ(homeless.Stop(0), 1);
+}
+
+TEST_F(ServerProgram, AKillDuringWritesLosesNoAnsweredWrite) {
+  int sent = 0, answered = 0;
+  for (int life = 0; life < 3; ++life) {
+    BareBackendClient client(sockets, server->address, "phone");
+    auto stored = client.Ask(backend::GetUserData{}).data;
+    EXPECT_GE(ParseInt(stored["Count"].Value).value_or(0), answered);
+
+    answered = sent;
+    const int goal = answered + 150 + 37 * life;
+    ASSERT_TRUE(Eventually([&] {
+      while (sent < answered + 40)
+        client.Send(backend::UpdateUserData{Json::Object({{"Count", std::to_string(++sent)}})});
+      if (const auto reply = client.Receive(); reply && !reply->error) ++answered;
+      return answered >= goal;
+    }));
+    server.emplace(folder.path);
+  }
+}
+
+TEST_F(ServerProgram, AClientThatStopsReadingIsDroppedAndDelaysNobody) {
+  WebSockets neglected;
+  BarePlayer talker(sockets, server->address, "talker");
+  BarePlayer sleeper(neglected, server->address, "sleeper");
+  ASSERT_TRUE(talker.Enter("room", true) && sleeper.Enter("room", false));
+
+  bool dropped = false;
+  for (int i = 0; i < 2000 && !dropped; ++i) {
+    talker.Send(rooms::wire::Call{{0, 1}, rooms::To::All, "Say", {std::string(50'000, 'x')}});
+    talker.Send(rooms::wire::Ping{});
+    ASSERT_TRUE(Eventually([&] {
+      const auto packet = talker.socket->Receive();
+      if (!packet) return false;
+      dropped = std::holds_alternative<rooms::wire::ParticipantLeft>(rooms::wire::DecodeFromServer(*packet)->front());
+      return true;
+    }));
+  }
+  EXPECT_TRUE(dropped);
+  EXPECT_THAT(server->output(), AllOf(Not(HasSubstr("silen")), Not(HasSubstr(talker.account.login.ticket))));
+}
+
+// The peer is a bare TLS server that prints what it is sent: a request shows that the client accepted its certificate.
+TEST(SecureSockets, TalkOnlyToATrustedCertificateOfThatName) {
+  const ScratchFolder folder;
+  const std::string key = folder.path / "key", certificate = folder.path / "certificate";
+  Process({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", certificate, "-subj",
+           "/CN=localhost"})
+      .Stop(0);
+
+  const auto accepted = [&](const char* host, const std::string& authorities) {
+    Process peer(
+        {"bash", "-c",
+         Format("exec openssl s_server -accept 127.0.0.1:0 -key {} -cert {} < <(sleep 20)", key, certificate)});
+    EXPECT_TRUE(Eventually([&] { return HasText(peer.output(), "ACCEPT"); }));
+    setenv("SSL_CERT_FILE", authorities.c_str(), 1);
+    WebSockets sockets;
+    const auto socket = sockets.Connect({host, ParseInt(Split(peer.output(), ':').back()).value_or(0), true}, "/rooms");
+    Eventually([&] { return socket->state() == Socket::State::Closed || HasText(peer.output(), "GET /rooms"); });
+    return HasText(peer.output(), "GET /rooms");
+  };
+  EXPECT_TRUE(accepted("localhost", certificate));
+  EXPECT_FALSE(accepted("127.0.0.1", certificate));
+  EXPECT_FALSE(accepted("localhost", "/dev/null"));
+  unsetenv("SSL_CERT_FILE");
+}
+
+}  // namespace
+}  // namespace potluck
