@@ -1,0 +1,291 @@
+// Matches on several phones.
+#include <algorithm>
+
+#include "engine/core/scenes.h"
+#include "foundation/data/level_design_data.h"
+#include "kitchen/objects/ingredient.h"
+#include "kitchen/orders/recipe.h"
+#include "kitchen/table/player_table.h"
+#include "kitchen/table/slot_ui.h"
+#include "match/controllers/game_controller_network.h"
+#include "match/match_keys.h"
+#include "match/scene_numbers.h"
+#include "match_test.h"
+#include "multiplayer/manager/photon_network_manager.h"
+#include "multiplayer/players/photon_custom_player.h"
+#include "multiplayer/scene_view.h"
+
+namespace potluck {
+namespace {
+
+using NM = PhotonNetworkManager;
+
+class PartyTest : public MatchTest {
+ protected:
+  void SlowLinks(double delay, double jitter) {
+    OnEach([&] { *phone().link = {.delay = delay, .jitter = jitter}; });
+  }
+
+  void SetMatchLength(int seconds) {
+    OnEach([&] { GM::levelDesignData()->GetLevelDataFromID("SU0000")->multiplayerDuration.assign(6, seconds); });
+  }
+
+  void ExpectNothingInLimbo() {
+    OnEach([] {
+      for (const SlotUI* slot : board().localTable->slots) {
+        const ObjectBaseClass* held = slot->topObject();
+        EXPECT_TRUE(!held || (held->object().activeSelf() && !held->sending)) << slot->object().name;
+      }
+    });
+  }
+
+  void ExpectClocksAgree() {
+    const int left = controller().currentTime;
+    OnEach([&] { EXPECT_NEAR(controller().currentTime, left, 1); });
+  }
+
+  void StartThreeEmptyTables() {
+    StartParty(3);
+    StartClock();
+    EmptyKitchen();
+    SlowLinks(0.1, 0);
+  }
+};
+
+TEST_F(PartyTest, SixPhonesOnBadLinksAgreeToTheEnd) {
+  GatherParty(6);
+  SlowLinks(0.08, 0.12);
+  StartNextMatch("PL0000");
+  OnEach([this] { ASSERT_TRUE(Play("cook 100")); });
+  for (int check = 0; check < 5; ++check) {
+    simulation.Wait(20);
+    ExpectClocksAgree();
+  }
+  ASSERT_TRUE(AllReach(State::LevelEnding, 60));
+
+  ExpectKitchensAgree();
+  const int score = board().currentScore;
+  const int orders = Count(board().doneRecipeList);
+  EXPECT_GE(score, board().lastPlayerSets().scoreForStars[0]);
+  OnEach([&] {
+    EXPECT_EQ(board().currentScore, score);
+    EXPECT_EQ(Count(board().doneRecipeList), orders);
+  });
+  EXPECT_TRUE(Play("expect-no-errors"));
+}
+
+TEST_F(PartyTest, PassesArriveSpoiltOrWithTheirProgressAndAFullTableRefuses) {
+  StartThreeEmptyTables();
+  Lay(0, "Ice Cream, #Rice Balls, Rice, Nori");
+  Lay(2, "Crate, Board, Sink, Pan");
+  DragSlot(2, 1);
+  simulation.Wait(1);
+  for (const auto& [slot, seat] : {std::pair{0, 1}, {1, 1}, {3, 2}, {3, 0}}) {
+    DragToChef(slot, seat);
+    simulation.Wait(1.5);
+    CloseTips();
+  }
+
+  EXPECT_EQ(Kitchen(), "-, -, -, Nori | -, -, #Rice Balls, Melted Ice Cream | Crate, Board, Sink, Pan");
+  ExpectKitchensAgree();
+  ExpectNothingInLimbo();
+  On(1);
+  EXPECT_EQ(board().GetPlayerSlot(1, 2)->currentRecipe->ingredientsDone, (std::vector{false, true, false}));
+}
+
+TEST_F(PartyTest, OfTwoPassesForOneSlotTheSecondGoesBackAndCanStillBeMoved) {
+  StartThreeEmptyTables();
+  Lay(0, "Rice");
+  Lay(1, "Nori");
+  phone().link->delay = 0.05;
+  for (int seat : {0, 1}) {
+    On(seat);
+    DragToChef(0, 2);
+  }
+  simulation.Wait(2);
+  EXPECT_EQ(Kitchen(), "- | Nori | -, -, -, Rice");
+  ExpectNothingInLimbo();
+
+  DragSlot(0, 1);
+  simulation.Wait(1);
+  EXPECT_EQ(Table(1), "-, Nori");
+  ExpectKitchensAgree();
+}
+
+// The spawn comes earlier and earlier, so it meets every step of the pass and of the move.
+TEST_F(PartyTest, NothingIsLostOrDoubledWhenASpawnRacesForTheSlot) {
+  StartThreeEmptyTables();
+  for (const bool passes : {true, false}) {
+    for (double lead = 0.1; lead < 0.9; lead += 0.1) {
+      SCOPED_TRACE(lead);
+      EmptyKitchen();
+      On(1);
+      Lay(1, "Rice");
+      if (passes) {
+        DragToChef(0, 2);
+      } else {
+        phone().finger.Drag(board().GetPlayerSlot(1, 0)->object().position(), board().GetPlayerSlot(1, 3)->object().position());
+      }
+      simulation.Wait(lead);
+      On(0);
+      Lay(passes ? 2 : 1, "-, -, -, #Hand Roll");
+      simulation.Wait(1);
+
+      const std::string kitchen = Kitchen();
+      EXPECT_EQ(kitchen.size() - Replace(kitchen, "Rice", "").size(), 4u) << kitchen;
+      EXPECT_FALSE(HasText(kitchen, "+")) << kitchen;
+      ExpectKitchensAgree();
+      ExpectNothingInLimbo();
+    }
+  }
+}
+
+// A peer that sends whatever it likes under the names of the board's calls.
+class Impostor : public rooms::View {
+ public:
+  template <auto Method, class... Arguments>
+  void Say(Arguments... arguments) {
+    BindSceneView(SceneView::Board);
+    RPC<Method>(rooms::To::AllViaServer, arguments...);
+  }
+  void Spawn(int, int, int, int, bool, int, int, int, int) {}
+  void Delete(int, int, int, bool, bool, bool) {}
+  void Put(int, int, int, int, bool) {}
+  void Swap(int, int, int, int, int, bool) {}
+  void CombineToRecipe(std::string) {}
+  void RpcSend(int, int, int, int, int, int, bool, int) {}
+  void RpcSendRecipe(int, int, int, int, int, std::vector<bool>, bool, int, int) {}
+  void SendInvalidRequest(int, int, int, int, int, int, bool, int) {}
+  void RpcInvalidDrag(int, int, int, int, int) {}
+  void OrderDone(int, int, float, int, int) {}
+  void RpcForceTouch(int, int) {}
+};
+
+TEST_F(PartyTest, CallsThatDoNotFitChangeNothing) {
+  StartThreeEmptyTables();
+  Lay(0, "Rice, #Rice Balls, Board");
+  Lay(2, "Nori");
+  const std::string before = Kitchen();
+
+  On(2);
+  auto& peer = board().object().AddComponent<Impostor>();
+  for (const int bad : {-1, -7, 4000}) {
+    peer.Say<&Impostor::Spawn>(bad, 0, 14, 0, false, 0, 0, 0, -1);
+    peer.Say<&Impostor::Spawn>(1, bad, 14, 0, false, 0, 0, 0, -1);
+    for (int type : {0, 1, 2}) peer.Say<&Impostor::Spawn>(1, 0, bad, type, false, 0, 0, 1, -1);
+    peer.Say<&Impostor::Spawn>(1, 0, 3, bad, false, 0, 0, 1, -1);
+    peer.Say<&Impostor::Spawn>(1, 0, 3, 2, false, 0, 0, bad, -1);
+    peer.Say<&Impostor::Delete>(2, bad, 0, false, false, true);
+    peer.Say<&Impostor::Delete>(2, 0, bad, false, false, true);
+    peer.Say<&Impostor::Put>(2, 0, bad, 0, false);
+    peer.Say<&Impostor::Swap>(2, 0, 1, 0, bad, false);
+    peer.Say<&Impostor::RpcSend>(0, 2, 0, 3, 0, bad, false, 0);
+    peer.Say<&Impostor::RpcSend>(0, bad, 0, 3, 0, 14, false, 0);
+    peer.Say<&Impostor::RpcSendRecipe>(0, 2, 1, 3, 9, std::vector<bool>(3), false, 30, bad);
+    peer.Say<&Impostor::SendInvalidRequest>(2, 0, 0, -1, 0, bad, false, 0);
+    peer.Say<&Impostor::RpcInvalidDrag>(bad, bad, bad, bad, bad);
+    peer.Say<&Impostor::OrderDone>(2, 3, 1.f, bad, 50);
+    peer.Say<&Impostor::OrderDone>(bad, 3, 1.f, 3, 50);
+    peer.Say<&Impostor::RpcForceTouch>(bad, 0);
+  }
+  peer.Say<&Impostor::RpcSendRecipe>(0, 2, 1, 3, 9, std::vector<bool>(1), false, 30, 1);
+  peer.Say<&Impostor::Swap>(2, 0, 0, 0, 0, false);
+  peer.Say<&Impostor::Delete>(0, 0, 0, false, false, false);  // not its table
+  peer.Say<&Impostor::CombineToRecipe>(std::string("wrong arguments"));
+  simulation.Wait(2);
+
+  for (int seat : {0, 1}) {
+    On(seat);
+    EXPECT_EQ(Kitchen(), before);
+    EXPECT_EQ(board().currentScore, 0);
+    EXPECT_TRUE(GM::IsState(State::LevelPlaying));
+  }
+}
+
+TEST_F(PartyTest, APauseStopsEveryClockAndHalfTimeStillComesOnceAtHalfTime) {
+  GatherParty(2);
+  SetMatchLength(40);
+  SlowLinks(0.15, 0.05);
+  StartNextMatch();
+  std::vector<int> halfTimes;
+  OnEach([&] { LevelEvents::OnHalfTime.Add([&] { halfTimes.push_back(controller().currentTime); }); });
+  StartClock();
+  simulation.Wait(5);
+
+  On(1);
+  NM::localPlayer()->PlayerPaused();
+  ASSERT_TRUE(Play("until OwnPause/Resume \n wait 1"));
+  const int pausedAt = controller().currentTime;
+  ASSERT_TRUE(Play("wait 60 \n phone p0 \n expect OtherPause/Leave \n phone p1 \n tap OwnPause/Resume"));
+  EXPECT_FALSE(Eventually([&] { return controller().currentTime < pausedAt - 3; }, 2));
+  ASSERT_TRUE(Play("phone p0 \n expect-no OtherPause/Leave"));
+  ExpectClocksAgree();
+
+  ASSERT_TRUE(AllReach(State::LevelEnding, 40));
+  EXPECT_EQ(halfTimes, (std::vector{20, 20}));
+}
+
+TEST_F(PartyTest, TheWarmUpWaitsForEverybodyAndThroughAPause) {
+  StartParty(2);
+  ASSERT_TRUE(Play("phone p0 \n tap WarmUp/Controls/Ready \n wait 3 \n expect Waiting/Count \"1/2\""));
+  NM::localPlayer()->PlayerPaused();
+  On(1);
+  simulation.Wait(1);
+  NM::localPlayer()->ReadyPrep();
+  EXPECT_FALSE(AllReach(State::LevelPlaying, 5));
+  ASSERT_TRUE(Play("phone p0 \n tap OwnPause/Resume"));
+  ASSERT_TRUE(AllReach(State::LevelPlaying, 5));
+  EXPECT_EQ(controller().currentTime, board().currentLevel->multiplayerDuration[1]);
+}
+
+class PartyPhaseTest : public PartyTest, public testing::WithParamInterface<GM::GameState> {};
+
+TEST_P(PartyPhaseTest, AnAbortEndsTheMatchForAll) {
+  StartParty(2);
+  if (GetParam() == State::LevelPlaying) StartClock();
+  ASSERT_TRUE(Play(R"(phone p1
+                      tap TopBar/Menu
+                      tap Options/Leave
+                      phone p0
+                      until OtherAborted/Leave
+                      wait 3
+                      tap OtherAborted/Leave
+                      wait 6
+                      expect-no-errors)"));
+  OnEach([this] {
+    EXPECT_FALSE(Scenes::IsLoaded(kNetworkMatchScene));
+    EXPECT_FALSE(NM::isInRoom());
+    EXPECT_TRUE(Play("expect Home/Party"));
+  });
+}
+
+TEST_P(PartyPhaseTest, TheMasterDropsOutAndComesBackAsAGuest) {
+  StartParty(3);
+  if (GetParam() == State::LevelPlaying) StartClock();
+  ASSERT_TRUE(Play(R"(phone p0
+                      kill
+                      phone p1
+                      until OtherPause/Leave
+                      wait 10
+                      phone p0
+                      until OwnPause/Resume 60
+                      wait 3
+                      tap OwnPause/Resume
+                      wait 2)"));
+  ASSERT_TRUE(AllReach(GetParam(), 1));
+  EXPECT_FALSE(NM::isMaster());
+  ExpectKitchensAgree();
+  CloseTips();
+  if (GetParam() == State::LevelPreparing) StartClock();
+  EXPECT_NEAR(controller().currentTime, board().currentLevel->multiplayerDuration[2], 15);
+
+  OnEach([this] { ASSERT_TRUE(Play("cook")); });
+  ASSERT_TRUE(AllReach(State::LevelEnding, 150));
+  EXPECT_GT(Count(board().doneRecipeList), board().lastPlayerSets().numOrder);  // so the new master has refilled
+  EXPECT_TRUE(Play("expect-no-errors"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Party, PartyPhaseTest, testing::Values(GM::GameState::LevelPreparing, GM::GameState::LevelPlaying));
+
+}  // namespace
+}  // namespace potluck
