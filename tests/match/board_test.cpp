@@ -21,7 +21,11 @@ struct Drop {
 
 class BoardTest : public MatchTest {
  protected:
-  void SetUp() override { StartSolo(); }
+  void SetUp() override {
+    StartSolo();
+    controller().StopReadyUpCountDown();
+    controller().readUpTime = 9999;
+  }
 
   void Check(std::initializer_list<Drop> drops) {
     for (const Drop& drop : drops) {

@@ -26,7 +26,8 @@ using NM = PhotonNetworkManager;
 constexpr const char* kToolNames[] = {"Crate", "Board", "Sink", "Pot", "Pan", "Grill", "Oven"};
 
 int IdByName(const auto& list, std::string_view name) {
-  const auto found = std::ranges::find(list, name, [](const ObjData* data) -> std::string_view { return data->objNameEditor; });
+  const auto found =
+      std::ranges::find(list, name, [](const ObjData* data) -> std::string_view { return data->objNameEditor; });
   return found == list.end() ? -1 : (*found)->id;
 }
 
@@ -53,14 +54,18 @@ void MatchTest::OnEach(const std::function<void()>& action) {
   simulation.Select(before);
 }
 
-bool MatchTest::Eventually(const std::function<bool()>& condition, double seconds) { return simulation.WaitUntil(condition, seconds); }
+bool MatchTest::Eventually(const std::function<bool()>& condition, double seconds) {
+  return simulation.WaitUntil(condition, seconds);
+}
 
 bool MatchTest::AllReach(State state, double seconds) {
-  return Eventually([&] {
-    bool all = true;
-    OnEach([&] { all = all && GM::IsState(state); });
-    return all;
-  }, seconds);
+  return Eventually(
+      [&] {
+        bool all = true;
+        OnEach([&] { all = all && GM::IsState(state); });
+        return all;
+      },
+      seconds);
 }
 
 void MatchTest::StartReturningPlayer(int seat) {

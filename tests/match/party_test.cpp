@@ -124,11 +124,12 @@ TEST_F(PartyTest, NothingIsLostOrDoubledWhenASpawnRacesForTheSlot) {
       if (passes) {
         DragToChef(0, 2);
       } else {
-        phone().finger.Drag(board().GetPlayerSlot(1, 0)->object().position(), board().GetPlayerSlot(1, 3)->object().position());
+        phone().finger.Drag(board().GetPlayerSlot(1, 0)->object().position(),
+                            board().GetPlayerSlot(1, 3)->object().position());
       }
       simulation.Wait(lead);
       On(0);
-      Lay(passes ? 2 : 1, "-, -, -, #Hand Roll");
+      Lay(passes ? 2 : 1, "-, -, -, #Sashimi Duo");
       simulation.Wait(1);
 
       const std::string kitchen = Kitchen();
@@ -285,7 +286,8 @@ TEST_P(PartyPhaseTest, TheMasterDropsOutAndComesBackAsAGuest) {
   EXPECT_TRUE(Play("expect-no-errors"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Party, PartyPhaseTest, testing::Values(GM::GameState::LevelPreparing, GM::GameState::LevelPlaying));
+INSTANTIATE_TEST_SUITE_P(Party, PartyPhaseTest,
+                         testing::Values(GM::GameState::LevelPreparing, GM::GameState::LevelPlaying));
 
 }  // namespace
 }  // namespace potluck

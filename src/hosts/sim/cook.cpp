@@ -137,7 +137,7 @@ class Cook final : public Player {
   }
 
   void HoldUntilDone(Finger& finger, Ref<SlotUI> slot) {
-    Press(finger, CentreOf(slot->object()));
+    finger.Press(CentreOf(slot->object()));
     Await(kLongestHold, [slot](Finger&) {
       const ToolFuction* tool = ToolIn(slot);
       return !tool || !tool->hasWork() || tool->progress() >= tool->transformRequirement;
@@ -150,7 +150,7 @@ class Cook final : public Player {
       const Vec2 centre = CentreOf(*target);
       return Vec2{std::clamp(centre.x, kEdgeInset, Screen::Canvas().max.x - kEdgeInset), centre.y};
     };
-    Press(finger, from);
+    finger.Press(from);
     finger.MoveTo(nearest(), kDragTime / speed_);
     Await(kPatience, [=](Finger& dragging) {
       if (!target) return true;
@@ -160,11 +160,6 @@ class Cook final : public Player {
     fingerOver_ = target;
   }
 
-  void Press(Finger& finger, Vec2 place) {
-    finger.Press(place);
-    pressed_ = true;
-  }
-
   void Await(float mostSeconds, std::function<bool(Finger&)> condition) {
     deadline_ = Time::RealNow() + mostSeconds;
     awaited_ = std::move(condition);
@@ -172,7 +167,7 @@ class Cook final : public Player {
 
   void EndGesture(Finger& finger) {
     awaited_ = nullptr;
-    if (!std::exchange(pressed_, false)) return;
+    if (!finger.pressed()) return;
     finger.Lift();
     finger.Rest(kRestTime / speed_);
   }
@@ -184,7 +179,6 @@ class Cook final : public Player {
   // A gesture whose end depends on what happens.
   std::function<bool(Finger&)> awaited_;
   float deadline_ = 0;
-  bool pressed_ = false;
 };
 
 }  // namespace

@@ -23,6 +23,7 @@ void Finger::Drag(Vec2 from, Vec2 to, float seconds) {
 }
 
 void Finger::Press(Vec2 point) {
+  pressed_ = true;
   position_ = point;
   frames_.emplace_back(PointerInput{Down, 0, point});
 }
@@ -36,7 +37,11 @@ void Finger::MoveTo(Vec2 point, float seconds) {
 }
 
 void Finger::Rest(float seconds) { frames_.resize(frames_.size() + Frames(seconds)); }
-void Finger::Lift() { frames_.emplace_back(PointerInput{Up, 0, position_}); }
+
+void Finger::Lift() {
+  pressed_ = false;
+  frames_.emplace_back(PointerInput{Up, 0, position_});
+}
 
 void Finger::Act() {
   if (frames_.empty()) return;

@@ -23,10 +23,12 @@ class Finger {
   void Lift();
 
   bool busy() const { return !frames_.empty(); }
-  void Act();  // gives the current device this frame's input
+  bool pressed() const { return pressed_; }  // at the end of what is queued
+  void Act();                                // gives the current device this frame's input
 
  private:
   std::deque<std::optional<PointerInput>> frames_;
+  bool pressed_ = false;
   Vec2 position_;  // at the end of what is queued
 };
 

@@ -22,6 +22,7 @@ void Phone::Kill() {
 }
 
 void Phone::HandTo(std::unique_ptr<Player> player, double seconds) {
+  if (finger.pressed()) finger.Lift();
   player_ = std::move(player);
   playerSecondsLeft_ = seconds;
 }
@@ -29,7 +30,8 @@ void Phone::HandTo(std::unique_ptr<Player> player, double seconds) {
 void Phone::Step(double seconds) {
   const Device::Scope scope(*device_);
   playerSecondsLeft_ -= seconds;
-  if (player_ && !finger.busy() && (playerSecondsLeft_ <= 0 || !player_->Act(finger))) player_.reset();
+  const bool dismissed = playerSecondsLeft_ <= 0 && !finger.pressed();  // never in the middle of a gesture
+  if (player_ && !finger.busy() && (dismissed || !player_->Act(finger))) player_.reset();
   finger.Act();
   device_->Step(seconds);
 }

@@ -78,7 +78,7 @@ void PhotonCustomPlayer::RpcPlayerPaused() {
 void PhotonCustomPlayer::PlayerUnPaused() { RPC<&Self::RpcPlayerUnPaused>(To::AllViaServer); }
 
 void PhotonCustomPlayer::RpcPlayerUnPaused() {
-  if (isMine()) thisPlayerPaused = false;
+  thisPlayerPaused = false;  // on every client: the stream would come too late for those who listen
   if (NM().isMaster() && GameControllerBase::instance) GameControllerBase::instance->UnPauseGameNow();
   Announce(OnPlayerUnPaused, "unpaused");
   if (isMine()) rejoined = false;

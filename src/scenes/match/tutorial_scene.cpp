@@ -97,7 +97,7 @@ Node BuildFinger(Node parent, const Lesson& lesson) {
   const Vec2 way = kPlaces[lesson.to] - from;
   for (int dot = 0; dot < kDots; ++dot) {
     const Vec2 place = from + way * Lerp(0.28f, 0.66f, static_cast<float>(dot) / (kDots - 1));
-    pointer.Picture("Dot", "Kitchen/arrow_dot").Size(36).Move(place.x, place.y);
+    pointer.Box("Dot", kWhite, Image::kRound).Outline(5, kit::kInk).Size(32).Move(place.x, place.y);
   }
   const Vec2 end = from + way * 0.76f;
   pointer.Picture("Head", "Kitchen/arrow_head")
