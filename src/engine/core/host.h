@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include "engine/core/asset_files.h"
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/core/socket.h"
 
 namespace potluck {
@@ -40,6 +42,8 @@ struct SystemInfo {
   bool hasHaptics = false;
 };
 
+enum class KeyboardKind { Text, Digits, Code, Email, Password };
+
 // The only way in and out for one device. A host also feeds it input and time: see Device.
 class Host {
  public:
@@ -47,6 +51,7 @@ class Host {
 
   virtual const SystemInfo& info() const = 0;
   virtual DateTime UtcNow() const = 0;
+  virtual uint64_t SecretBits() = 0;  // that nobody can guess; the game's own draws show in play
   virtual const AssetFiles& assets() const = 0;
   virtual Storage& storage() = 0;
   virtual Painter* painter() = 0;  // null where nothing is measured or shown
@@ -56,7 +61,10 @@ class Host {
 
   virtual void WriteLog(const LogEntry& entry) = 0;
   virtual void OpenUrl(std::string_view url) = 0;
-  virtual void ShowKeyboard(bool /*shown*/) {}
+
+  // Where the keyboard is on the screen, it must not cover `field` (canvas units).
+  virtual void ShowKeyboard(KeyboardKind /*kind*/, const Rect& /*field*/) {}
+  virtual void HideKeyboard() {}
 };
 
 }  // namespace potluck

@@ -13,6 +13,16 @@ constexpr char32_t kBullet = 0x2022;
 
 const Instance<InputField> focused;
 
+KeyboardKind KeyboardFor(InputField::ContentType content) {
+  switch (content) {
+    case InputField::ContentType::Digits: return KeyboardKind::Digits;
+    case InputField::ContentType::Alphanumeric: return KeyboardKind::Code;
+    case InputField::ContentType::Email: return KeyboardKind::Email;
+    case InputField::ContentType::Password: return KeyboardKind::Password;
+    default: return KeyboardKind::Text;
+  }
+}
+
 bool PressedOutside(const Object& object) {
   return std::ranges::any_of(Input::PointerEvents(), [&](const PointerInput& input) {
     return input.kind == PointerInput::Kind::Down && !PressReaches(input.position, object);
@@ -51,7 +61,7 @@ void InputField::Activate() {
   if (focused) focused->Deactivate();
   focused = this;
   canceled_ = false;
-  Device::Current().host().ShowKeyboard(true);
+  Device::Current().host().ShowKeyboard(KeyboardFor(contentType), object().worldRect());
 }
 
 void InputField::Deactivate() {
@@ -62,7 +72,7 @@ void InputField::Deactivate() {
 
 void InputField::ReleaseKeyboard() {
   focused = nullptr;
-  Device::Current().host().ShowKeyboard(false);
+  Device::Current().host().HideKeyboard();
 }
 
 void InputField::ReadKeys() {

@@ -54,6 +54,7 @@ DesktopHost::DesktopHost(const std::filesystem::path& dataFolder, ServerAddress 
             .utcOffset = UtcOffset()} {}
 
 DateTime DesktopHost::UtcNow() const { return server::SystemUtcNow(); }
+uint64_t DesktopHost::SecretBits() { return RandomSeed(); }
 
 void DesktopHost::WriteLog(const LogEntry& entry) {
   if (verbose_ || entry.level != LogLevel::Info) std::fprintf(stderr, "%s\n", Log::PlainLine(entry).c_str());

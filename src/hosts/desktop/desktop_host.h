@@ -15,6 +15,7 @@ class DesktopHost final : public Host {
 
   const SystemInfo& info() const override { return info_; }
   DateTime UtcNow() const override;
+  uint64_t SecretBits() override;
   const AssetFiles& assets() const override { return assets_; }
   Storage& storage() override { return storage_; }
   Painter* painter() override { return &painter_; }

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "engine/core/random.h"
+
 namespace potluck {
 namespace {
 
@@ -46,6 +48,8 @@ std::vector<std::string> MemoryAssets::List(std::string_view folder) const {
   }
   return {paths.begin(), paths.end()};
 }
+
+uint64_t MemoryHost::SecretBits() { return Random::Source().Bits(); }
 
 std::unique_ptr<Socket> MemoryHost::Connect(std::string_view path) {
   return connect ? connect(path) : std::make_unique<ClosedSocket>();

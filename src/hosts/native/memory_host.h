@@ -35,6 +35,7 @@ class MemoryHost : public Host {
  public:
   const SystemInfo& info() const override { return system; }
   DateTime UtcNow() const override { return now; }
+  uint64_t SecretBits() override;  // from the device's seed, so that a run can be repeated
   const AssetFiles& assets() const override { return assetFiles; }
   Storage& storage() override { return files; }
   Painter* painter() override { return screen; }

@@ -4,7 +4,7 @@
 
 namespace potluck::phone {
 
-// A new id of 36 characters, in the usual five groups.
+// A new id of 36 characters, in the usual five groups. It is fit to sign a player in with.
 std::string NewGuid();
 
 }  // namespace potluck::phone
