@@ -52,7 +52,7 @@ void KitchenTest::LoadMatch() {
   Wait(0.5);
   On(simulation.phones().front()->name);
   GameControllerBase::instance->StartGameInit();
-  ASSERT_TRUE(Eventually([] { return GM::IsState(GM::GameState::LevelPreparing); }));
+  ASSERT_TRUE(Eventually([] { return !TipsManager::instance->showingOrder.empty(); }));
   Wait(1);
 }
 

@@ -21,6 +21,7 @@ class ActionAssist : public Component {
   Ref<UIController> panelHolder;
   Ref<Object> actionPanel, combinePanel, sendPanel, binPanel;
   Ref<Text> textAction;
+  HookOf<bool /*upwards*/> onArrowPoints;  // so that the bubble can keep out of its way
 
  private:
   void OnDisable() override { CloseAll(); }

@@ -176,6 +176,7 @@ void ActionAssistController::ShowAssist(Object& actionAssist, SlotUI& slot) {
 
 void ActionAssistController::ShowArrowAssist(Ingredient& food, Object* target, float endOffset) {
   _hintedFood = food.ingredientData;
+  food.actionAssist->onArrowPoints(target && target->position().y > food.slot->object().worldRect().max.y);
   _arrow->Point(food.ghostTargetPrefab, target, _arrowStartOffset, endOffset);
   ShowAssist(food.actionAssist->object(), *food.slot);
 }

@@ -41,7 +41,7 @@ void BuildEmoji(Node root) {
 }
 
 void BuildRequestBubble(Node root) {
-  root.Size(96).Add<RequestBubble>().image = root.Picture("Item").Inset(-6);
+  root.Size(92).Add<RequestBubble>().image = root.Picture("Item").Inset(-4);
   AddPanel(root, PanelMotion::Pop).onHideAction = UIController::OnHideAction::Destory;
 }
 
@@ -111,7 +111,7 @@ ItemRequestDisplay& BuildRequestDisplay(Node root) {
   auto& display = kit::PopIn(bubble).Add<ItemRequestDisplay>();
   display.requestItemPrefab = "Kitchen/RequestBubble";
   display.requestTextPrefab = "Kitchen/PhraseBubble";
-  display.requestSpawnLocation = bubble.Row("Items", 2);
+  display.requestSpawnLocation = bubble.Row("Items", 10);
   display.requestTextSpawnLocation = root.Child("Phrase").Size(320, 124).CenterAt(kTop, {0, 92});
   return display;
 }

@@ -43,9 +43,14 @@ class DropGlide : public Component {
 ActionAssist& BuildHintBubble(Node root) {
   Node holder = root.Child("Hint").Size(0);
   auto& assist = holder.Add<ActionAssist>();
-  Node bubble = SpeechBubble(holder, "Bubble").Height(104).HugWidth().AsRow().Padding({30, 10}).Move(0, 190).Hidden();
+  Node bubble = SpeechBubble(holder, "Bubble").Height(104).HugWidth().AsRow().Padding({30, 10}).Hidden();
   bubble.Layer(kHintLayer + 1);
   assist.panelHolder = AddPanel(bubble, PanelMotion::Pop);
+  assist.onArrowPoints.Wire([bubble](bool upwards) {
+    const float side = upwards ? -1 : 1;
+    bubble->SetLocalPosition({0, side * 180});
+    Node(*bubble->Find("Tail")).CenterAt(upwards ? kTop : kBottom, {0, side * -15}).Scale({1, side});
+  });
 
   const auto content = [&](const char* name, const char* icon, Wording wording) {
     Node row = bubble.Row(name, 10);

@@ -1,0 +1,137 @@
+#include "engine/core/input.h"
+#include "engine/ui/text.h"
+#include "kitchen/kitchen_test.h"
+#include "kitchen/orders/step_recipe.h"
+#include "kitchen/panning/accelerometer_ui.h"
+#include "kitchen/table/bin.h"
+#include "kitchen/touch/touch_manager.h"
+#include "services/save/global_save.h"
+
+namespace potluck {
+namespace {
+
+using GesturesTest = KitchenTest;
+
+TEST_F(GesturesTest, ATapMayWobbleAndMayFitIntoOneFrame) {
+  PlaySolo();
+  Put(0, ToolId::Crate);
+  phone().finger.Drag(PlaceOf(0), PlaceOf(0) + Vec2{14, -14}, 0.1f);
+  FinishGesture();
+  EXPECT_EQ(FoodOn(0), kSalmon);
+
+  Input::Push({PointerInput::Kind::Down, 0, PlaceOf(0)});
+  Input::Push({PointerInput::Kind::Up, 0, PlaceOf(0)});
+  simulation.Step();
+  EXPECT_EQ(FoodOn(0), kRice);
+
+  Input::Push({PointerInput::Kind::Down, 1, PlaceOf(0)});
+  Input::Push({PointerInput::Kind::Up, 1, PlaceOf(0)});
+  Wait(0.1);
+  EXPECT_EQ(FoodOn(0), kRice) << "a second finger does nothing";
+}
+
+TEST_F(GesturesTest, TheGhostFollowsTheFingerAndARefusedDropGlidesBack) {
+  PlaySolo();
+  Put(0, kRice);
+  const Ingredient& rice = *Slot(0).currentIngredient;
+  const Vec2 nowhere{100, 60};
+  phone().finger.Press(PlaceOf(0));
+  phone().finger.MoveTo(nowhere, 0.2f);
+  while (phone().finger.busy()) simulation.Step();
+  EXPECT_LT(Distance(TouchManager::instance->draggingItemGhost->position(), nowhere), 1);
+  EXPECT_FALSE(rice.object().activeSelf());
+
+  phone().finger.Lift();
+  FinishGesture();
+  EXPECT_EQ(TouchManager::instance->ghostParent->childCount(), 0);
+  EXPECT_TRUE(rice.object().activeSelf());
+  EXPECT_GT(Distance(rice.ghostTargetPrefab->position(), PlaceOf(0)), 100);
+  Wait(0.4);
+  EXPECT_LT(Distance(rice.ghostTargetPrefab->position(), PlaceOf(0)), 1);
+}
+
+TEST_F(GesturesTest, ToolsMoveOnlyInTheWarmUpAndNeverOpenTheBin) {
+  EnterSolo();
+  ReadTips();
+  const Bin& bin = *FindComponent<Bin>();
+  const auto opensBin = [&](int slot) {
+    phone().finger.Press(PlaceOf(slot));
+    phone().finger.MoveTo(bin.object().position(), 0.2f);
+    FinishGesture();
+    const bool opened = bin.binOpened;
+    phone().finger.Lift();
+    FinishGesture();
+    return opened;
+  };
+  Put(0, ToolId::Board);
+  Put(3, kRice);
+  EXPECT_FALSE(opensBin(0));
+  EXPECT_TRUE(opensBin(3));
+  EXPECT_TRUE(Slot(3).isEmpty());
+
+  Drag(0, 1);
+  EXPECT_TRUE(Slot(1).currentTool);
+  StartClock();
+  Drag(1, 2);
+  EXPECT_TRUE(Slot(1).currentTool);
+}
+
+TEST_F(GesturesTest, APressReleasedJustAsItBecomesAHoldLeavesNothingOpen) {
+  PlaySolo();
+  Put(0, kSalmonNigiri);
+  for (int frames = 27; frames <= 33; ++frames) {
+    Input::Push({PointerInput::Kind::Down, 0, PlaceOf(0)});
+    for (int frame = 0; frame < frames; ++frame) simulation.Step();
+    Input::Push({PointerInput::Kind::Up, 0, PlaceOf(0)});
+    Wait(0.1);
+    EXPECT_FALSE(LevelController::instance->RecipePopUp->activeSelf()) << frames;
+  }
+}
+
+TEST_F(GesturesTest, FoodThatGoesWhileItIsDraggedIsNotDropped) {
+  PlaySolo();
+  Put(0, kRice);
+  phone().finger.Press(PlaceOf(0));
+  phone().finger.MoveTo(PlaceOf(1), 0.2f);
+  FinishGesture();
+  Slot(0).DestroyFood();
+  Put(2, kSalmon);  // the same pooled object
+  phone().finger.Lift();
+  FinishGesture();
+  EXPECT_EQ(FoodOn(1), kNothing);
+  EXPECT_EQ(FoodOn(2), kSalmon);
+}
+
+TEST_F(GesturesTest, AWideTablePansByButtonDragAndTiltAndWarnsOfWhatIsOutOfView) {
+  EnterSolo("SU0000", 8);
+  StartClock();
+  const AccelerometerUI& panning = *FindComponent<AccelerometerUI>();
+  const auto inView = [](int slot) { return std::abs(PlaceOf(slot).x - 540) < 300; };
+  EXPECT_FLOAT_EQ(panning.PanelRange, 484.4f);
+  EXPECT_THAT(panning.GetSeenSlots(), testing::ElementsAre(3, 2, 7, 6));
+  EXPECT_TRUE(inView(7) && !inView(0));
+
+  Put(7, kRice);
+  EXPECT_FALSE(panning.leftAlert->activeSelf());
+  Put(0, kSalmon);
+  EXPECT_TRUE(panning.leftAlert->activeInHierarchy());
+  ASSERT_TRUE(Play("tap 'Slide Left' \n wait 1"));
+  EXPECT_TRUE(inView(0) && inView(5));
+  EXPECT_FALSE(panning.leftAlert->activeSelf());
+
+  phone().finger.Press(PlaceOf(0));
+  phone().finger.MoveTo({1040, PlaceOf(0).y}, 0.2f);
+  Wait(1);
+  phone().finger.MoveTo(PlaceOf(3), 0.2f);
+  phone().finger.Lift();
+  FinishGesture();
+  EXPECT_EQ(FoodOn(3), kSalmon);
+
+  phone().finger.Tap({20, PlaceOf(0).y});
+  FinishGesture();
+  EXPECT_EQ(panning.currentPos, AccelerometerUI::kLeft);
+}
+
+}  // namespace
+
+}  // namespace potluck

@@ -1,0 +1,177 @@
+#include "kitchen/avatars/character_slot.h"
+#include "kitchen/kitchen_test.h"
+#include "kitchen/orders/recipe.h"
+#include "kitchen/requests/auto_request_system.h"
+#include "kitchen/requests/chat_manager_script.h"
+#include "kitchen/requests/item_request_display.h"
+#include "kitchen/tools/tool_rapid_tap.h"
+#include "multiplayer/players/photon_custom_player.h"
+
+namespace potluck {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class PartyTest : public KitchenTest {
+ protected:
+  static constexpr int kAnn = 0, kBob = 1;
+
+  void SetUp() override { EnterParty({"ann", "bob"}); }
+
+  static CharacterSlot& Chef(int seat) { return *LevelController::AvatarOf(seat); }
+  static SlotUI& SlotOf(int seat, int slot) { return *LevelController::instance->GetPlayerSlot(seat, slot); }
+
+  // Also checks that each has its bubble.
+  static std::vector<int> FoodAskedBy(int seat) {
+    std::vector<int> ids;
+    for (const RequestItem& request : ChatManagerScript::instance->RequestsOf(seat))
+      ids.push_back(request.IngredientRequest);
+    EXPECT_EQ(Chef(seat).requestDisplay->requestSpawnLocation->childCount(), Count(ids));
+    return ids;
+  }
+};
+
+TEST_F(PartyTest, ARequestStandsUntilAPassFulfilsIt) {
+  StartClock();
+  On("bob");
+  ASSERT_TRUE(Play("tap Ask \n tap \"Rice\" \n tap Ask \n tap \"Salmon\" \n wait 0.5"));
+  On("ann");
+  EXPECT_THAT(FoodAskedBy(kBob), ElementsAre(kRice, kSalmon));
+
+  Put(0, kRice);
+  ASSERT_TRUE(Play("until \"Pass me!\" 2"));
+  Drag(0, Chef(kBob).object().position());
+  Wait(1);
+  EXPECT_THAT(FoodAskedBy(kBob), ElementsAre(kSalmon));
+  EXPECT_TRUE(Slot(0).isEmpty());
+
+  On("bob");
+  EXPECT_EQ(FoodOn(3), kRice);
+  EXPECT_LT(Distance(Slot(3).currentIngredient->object().position(), PlaceOf(3)), 1) << "it has landed";
+  ASSERT_TRUE(Play("tap Ask \n tap \"Salmon\" \n wait 0.5 \n expect Requests/Close"));
+  On("ann");
+  EXPECT_THAT(FoodAskedBy(kBob), IsEmpty());
+}
+
+TEST_F(PartyTest, RequestsAreCappedCheckedAndGoneWhenPlayStarts) {
+  ChatManagerScript& chat = *ChatManagerScript::instance;
+  for (const int seat : {-1, 2, 6, 1000}) chat.ItemRequest(seat, ObjectType::Ingredient, kRice);
+  for (const int id : {-1, 100000}) chat.ItemRequest(kAnn, ObjectType::Tool, id);
+  chat.ItemRequest(kAnn, static_cast<ObjectType>(9), 0);
+  chat.DeleteItemRequest(77, ObjectType::Recipe, 0);
+  chat.ChatRequestClearAll(-5);
+  for (const int food : {kRice, kRice, kTuna, kSalmon}) chat.ItemRequest(kAnn, ObjectType::Ingredient, food);
+  Wait(0.5);
+  On("bob");
+  EXPECT_THAT(FoodAskedBy(kAnn), ElementsAre(kRice, kRice, kTuna));
+  StartClock();
+  EXPECT_THAT(FoodAskedBy(kAnn), IsEmpty());
+}
+
+TEST_F(PartyTest, APhraseShowsInEachPlayersLanguageAndGoesByItself) {
+  StartClock();
+  On("bob");
+  Terms::SetLanguage("es");
+  ASSERT_TRUE(Play(R"(phone ann
+                      tap Chat
+                      tap "Thanks!"
+                      phone bob
+                      until "¡Gracias!" 1
+                      until-no "¡Gracias!" 4)"));
+}
+
+TEST_F(PartyTest, AutomaticRequestsGoBackAsFarAsTheTablesToolsReach) {
+  StartClock();
+  ASSERT_TRUE(Play("tap Ask \n tap 'Auto Request' \n tap Requests/Close"));
+  EXPECT_TRUE(Save().autoRequestEnabled);
+  Put(0, kSalmonNigiri);
+  Put(1, kPlate);
+  Wait(1.5);
+  EXPECT_THAT(FoodAskedBy(kAnn), ElementsAre(kSlicedSalmon, kRice));
+
+  Put(2, ToolId::Board);
+  Wait(1.5);
+  EXPECT_THAT(FoodAskedBy(kAnn), ElementsAre(kRice, kSalmon));
+
+  ChatManagerScript::instance->ItemRequest(kAnn, ObjectType::Ingredient, kTuna);
+  Slot(0).ResetSlot();
+  Wait(1.5);
+  EXPECT_THAT(FoodAskedBy(kAnn), ElementsAre(kTuna)) << "the player's own request stays";
+}
+
+TEST_F(PartyTest, ATapPokesAndARestingFingerPeeks) {
+  StartClock();
+  On("bob");
+  Put(1, kSalmonNigiri);
+  const auto pokes = Counter(LevelEvents::instance->ForceTouchTargetDevice);
+  const std::string title = Format("\"{}'s table\"", Chef(kBob).thisPlayer->thisPlayerName);
+
+  On("ann");
+  for (int taps = 0; taps < 2; ++taps) phone().finger.Tap(Chef(kBob).object().position());
+  Wait(1);
+  EXPECT_EQ(*pokes, 1) << "the second came too soon";
+  EXPECT_EQ(std::ranges::count_if(Chef(kBob).currentEmptySlot, [](Object* dot) { return dot->activeSelf(); }), 3);
+  ASSERT_TRUE(Play("expect-no \"Salmon Nigiri\""));
+
+  phone().finger.Press(Chef(kBob).object().position());
+  ASSERT_TRUE(Play("wait 1 \n expect \"Salmon Nigiri\" \n expect " + title));
+  phone().finger.Lift();
+  ASSERT_TRUE(Play("wait 0.5 \n expect-no " + title));
+  EXPECT_EQ(*pokes, 1);
+}
+
+TEST_F(PartyTest, OnlyTheOwnersClientWorksATool) {
+  StartClock();
+  Tune(ToolId::Pan, 50);
+  Tune(ToolId::Pot, 100);
+  const auto burnsAtAnns = Counter(LevelEvents::OnSpawnIneditable);
+  Put(0, kRice);
+  On("bob");
+  Put(0, ToolId::Pan);
+  Put(0, kBacon);
+  Put(1, kTomatoSoup, RecipeState::Tool, 30);
+  ASSERT_TRUE(Eventually([] { return FoodOn(0) == kInedible && FoodOn(1) == kInedible; }));
+  Wait(0.5);
+
+  On("ann");
+  EXPECT_EQ(*burnsAtAnns, 0);
+  EXPECT_EQ(FoodOn(0), kRice);
+  EXPECT_TRUE(Slot(1).isEmpty());
+  EXPECT_EQ(FoodOn(SlotOf(kBob, 0)), kInedible);
+}
+
+TEST_F(PartyTest, OnASlowLinkQuickTapsGiveOneOutputAndAnEagerDragTakesIt) {
+  StartClock();
+  ASSERT_TRUE(Play("net delay 120"));
+  Tune(ToolId::Board, 50);
+  Put(0, ToolId::Board);
+  Put(0, kSalmon);
+  const auto outputs = Counter(In<Tool_RapidTap>(0)->onProgressFull);
+  for (int taps = 0; taps < 3; ++taps) Tap(0);
+  phone().finger.Drag(PlaceOf(0), PlaceOf(1), 0.45f);
+  Wait(1.5);
+  EXPECT_EQ(*outputs, 1);
+  EXPECT_EQ(FoodOn(0), kNothing);
+  EXPECT_EQ(FoodOn(1), kSlicedSalmon);
+}
+
+TEST_F(PartyTest, AChosenSkinsMiniActionStaysOnTheOwnTable) {
+  ToolData& sink = *ToolById(static_cast<int>(ToolId::Sink));
+  sink.skins[1]->toolPrefab = "Tools/HoldSink";
+  Save().SetCurrentToolSkin(sink.uniqueID, 1);
+  Put(0, ToolId::Sink);
+  On("bob");
+  Put(0, ToolId::Sink);
+  Wait(0.3);
+  On("ann");
+  EXPECT_FALSE(In<Tool_RapidTap>(0));
+  EXPECT_TRUE(SlotOf(kBob, 0).currentTool->GetComponent<Tool_RapidTap>());
+
+  SlotOf(kBob, 0).currentTool->SetSkinID(99);
+  EXPECT_EQ(SlotOf(kBob, 0).currentTool->skinID, 0);
+}
+
+}  // namespace
+
+}  // namespace potluck
