@@ -103,6 +103,7 @@ TEST_F(GesturesTest, FoodThatGoesWhileItIsDraggedIsNotDropped) {
 }
 
 TEST_F(GesturesTest, AWideTablePansByButtonDragAndTiltAndWarnsOfWhatIsOutOfView) {
+  simulation.Start("ann").system.hasGyroscope = true;
   EnterSolo("SU0000", 8);
   StartClock();
   const AccelerometerUI& panning = *FindComponent<AccelerometerUI>();
@@ -130,6 +131,13 @@ TEST_F(GesturesTest, AWideTablePansByButtonDragAndTiltAndWarnsOfWhatIsOutOfView)
   phone().finger.Tap({20, PlaceOf(0).y});
   FinishGesture();
   EXPECT_EQ(panning.currentPos, AccelerometerUI::kLeft);
+
+  for (const bool tiltMode : {false, true}) {
+    GlobalSave::data->tiltMode = tiltMode;
+    Input::SetRotationRate({.y = -3});
+    Wait(0.1);
+    EXPECT_EQ(panning.currentPos, tiltMode ? AccelerometerUI::kRight : AccelerometerUI::kLeft);
+  }
 }
 
 }  // namespace

@@ -172,6 +172,62 @@ TEST_F(PartyTest, AChosenSkinsMiniActionStaysOnTheOwnTable) {
   EXPECT_EQ(SlotOf(kBob, 0).currentTool->skinID, 0);
 }
 
+TEST_F(PartyTest, ASeatThatBecomesThisClientsIsWorkedUnderItsOwnID) {
+  StartClock();
+  ToolData& pot = Tune(ToolId::Pot, 100, ToolAbility::Type::Manual);
+  On("bob");
+  Put(0, ToolId::Pot);
+  Put(1, kNoodles);
+  Drag(1, 0);
+  Put(2, kTomatoSoup, RecipeState::Tool, 30);
+  Wait(0.3);
+
+  // As when an AI chef takes over on the master.
+  On("ann");
+  for (const int slot : {0, 2}) SlotOf(kBob, slot).isLocal = true;
+  ASSERT_TRUE(Eventually([] {
+    for (const int slot : {0, 2}) {
+      if (auto* tool = SlotOf(kBob, slot).object().GetComponentInChildren<ToolFuction>(); tool && tool->hasWork()) {
+        tool->PerformToolFunctionAsAi(kBob);
+      }
+    }
+    return FoodOn(SlotOf(kBob, 0)) == kBoiledNoodles &&
+           SlotOf(kBob, 2).currentRecipe->recipeState == RecipeState::Finished;
+  }));
+  EXPECT_EQ(LocalTable()->GetNumEmptySlots(), 4);
+  EXPECT_EQ(pot.timesUsed, 0);
+}
+
+using FlightsTest = KitchenTest;
+
+TEST_F(FlightsTest, OnlookersAndFullTablesSeeCopiesThatGoByThemselves) {
+  EnterParty({"ann", "bob", "cat"});
+  for (const char* name : {"cat", "bob", "ann"}) On(name), ReadTips();
+  const auto copiesSeenBy = [this](const char* name, int slot, int seat) {
+    On("ann");
+    Drag(slot, LevelController::AvatarOf(seat)->object().position());
+    Wait(0.25);
+    On(name);
+    const auto isCopy = [](const ObjectBaseClass* thing) { return !thing->enabled(); };
+    const auto copies = std::ranges::count_if(FindComponents<ObjectBaseClass>(), isCopy);
+    Wait(1);
+    EXPECT_TRUE(std::ranges::none_of(FindComponents<ObjectBaseClass>(), isCopy));
+    return copies;
+  };
+  Put(0, ToolId::Pan);
+  Put(1, kRice);
+  Put(2, kSalmonNigiri);
+  EXPECT_EQ(copiesSeenBy("cat", 0, 1), 1);
+
+  On("bob");
+  for (const int slot : {0, 1, 2}) Put(slot, kTuna);
+  EXPECT_EQ(copiesSeenBy("bob", 1, 1), 1);
+  EXPECT_EQ(copiesSeenBy("bob", 2, 1), 1);
+  EXPECT_TRUE(Play("expect \"Your table is full! Bin something to make room.\""));
+  On("ann");
+  EXPECT_EQ(FoodOn(1), kRice);
+}
+
 }  // namespace
 
 }  // namespace potluck

@@ -30,7 +30,7 @@ Sprite ItemPicture(const std::string& itemID) {
   } else if (itemID.starts_with("CB")) {
     if (const auto* booster = items.returnConsumableBooster(itemID)) return booster->icon;
   } else if (itemID.starts_with("CP")) {
-    if (const auto* coupon = items.returnCoupon(itemID)) return coupon->icon;
+    if (const auto* coupon = items.returnCoupon(itemID)) return coupon->couponData.GetImage();
   }
   return {};
 }
