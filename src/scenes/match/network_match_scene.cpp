@@ -7,6 +7,7 @@
 #include "scenes/kitchen/kitchen_pieces.h"
 #include "scenes/match/match_scenes.h"
 #include "scenes/match/match_screen.h"
+#include "scenes/results/results_pages.h"
 
 namespace potluck::scenes {
 namespace {
@@ -95,6 +96,7 @@ void BuildNetworkMatchScene(Node root) {
   BuildConnectionNotes(screen, controller);
   BuildOptions(screen, controller, Term("Game/Leave_Match_Title"));
   BuildPausePages(screen, controller);
+  BuildResults(screen);
 }
 
 }  // namespace potluck::scenes

@@ -5,6 +5,7 @@
 #include "scenes/kitchen/kitchen_pieces.h"
 #include "scenes/match/match_scenes.h"
 #include "scenes/match/match_screen.h"
+#include "scenes/results/results_pages.h"
 
 namespace potluck::scenes {
 namespace {
@@ -44,6 +45,7 @@ void BuildSoloMatchScene(Node root) {
   UI_PageBase& options = BuildOptions(screen, controller, Term("Game/Paused"));
   options.OpenPageEvent.Wire(controller, &GameControllerSolo::PauseByOption);
   options.ClosePageEvent.Wire(controller, &GameControllerSolo::UnpauseByOption);
+  BuildResults(screen);
 }
 
 }  // namespace potluck::scenes

@@ -9,6 +9,7 @@
 #include "scenes/kitchen/kitchen_pieces.h"
 #include "scenes/match/match_scenes.h"
 #include "scenes/match/match_screen.h"
+#include "scenes/results/results_pages.h"
 
 namespace potluck::scenes {
 namespace {
@@ -160,6 +161,7 @@ void BuildTutorialScene(Node root) {
   screen.board.playerTables[0] = screen.board.localTable = BuildThreeSlots(screen, controller);
   WireKitchenEvents(screen.events, nullptr);
   BuildLessons(screen, controller);
+  BuildTutorialResults(screen, controller);
 }
 
 }  // namespace potluck::scenes

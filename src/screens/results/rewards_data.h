@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/math.h"
 #include "engine/core/strings.h"
 
 namespace potluck {
@@ -22,5 +23,8 @@ struct RewardsData {
   int goldStarCount = 0, amberStarCount = 0, purpleStarCount = 0, starCount = 0;
   std::string levelName;
 };
+
+// A booster's share of a reward.
+inline int PercentOf(float percent, int amount) { return RoundToInt(percent * static_cast<float>(amount) / 100); }
 
 }  // namespace potluck
