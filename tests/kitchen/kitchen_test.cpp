@@ -57,7 +57,7 @@ void KitchenTest::LoadMatch() {
 }
 
 void KitchenTest::ReadTips() {
-  while (!TipsManager::instance->showingOrder.empty()) ASSERT_TRUE(Play("tap \"Got it!\" \n wait 0.3"));
+  while (!TipsManager::instance->showingOrder.empty()) ASSERT_TRUE(Play("tap 'Got It' \n wait 0.3"));
 }
 
 void KitchenTest::StartClock() {

@@ -1,6 +1,6 @@
 #include "kitchen/avatars/character_slot.h"
 #include "kitchen/kitchen_test.h"
-#include "kitchen/orders/recipe.h"
+#include "kitchen/orders/done_recipe.h"
 #include "kitchen/requests/auto_request_system.h"
 #include "kitchen/requests/chat_manager_script.h"
 #include "kitchen/requests/item_request_display.h"
@@ -174,7 +174,7 @@ TEST_F(PartyTest, AChosenSkinsMiniActionStaysOnTheOwnTable) {
 
 TEST_F(PartyTest, ASeatThatBecomesThisClientsIsWorkedUnderItsOwnID) {
   StartClock();
-  ToolData& pot = Tune(ToolId::Pot, 100, ToolAbility::Type::Manual);
+  ToolData& pot = Tune(ToolId::Pot, 50, ToolAbility::Type::Manual);
   On("bob");
   Put(0, ToolId::Pot);
   Put(1, kNoodles);
@@ -191,8 +191,7 @@ TEST_F(PartyTest, ASeatThatBecomesThisClientsIsWorkedUnderItsOwnID) {
         tool->PerformToolFunctionAsAi(kBob);
       }
     }
-    return FoodOn(SlotOf(kBob, 0)) == kBoiledNoodles &&
-           SlotOf(kBob, 2).currentRecipe->recipeState == RecipeState::Finished;
+    return FoodOn(SlotOf(kBob, 0)) == kBoiledNoodles && SlotOf(kBob, 2).object().GetComponentInChildren<DoneRecipe>();
   }));
   EXPECT_EQ(LocalTable()->GetNumEmptySlots(), 4);
   EXPECT_EQ(pot.timesUsed, 0);
