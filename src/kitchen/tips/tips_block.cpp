@@ -12,7 +12,7 @@
 namespace potluck {
 namespace {
 
-PerDevice<std::map<std::string, TipsStats>> statsOfTipsWithoutID;  // by name
+const PerDevice<std::map<std::string, TipsStats>> statsOfTipsWithoutID;  // by name
 
 }  // namespace
 

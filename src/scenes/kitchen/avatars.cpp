@@ -91,11 +91,11 @@ void BuildNamePlate(Node root, CharacterSlot& chef, bool isLocal) {
   Node plate =
       root.Box("Plate", kit::kStone, Image::kRound).Outline(isLocal ? 9 : 6, isLocal ? kit::kCream : kit::kInk);
   chef.characterBGcolor = plate.Size(260, 76).At(kBottom, {0, 54});
-  chef.characterName = kit::Outlined(plate, "Name", "", kit::kSmallText).OneLine().PlainText().Inset({20, 6});
+  chef.characterName = kit::Outlined(plate, "Name", "", kit::kBodyText).OneLine().PlainText().Inset({20, 6});
   if (isLocal)
     kit::Outlined(plate, "You", Term("Kitchen/You"), kit::kSmallText, kit::kYellow)
         .Size(120, 44)
-        .CenterAt(kTopLeft, {34, 6})
+        .CenterAt(kTopLeft, {30, 12})
         .Rotate(12);
 
   Node dots = root.Row("Free Slots", 8).Height(28).At(kBottom, {0, 16});

@@ -17,7 +17,7 @@ namespace {
 constexpr float kLongestArrow = 1600;
 
 void BuildIngredientGhost(Node root) {
-  Node picture = root.Size(0).Picture("Food").Size(290);
+  Node picture = root.Size(0).Picture("Food").Size(370);
   root.Add<GhostObject>()._image = picture;
   Animate(picture, AnimationClip().Scale({{0, 0.86f}, {0.1f, 1}}).Rotation({{0, 0}, {0.1f, 7}}));
 }
@@ -44,7 +44,7 @@ void BuildTouchManager(Node parent) {
   auto& touch = root.Add<TouchManager>();
   touch.positionCheckAllowance = 28;  // about ten of a phone's device-independent pixels
   touch.dragIngredientPrefab = DefineTemplate("Kitchen/IngredientGhost", BuildIngredientGhost);
-  touch.ghostParent = root.Child("Ghosts");
+  touch.ghostParent = root.Child("Ghosts").Scale(0.72f);  // so that a ticket does not hide the chef under it
   touch.virtualFinger = root.Picture("Finger", "Kitchen/finger").Size(160).Pivot({0.44f, 0.92f}).Hidden();
 }
 

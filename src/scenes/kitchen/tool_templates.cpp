@@ -111,7 +111,7 @@ void BuildTool(Node root, const ToolLook& look) {
   tool.StopCookingEvent.Wire(Motion(pictures, Squash(0.1f)));
   function.onUsingTool.Wire(Motion(body, Squash(0.07f)));
   function.burntSound = SfxData::Named("burnt");
-  function._tapAssist = TappingFinger(root, "Tap Hint", 190).Move(90, -60).Layer(kHintLayer).Hidden();
+  function._tapAssist = TappingFinger(root, "Tap Hint", 190).Move(110, -30).Layer(kHintLayer).Hidden();
   Wire(function, body);
 }
 
