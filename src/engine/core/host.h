@@ -27,6 +27,7 @@ class Storage {
     return Write(name, Read(name).value_or("") += more);
   }
   virtual void Delete(std::string_view name) = 0;
+  virtual void DeleteAll() = 0;
   bool Exists(std::string_view name) const { return Read(name).has_value(); }
 };
 
@@ -59,6 +60,7 @@ class Host {
   // Opens a socket to a path of the game's server. Never null: a failure is a socket that closes.
   virtual std::unique_ptr<Socket> Connect(std::string_view path) = 0;
 
+  virtual bool hasNetwork() const { return true; }  // by the phone's own account; the server may still be away
   virtual void WriteLog(const LogEntry& entry) = 0;
   virtual void OpenUrl(std::string_view url) = 0;
 

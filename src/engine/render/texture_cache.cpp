@@ -1,5 +1,6 @@
 #include "engine/render/texture_cache.h"
 
+#include "engine/core/per_device.h"
 #include "engine/core/screen.h"
 #include "engine/core/strings.h"
 #include "engine/render/svg_picture.h"
@@ -11,6 +12,8 @@ constexpr int64_t kPixelBudget = 24'000'000;
 constexpr int64_t kFramesKept = 1200;
 constexpr int64_t kFramesBetweenSweeps = 60;
 constexpr float kStepsPerPixel = 4;  // for line widths
+
+PerDevice<bool> releaseWanted;
 
 int64_t PixelsOf(const Texture& texture) { return int64_t{texture.width} * texture.height; }
 
@@ -67,10 +70,12 @@ const Texture& TextureCache::OfBox(Handle& handle, int radius, float lineWidth) 
   });
 }
 
+void ReleaseUnusedTextures() { releaseWanted = true; }
+
 void TextureCache::EndFrame() {
-  const bool overBudget = pixels_ > kPixelBudget;
-  if (overBudget || frame_ % kFramesBetweenSweeps == 0) {
-    const int64_t oldestKept = overBudget ? frame_ : frame_ - kFramesKept;
+  const bool thrifty = std::exchange(*releaseWanted, false) || pixels_ > kPixelBudget;
+  if (thrifty || frame_ % kFramesBetweenSweeps == 0) {
+    const int64_t oldestKept = thrifty ? frame_ : frame_ - kFramesKept;
     std::erase_if(textures_, [&](const auto& entry) {
       CachedTexture& cached = *entry.second;
       if (cached.lastUsed >= oldestKept) return false;

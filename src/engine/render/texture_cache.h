@@ -51,4 +51,7 @@ class TextureCache {
   int64_t pixels_ = 0;
 };
 
+// Lets go of every texture that the next drawn frame does not need.
+void ReleaseUnusedTextures();
+
 }  // namespace potluck

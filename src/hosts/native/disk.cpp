@@ -73,4 +73,9 @@ bool DiskStorage::Write(std::string_view name, std::string_view contents) {
 bool DiskStorage::Append(std::string_view name, std::string_view more) { return Put(Open(folder_ / name, "ab"), more); }
 void DiskStorage::Delete(std::string_view name) { std::remove((folder_ / name).c_str()); }
 
+void DiskStorage::DeleteAll() {
+  std::error_code ignored;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder_, ignored)) fs::remove_all(entry, ignored);
+}
+
 }  // namespace potluck

@@ -30,6 +30,7 @@ class DiskStorage final : public Storage {
   bool Write(std::string_view name, std::string_view contents) override;
   bool Append(std::string_view name, std::string_view more) override;
   void Delete(std::string_view name) override;
+  void DeleteAll() override;
 
  private:
   std::filesystem::path folder_;

@@ -15,6 +15,7 @@ class MemoryStorage final : public Storage {
   bool Write(std::string_view name, std::string_view contents) override;
   bool Append(std::string_view name, std::string_view more) override;
   void Delete(std::string_view name) override { files.erase(std::string(name)); }
+  void DeleteAll() override { files.clear(); }
 
   FileMap files;
   bool full = false;  // every write fails

@@ -22,6 +22,7 @@ class Phone final : public MemoryHost {
   Finger finger;
 
   Storage& storage() override { return disk_ ? *disk_ : files; }
+  bool hasNetwork() const override { return !link->cut; }
 
   bool running() const { return device_ != nullptr; }
   Device& device() const { return *device_; }

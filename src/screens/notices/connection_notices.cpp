@@ -4,6 +4,7 @@
 #include "foundation/pages/ui_page_base.h"
 #include "match/gm.h"
 #include "multiplayer/connection/network_connection.h"
+#include "multiplayer/connection/online_connectivity_button.h"
 #include "multiplayer/manager/photon_network_manager.h"
 #include "services/login/authentication.h"
 #include "services/save/local_save_load.h"
@@ -29,6 +30,10 @@ void InternetNotAccessible::CheckInternetAvailability(bool showNoInternetConnect
 
 void InternetNotAccessible::ShowNoInternet() {
   if (pageBase) pageBase->OpenPage();
+}
+
+void InternetConnectionNotActive::Awake() {
+  OnlineConnectivityButton::InternetConnectionNotActive.Add(GetComponent<UI_PageBase>(), &UI_PageBase::OpenPage);
 }
 
 void NoInternetConnection::Awake() {

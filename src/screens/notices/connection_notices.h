@@ -19,6 +19,12 @@ class InternetNotAccessible : public Component {
   void Awake() override;
 };
 
+// Opens the page on its object when the online button finds no internet.
+class InternetConnectionNotActive : public Component {
+ private:
+  void Awake() override;
+};
+
 // Opens the page on its object when a login fails or the connection is lost, unless a match is under way. During
 // start-up it also shows the reload dialog.
 class NoInternetConnection : public Component {

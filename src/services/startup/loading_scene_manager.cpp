@@ -28,10 +28,9 @@ constexpr float kBarSpeed = 0.36f;  // a second
 
 constexpr float kTimeoutSeconds = 20;
 constexpr float kWhileDialogIsOpen = -999999;
-constexpr int kMuted = -80;  // decibels
 
 void ApplyMute(const AudioMixer& mixer, const char* key) {
-  mixer.SetVolume(Preferences::GetInt(key) == kMuted ? kMuted : 0);
+  mixer.SetVolume(Preferences::GetInt(key) == kMutedVolume ? kMutedVolume : 0);
 }
 
 }  // namespace
@@ -45,8 +44,8 @@ void LoadingSceneManager::Awake() {
 
 void LoadingSceneManager::Start() {
   PhotonNetworkManager::instance->roomListReceived = false;
-  ApplyMute(kBgmMixer, "Bgm_Volume");
-  ApplyMute(kSfxMixer, "Sfx_Volume");
+  ApplyMute(kBgmMixer, kBgmVolumeKey);
+  ApplyMute(kSfxMixer, kSfxVolumeKey);
 }
 
 void LoadingSceneManager::DebugLog(std::string_view message) const {
