@@ -6,7 +6,10 @@
 #include "scenes/foundation/foundation_objects.h"
 #include "scenes/kit/kit.h"
 #include "scenes/multiplayer/multiplayer_objects.h"
-#include "scenes/services/login_pages.h"
+#include "scenes/home/home_pages.h"
+#include "scenes/notices/notice_pages.h"
+#include "scenes/onboarding/guidance.h"
+#include "scenes/settings/settings_pages.h"
 
 namespace potluck::scenes {
 
@@ -34,13 +37,17 @@ void BuildMainScene(Node root) {
   BuildMainFoundation(scene.managers);
   BuildRejoinController(scene.managers);
 
+  BuildHome(scene);
   BuildWardrobe(scene);
   BuildTasks(scene);
   BuildBoosters(scene);
   BuildLoginRewards(scene);
   BuildFeatureLocks(scene);
-  BuildNoInternetPage(scene.notices);
-  BuildConnectionLostPage(scene.notices);
+  BuildSettings(scene);
+  BuildNamePage(scene);
+  BuildBalances(scene);
+  BuildGuidance(scene);
+  BuildNotices(scene);
 
   scene.Finish();
 }

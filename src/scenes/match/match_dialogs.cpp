@@ -1,5 +1,6 @@
 #include "match/in_game_pause.h"
 #include "scenes/kit/pages.h"
+#include "scenes/settings/settings_pages.h"
 #include "scenes/match/match_screen.h"
 
 namespace potluck::scenes {
@@ -21,6 +22,7 @@ void LeaveButton(Node parent, UI_PageBase& page, GameControllerBase& controller)
 
 UI_PageBase& BuildOptions(const MatchScreen& screen, GameControllerBase& controller, Wording title) {
   auto dialog = Notice(screen, "Options", std::move(title), Term("Game/Leave_Match_Text"), kit::Secondary);
+  BuildIngameOptions(dialog.body)->SetAsFirstSibling();
   const Node buttons = dialog.body.Row("Buttons", kit::kGap);
   LeaveButton(buttons, dialog.page, controller);
   kit::Button(buttons, "Continue", kit::Primary, Term("Common/Continue")).OnClick(dialog.page, &UI_PageBase::ClosePage);

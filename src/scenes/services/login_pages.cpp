@@ -10,13 +10,6 @@
 namespace potluck::scenes {
 namespace {
 
-kit::PageOf<UI_PageBase> OfflineDialog(Node parent, std::string name, Term advice) {
-  auto dialog = kit::Dialog(parent, std::move(name), Term("Messages/Offline"));
-  kit::Icon(dialog.body, "Icon", "globe", 180);
-  kit::Body(dialog.body, "Advice", std::move(advice));
-  return dialog;
-}
-
 // Pressed during the splash, it keeps the device's login from getting there first.
 void AddLoginShortcut(Node parent, const kit::PageOf<UI_PageBase>& panel) {
   kit::IconButton(parent, "OpenLogin", "player")
@@ -65,17 +58,13 @@ void BuildOfflineBanner(Node parent) {
 }
 
 void BuildConnectionLostPage(Node parent) {
-  auto dialog = OfflineDialog(parent, "ConnectionLost", Term("Messages/Connection_Lost_Advice"));
+  auto dialog = kit::Dialog(parent, "ConnectionLost", Term("Messages/Offline"));
+  kit::Icon(dialog.body, "Icon", "globe", 180);
+  kit::Body(dialog.body, "Advice", Term("Messages/Connection_Lost_Advice"));
   auto& notice = dialog.root.Add<NoInternetConnection>();
   kit::Button(dialog.body, "Reload", kit::Primary, Term("System/Reload_Game"))
       .OnClick(notice, &NoInternetConnection::ReloadGame);
   kit::CloseButton(dialog).OnClick(dialog.page, &UI_PageBase::ClosePage);
-}
-
-void BuildNoInternetPage(Node parent) {
-  auto dialog = OfflineDialog(parent, "NoInternet", Term("Messages/Needs_Internet"));
-  dialog.root.Add<InternetNotAccessible>();
-  kit::Button(dialog.body, "OK", kit::Primary, Term("Common/OK")).OnClick(dialog.page, &UI_PageBase::ClosePage);
 }
 
 }  // namespace potluck::scenes

@@ -17,6 +17,5 @@ void BuildOfflineBanner(Node parent);  // the reload is offered by an alert over
 
 // For the main scene.
 void BuildConnectionLostPage(Node parent);  // offers a reload
-void BuildNoInternetPage(Node parent);      // says why an action was refused
 
 }  // namespace potluck::scenes

@@ -1,5 +1,6 @@
 #include "screens/settings/settings.h"
 
+#include "engine/core/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
