@@ -1,4 +1,5 @@
 // The commands that reach into the backend and the phone's services.
+#include "foundation/data/data_base.h"
 #include "hosts/sim/commands.h"
 #include "online/phone/ads.h"
 #include "online/phone/social.h"
@@ -45,6 +46,17 @@ bool AnswerSocial(const std::string& outcome) {
   return true;
 }
 
+// A seeded player's record counts as written by this version, so that no update notice greets them.
+std::string SeedAccount(const Call& call) {
+  server::BackendControls& backend = call.simulation.backend();
+  const std::string player = backend.CreatePlayer(call.phone().system.deviceId);
+  if (HasText(call.rest, R"("Player")")) {
+    const float version = DataBase::GetAppVersionFloat();
+    backend.PatchAccount(player, *Json::Parse(Format(R"({{"userData": {{"Player": {{"version": {}}}}}}})", version)));
+  }
+  return player;
+}
+
 }  // namespace
 
 Failure Account(const Call& call) {
@@ -58,7 +70,7 @@ Failure Account(const Call& call) {
 
   std::string problem;
   if (const std::optional<Json> patch = Json::Parse(call.rest, &problem)) {
-    problem = backend.PatchAccount(player ? *player : backend.CreatePlayer(call.phone().system.deviceId), *patch);
+    problem = backend.PatchAccount(player ? *player : SeedAccount(call), *patch);
   }
   return problem.empty() ? Failure() : problem;
 }

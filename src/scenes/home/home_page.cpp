@@ -34,7 +34,7 @@ struct Entry {
 
 constexpr Entry kMenu[] = {
     {"Market", "market", Feature::Market, &Home::OpenMarketBoardPage},
-    {"Tools", "Tools/pot", Feature::Tools, &Home::OpenToolUpgradePage},
+    {"Tools", "Tools/pot_active", Feature::Tools, &Home::OpenToolUpgradePage},
     {"Tasks", "tasks", Feature::Tasks, &Home::OpenTasksPage},
     {"Shop", "shop", Feature::Shop, &Home::OpenShopPage},
 };

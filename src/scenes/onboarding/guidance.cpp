@@ -4,6 +4,7 @@
 #include "economy/tasks/challenges.h"
 #include "foundation/buttons/button_involk.h"
 #include "foundation/layout/to_target_position.h"
+#include "foundation/switches/game_object_events.h"
 #include "multiplayer/lobby/loading_canvas.h"
 #include "scenes/kit/pages.h"
 #include "scenes/main_scene.h"
@@ -12,29 +13,51 @@
 namespace potluck::scenes {
 namespace {
 
-using Listener = MetaOnboarding::MetaListener;
+constexpr float kHintDelay = 0.4f;  // seconds, for the page under it to settle
 
-// A hand that taps the middle of its parent.
-Node Finger(Node parent) {
-  Node finger = kit::Icon(parent, "Finger", "Kitchen/finger", 170).Floating().CenterAt(kCenter, {50, -90});
-  Animate(finger, AnimationClip().X({{0, 20}, {0.4f, 0}, {0.8f, 20}}).Y({{0, -30}, {0.4f, 0}, {0.8f, -30}}).Looping());
-  return finger;
+// A finger and a pulsing ring that follow their target and pass taps on to it, and a bubble that says why.
+struct Hint {
+  Node root;
+  Node bubble;
+  Ref<ToTargetPosition> ring, finger;
+
+  void ShowOn(Hook& hook) const { hook.Wire(root, &Object::SetActive, true); }
+  void HideOn(Hook& hook) const { hook.Wire(root, &Object::SetActive, false); }
+  void AimAt(Node target) const {
+    for (ToTargetPosition* pointer : {ring, finger}) {
+      pointer->targetPosition = target.Pivot(kCenter);
+      pointer->GetComponent<ButtonInvolk>()->button = target;
+    }
+  }
+};
+
+Node Pointer(Node parent, const char* name, Vec2 size) {
+  Node pointer = parent.Child(name).Size(size);
+  pointer.Add<ToTargetPosition>().doOnUpdate = true;
+  return pointer.OnClick(pointer.Add<ButtonInvolk>(), &ButtonInvolk::bInvolk);
 }
 
-Node Bubble(Node parent, const char* term) {
-  Node bubble = parent.Box("Bubble", kit::kYellow, 40).Outline(kit::kOutline, kit::kInk).Floating();
-  bubble.AsColumn().Padding({32, 20}).HugHeight();
-  kit::Body(bubble, "Text", Term(term));
-  return bubble;
+// It goes inside the page that it explains, and so comes and goes with that.
+Hint BuildHint(Node page, const char* name, Vec2 ringSize) {
+  Node root = page.SafeChild(Format("{}Hint", name)).Hidden();
+  Animate(root, AnimationClip().Alpha({{0, 0}, {kHintDelay, 0}, {kHintDelay + 0.2f, 1}}));
+
+  Node bubble = root.Box("Bubble", kit::kYellow, 40).Outline(kit::kOutline, kit::kInk);
+  kit::Body(bubble.AsColumn().Padding({32, 20}).Width(1000).HugHeight(), "Text", Term(Format("Guidance/{}", name)));
+
+  Node ring = Pointer(root, "Ring", ringSize);
+  kit::Pulse(ring.Box("Glow", kWhite.WithAlpha(0), 52).Outline(12, kit::kAmber).Inset(-12));
+  Node finger = Pointer(root, "Finger", {kit::kTouchSize, kit::kTouchSize});
+  Node hand = kit::Icon(finger, "Hand", "Kitchen/finger", 170).Move(std::min(ringSize.x * 0.3f, 330.f) + 20, -90);
+  Animate(hand, AnimationClip().Y({{0, -30}, {0.4f, 0}, {0.8f, -30}}).Looping());
+  return {root, bubble, ring, finger};
 }
 
-// A finger on a button of the home page, and a bubble on the counter that says why. It takes no taps.
-Node HomeHint(const MainScene& scene, const char* buttonName, const char* term) {
-  Node button = *scene.home->FindDescendant(buttonName);
-  Node hint = button.Child(Format("{}Hint", buttonName)).Floating().Hidden();
-  Finger(hint).Move(button->name == "Solo" ? 100 : 0, 0);
-  kit::PopIn(Bubble(hint, term).Width(420).At(kBottom, {0, 190}));
-  return hint;
+// For a hint that has said its piece once the player does anything.
+void HideAtAnyTap(const Hint& hint) {
+  Control::OnAnyClick.Add(hint.root, [root = hint.root] {
+    if (root->activeInHierarchy()) root->SetActive(false);
+  });
 }
 
 UIController& PanelOf(const UI_PageBase& page) {
@@ -53,6 +76,55 @@ Node BuildIntroduction(Node parent, const char* mode, kit::Tone tone, std::array
   return kit::Button(dialog.body, "Go", kit::Primary, Term("Guidance/Go")).OnClick(dialog.page, &UI_PageBase::ClosePage);
 }
 
+// The chef points the way: to a first match, then to the wardrobe.
+void BuildHomeHints(const MainScene& scene, MetaOnboarding& onboarding) {
+  Node home = PanelOf(*scene.Find<UI_PageBase>("Home")).object();
+  const auto pointAt = [&](const char* button, const char* name, Vec2 size) {
+    const Hint hint = BuildHint(home, name, size);
+    hint.AimAt(*home->FindDescendant(button));
+    hint.bubble.At(kBottom, {0, 715});
+    return hint;
+  };
+  const Hint solo = pointAt("Solo", "First_Solo", {426, 170});
+  solo.ShowOn(onboarding.meta_FTUE);
+  solo.HideOn(onboarding.meta_DoneFTUE);
+
+  const Hint wardrobe = pointAt("Wardrobe", "Visit_Wardrobe", {140, 140});
+  wardrobe.ShowOn(onboarding.meta_DoneFTUE);
+  wardrobe.HideOn(onboarding.meta_EndOnboarding);
+}
+
+void BuildWardrobeHint(const MainScene& scene, MetaOnboarding& onboarding) {
+  onboarding.cosmeticPage = scene.Find<UI_PageBase>("Wardrobe");
+  onboarding.headSelectionBar = scene.Find<SelectionBar>("Heads");
+  UIController& panel = PanelOf(*onboarding.cosmeticPage);
+
+  const Hint hint = BuildHint(panel.object(), "Pick_Hair", {236, 180});
+  hint.bubble.At(kBottom, {0, 190});
+  hint.ShowOn(onboarding.meta_TeachCustomise);
+  hint.HideOn(panel.onHide);
+  HideAtAnyTap(hint);
+  onboarding.cosmeticButtonFollow = hint.ring;
+  onboarding.cosmeticHeadFingerFollow = hint.finger;
+  onboarding.customiseDoneListener.targetButton = hint.finger->GetComponent<Button>();
+  onboarding.customiseDoneListener.targetOnHide = panel;
+}
+
+// Waits in the tasks page from the end of the onboarding until the next visit.
+void BuildTasksHint(const MainScene& scene, MetaOnboarding& onboarding) {
+  onboarding.taskManager = scene.Find<Challenges>();
+  UIController& panel = PanelOf(*scene.Find<UI_PageBase>("Tasks"));
+
+  const Hint hint = BuildHint(panel.object(), "Collect_Task", {990, 190});
+  hint.bubble.At(kBottom, {0, kit::kMargin});
+  hint.ShowOn(onboarding.meta_DoneTutorial);
+  hint.HideOn(panel.onHide);
+  HideAtAnyTap(hint);
+  hint.root.Add<GameObjectEvents>().onDelayedEnable.Wire(onboarding, &MetaOnboarding::SetUpTaskCustomOnboard);
+  onboarding.taskButtonFollow = hint.ring;
+  onboarding.taskFingerFollow = hint.finger;
+}
+
 }  // namespace
 
 void BuildGuidance(MainScene& scene) {
@@ -69,18 +141,13 @@ void BuildGuidance(MainScene& scene) {
   onboarding.firstTimeOnlineGameListener.targetButton =
       BuildIntroduction(root, "Online", kit::Special, {"globe", "robot", "trophy"}, onboarding.meta_first_show_online_panel);
 
-  Node solo = HomeHint(scene, "Solo", "Guidance/First_Solo");
-  onboarding.meta_FTUE.Wire(solo, &Object::SetActive, true);
-  onboarding.meta_DoneFTUE.Wire(solo, &Object::SetActive, false);
-
   scene.WhenBuilt([&scene, &onboarding] {
     if (const auto* loading = scene.Find<LoadingCanvas>()) {
       onboarding.tutorialDoneListener.targetOnHide = PanelOf(*loading->returningToLobbyLoadingScreen);
     }
-    onboarding.cosmeticPage = scene.Find<UI_PageBase>("Wardrobe");
-    onboarding.headSelectionBar = scene.Find<SelectionBar>("Heads");
-    onboarding.customiseDoneListener.targetOnHide = PanelOf(*onboarding.cosmeticPage);
-    onboarding.taskManager = scene.Find<Challenges>();
+    BuildHomeHints(scene, onboarding);
+    BuildWardrobeHint(scene, onboarding);
+    BuildTasksHint(scene, onboarding);
   });
 }
 
