@@ -1,7 +1,7 @@
 #include "match/in_game_pause.h"
 #include "scenes/kit/pages.h"
-#include "scenes/settings/settings_pages.h"
 #include "scenes/match/match_screen.h"
+#include "scenes/settings/settings_pages.h"
 
 namespace potluck::scenes {
 namespace {

@@ -1,5 +1,6 @@
 #include "scenes/onboarding/guidance.h"
 
+#include "economy/cosmetics/character_customisation_panel.h"
 #include "economy/cosmetics/selection_bar.h"
 #include "economy/tasks/challenges.h"
 #include "foundation/buttons/button_involk.h"
@@ -46,7 +47,7 @@ Hint BuildHint(Node page, const char* name, Vec2 ringSize) {
   kit::Body(bubble.AsColumn().Padding({32, 20}).Width(1000).HugHeight(), "Text", Term(Format("Guidance/{}", name)));
 
   Node ring = Pointer(root, "Ring", ringSize);
-  kit::Pulse(ring.Box("Glow", kWhite.WithAlpha(0), 52).Outline(12, kit::kAmber).Inset(-12));
+  kit::Pulse(ring.Box("Glow", kWhite.WithAlpha(0.15f), 52).Outline(12, kit::kAmber).Inset(-12));
   Node finger = Pointer(root, "Finger", {kit::kTouchSize, kit::kTouchSize});
   Node hand = kit::Icon(finger, "Hand", "Kitchen/finger", 170).Move(std::min(ringSize.x * 0.3f, 330.f) + 20, -90);
   Animate(hand, AnimationClip().Y({{0, -30}, {0.4f, 0}, {0.8f, -30}}).Looping());
@@ -73,7 +74,8 @@ Node BuildIntroduction(Node parent, const char* mode, kit::Tone tone, std::array
     kit::Body(line, "Text", Term(Format("Guidance/{}_{}", mode, i + 1))).Width(1).Grow().Align(kLeft);
   }
   shown.Wire(dialog.page, &UI_PageBase::OpenPage);
-  return kit::Button(dialog.body, "Go", kit::Primary, Term("Guidance/Go")).OnClick(dialog.page, &UI_PageBase::ClosePage);
+  return kit::Button(dialog.body, "Go", kit::Primary, Term("Guidance/Go"))
+      .OnClick(dialog.page, &UI_PageBase::ClosePage);
 }
 
 // The chef points the way: to a first match, then to the wardrobe.
@@ -101,6 +103,8 @@ void BuildWardrobeHint(const MainScene& scene, MetaOnboarding& onboarding) {
 
   const Hint hint = BuildHint(panel.object(), "Pick_Hair", {236, 180});
   hint.bubble.At(kBottom, {0, 190});
+  onboarding.meta_TeachCustomise.Wire(scene.Find<CharacterCustomisationPanel>(),
+                                      &CharacterCustomisationPanel::TurnOnHead);
   hint.ShowOn(onboarding.meta_TeachCustomise);
   hint.HideOn(panel.onHide);
   HideAtAnyTap(hint);
@@ -136,10 +140,10 @@ void BuildGuidance(MainScene& scene) {
   onboarding.firstTimePartyGameListener = {4, "party_intro"};
   onboarding.firstTimeOnlineGameListener = {5, "online_intro"};
 
-  onboarding.firstTimePartyGameListener.targetButton =
-      BuildIntroduction(root, "Party", kit::Primary, {"hat", "player", "Ui/sushi_plate"}, onboarding.meta_first_show_party_panel);
-  onboarding.firstTimeOnlineGameListener.targetButton =
-      BuildIntroduction(root, "Online", kit::Special, {"globe", "robot", "trophy"}, onboarding.meta_first_show_online_panel);
+  onboarding.firstTimePartyGameListener.targetButton = BuildIntroduction(
+      root, "Party", kit::Primary, {"hat", "player", "Ui/sushi_plate"}, onboarding.meta_first_show_party_panel);
+  onboarding.firstTimeOnlineGameListener.targetButton = BuildIntroduction(
+      root, "Online", kit::Special, {"globe", "robot", "trophy"}, onboarding.meta_first_show_online_panel);
 
   scene.WhenBuilt([&scene, &onboarding] {
     if (const auto* loading = scene.Find<LoadingCanvas>()) {

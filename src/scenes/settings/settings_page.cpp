@@ -118,14 +118,16 @@ void BuildBackupPage(Node popups, Settings& settings) {
 
 void BuildAccountLink(Node card, Node popups, Settings& settings) {
   Node line = Line(card, "Backup", "player");
-  Node link = SmallButton(line, "Link", kit::Secondary).Width(300).Grow(0).OnClick(settings, &Settings::LoginWithFacebook);
+  Node link =
+      SmallButton(line, "Link", kit::Secondary).Width(300).Grow(0).OnClick(settings, &Settings::LoginWithFacebook);
   Node linked = kit::Pill(line, "Linked", kit::kSand).Width(300);
   kit::Icon(linked, "Check", "check", 52);
   kit::Body(linked, "Label", SettingTerm("Linked")).OneLine();
   settings.FBButton = {link, linked};
 
   BuildBackupPage(popups, settings);
-  auto already = BuildNotice(popups, "AlreadyLinked", SettingTerm("Linked"), "check", SettingTerm("Linked_Text"), kit::Primary);
+  auto already =
+      BuildNotice(popups, "AlreadyLinked", SettingTerm("Linked"), "check", SettingTerm("Linked_Text"), kit::Primary);
   settings.FBAlreadyLinked.Wire(already.page, &UI_PageBase::OpenPage);
   auto failed = BuildNotice(popups, "LinkFailed", Term("Common/Error"), "warning", SettingTerm("Link_Failed"));
   settings.FBLinkFailed.Wire(failed.page, &UI_PageBase::OpenPage);

@@ -8,7 +8,8 @@ namespace potluck {
 namespace {
 
 bool NeedsNoEscape(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || Contains(std::string_view("-_.*"), c);
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+         Contains(std::string_view("-_.*"), c);
 }
 
 }  // namespace

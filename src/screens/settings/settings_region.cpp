@@ -1,6 +1,6 @@
 #include "engine/core/version.h"
-#include "foundation/localization/localization.h"
 #include "engine/ui/text.h"
+#include "foundation/localization/localization.h"
 #include "online/rooms/client.h"
 #include "screens/settings/settings.h"
 
