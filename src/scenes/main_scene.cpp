@@ -3,6 +3,7 @@
 #include "match/gm.h"
 #include "scenes/economy/economy_pages.h"
 #include "scenes/economy/feature_locks.h"
+#include "scenes/economy/shop_pages.h"
 #include "scenes/foundation/foundation_objects.h"
 #include "scenes/home/home_pages.h"
 #include "scenes/kit/kit.h"
@@ -41,6 +42,7 @@ void BuildMainScene(Node root) {
   BuildWardrobe(scene);
   BuildTasks(scene);
   BuildBoosters(scene);
+  BuildShop(scene);
   BuildLoginRewards(scene);
   BuildFeatureLocks(scene);
   BuildSettings(scene);
