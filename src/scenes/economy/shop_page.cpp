@@ -214,7 +214,8 @@ void BuildShop(MainScene& scene) {
   shop.medalOffersHolder =
       Section(list, "Gems", Term("Shop/Gems")).Grid("Holder", 3, {kTileWidth, 380}, kit::kGap).HugHeight();
   BuildFreeSection(list, shop);
-  Node more = kit::WithIcon(kit::Button(list, "Store", kit::Secondary, Term("Shop/More")), "shop");
+  Node more =
+      kit::IconButton(sheet.title.Parent(), "StoreButton", "shop", kit::Secondary).At(kRight, {-kit::kMargin, 0});
 
   Node freeMark = kit::Pulse(kit::Pill(sheet.body, "FreeMark", kit::kYellow).Floating().Size(420, 90).At(kBottom));
   kit::Icon(freeMark, "Gift", "Items/gift", 64);
