@@ -7,6 +7,7 @@
 #include "scenes/home/home_pages.h"
 #include "scenes/kit/kit.h"
 #include "scenes/multiplayer/multiplayer_objects.h"
+#include "scenes/multiplayer/room_lobby.h"
 #include "scenes/notices/notice_pages.h"
 #include "scenes/onboarding/guidance.h"
 #include "scenes/settings/settings_pages.h"
@@ -43,6 +44,7 @@ void BuildMainScene(Node root) {
   BuildBoosters(scene);
   BuildLoginRewards(scene);
   BuildFeatureLocks(scene);
+  BuildRoomLobby(scene);
   BuildSettings(scene);
   BuildNamePage(scene);
   BuildBalances(scene);
