@@ -40,13 +40,13 @@ void BuildMainScene(Node root) {
   BuildRejoinController(scene.managers);
 
   BuildHome(scene);
+  BuildRoomLobby(scene);  // under the level choice
   BuildLevelSelect(scene);
   BuildWardrobe(scene);
   BuildTasks(scene);
   BuildBoosters(scene);
   BuildLoginRewards(scene);
   BuildFeatureLocks(scene);
-  BuildRoomLobby(scene);
   BuildSettings(scene);
   BuildNamePage(scene);
   BuildBalances(scene);

@@ -1,6 +1,7 @@
 #include "scenes/multiplayer/room_lobby.h"
 
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/snap_scroller.h"
 #include "foundation/data/data_base.h"
 #include "foundation/pages/ui_page_tracker.h"
 #include "match/gm.h"
@@ -12,6 +13,8 @@
 #include "scenes/economy/avatar.h"
 #include "scenes/kit/pages.h"
 #include "scenes/main_scene.h"
+#include "screens/levels/confirm_level.h"
+#include "screens/levels/level_select_page.h"
 
 namespace potluck::scenes {
 namespace {
@@ -37,7 +40,7 @@ void BuildSeatPips(Node parent, SoloTopPanel& bar) {
 }
 
 TopPanel& BuildRoomBar(MainScene& scene) {
-  auto parts = kit::Page(scene.topBar, "RoomBar", PanelMotion::SlideFromTop);
+  auto parts = kit::Page(scene.lobby, "RoomBar", PanelMotion::SlideFromTop);
   auto& panel = parts.root.Add<TopPanel>();
   panel.thisPage = parts.page;
   panel.afkEnabled = true;
@@ -62,11 +65,6 @@ TopPanel& BuildRoomBar(MainScene& scene) {
   bar.botYes = kit::Badge(bots, "On");
   bar.botNo = bots.Box("Off", kit::kInk.WithAlpha(0.5f), Image::kRound).Inset(0).Hidden();
 
-  // The idle warning, over the foot of the screen.
-  Node afk = kit::Pill(parts.body, "Idle", kit::kYellow).Height(100).At(kBottom, {0, 260}).Inset({60, 0}).Hidden();
-  afk.Height(100).At(kBottom, {0, 260});
-  panel.afkText = kit::Body(afk, "Text", LobbyTerm("Idle")).Grow();
-  panel.afkBar = afk;
   return panel;
 }
 
@@ -120,6 +118,38 @@ void HideMenusForMatches(MainScene& scene) {
   });
 }
 
+// The level choice lies over the lobby: its buildings are the lobby's, its confirmation starts the idle countdown
+// and its exit cancels the level or leaves.
+void LinkLevelChoice(const MainScene& scene, RoomLobbyPage& lobby, TopPanel& bar) {
+  lobby.levelSelect = scene.Find<LevelSelectPage>();
+  lobby.selectBuilder = scene.Find<ThemeLevelSelectBuilder>();
+  lobby.themeDiscovered = scene.Find<ThemeDiscovered>();
+  if (lobby.levelSelect) bar.levelSelectPage = lobby.levelSelect->GetComponent<UI_PageBase>();
+  if (const ThemeHousesBuilder* buildings = scene.Find<ThemeHousesBuilder>()) {
+    lobby.buildingScrollSnap = buildings->BuildingSN;
+    if (lobby.buildingScrollSnap) {
+      lobby.buildingScrollSnap->onPageChanged.Wire(lobby, &RoomLobbyPage::BuildingSN_OnPageChanged);
+    }
+  }
+  if (lobby.enterButton && lobby.levelSelect) {
+    Node(*lobby.enterButton).OnClick(lobby.levelSelect.get(), &LevelSelectPage::SelectTheme);
+  }
+
+  UI_PageBase* chosen = scene.Find<UI_PageBase>("ChosenLevel");
+  ConfirmLevel* confirm = scene.Find<ConfirmLevel>();
+  if (!chosen || !confirm) return;
+  chosen->OpenPageEvent.Wire(bar, &TopPanel::StartAFK);
+  bar.confirmLevelPage = chosen->GetComponentInChildren<UIController>(Search::IncludeInactive);
+  if (confirm->_exitButton) Node(*confirm->_exitButton).OnClick(lobby, &RoomLobbyPage::CancelConfirmLevel);
+  if (confirm->_ready) Node(*confirm->_ready).OnClick(bar, &TopPanel::StopAFK);
+  if (confirm->_play) Node(*confirm->_play).OnClick(bar, &TopPanel::StopAFK);
+
+  // The idle warning, at the foot of the confirmation.
+  Node afk = kit::Pill(Node(confirm->object()), "Idle", kit::kYellow).Height(100).Hidden();
+  bar.afkText = kit::Body(afk, "Text", LobbyTerm("Idle")).Grow();
+  bar.afkBar = confirm->afkBar = afk;
+}
+
 }  // namespace
 
 void BuildRoomLobby(MainScene& scene) {
@@ -154,6 +184,7 @@ void BuildRoomLobby(MainScene& scene) {
     if (LoadingCanvas* pages = lobby.loadingCanvas; pages && pages->returningToLobbyLoadingScreen) {
       pages->returningToLobbyLoadingScreen->ClosePageEvent.Wire(lobby, &RoomLobbyPage::ReturningToMenus_PageClosed);
     }
+    LinkLevelChoice(scene, lobby, bar);
   });
 }
 
