@@ -3,8 +3,6 @@
 #include "economy/market/market_board.h"
 #include "economy/store/purchase_check.h"
 #include "multiplayer/lobby/loading_canvas.h"
-#include "multiplayer/lobby/room_lobby_page.h"
-#include "multiplayer/lobby/top_panel.h"
 #include "multiplayer/matchmaking/local_host_join_page.h"
 #include "multiplayer/matchmaking/online_lobby_page.h"
 #include "screens/tools/upgrade_center.h"
@@ -27,13 +25,6 @@ void OnlineLobbyPage::FakeOnlineHostLobby() { Unbuilt("OnlineLobbyPage"); }
 bool OnlineLobbyPage::IsRoomAvailible(const rooms::RoomInfo&) { return false; }
 void PurchaseCheck::AssignStoreUI(Purchasable*, CosmeticData*) { Unbuilt("PurchaseCheck"); }
 void PurchaseCheck::AssignUI(Purchasable*, CosmeticData*, bool) { Unbuilt("PurchaseCheck"); }
-void RoomLobbyPage::RPCLevelSelected(int, int) { Unbuilt("RoomLobbyPage"); }
-void RoomLobbyPage::SelectLevel(int, int) { Unbuilt("RoomLobbyPage"); }
-void RoomLobbyPage::StartTutor() { Unbuilt("RoomLobbyPage"); }
-void TopPanel::BackToOnlineMode() { Unbuilt("TopPanel"); }
-void TopPanel::ConfirmedLeaveLobby() { Unbuilt("TopPanel"); }
-void TopPanel::LeaveLobbyPage() { Unbuilt("TopPanel"); }
-void TopPanel::ToLobbyPage() { Unbuilt("TopPanel"); }
 void UpgradeCenter::LoadToolUpgrades() { Unbuilt("UpgradeCenter"); }
 void UpgradeCenter::UpdateHomeScreenNotification() { Unbuilt("UpgradeCenter"); }
 
