@@ -63,9 +63,12 @@ void Store::Awake() {
   BundleManager::OnLimitedBundleGranted.Add(this, &Store::UpdatePromotions);
 }
 
-StoreItem* Store::MakeItem(Object* shelf) {
+// Named after what it sells, for finding it.
+StoreItem* Store::MakeItem(Object* shelf, std::string_view name) {
   Object* tile = shelf ? Instantiate(storeItemPrefab, shelf) : nullptr;
-  return tile ? tile->GetComponent<StoreItem>() : nullptr;
+  if (!tile) return nullptr;
+  tile->name = name;
+  return tile->GetComponent<StoreItem>();
 }
 
 void Store::UpdateStore() {
@@ -87,6 +90,7 @@ void Store::UpdateStore() {
     Object* tile = bundleParent ? Instantiate(storeBundlePrefab, bundleParent) : nullptr;
     StoreBundle* shown = tile ? tile->GetComponent<StoreBundle>() : nullptr;
     if (!shown) continue;
+    tile->name = active.bundle->bundleId;
     shown->SetBundle(active);
     storeBundles.emplace_back(active, shown);
   }
@@ -97,10 +101,10 @@ void Store::UpdateStore() {
     };
     for (const IAPDB::IAP& pack : iAPDB->currencyIAP) {
       if (pack.currencyType == CurrencyType::Gems && !shown(hardCurrencyIAP, pack)) {
-        if (StoreItem* tile = MakeItem(hardCurrencyParent)) tile->SetHardCurrency(pack);
+        if (StoreItem* tile = MakeItem(hardCurrencyParent, pack.refrenceID)) tile->SetHardCurrency(pack);
         hardCurrencyIAP.push_back(pack);
       } else if (pack.currencyType == CurrencyType::Coins && !shown(softCurrencyIAP, pack)) {
-        if (StoreItem* tile = MakeItem(softCurrencyParent)) tile->SetSoftCurrency(pack);
+        if (StoreItem* tile = MakeItem(softCurrencyParent, pack.refrenceID)) tile->SetSoftCurrency(pack);
         softCurrencyIAP.push_back(pack);
       }
     }
@@ -108,14 +112,14 @@ void Store::UpdateStore() {
 
   for (ConsumableBooster* booster : consumablesDB->consumableBoostersDatas) {
     if (!booster || Contains(storeConsumableBoosters, booster)) continue;
-    if (StoreItem* tile = MakeItem(consumableBoosterParent)) tile->SetConsumableBooster(*booster);
+    if (StoreItem* tile = MakeItem(consumableBoosterParent, booster->data.itemID)) tile->SetConsumableBooster(*booster);
     storeConsumableBoosters.push_back(booster);
   }
 
   for (const ToolData* tool : DataBase::instance->levelDesignData->toolsList) {
     UpgradeComponent* component = tool && tool->upgradable ? tool->upgradeComponent : nullptr;
     if (!component || Contains(storeUpgradeComponents, component)) continue;
-    if (StoreItem* tile = MakeItem(upgradeComponentParent)) tile->SetUpgradeComponent(*component);
+    if (StoreItem* tile = MakeItem(upgradeComponentParent, component->itemID())) tile->SetUpgradeComponent(*component);
     storeUpgradeComponents.push_back(component);
   }
 }
@@ -126,6 +130,16 @@ void Store::UpdatePromotions(const ActiveBundle& bundle) {
     if (shown.second) shown.second->object().Destroy();
     return true;
   });
+}
+
+void StoreBundle::SetBundle(const ActiveBundle& bundle) {
+  thisBundle = bundle;
+  if (!bundle.bundle) return;
+  if (icon) icon->sprite = bundle.bundle->icon;
+  if (bundleName) {
+    bundleName->text = bundle.bundle->locName();
+    bundleName->object().SetActive(bundle.bundle->limitedBundle);
+  }
 }
 
 void StoreBundle::Update() {

@@ -31,8 +31,10 @@ class StoreBundle : public Component {
 
   ActiveBundle thisBundle;
   Ref<Text> timer;
+  Ref<Text> bundleName;  // above a countdown
+  Ref<Image> icon;
 
-  void SetBundle(const ActiveBundle& bundle) { thisBundle = bundle; }
+  void SetBundle(const ActiveBundle& bundle);
   void OpenStoreBundle() { OnStoreBundleOpen(thisBundle); }
 
  private:
@@ -59,7 +61,7 @@ class Store : public Component {
 
  private:
   void Awake() override;
-  StoreItem* MakeItem(Object* shelf);
+  StoreItem* MakeItem(Object* shelf, std::string_view name);
 };
 
 // The page of a currency pack.

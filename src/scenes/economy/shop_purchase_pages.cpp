@@ -161,7 +161,8 @@ void BuildStoreBundle(Node root) {
   auto& tile = root.AsColumn().Add<StoreBundle>();
   Node card = kit::Card(root, "Card", kit::kYellow).Padding(20).Gap(12);
   card.OnClick(tile, &StoreBundle::OpenStoreBundle);
-  kit::Bob(kit::Icon(card, "Gift", "Items/gift", 150));
+  tile.icon = kit::Bob(kit::Icon(card, "Gift", "Items/gift", 150));
+  tile.bundleName = kit::Body(card, "Name").OneLine();
   tile.timer = kit::Heading(card, "Timer").OneLine();
 }
 
