@@ -114,7 +114,7 @@ void BuildMedalOfferTile(Node root) {
   entry.medalOfferAmount = kit::Body(tile, "Name").OneLine();
   BuildGoods(tile, entry, 1, 1, 170);
   Node bonus = tile.Box("Bonus", kit::kRed, Image::kRound).Outline(5, kit::kInk).Floating().Size(150, 64);
-  bonus.At(kTopRight, {-4, -4});
+  bonus.At(kTopRight, {-4, -76});  // on the picture's corner, clear of the name
   entry.visibleBonusHolder = bonus;
   entry.visibleBonusTxt = kit::Outlined(bonus, "Label", "", kit::kSmallText).OneLine().Inset({10, 4});
   BuildBuyButton(tile, entry, kit::Secondary).Height(120);
