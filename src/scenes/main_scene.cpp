@@ -3,6 +3,7 @@
 #include "match/gm.h"
 #include "scenes/economy/economy_pages.h"
 #include "scenes/economy/feature_locks.h"
+#include "scenes/economy/market_pages.h"
 #include "scenes/foundation/foundation_objects.h"
 #include "scenes/home/home_pages.h"
 #include "scenes/kit/kit.h"
@@ -10,6 +11,7 @@
 #include "scenes/notices/notice_pages.h"
 #include "scenes/onboarding/guidance.h"
 #include "scenes/settings/settings_pages.h"
+#include "scenes/tools/tool_pages.h"
 
 namespace potluck::scenes {
 
@@ -42,9 +44,13 @@ void BuildMainScene(Node root) {
   BuildTasks(scene);
   BuildBoosters(scene);
   BuildLoginRewards(scene);
+  BuildMarket(scene);
+  BuildToolPages(scene);
   BuildFeatureLocks(scene);
   BuildSettings(scene);
   BuildNamePage(scene);
+  BuildPurchaseDialog(scene);
+  BuildObtainedPopups(scene);
   BuildBalances(scene);
   BuildGuidance(scene);
   BuildNotices(scene);
