@@ -44,17 +44,18 @@ void BuildToolCard(Node root) {
   auto& card = root.AsColumn().Add<ToolUpgrade>();
   Node face = kit::Card(root, "Card").AsRow(kit::kGap).Padding(24);
   Node pictures = kit::Tile(face, "Pictures").Size(240);
-  card.primaryImage = pictures.Picture("Primary").Inset(20);
-  card.secondaryImage = pictures.Picture("Secondary").Size(110).At(kBottomRight, {-6, 6});
+  card.primaryImage = pictures.Picture("Primary").Floating().Inset(16);
+  card.secondaryImage = pictures.Picture("Secondary").Floating().Size(110).At(kBottomRight, {-6, 6});
 
   Node middle = face.Column("Middle", 12).Grow();
+  card.toolName = kit::Heading(middle, "Name").OneLine();
   card.starsHolder = BuildLayeredStars(middle, 72);
   Node buttons = middle.Row("Buttons", 16);
   card.upgradeButton =
       kit::Pulse(kit::WithIcon(kit::Button(buttons, "Upgrade", kit::Primary, Term("Tools/Upgrade")), "upgrade"))
           .OnClick(card, &ToolUpgrade::OpenUpgradePrompt);
   card.upgradeButtonNotEnough =
-      kit::Button(buttons, "Details", kit::Quiet, Term("Tools/Details")).OnClick(card, &ToolUpgrade::OpenUpgradePrompt);
+      kit::Button(buttons, "Details", kit::Quiet, Term("Tools/Upgrade")).OnClick(card, &ToolUpgrade::OpenUpgradePrompt);
   card.maxButton = kit::Button(buttons, "Max", kit::Gold, Term("Common/Max"))
                        .OnClick(card, &ToolUpgrade::OpenUpgradePrompt)
                        .Hidden();
@@ -96,12 +97,9 @@ void BuildSkinPage(MainScene& scene) {
   for (int i = 0; i < SkinSlotCount(); ++i) {
     ToolSkinSlot& slot = BuildSkinSlot(row, i, 300);
     Node(slot.object()).OnClick(page, &ToolCustomization::Select, i);
-    Node mark = Node(slot.object())
-                    .Box("Selected", kit::kYellow.WithAlpha(0), 44)
-                    .Outline(12, kit::kYellow)
-                    .Size(324)
-                    .At(kTop, {0, 12});
-    page.selectedMarks.push_back(mark.IgnoresPointer());
+    Node mark = Node(slot.object()).Box("Selected", kit::kYellow, 52).Size(324).At(kTop, {0, 12}).Hidden();
+    mark->SetAsFirstSibling();  // a halo behind the frame
+    page.selectedMarks.push_back(mark);
     page.slots.push_back(slot);
   }
   kit::Caption(sheet.body, "Hint", Term("Tools/Skins_Hint"));
@@ -110,7 +108,8 @@ void BuildSkinPage(MainScene& scene) {
       kit::Button(buttons, "Buy", kit::Gold, Term("Common/Buy")).OnClick(page, &ToolCustomization::BuySelected);
   kit::Button(buttons, "Equip", kit::Primary, Term("Tools/Equip"))
       .OnClick(page, &ToolCustomization::Confirm)
-      .OnClick(kit::Sound("equip"));
+      .OnClick(kit::Sound("equip"))
+      .OnClick(kit::GoBack());
   scene.WhenBuilt([&scene, &page] { page.purchaseCheck = scene.Find<PurchaseCheck>(); });
 }
 
@@ -127,7 +126,7 @@ void BuildCostRow(Node parent, UpgradePanel::UpgradeCostUI& row, int index) {
 void BuildSkinCarousel(Node parent, UpgradePanel& panel) {
   Node carousel = parent.Row("Carousel", 12).Height(430);
   Node previous = kit::IconButton(carousel, "Previous", "back");
-  Node pages = carousel.Child("View").Grow().Pages("Skins", 420);
+  Node pages = carousel.Child("View").Grow().Pages("Skins");
   panel.scroller = pages.Parent().Get<SnapScroller>();
   Node next = kit::IconButton(carousel, "Next", "next");
   panel.scroller->previousButtons = {previous.Get<Button>()};
@@ -140,7 +139,7 @@ void BuildSkinCarousel(Node parent, UpgradePanel& panel) {
   }
 
   // The newest skins of the tool, when it has some.
-  auto& badge = carousel.Child("NewSkins").Floating().Size(200, 110).At(kTopRight, {0, 10}).Add<ToolSkinPopup>();
+  auto& badge = carousel.Child("NewSkins").Floating().Size(200, 110).At(kTopLeft).Add<ToolSkinPopup>();
   Node tile = kit::Pill(Node(badge.object()), "Tile").Inset(0);
   badge.imgUp = tile.Picture("Up").Size(80);
   badge.imgDown = tile.Picture("Down").Size(80);
@@ -187,7 +186,7 @@ Node BuildUpgradePage(MainScene& scene) {
   panel.cannotUpgrade = kit::Button(buttons, "NotEnough", kit::Quiet, Term("Tools/Not_Enough"))
                             .OnClick(panel, &UpgradePanel::CannotUpgrade);
   kit::Button(buttons, "Done", kit::Secondary, Term("Tools/Equip")).OnClick(panel, &UpgradePanel::CheckValidSkin);
-  panel.OnConfirm.Wire(sheet.page, &UI_PageBase::ClosePage);
+  panel.OnConfirm.Wire(kit::GoBack());
 
   scene.WhenBuilt([&scene, &panel] {
     panel.purchaseCheckPanel = scene.Find<PurchaseCheck>();
@@ -204,8 +203,8 @@ void BuildCelebration(MainScene& scene, Node upgradePage) {
   auto& popup = dialog.root.Add<ToolUpgraded>();
   popup.upgradePanel = upgradePage;
   Node pictures = kit::Tile(dialog.body, "Pictures").Size(320).Align(kCenter);
-  popup.upgradedTool = kit::Bob(pictures.Picture("Tool").Inset(24));
-  popup.secondUpgradedTool = pictures.Picture("Second").Size(130).At(kBottomRight, {-8, 8});
+  popup.upgradedTool = kit::Bob(pictures.Picture("Tool").Floating().Inset(24));
+  popup.secondUpgradedTool = pictures.Picture("Second").Floating().Size(130).At(kBottomRight, {-8, 8});
   popup.upgradedToolText = kit::Heading(dialog.body, "Name");
   popup.starsHolder = BuildLayeredStars(dialog.body, 96);
   kit::Button(dialog.body, "Continue", kit::Primary, Term("Common/Continue"))

@@ -83,8 +83,8 @@ void ItemObtained::Bundle_OnBundleItemsGranted(const Bundle::GrantedBundleItems&
 }
 
 void ItemObtained::TryOpenPage() {
-  // A dismissal while the next popup is on its way starts no second run.
-  if (showing && !waiting_) StartRoutine(TryOpenItemsWithDelay());
+  // Closes the popup, or brings the next one of the queue. A dismissal while that is on its way starts no second run.
+  if (!waiting_) StartRoutine(TryOpenItemsWithDelay());
 }
 
 void ItemObtained::FinishBundle() {

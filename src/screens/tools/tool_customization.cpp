@@ -119,7 +119,6 @@ void ToolCustomization::Confirm() {
     LocalSaveLoad::SetCurrentToolSkin(tool->uniqueID, current);
     LocalSaveLoad::TrySave();
   }
-  pageBase->ClosePage();
 }
 
 void ToolCustomization::BuySelected() {

@@ -78,7 +78,7 @@ class ToolCustomization : public Component {
 
   // Buttons.
   void Select(int i);
-  void Confirm();
+  void Confirm();  // the scene closes the page after it, whatever it stored
   void BuySelected();
 
  private:

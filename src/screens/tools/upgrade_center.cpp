@@ -4,6 +4,7 @@
 #include "economy/items/inventory_manager.h"
 #include "economy/locks/feature_locker.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "foundation/data/data_base.h"
 #include "foundation/data/level_design_data.h"
 #include "foundation/data/tool_data.h"
@@ -46,6 +47,7 @@ void ToolUpgrade::Init(ToolData& data) {
   if (data.isMaxTool()) ShowMax();
   if (primaryImage) primaryImage->sprite = data.GetIcon();
   if (secondaryImage) secondaryImage->sprite = data.GetSecondaryIcon();
+  if (toolName) toolName->text = data.objName();
 }
 
 void ToolUpgrade::GetStars() { CollectStarsByLayer(starsHolder, allStars); }

@@ -12,6 +12,7 @@ namespace potluck {
 class FeatureLocker;
 class Image;
 class LevelDesignData;
+class Text;
 class ToolData;
 
 // One tool's card in the upgrade centre: its level in stars, and whether it can be upgraded now.
@@ -23,6 +24,7 @@ class ToolUpgrade : public Component {
 
   // Set by the scene. Each star slot holds its three layers of stars as its first three children.
   Ref<Image> primaryImage, secondaryImage;
+  Ref<Text> toolName;
   Ref<Object> starsHolder;
   ObjectList allStars;  // in the order in which levels light them
   Ref<Object> upgradeButton, upgradeButtonNotEnough, maxButton;
