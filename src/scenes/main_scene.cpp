@@ -7,6 +7,7 @@
 #include "scenes/foundation/foundation_objects.h"
 #include "scenes/home/home_pages.h"
 #include "scenes/kit/kit.h"
+#include "scenes/levels/levels_pages.h"
 #include "scenes/multiplayer/multiplayer_objects.h"
 #include "scenes/notices/notice_pages.h"
 #include "scenes/onboarding/guidance.h"
@@ -39,6 +40,7 @@ void BuildMainScene(Node root) {
   BuildRejoinController(scene.managers);
 
   BuildHome(scene);
+  BuildLevelSelect(scene);
   BuildWardrobe(scene);
   BuildTasks(scene);
   BuildBoosters(scene);
