@@ -18,7 +18,9 @@ class MetaOnboardingTest : public GameTest {
   }
 
   [[nodiscard]] testing::AssertionResult Restart() {
-    return Play("quit \n phone ann \n until Home \n until-no StartUp \n wait 1 \n tap-if \"Collect\" \n wait 2 \n tap-if LoginRewards/Close \n wait 1");
+    return Play(
+        "quit \n phone ann \n until Home \n until-no StartUp \n wait 1 \n tap-if \"Collect\" \n wait 2 \n tap-if "
+        "LoginRewards/Close \n wait 1");
   }
 
   static LocalSaveLoad::Player& player() { return LocalSaveLoad::data->player; }
@@ -61,7 +63,8 @@ TEST_F(MetaOnboardingTest, LeadsANewcomerThroughEachStepOnceAndSurvivesAQuitAtEv
   ExpectOn("Pick_HairHint", heads->slots[4]->input);
 
   ASSERT_TRUE(Play("kill \n phone ann \n until Home \n until-no StartUp \n wait 3"));  // in the middle of the step
-  ASSERT_TRUE(Play("tap-if LoginRewards/Close \n wait 1 \n tap Visit_WardrobeHint/Finger \n until Pick_HairHint/Finger"));
+  ASSERT_TRUE(
+      Play("tap-if LoginRewards/Close \n wait 1 \n tap Visit_WardrobeHint/Finger \n until Pick_HairHint/Finger"));
   ASSERT_TRUE(Play("tap Pick_HairHint/Finger \n wait 0.5"));
   EXPECT_TRUE(player().meta_doneCharacterCustomise);
   EXPECT_TRUE(player().meta_doneOnbordingTutorial);
