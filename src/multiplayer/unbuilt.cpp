@@ -5,8 +5,6 @@
 #include "economy/shop/singular_booster.h"
 #include "economy/shop/special_offer.h"
 #include "multiplayer/lobby/loading_canvas.h"
-#include "multiplayer/lobby/room_lobby_page.h"
-#include "multiplayer/lobby/top_panel.h"
 #include "multiplayer/matchmaking/local_host_join_page.h"
 #include "multiplayer/matchmaking/online_lobby_page.h"
 
@@ -27,18 +25,11 @@ void MedalOffer::InitialiseMedalOffer(Bundle&, int) { Unbuilt("MedalOffer"); }
 void OnlineLobbyPage::FakeOnlineHostLobby() { Unbuilt("OnlineLobbyPage"); }
 bool OnlineLobbyPage::IsRoomAvailible(const rooms::RoomInfo&) { return false; }
 void Promotion::InitialisePromotion(Bundle&) { Unbuilt("Promotion"); }
-void RoomLobbyPage::RPCLevelSelected(int, int) { Unbuilt("RoomLobbyPage"); }
-void RoomLobbyPage::SelectLevel(int, int) { Unbuilt("RoomLobbyPage"); }
-void RoomLobbyPage::StartTutor() { Unbuilt("RoomLobbyPage"); }
 void ShopEntryBase::ImpressionAD() { Unbuilt("ShopEntryBase"); }
 void ShopEntryBase::ImpressionIAP() { Unbuilt("ShopEntryBase"); }
 void ShopEntryBase::InvalidateItem() { Unbuilt("ShopEntryBase"); }
 void ShopEntryBase::UpdateCooldown(TimeSpan) { Unbuilt("ShopEntryBase"); }
 void SingularBooster::InitialiseSingularBooster(Bundle&) { Unbuilt("SingularBooster"); }
 void SpecialOffer::InitialiseSpecialOffer(Bundle&, bool) { Unbuilt("SpecialOffer"); }
-void TopPanel::BackToOnlineMode() { Unbuilt("TopPanel"); }
-void TopPanel::ConfirmedLeaveLobby() { Unbuilt("TopPanel"); }
-void TopPanel::LeaveLobbyPage() { Unbuilt("TopPanel"); }
-void TopPanel::ToLobbyPage() { Unbuilt("TopPanel"); }
 
 }  // namespace potluck
