@@ -34,6 +34,7 @@ PurchaseCheck::ObjWithText BuildUpsell(Node parent, const char* name, kit::Tone 
 
 void BuildPurchaseDialog(MainScene& scene) {
   auto dialog = kit::Dialog(scene.popups, "PurchaseCheck", Term("Market/Buy_Title"), kit::Gold);
+  dialog.page.trackForBack = true;  // the back key puts it away
   auto& check = dialog.root.Add<PurchaseCheck>();
   dialog.root.Add<Purchase>().tag = "item";
   const auto close = [&page = dialog.page] { page.ClosePage(); };

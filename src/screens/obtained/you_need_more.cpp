@@ -9,9 +9,12 @@
 #include "foundation/data/theme_data.h"
 #include "foundation/data/tool_data.h"
 #include "foundation/pages/ui_page_base.h"
+#include "screens/levels/theme_unlock.h"
 #include "screens/tools/upgrade_rule.h"
 
 namespace potluck {
+
+void YouNeedMore::Awake() { PurchaseThemeScript::OnThemeNotEnoughCoins.Add(this, &YouNeedMore::UpdateNeedMoreUI); }
 
 void YouNeedMore::UpdateNeedMoreUI(ThemeData& theme) {
   const DataBase& db = *DataBase::instance;

@@ -26,6 +26,7 @@ class YouNeedMore : public Component {
   bool UpdateUI(ToolData& tool);
 
  private:
+  void Awake() override;
   void Show(const Sprite& picture, int need, const std::string& name);
 };
 
