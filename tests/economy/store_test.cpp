@@ -215,7 +215,11 @@ TEST_F(StoreTest, TheFreeEntriesSpendTheirChargesAndRefillAtMidnight) {
   ASSERT_TRUE(Play("tap Home/Menu/Shop \n wait 1"));
   Shop& shop = The<Shop>();
   ASSERT_TRUE(Play("swipe Shop/Panel/Safe/Body/List 0 4000 \n wait 1"));
-  for (int i = 0; i < 2; ++i) ASSERT_TRUE(Play("answer ads reward \n tap FreeBooster/Card/Watch \n wait 3"));
+  constexpr const char* kDismiss = "tap-if ItemObtained/Panel/Safe/Card/Continue \n wait 2";
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(Play("answer ads reward \n tap FreeBooster/Card/Watch \n wait 3"));
+    ASSERT_TRUE(Play(kDismiss));
+  }
   EXPECT_EQ(Saved().numRewardBooster, 0);
   EXPECT_FALSE(shop.rewardBooster->itemContent->activeSelf());
   EXPECT_GT(Saved().rewardBoosterChargeStart, 0);

@@ -88,7 +88,9 @@ void ConfirmPurchasePack::ShowBundle(Bundle& bundle, BundleType type) {
 
   SetInlcudesContainer();
   Show(includesContainer, true);
-  // PRICE_PART_PENDING
+  if (purchaseCheck) purchaseCheck->AssignBundle(bundle);
+  Show(storePurchaseButton, bundle.iapPurchase);
+  if (storePrice) storePrice->text = IapPurchaser::instance ? IapPurchaser::instance->GetBundlePrice(bundle) : "";
   if (page) page->OpenPage();
 }
 

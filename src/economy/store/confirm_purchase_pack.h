@@ -32,7 +32,9 @@ class ConfirmPurchasePack : public Component {
 
   // Set by the scene.
   Ref<UI_PageBase> page;
-  Ref<PurchaseCheck> purchaseCheck;  // the price and the buy buttons
+  Ref<PurchaseCheck> purchaseCheck;  // the price and the buy buttons of a bundle for coins or gems
+  Ref<Object> storePurchaseButton;   // of a bundle of the store
+  Ref<Text> storePrice;
   Ref<Text> bundleTitle;
   TextObject descriptionHolder;
   Ref<Object> includesContainer;

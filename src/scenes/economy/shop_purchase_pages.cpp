@@ -4,7 +4,9 @@
 #include "economy/store/store_item.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/data/data_base.h"
+#include "economy/store/purchase_check.h"
 #include "scenes/economy/avatar.h"
+#include "scenes/economy/market_pages.h"
 #include "scenes/economy/shop_pages.h"
 #include "scenes/kit/pages.h"
 #include "scenes/main_scene.h"
@@ -81,6 +83,34 @@ void BuildIncludes(Node body, ConfirmPurchasePack& pack) {
   }
 }
 
+constexpr int kCostRows = 3;
+
+// The price rows of a page that sells through a purchase dialog of its own, with its buttons: `buy` for the buy and
+// claim buttons, which then close the page. A player who lacks the price is sent to the store.
+PurchaseCheck& BuildPricePart(MainScene& scene, const kit::PageParts& dialog, UI_PageBase& page, Callback<> buy) {
+  auto& check = dialog.root.Add<PurchaseCheck>();
+  Node costs = dialog.body.Column("Costs", 12);
+  for (int i = 0; i < kCostRows; ++i) check.conditionBars.push_back(BuildCostBar(costs, i).get());
+  Node buttons = dialog.body.Row("Buttons", kit::kGap);
+  check.purchasableUI = kit::Button(buttons, "Buy", kit::Primary, Term("Common/Buy"))
+                            .OnClick(buy)
+                            .OnClick(kit::Sound("purchase"))
+                            .OnClick(page, &UI_PageBase::ClosePage);
+  check.free = kit::Button(buttons, "Claim", kit::Primary, Term("Market/Claim"))
+                   .OnClick(buy)
+                   .OnClick(page, &UI_PageBase::ClosePage);
+  check.notPurchasableUI = {kit::Button(buttons, "GetMore", kit::Secondary, Term("Market/Get_More"))
+                                .OnClick(check, &PurchaseCheck::DontHaveEnoughItem)
+                                .OnClick(page, &UI_PageBase::ClosePage)};
+  scene.WhenBuilt([&scene, &check] {
+    UI_PageBase* store = scene.Find<UI_PageBase>("Store");
+    check.storePage = store;
+    check.openStore.Wire(store, &UI_PageBase::OpenPage);
+    check.openStoreFromMarket.Wire(store, &UI_PageBase::OpenPage);
+  });
+  return check;
+}
+
 // The page of a bundle of the shop. Gives its body, for the price part.
 template <class Pack>
 kit::PageOf<UI_PageBase> BuildPackPage(MainScene& scene, const char* name, Pack*& made) {
@@ -95,14 +125,21 @@ kit::PageOf<UI_PageBase> BuildPackPage(MainScene& scene, const char* name, Pack*
   return dialog;
 }
 
+// For coins or gems through the dialog's rows; for real money by a button of the page's own.
+void BuildPackPrice(MainScene& scene, const kit::PageParts& dialog, ConfirmPurchasePack& pack, kit::Tone tone) {
+  pack.purchaseCheck = BuildPricePart(scene, dialog, *pack.page, {pack, &ConfirmPurchasePack::PurchaseThisPack});
+  Node store = kit::Button(dialog.body, "StoreBuy", tone, "").Hidden();
+  store.OnClick(pack, &ConfirmPurchasePack::PurchaseThisPack).OnClick(pack.page, &UI_PageBase::ClosePage);
+  pack.storePurchaseButton = store;
+  pack.storePrice = kit::LabelOf(store);
+}
+
 void BuildConfirmPurchasePack(MainScene& scene) {
   ConfirmPurchasePack* pack = nullptr;
   auto dialog = BuildPackPage(scene, "ConfirmPurchasePack", pack);
   BuildContainers(dialog.body, *pack);
   BuildIncludes(dialog.body, *pack);
-  kit::Button(dialog.body, "Buy", kit::Primary, Term("Common/Buy"))
-      .OnClick(*pack, &ConfirmPurchasePack::PurchaseThisPack)
-      .OnClick(dialog.page, &UI_PageBase::ClosePage);
+  BuildPackPrice(scene, dialog, *pack, kit::Primary);
 }
 
 void BuildPartyPack(MainScene& scene) {
@@ -121,9 +158,7 @@ void BuildPartyPack(MainScene& scene) {
     Node theme = kit::Body(line, "Theme", Term("Shop/Party_Theme")).OneLine().Align(kLeft).Grow();
     pack->holders.push_back({.levelCount = count, .description = theme, .tick = tick});
   }
-  kit::Button(dialog.body, "Buy", kit::Gold, Term("Common/Buy"))
-      .OnClick(*pack, &ConfirmPurchasePack::PurchaseThisPack)
-      .OnClick(dialog.page, &UI_PageBase::ClosePage);
+  BuildPackPrice(scene, dialog, *pack, kit::Gold);
 }
 
 // While the store answers, and when it says no.
@@ -220,9 +255,9 @@ void BuildLimitedBundle(MainScene& scene) {
     Node line = kit::Pill(contents, Format("Line{}", i), kit::kSand).Hidden();
     page.contentSlots.push_back({.content = kit::Body(line, "Text").OneLine(), .activeSlot = line});
   }
-  page.NonIapPurchaseButton = kit::Button(dialog.body, "Buy", kit::Primary, Term("Common/Buy"))
-                                  .OnClick(page, &LimitedBundleUI::PurchaseBundle)
-                                  .OnClick(dialog.page, &UI_PageBase::ClosePage);
+  PurchaseCheck& check = BuildPricePart(scene, dialog, dialog.page, {page, &LimitedBundleUI::PurchaseBundle});
+  page.purchaseCheck = check;
+  page.NonIapPurchaseButton = Node(*check.purchasableUI).Parent();
 }
 
 }  // namespace
