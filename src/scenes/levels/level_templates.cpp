@@ -12,7 +12,7 @@ constexpr float kPictureHeight = 300;
 
 // A restaurant front with its name on a ribbon, shaded while its first menu is locked.
 void BuildBuilding(Object& root) {
-  Node page(root);
+  const Node page = Node(root).Inset(0);
   auto& building = page.Add<ThemeBuilding>();
   page.OnClick(building, &ThemeBuilding::OnLockedClick);
   Node front = page.Child("Front").Size(kBuildingWidth, kPictureHeight + 110).CenterAt(kCenter);
