@@ -5,7 +5,9 @@
 #include "foundation/data/data_base.h"
 #include "foundation/data/level_design_data.h"
 #include "foundation/data/theme_data.h"
+#include "match/gm.h"
 #include "multiplayer/manager/photon_network_manager.h"
+#include "multiplayer/players/photon_custom_player.h"
 #include "screens/levels/confirm_level.h"
 #include "screens/levels/level_missions.h"
 #include "screens/levels/level_select_page.h"
@@ -169,6 +171,48 @@ TEST_F(LevelSelectTest, ThePriceShowsGemsBeforeCoins) {
   EXPECT_EQ(PurchaseThemeScript::PriceText(level), Format("<sprite={}> 500", coin));
   level.unlockCondition.gems = 20;
   EXPECT_EQ(PurchaseThemeScript::PriceText(level), Format("<sprite={}> 20", gem));
+}
+
+// A solo room as its page makes it, with the level choice open on it.
+class SoloLevelChoiceTest : public LevelSelectTest {
+ protected:
+  void SetUp() override {
+    LevelSelectTest::SetUp();
+    PhotonNetworkManager::SetCurrentMode(GameMode::Solo);
+    rooms::Client& client = rooms::Client::Get();
+    client.Disconnect();
+    client.SetOfflineMode(true);
+    PhotonNetworkManager::instance->SetRoomName(PhotonNetworkManager::myRoomName());
+    client.Create(PhotonNetworkManager::instance->RoomName());
+    ASSERT_TRUE(simulation.WaitUntil([] { return PhotonNetworkManager::IsLocalPlayer(0); }, 10));
+    GM::instance->ChangeGameState(GM::GameState::Lobby);
+    FindComponent<LevelSelectPage>(Search::IncludeInactive)->SelectTheme();
+    simulation.Wait(1);
+  }
+};
+
+TEST_F(SoloLevelChoiceTest, ATapChoosesTheLevelAndTheConfirmationShowsItsBestStars) {
+  LevelData& level = *Design().GetLevelDataFromID("SU0001");
+  level.locked = level.lockFirstLevel = false;
+  level.completed = true;
+  level.highScores = {2, 5, 0, 0, 0, 0};
+  ASSERT_TRUE(Play("wait 1 \n tap Level-Sushi/Column/Area/Levels/Level2 \n wait 1"));
+  ASSERT_EQ(GM::instance->selectedLevel, &level);
+  ASSERT_TRUE(Play("expect ChosenLevel/Panel/Safe/Confirm/Enough/Play \n expect-no Confirm/About/Names/New"));
+  const ConfirmLevel& confirm = *FindComponent<ConfirmLevel>(Search::IncludeInactive);
+  int lit = 0;
+  for (const Object* star : confirm._levelStarsParent->children()) lit += star->activeSelf();
+  EXPECT_EQ(lit, 2) << "the solo best, not the two-player one";
+  EXPECT_TRUE(Play("expect Confirm/Exit \n expect-no LevelSelect/Panel/Safe/Body/SelectTheme"));
+
+  ASSERT_TRUE(Play("tap Confirm/Enough/Play \n wait 0.2"));
+  EXPECT_TRUE(PhotonNetworkManager::localPlayer()->lobbyReady || GM::instance->gameState != GM::GameState::Lobby);
+}
+
+TEST_F(SoloLevelChoiceTest, TheHostsCancelClosesTheConfirmation) {
+  ASSERT_TRUE(Play("tap Level-Sushi/Column/Area/Levels/Level1 \n wait 1 \n tap Confirm/Exit \n wait 1"));
+  EXPECT_TRUE(Play("expect-no ChosenLevel/Panel/Safe/Confirm"));
+  EXPECT_FALSE(FindComponent<ConfirmLevel>(Search::IncludeInactive)->object().activeSelf());
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ void BuildShutLevel(Node slotNode, LevelSlot& slot) {
 }
 
 void BuildLevelSlot(Node levels, LevelSlotHolder& holder, int index) {
-  Node slotNode = levels.Child(Format("Level{}", index + 1)).Grow().MinSize(0, 250);
+  Node slotNode = levels.Child(Format("Level{}", index + 1)).Grow().MinSize(0, 230);
   auto& slot = slotNode.Add<LevelSlot>();
   slot._button = &slotNode.Add<Button>();
   BuildOpenLevel(slotNode, slot);
@@ -187,11 +187,11 @@ StarRow BuildStarRow(Node parent, std::string name, float size) {
 void BuildCuisinePage(Object& root) {
   const Node page = Node(root).Inset(0);  // as high as the row of pages
   auto& holder = page.Add<LevelSlotHolder>();
-  Node column = page.Column("Column", kit::kGap).Inset({36, 0});
+  Node column = page.Column("Column", kit::kGap).Inset(36, 14, 36, 0);
   BuildTabs(column, holder);
-  holder.themeLevelNameText.push_back(kit::Outlined(column, "Menu", "", kit::kTitleText).OneLine().Height(90));
+  holder.themeLevelNameText.push_back(kit::Outlined(column, "Menu", "", kit::kTitleText).OneLine().Height(80));
   // Three levels, or the unlock panel in their place; at least as high as the panel.
-  Node area = column.Column("Area").Grow().MinSize(0, 780).Align(kTop);
+  Node area = column.Column("Area").Grow().MinSize(0, 740).Align(kTop);
   BuildUnlockPanel(area, holder);
   Node levels = area.Column("Levels", kit::kGap).Grow();
   for (int i = 0; i < ThemeData::kLevelSlots; ++i) BuildLevelSlot(levels, holder, i);
