@@ -91,7 +91,7 @@ UI_PageBase& BuildTapPlayHint(Node card) {
 }
 
 void BuildConfirmLevel(MainScene& scene, Node parent, LevelSelectPage& page) {
-  Node card = kit::Card(parent, "Confirm").Width(960).CenterAt(kCenter).Padding(40, 110, 40, 40).Hidden();
+  Node card = kit::Card(parent, "Confirm").Width(960).At(kBottom, {0, 40}).Padding(40, 110, 40, 40).Hidden();
   auto& confirm = card.Add<ConfirmLevel>();
   kit::PopIn(card);
   confirm._levelTitleName = kit::LabelOf(kit::Ribbon(card, "Menu", "", kit::Secondary).Floating().CenterAt(kTop));
