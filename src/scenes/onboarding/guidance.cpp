@@ -112,6 +112,34 @@ void BuildLevelHint(const MainScene& scene, MetaOnboarding& onboarding) {
   }
 }
 
+// Online, a first match can be practised in a room of one's own, with computer chefs. Leaving the level choice then
+// goes back to the online page.
+void BuildHostHint(const MainScene& scene, MetaOnboarding& onboarding) {
+  UI_PageBase* levels = scene.Find<UI_PageBase>("LevelSelect");
+  UI_PageBase* intro = scene.Find<UI_PageBase>("OnlineIntro");
+  if (!scene.Find<UI_PageBase>("Online") || !levels || !intro) return;  // no online lobby to practise in
+  UIController& panel = PanelOf(*levels);
+  onboarding.unlockLevelPanel = levels;
+  if (Object* back = panel.object().FindDescendant("Back")) onboarding.cancelButton = back->GetComponent<Button>();
+
+  const Hint hint = BuildHint(panel.object(), "Pick_Level", {300, 300});
+  hint.bubble.At(kBottom, {0, kit::kMargin});
+  hint.ShowOn(onboarding.meta_UnlockLevel);
+  hint.ShowOn(onboarding.meta_SelectLevel);
+  hint.HideOn(onboarding.meta_HostOnlineRoom);
+  hint.HideOn(panel.onHide);
+  HideAtAnyTap(hint);
+  onboarding.unlockThemeButtonFollowOnline = onboarding.selectThemeButtonFollowOnline = hint.ring;
+  onboarding.unlockThemeFingerFollowOnline = onboarding.selectThemeFingerFollowOnline = hint.finger;
+
+  Node body = *PanelOf(*intro).object().FindDescendant("Go")->parent();
+  kit::Button(body, "Practise", kit::Quiet, Term("Guidance/Practise"))
+      .OnClick(*intro, &UI_PageBase::ClosePage)
+      .OnClick(onboarding, &MetaOnboarding::HostFakeOnlineRoom)
+      .OnClick(onboarding, &MetaOnboarding::SetUpHostGameOnboard)
+      .OnClick(onboarding, &MetaOnboarding::UnlockFirstLevelStep);
+}
+
 }  // namespace
 
 void BuildGuidance(MainScene& scene) {
@@ -136,6 +164,7 @@ void BuildGuidance(MainScene& scene) {
     BuildWardrobeHint(scene, onboarding);
     BuildTasksHint(scene, onboarding);
     BuildLevelHint(scene, onboarding);
+    BuildHostHint(scene, onboarding);
   });
 }
 
