@@ -6,11 +6,8 @@
 #include "economy/shop/singular_booster.h"
 #include "economy/shop/special_offer.h"
 #include "economy/store/purchase_check.h"
-#include "multiplayer/lobby/loading_canvas.h"
 #include "multiplayer/lobby/room_lobby_page.h"
 #include "multiplayer/lobby/top_panel.h"
-#include "multiplayer/matchmaking/local_host_join_page.h"
-#include "multiplayer/matchmaking/online_lobby_page.h"
 #include "screens/tools/upgrade_center.h"
 
 namespace potluck {
@@ -19,17 +16,8 @@ namespace {
 void Unbuilt(const char* what) { Log::Error("{} is not built yet", what); }
 }  // namespace
 
-Routine LoadingCanvas::StartFakeLoad(Ref<UI_PageBase>, float, float) {
-  Unbuilt("LoadingCanvas");
-  co_return;
-}
-void LoadingCanvas::StopLoadingAll() { Unbuilt("LoadingCanvas"); }
-void LoadingCanvas::MultiplayerJoinRoomBase_OnPlayerRejoining() { Unbuilt("LoadingCanvas"); }
-void LocalHostJoinPage::UpdateRecentRoomsUI() { Unbuilt("LocalHostJoinPage"); }
 void MarketBoard::RefreshMarketBoard(bool, bool) { Unbuilt("MarketBoard"); }
 void MedalOffer::InitialiseMedalOffer(Bundle&, int) { Unbuilt("MedalOffer"); }
-void OnlineLobbyPage::FakeOnlineHostLobby() { Unbuilt("OnlineLobbyPage"); }
-bool OnlineLobbyPage::IsRoomAvailible(const rooms::RoomInfo&) { return false; }
 void Promotion::InitialisePromotion(Bundle&) { Unbuilt("Promotion"); }
 void PurchaseCheck::AssignStoreUI(Purchasable*, CosmeticData*) { Unbuilt("PurchaseCheck"); }
 void PurchaseCheck::AssignUI(Purchasable*, CosmeticData*, bool) { Unbuilt("PurchaseCheck"); }

@@ -6,6 +6,7 @@
 #include "scenes/foundation/foundation_objects.h"
 #include "scenes/home/home_pages.h"
 #include "scenes/kit/kit.h"
+#include "scenes/multiplayer/matchmaking_pages.h"
 #include "scenes/multiplayer/multiplayer_objects.h"
 #include "scenes/notices/notice_pages.h"
 #include "scenes/onboarding/guidance.h"
@@ -43,6 +44,7 @@ void BuildMainScene(Node root) {
   BuildBoosters(scene);
   BuildLoginRewards(scene);
   BuildFeatureLocks(scene);
+  BuildMatchmaking(scene);
   BuildSettings(scene);
   BuildNamePage(scene);
   BuildBalances(scene);
