@@ -6,8 +6,10 @@
 #include "scenes/foundation/foundation_objects.h"
 #include "scenes/home/home_pages.h"
 #include "scenes/kit/kit.h"
+#include "scenes/levels/levels_pages.h"
 #include "scenes/multiplayer/matchmaking_pages.h"
 #include "scenes/multiplayer/multiplayer_objects.h"
+#include "scenes/multiplayer/room_lobby.h"
 #include "scenes/notices/notice_pages.h"
 #include "scenes/onboarding/guidance.h"
 #include "scenes/settings/settings_pages.h"
@@ -39,12 +41,14 @@ void BuildMainScene(Node root) {
   BuildRejoinController(scene.managers);
 
   BuildHome(scene);
+  BuildMatchmaking(scene);
+  BuildRoomLobby(scene);  // under the level choice
+  BuildLevelSelect(scene);
   BuildWardrobe(scene);
   BuildTasks(scene);
   BuildBoosters(scene);
   BuildLoginRewards(scene);
   BuildFeatureLocks(scene);
-  BuildMatchmaking(scene);
   BuildSettings(scene);
   BuildNamePage(scene);
   BuildBalances(scene);

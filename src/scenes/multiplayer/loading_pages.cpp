@@ -29,13 +29,15 @@ UI_PageBase& BuildLobbyLoading(Node parent, LoadingCanvas& canvas) {
   kit::Backdrop(page, kit::Wall);
   Node card = CenterCard(page);
 
-  Node solo = card.Column("Solo");
+  Node solo = card.Column("Solo", 32);
   canvas.SoloContent = solo;
   kit::Bob(kit::Icon(solo, "Pot", "Tools/pot_active", 280));
+  kit::Spinner(solo);
 
   Node host = card.Column("Host", 32).Hidden();
   canvas.HostContent = host;
   kit::Bob(kit::Icon(host, "Hat", "hat", 280));
+  kit::Spinner(host);
   kit::Heading(host, "Text", Term("Loading/Opening"));
   kit::Button(host, "Leave", kit::Quiet, Term("Common/Leave")).OnClick(canvas, &LoadingCanvas::AbortHost);
 
@@ -44,7 +46,6 @@ UI_PageBase& BuildLobbyLoading(Node parent, LoadingCanvas& canvas) {
   kit::Heading(guest, "Text", Term("Loading/Joining"));
   kit::Button(guest, "Leave", kit::Quiet, Term("Common/Leave")).OnClick(canvas, &LoadingCanvas::AbortGuest);
 
-  kit::Spinner(page.body).Floating().CenterAt(kCenter, {0, -520});
   return page.page;
 }
 
