@@ -1,8 +1,10 @@
 #include "multiplayer/matchmaking/solo_host_page.h"
 
 #include "match/gm.h"
+#include "multiplayer/lobby/room_lobby_page.h"
 #include "multiplayer/manager/photon_network_manager.h"
 #include "online/rooms/client.h"
+#include "screens/levels/level_select_page.h"
 
 namespace potluck {
 namespace {
@@ -10,6 +12,7 @@ namespace {
 using Manager = PhotonNetworkManager;
 
 constexpr float kSettleTime = 0.5f;  // seconds in the offline room before the lobby opens
+constexpr float kThemeDelay = 1.5f;  // seconds, for the lobby's buildings to be there
 
 }  // namespace
 
@@ -17,6 +20,13 @@ constexpr float kSettleTime = 0.5f;  // seconds in the offline room before the l
 void SoloHostPage::StartHosting() {
   Manager::SetCurrentMode(GameMode::Solo);
   MultiplayerJoinRoomBase::StartHosting();
+  if (selectPage) selectPage->SelectTheme();
+  StartRoutine(TurnToLastTheme());
+}
+
+Routine SoloHostPage::TurnToLastTheme() {
+  co_await Seconds(kThemeDelay);
+  if (GM::instance && GM::instance->roomLobby) GM::instance->roomLobby->JumpToLastTheme();
 }
 
 Routine SoloHostPage::DelayStartMatchMaking(MatchMakingType) {

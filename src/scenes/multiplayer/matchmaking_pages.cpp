@@ -11,6 +11,7 @@
 #include "multiplayer/matchmaking/solo_host_page.h"
 #include "scenes/kit/pages.h"
 #include "scenes/main_scene.h"
+#include "screens/levels/level_select_page.h"
 #include "screens/notices/room_handling_canvas.h"
 #include "screens/onboarding/meta_onboarding.h"
 
@@ -159,24 +160,17 @@ OnlineLobbyPage& BuildOnline(Node parent) {
 
 // ---- Solo ----
 
-SoloHostPage& BuildSolo(Node parent) {
-  auto sheet = kit::Sheet(parent, "Solo", Term("Home/Solo"));
-  auto& solo = sheet.root.Add<SoloHostPage>();
-  Node card = kit::Card(sheet.body, "Card").Gap(32).Padding(56);
-  kit::Bob(kit::Icon(card, "Pot", "Tools/pot_active", 320));
-  kit::Heading(card, "Heading", Term("Solo/Title"));
-  kit::Body(card, "Text", Term("Solo/Text"));
-  kit::Button(card, "Start", kit::Primary, Term("Solo/Start")).OnClick(solo, &SoloHostPage::StartHosting);
-  return solo;
-}
+// Nothing to show: the start opens the level choice, and the room's lobby under it.
+SoloHostPage& BuildSolo(Node parent) { return parent.Child("SoloHost").Add<SoloHostPage>(); }
 
-void LinkToHome(const MainScene& scene, UI_PageBase& solo, UI_PageBase& party, UI_PageBase& online) {
+// Home's mode buttons lead here, past the onboarding's introductions.
+void LinkToHome(const MainScene& scene, SoloHostPage& solo, UI_PageBase& party, UI_PageBase& online) {
   MetaOnboarding* onboarding = scene.Find<MetaOnboarding>();
   if (!onboarding) return;
-  onboarding->meta_open_solo_panel.Wire(solo, &UI_PageBase::OpenPage);
+  onboarding->meta_open_solo_panel.Wire(solo, &SoloHostPage::StartHosting);
   onboarding->meta_open_party_panel.Wire(party, &UI_PageBase::OpenPage);
   onboarding->meta_open_online_panel.Wire(online, &UI_PageBase::OpenPage);
-  onboarding->soloPage = solo;
+  if (solo.selectPage) onboarding->soloPage = solo.selectPage->GetComponent<UI_PageBase>();
   onboarding->onlinePage = online;
 }
 
@@ -199,10 +193,10 @@ void BuildMatchmaking(MainScene& scene) {
     for (const Ref<Object>& row : party.recentRoomEntries) {
       row->GetComponent<RecentRestaurantScript>()->errorPanel = problems.closed;
     }
+    solo.selectPage = scene.Find<LevelSelectPage>();
     online.roomEntryTemplate =
         DefineTemplate("Online/RoomEntry", [rooms, problems](Node root) { BuildEntry(root, rooms, problems); });
-    LinkToHome(scene, *solo.GetComponent<UI_PageBase>(), *party.GetComponent<UI_PageBase>(),
-               *online.GetComponent<UI_PageBase>());
+    LinkToHome(scene, solo, *party.GetComponent<UI_PageBase>(), *online.GetComponent<UI_PageBase>());
   });
 }
 
