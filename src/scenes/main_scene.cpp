@@ -1,6 +1,7 @@
 #include "scenes/main_scene.h"
 
 #include "match/gm.h"
+#include "scenes/debug/debug_page.h"
 #include "scenes/economy/economy_pages.h"
 #include "scenes/economy/feature_locks.h"
 #include "scenes/foundation/foundation_objects.h"
@@ -54,6 +55,7 @@ void BuildMainScene(Node root) {
   BuildBalances(scene);
   BuildGuidance(scene);
   BuildNotices(scene);
+  BuildDebugPanel(scene);
 
   scene.Finish();
 }
