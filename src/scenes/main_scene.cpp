@@ -4,6 +4,7 @@
 #include "scenes/debug/debug_page.h"
 #include "scenes/economy/economy_pages.h"
 #include "scenes/economy/feature_locks.h"
+#include "scenes/economy/market_pages.h"
 #include "scenes/foundation/foundation_objects.h"
 #include "scenes/home/home_pages.h"
 #include "scenes/kit/kit.h"
@@ -14,6 +15,7 @@
 #include "scenes/notices/notice_pages.h"
 #include "scenes/onboarding/guidance.h"
 #include "scenes/settings/settings_pages.h"
+#include "scenes/tools/tool_pages.h"
 
 namespace potluck::scenes {
 
@@ -49,9 +51,13 @@ void BuildMainScene(Node root) {
   BuildTasks(scene);
   BuildBoosters(scene);
   BuildLoginRewards(scene);
+  BuildMarket(scene);
+  BuildToolPages(scene);
   BuildFeatureLocks(scene);
   BuildSettings(scene);
   BuildNamePage(scene);
+  BuildPurchaseDialog(scene);
+  BuildObtainedPopups(scene);
   BuildBalances(scene);
   BuildGuidance(scene);
   BuildNotices(scene);
