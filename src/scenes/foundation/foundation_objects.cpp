@@ -47,7 +47,7 @@ void BuildMusic(Object& parent) {
 // Each burst stays quiet until something is gained.
 template <class T>
 T& Burst(Node layer, std::string name, Node from, Node to) {
-  const Template iconTemplate = DefineTemplate("Foundation/FlyingIcon", [](Object& root) {
+  const Template iconTemplate = DefineTemplate("FlyingIcon", [](Object& root) {
     Node icon = Node(root).Size(72);
     icon.Add<TranslationAnimationObject>().icon = icon.Add<Image>();
   });
