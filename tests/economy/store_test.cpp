@@ -215,7 +215,7 @@ TEST_F(StoreTest, TheFreeEntriesSpendTheirChargesAndRefillAtMidnight) {
   ASSERT_TRUE(Play("tap Home/Menu/Shop \n wait 1"));
   Shop& shop = The<Shop>();
   ASSERT_TRUE(Play("swipe Shop/Panel/Safe/Body/List 0 4000 \n wait 1"));
-  constexpr const char* kDismiss = "tap-if ItemObtained/Panel/Safe/Card/Continue \n wait 2";
+  constexpr const char* kDismiss = "until ItemObtained/Panel \n tap ItemObtained/Panel/Safe/Card/Continue \n wait 2";
   for (int i = 0; i < 2; ++i) {
     ASSERT_TRUE(Play("answer ads reward \n tap FreeBooster/Card/Watch \n wait 3"));
     ASSERT_TRUE(Play(kDismiss));
