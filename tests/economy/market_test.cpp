@@ -15,7 +15,7 @@ namespace {
 
 class MarketTest : public EconomyTest {
  protected:
-  static PurchaseCheck& Dialog() { return The<PurchaseCheck>(); }
+  static PurchaseCheck& Dialog() { return *The<MarketBoard>().purchaseCheck; }
   static MarketBoard& Board() { return The<MarketBoard>(); }
   static SaveRecords::Market& Saved() { return LocalSaveLoad::data->market; }
   static std::vector<MarketSlot*> Slots() {
