@@ -104,6 +104,16 @@ TEST_F(MarketTest, TheDialogOffersWhatThePlayerCanDoAboutThePrice) {
   EXPECT_FALSE(Shown(Dialog().GemUpsell.obj));
 }
 
+TEST_F(MarketTest, APlayerShortOfAWardrobePriceIsSentToTheMarket) {
+  Dialog().isFromCosmetic = true;
+  Dialog().AssignUI(&Priced({Row(ItemType::Gem, 500)}), nullptr, false);
+  Dialog().pageBase->OpenPage();
+  Dialog().DontHaveEnoughItem();
+  EXPECT_FALSE(Dialog().pageBase->isOpened);
+  EXPECT_FALSE(Dialog().isFromCosmetic);
+  EXPECT_TRUE(Board().GetComponent<UI_PageBase>()->isOpened);
+}
+
 TEST_F(MarketTest, AnUpsellPaysItsOwnPriceAndLeavesTheItemsPriceAlone) {
   Purchasable& item = Priced({Row(ItemType::Coin, 5000)});
   item.upsellCondition = {.type = ItemType::Gem, .gemPrice = 30, .tokenPrice = 200};
