@@ -1,16 +1,21 @@
 #include "economy/store/store.h"
+#include "economy/cosmetics/cosmetic_db.h"
 #include "economy/economy_test.h"
 #include "economy/items/consumable_booster.h"
 #include "economy/shop/bundle.h"
 #include "economy/shop/medal_offer.h"
 #include "economy/shop/shop.h"
 #include "economy/shop/shop_db.h"
+#include "economy/shop/shop_refresh_manager.h"
 #include "economy/shop/singular_booster.h"
 #include "economy/shop/special_offer.h"
 #include "economy/store/confirm_purchase_pack.h"
 #include "economy/store/iap_purchaser.h"
 #include "economy/store/store_item.h"
 #include "engine/ui/text.h"
+#include "foundation/data/level_data.h"
+#include "foundation/data/level_design_data.h"
+#include "foundation/data/theme_data.h"
 #include "foundation/pages/ui_page_base.h"
 #include "online/phone/store.h"
 
@@ -241,6 +246,59 @@ TEST_F(StoreTest, ARestoreRecordsOnlyWhatTheStoreReturns) {
   Settle();
   EXPECT_TRUE(Saved().purchasedOfferIds.empty());
   EXPECT_EQ(Gems(), 100);
+}
+
+TEST_F(StoreTest, TheDailyRefreshRunsOnceAtMidnight) {
+  int refreshes = 0;
+  ShopRefreshManager::OnDailyRefreshed.Add(The<ShopRefreshManager>(), [&refreshes] { ++refreshes; });
+  Saved().numRewardGems = 0;
+  const DateTime now = *PlayFabData::serverTime;
+  PassHours((now.date().AddDays(1) - now).totalHours() - 30.0 / 3600);
+  EXPECT_EQ(refreshes, 0);
+  EXPECT_EQ(Saved().numRewardGems, 0);
+
+  simulation.Wait(60);  // across midnight, one tick a second
+  EXPECT_EQ(refreshes, 1);
+  EXPECT_EQ(Saved().numRewardGems, 5);
+}
+
+TEST_F(StoreTest, AnOutfitPartSoldInTheStoreIsGivenFree) {
+  HeadVariance& hair = DataBase::instance->cosmeticsDB->headDatas[2]->hairVars[1];
+  ASSERT_FALSE(hair.purchaseConditions.empty());
+  hair.iapProduct = IapProduct{0.99f, "potluck.hair", IapProduct::kNonConsumable};
+  phone::Store::Get().AddProduct("potluck.hair", phone::ProductType::NonConsumable, 0.99f);
+
+  ASSERT_TRUE(Play("answer store buy"));
+  Purchaser().BuyPurchsable(hair);
+  Settle();
+  EXPECT_TRUE(hair.purchaseConditions.empty());
+  EXPECT_EQ(Coins(), 1000);
+  EXPECT_EQ(Gems(), 100);
+  EXPECT_EQ(Saved().purchasedOfferIds, std::vector<std::string>{"potluck.hair"});
+  EXPECT_TRUE(Player().inventory.ContainsItem(hair.itemID));
+}
+
+TEST_F(StoreTest, ThePartyPackOpensOnceAtStartAndCountsTheLockedLevels) {
+  // The news of the event has been seen, and the pack not yet.
+  Player().partyPackShowedAtStart = false;
+  Player().eventPageShow = "HW";
+  LocalSaveLoad::Save();
+  ASSERT_TRUE(Play(R"(account {"userData": {"Player": {"partyPackShowedAtStart": false, "eventPageShow": "HW"}}})"));
+  ASSERT_TRUE(Restart());
+  auto& pack = Named<ConfirmPurchasePartyPack>("PartyPack");
+  ASSERT_TRUE(pack.page->isOpened);
+  EXPECT_EQ(pack.currentBundle->bundleId, "PP");
+  int locked = 0;
+  for (int theme = 1; theme <= 3; ++theme) {
+    for (const LevelData& level : DataBase::instance->levelDesignData->themesList[theme]->levelDatas) {
+      locked += level.locked;
+    }
+  }
+  EXPECT_EQ(pack.holders[0].levelCount->text, std::to_string(locked));
+  EXPECT_EQ(pack.holders[0].tick->activeSelf(), locked > 0);
+
+  ASSERT_TRUE(Restart());
+  EXPECT_FALSE(Named<ConfirmPurchasePartyPack>("PartyPack").page->isOpened);
 }
 
 }  // namespace
