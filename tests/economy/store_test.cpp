@@ -164,6 +164,24 @@ TEST_F(StoreTest, ABundleForGemsChargesTheGemsOnShowAtOnce) {
   EXPECT_EQ(Bolts(), 40);
 }
 
+TEST_F(StoreTest, ASpecialOfferShowsNoCoinsOfTheOfferBefore) {
+  auto& page = Named<ConfirmPurchasePack>("ConfirmPurchasePack");
+  page.currentBundle = &BundleOf(Catalogue().specialOffers, "PP");
+  page.OpenConfirmPurchasePack(BundleType::SPECIALOFFER);
+  EXPECT_TRUE(page.specialOfferTokens.itemObj->activeSelf());
+  page.page->ClosePage();
+
+  Bundle gemsOnly;
+  gemsOnly.bundleName = "Gems only";
+  gemsOnly.grantHardCurrency = true;
+  gemsOnly.hardCurrencyAmount = 10;
+  page.currentBundle = &gemsOnly;
+  page.OpenConfirmPurchasePack(BundleType::SPECIALOFFER);
+  EXPECT_FALSE(page.specialOfferTokens.itemObj->activeSelf());
+  EXPECT_TRUE(page.specialOfferGems.itemObj->activeSelf());
+  EXPECT_FALSE(page.specialOfferItems[0].itemObj->activeSelf());
+}
+
 TEST_F(StoreTest, TheIncludesListLeavesOutWhatHasNoRow) {
   auto& page = Named<ConfirmPurchasePack>("ConfirmPurchasePack");
   Bundle bundle;
@@ -229,15 +247,22 @@ TEST_F(StoreTest, TheFreeEntriesSpendTheirChargesAndRefillAtMidnight) {
   EXPECT_FALSE(shop.rewardBooster->itemContent->activeSelf());
   EXPECT_GT(Saved().rewardBoosterChargeStart, 0);
 
-  ASSERT_TRUE(Play("answer ads reward \n tap FreeGems/Card/Watch \n wait 3"));
-  EXPECT_EQ(Saved().numRewardGems, 4);
-  EXPECT_EQ(Gems(), 102);
+  ASSERT_TRUE(Play("answer ads skip \n tap FreeGems/Card/Watch \n wait 3"));
+  EXPECT_EQ(Saved().numRewardGems, 5) << "a skipped video pays nothing";
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_TRUE(Play("answer ads reward \n tap FreeGems/Card/Watch \n wait 3"));
+    ASSERT_TRUE(Play(kDismiss));
+  }
+  EXPECT_EQ(Saved().numRewardGems, 0);
+  EXPECT_EQ(Gems(), 110);
+  EXPECT_FALSE(shop.rewardGems->itemContent->activeSelf());
 
   PassHours(24);
   EXPECT_EQ(Saved().numRewardBooster, 2);
   EXPECT_EQ(Saved().numRewardGems, 5);
   EXPECT_EQ(Saved().rewardBoosterChargeStart, 0);
   EXPECT_TRUE(shop.rewardBooster->itemContent->activeSelf());
+  EXPECT_TRUE(shop.rewardGems->itemContent->activeSelf());
 }
 
 TEST_F(StoreTest, ARestoreRecordsOnlyWhatTheStoreReturns) {

@@ -29,7 +29,8 @@ class IapPurchaser : public Component {
   static inline StaticEvent<phone::PurchaseFailureReason> OnIapFailed;
   static inline StaticEvent<> OnIapSucceed;  // after the bookkeeping
   // Either the item or the bundle is given.
-  static inline StaticEvent<Purchasable*, Bundle*, BundleType, const phone::Product&> OnIapPurchasedAnalytic;
+  using IapAnalyticEvent = StaticEvent<Purchasable*, Bundle*, BundleType, const phone::Product&>;
+  static inline IapAnalyticEvent OnIapPurchasedAnalytic;
   static inline EngagementEvent OnEngagementTriggered;
 
   static constexpr const char* environment = "production";
