@@ -223,6 +223,9 @@ void BuildStore(MainScene& scene, Node storeButton) {
   store.hardCurrencyParent = Shelf(list, "Gems", Term("Shop/Gems"));
   store.consumableBoosterParent = Shelf(list, "Boosters", Term("Shop/Boosters"));
   store.upgradeComponentParent = Shelf(list, "Components", Term("Shop/Components"));
+  kit::WithIcon(kit::Button(list, "Restore", kit::Quiet, Term("Shop/Restore")), "refresh").OnClick([] {
+    if (IapPurchaser::instance) IapPurchaser::instance->RestorePurchases();
+  });
 }
 
 void BuildUpsell(MainScene& scene) {
