@@ -265,12 +265,15 @@ TEST_F(StoreTest, TheFreeEntriesSpendTheirChargesAndRefillAtMidnight) {
   EXPECT_TRUE(shop.rewardGems->itemContent->activeSelf());
 }
 
-TEST_F(StoreTest, ARestoreRecordsOnlyWhatTheStoreReturns) {
-  ASSERT_TRUE(BuyInStore(BundleOf(Catalogue().medalOffers, "Gems50"), BundleType::GEM, "UserCancelled"));
+TEST_F(StoreTest, ARestoreRecordsWhatTheStoreReturnsAndPaysNoPackTwice) {
+  ASSERT_TRUE(BuyInStore(BundleOf(Catalogue().medalOffers, "Gems50"), BundleType::GEM, "buy"));
+  ASSERT_TRUE(BuyInStore(BundleOf(Catalogue().specialOffers, "SP"), BundleType::SPECIALOFFER, "UserCancelled"));
+  Saved().purchasedOfferIds.clear();  // as on a phone that has lost its save
   Purchaser().RestorePurchases();
   Settle();
-  EXPECT_TRUE(Saved().purchasedOfferIds.empty());
-  EXPECT_EQ(Gems(), 100);
+  EXPECT_EQ(Saved().purchasedOfferIds, std::vector<std::string>{"potluck.gems50"}) << "not the cancelled offer";
+  EXPECT_EQ(Gems(), 150);
+  EXPECT_EQ(Coins(), 1000);
 }
 
 TEST_F(StoreTest, TheDailyRefreshRunsOnceAtMidnight) {

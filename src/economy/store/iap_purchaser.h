@@ -72,6 +72,7 @@ class IapPurchaser : public Component {
   BundleType _currentBundleType = BundleType::PROMOTION;
   bool _initializationFailed = false;
   bool initialized_ = false;
+  bool restoring_ = false;  // until the store has sent all that it restores
 };
 
 // The pages that tell of a purchase under way, and of one that failed.
