@@ -2,7 +2,7 @@
 // The page is opened with "?drive", so the simulator's eyes and player, compiled into it, say where to touch; the
 // touches themselves come from here, through the browser's input, as a person's would.
 import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync, existsSync } from 'node:fs';
+import { mkdtempSync, rmSync, existsSync, writeFileSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -80,6 +80,11 @@ export class Phone {
         if (message.type() === 'error') this.problems.push(`${this.name}: ${message.text()}`);
       });
       this.page.on('pageerror', (error) => this.problems.push(`${this.name}: ${error.message}`));
+      this.downloaded = 0; // bytes as they came over the network, compressed
+      this.page.on('requestfinished', async (request) => {
+        const sizes = await request.sizes().catch(() => null);
+        if (sizes) this.downloaded += sizes.responseBodySize + sizes.responseHeadersSize;
+      });
       this.input = await this.context.newCDPSession(this.page);
       await this.page.goto(`${this.url}?drive`);
     } else {
@@ -157,7 +162,82 @@ export class Phone {
     await this.page.screenshot({ path });
   }
 
+  // Script time a frame over a while, with the processor slowed so many times: by the page's own count of what each
+  // frame spends in the program, and by the browser's count of all script.
+  async measureFrames(milliseconds, slowdown) {
+    await this.input.send('Performance.enable');
+    await this.input.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
+    const look = async () => {
+      const { metrics } = await this.input.send('Performance.getMetrics');
+      const stats = await this.evaluate(() => ({ ...window.potluck.stats }));
+      return { ...stats, script: metrics.find((metric) => metric.name === 'ScriptDuration').value * 1000 };
+    };
+    const before = await look();
+    await sleep(milliseconds);
+    const after = await look();
+    await this.input.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+    const frames = after.frames - before.frames;
+    return { frames, programMs: (after.scriptMs - before.scriptMs) / frames, scriptMs: (after.script - before.script) / frames };
+  }
+
+  // As when the phone takes the graphics memory back for a while.
+  async loseDrawing(milliseconds) {
+    await this.evaluate(async (pause) => {
+      const lose = document.getElementById('screen').getContext('webgl2').getExtension('WEBGL_lose_context');
+      lose.loseContext();
+      await new Promise((done) => setTimeout(done, pause));
+      lose.restoreContext();
+      await new Promise((done) => setTimeout(done, pause));
+    }, milliseconds);
+  }
+
   async close() {
     await this.context.close();
   }
+}
+
+// The simulator's picture of the screen that a script ends on, at the browser phone's size in pixels.
+export async function simulatorShot(script, file) {
+  const scriptFile = join(mkdtempSync(join(tmpdir(), 'potluck-sim-')), 'look.sim');
+  writeFileSync(scriptFile, `phone look 824x1830\n${script}\nshot ${file}\n`);
+  const sim = spawn(join(root, 'build/release/bin/potluck-sim'), [scriptFile]);
+  let output = '';
+  sim.stdout.on('data', (chunk) => { output += chunk; });
+  sim.stderr.on('data', (chunk) => { output += chunk; });
+  const status = await new Promise((done) => sim.once('exit', done));
+  if (status !== 0) throw new Error(`The simulator could not reach the screen: ${output}`);
+}
+
+// How far two pictures of one size are apart: the mean difference of a channel, from 0 to 255, and the share of
+// pixels that differ plainly. The browser decodes them.
+export async function pictureDifference(browser, first, second) {
+  const page = await browser.newPage();
+  const asUrl = (file) => `data:image/png;base64,${readFileSync(file).toString('base64')}`;
+  const result = await page.evaluate(async ([a, b]) => {
+    const pixels = async (url) => {
+      const image = new Image();
+      image.src = url;
+      await image.decode();
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      return context.getImageData(0, 0, image.width, image.height);
+    };
+    const [one, two] = [await pixels(a), await pixels(b)];
+    if (one.width !== two.width || one.height !== two.height) return { size: `${one.width}x${one.height} and ${two.width}x${two.height}` };
+    let sum = 0, plain = 0;
+    for (let i = 0; i < one.data.length; i += 4) {
+      let most = 0;
+      for (let c = 0; c < 3; ++c) {
+        const d = Math.abs(one.data[i + c] - two.data[i + c]);
+        sum += d;
+        most = Math.max(most, d);
+      }
+      if (most > 64) ++plain;
+    }
+    const count = one.data.length / 4;
+    return { mean: sum / (count * 3), plainShare: plain / count };
+  }, [asUrl(first), asUrl(second)]);
+  await page.close();
+  return result;
 }

@@ -3,7 +3,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { startGame, launchBrowser, Phone, root } from './phone.mjs';
+import { startGame, launchBrowser, Phone, root, pictureDifference, simulatorShot } from './phone.mjs';
 
 const pictures = join(root, 'build/web-tests');
 mkdirSync(pictures, { recursive: true });
@@ -24,14 +24,29 @@ function assertNoProblems(...phones) {
 
 test('a new player plays the tutorial to its end, and a reload keeps the progress', async () => {
   const phone = await Phone.open(browser, game.url, { name: 'ann' });
+  const { firstFrameAt } = await phone.evaluate(() => window.potluck.stats);
+  console.log(`Downloaded ${phone.downloaded} bytes; the first frame after ${firstFrameAt} ms`);
+  assert.ok(phone.downloaded <= 3e6, `the page downloads ${phone.downloaded} bytes`);
+  assert.ok(firstFrameAt < 2000, `the first frame came after ${firstFrameAt} ms`);
   await phone.until('Tutorial', 60);
-  await phone.cook(300);
+  const cooking = phone.cook(300);
+  await new Promise((done) => setTimeout(done, 12000));
+  const slowed = await phone.measureFrames(8000, 4);
+  await cooking;
+  console.log(`Script time a frame in the tutorial's match, with the processor slowed 4 times: ${JSON.stringify(slowed)}`);
   await phone.until('Home', 60);
   await phone.shot(join(pictures, 'after-tutorial.png'));
 
   await phone.load();
   await phone.until('Home', 60);
   assert.equal(await phone.sees('Tutorial'), false);
+
+  // A lost drawing context comes back with every picture.
+  await phone.shot(join(pictures, 'before-loss.png'));
+  await phone.loseDrawing(300);
+  await phone.shot(join(pictures, 'after-loss.png'));
+  const lost = await pictureDifference(browser, join(pictures, 'before-loss.png'), join(pictures, 'after-loss.png'));
+  assert.ok(lost.mean < 16 && lost.plainShare < 0.1, `before and after the loss: ${JSON.stringify(lost)}`);
   assertNoProblems(phone);
   await phone.close();
 });

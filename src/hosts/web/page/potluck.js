@@ -19,6 +19,7 @@
   let memory = null;
   let stopped = false;
   let held = new Uint8Array(0); // for take()
+  let lastError = ''; // that the program said, which tells more of a crash than the trap itself
   const stats = { startedAt: performance.now(), firstFrameAt: 0, frames: 0, scriptMs: 0, longestMs: 0 };
 
   // ---- What the player sees when the game cannot run
@@ -39,7 +40,7 @@
     if (stopped) return;
     console.error('Potluck stopped:', error);
     showProblem('Potluck stopped', 'Something went wrong inside the game. What it had saved is kept: reload to play on.',
-      String(error && error.message ? error.message : error));
+      lastError || String(error && error.message ? error.message : error));
   }
   window.addEventListener('error', (event) => crash(event.error || event.message));
   window.addEventListener('unhandledrejection', (event) => crash(event.reason));
@@ -329,7 +330,11 @@ void main() { colour = texture(picture, at) * shade; }`;
       now: () => Date.now(),
       secret: () => crypto.getRandomValues(new Uint32Array(1))[0],
       info: (which) => hold(encoder.encode(infos[which] ? infos[which]() : '')),
-      write_log: (level, at, length) => (consoleOf[level] || console.log).call(console, `Potluck: ${text(at, length)}`),
+      write_log: (level, at, length) => {
+        const line = text(at, length);
+        if (level === 2) lastError = line;
+        (consoleOf[level] || console.log).call(console, `Potluck: ${line}`);
+      },
       open_url: (at, length) => window.open(text(at, length), '_blank', 'noopener'),
 
       file_read: (at, length) => {
@@ -419,6 +424,7 @@ void main() { colour = texture(picture, at) * shade; }`;
           total += length;
         }
         for (let end; (end = lines[fd]?.indexOf('\n')) >= 0;) {
+          if (fd === 2) lastError = lines[fd].slice(0, end);
           (fd === 2 ? console.error : console.log)(lines[fd].slice(0, end));
           lines[fd] = lines[fd].slice(end + 1);
         }
