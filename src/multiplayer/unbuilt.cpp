@@ -7,8 +7,6 @@
 #include "economy/shop/special_offer.h"
 #include "economy/store/purchase_check.h"
 #include "multiplayer/lobby/loading_canvas.h"
-#include "multiplayer/lobby/room_lobby_page.h"
-#include "multiplayer/lobby/top_panel.h"
 #include "multiplayer/matchmaking/local_host_join_page.h"
 #include "multiplayer/matchmaking/online_lobby_page.h"
 #include "screens/tools/upgrade_center.h"
@@ -33,19 +31,12 @@ bool OnlineLobbyPage::IsRoomAvailible(const rooms::RoomInfo&) { return false; }
 void Promotion::InitialisePromotion(Bundle&) { Unbuilt("Promotion"); }
 void PurchaseCheck::AssignStoreUI(Purchasable*, CosmeticData*) { Unbuilt("PurchaseCheck"); }
 void PurchaseCheck::AssignUI(Purchasable*, CosmeticData*, bool) { Unbuilt("PurchaseCheck"); }
-void RoomLobbyPage::RPCLevelSelected(int, int) { Unbuilt("RoomLobbyPage"); }
-void RoomLobbyPage::SelectLevel(int, int) { Unbuilt("RoomLobbyPage"); }
-void RoomLobbyPage::StartTutor() { Unbuilt("RoomLobbyPage"); }
 void ShopEntryBase::ImpressionAD() { Unbuilt("ShopEntryBase"); }
 void ShopEntryBase::ImpressionIAP() { Unbuilt("ShopEntryBase"); }
 void ShopEntryBase::InvalidateItem() { Unbuilt("ShopEntryBase"); }
 void ShopEntryBase::UpdateCooldown(TimeSpan) { Unbuilt("ShopEntryBase"); }
 void SingularBooster::InitialiseSingularBooster(Bundle&) { Unbuilt("SingularBooster"); }
 void SpecialOffer::InitialiseSpecialOffer(Bundle&, bool) { Unbuilt("SpecialOffer"); }
-void TopPanel::BackToOnlineMode() { Unbuilt("TopPanel"); }
-void TopPanel::ConfirmedLeaveLobby() { Unbuilt("TopPanel"); }
-void TopPanel::LeaveLobbyPage() { Unbuilt("TopPanel"); }
-void TopPanel::ToLobbyPage() { Unbuilt("TopPanel"); }
 void UpgradeCenter::LoadToolUpgrades() { Unbuilt("UpgradeCenter"); }
 void UpgradeCenter::UpdateHomeScreenNotification() { Unbuilt("UpgradeCenter"); }
 

@@ -5,6 +5,7 @@
 #include "match/scene_numbers.h"
 #include "scenes/kit/sounds.h"
 #include "scenes/kitchen/kitchen_pieces.h"
+#include "scenes/levels/levels_pages.h"
 #include "scenes/main_scene.h"
 #include "scenes/match/match_scenes.h"
 #include "scenes/multiplayer/multiplayer_objects.h"
@@ -16,6 +17,7 @@ void DefineGame() {
   // Templates that data assets and peers ask for by name.
   DefineKitchenTemplates();
   DefinePlayerTemplates();
+  DefineLevelTemplates();
 
   // Scenes.
   Scenes::Define(kStartUpScene, "StartUpScene", BuildStartUpScene);

@@ -6,7 +6,9 @@
 #include "scenes/foundation/foundation_objects.h"
 #include "scenes/home/home_pages.h"
 #include "scenes/kit/kit.h"
+#include "scenes/levels/levels_pages.h"
 #include "scenes/multiplayer/multiplayer_objects.h"
+#include "scenes/multiplayer/room_lobby.h"
 #include "scenes/notices/notice_pages.h"
 #include "scenes/onboarding/guidance.h"
 #include "scenes/settings/settings_pages.h"
@@ -38,6 +40,8 @@ void BuildMainScene(Node root) {
   BuildRejoinController(scene.managers);
 
   BuildHome(scene);
+  BuildRoomLobby(scene);  // under the level choice
+  BuildLevelSelect(scene);
   BuildWardrobe(scene);
   BuildTasks(scene);
   BuildBoosters(scene);

@@ -123,6 +123,61 @@ TEST_P(BothRoutesTest, TheRoutesReadFractionsDifferently) {
   EXPECT_EQ(stars[2], GetParam() ? 0 : 1252);
 }
 
+// The worksheets report ids and names that do not add up, and go on. The CSV route only reports a missing asset.
+TEST_F(ImportTest, EachSheetReportsWhatDoesNotAddUp) {
+  using Change = std::function<void(std::map<std::string, std::vector<Cells>>&)>;
+  const struct {
+    Change change;
+    std::string message;
+    bool csvToo = false;
+  } cases[] = {
+      {[](auto& r) { r["tools"].push_back({{"Tool", "Board"}, {"ID", "2"}}); },
+       "Tool name repeated : <color=red>Board</color>, Check spreadsheet"},
+      {[](auto& r) { r["tools"].push_back({{"Tool", "BREAK LINE"}}); }, "Tool list Break line reached"},
+      {[](auto& r) { r["ingredients"].push_back({{"Ingredient", "Fish"}}); },
+       "Ingredient ID not match : <color=red>4</color>, Check Spreadsheet"},
+      {[](auto& r) { r["ingredients"].push_back({{"Ingredient", "Fish"}, {"Ingredient ID", "4"}}); },
+       "Ingredient name repeated : <color=red>Fish</color>, Check spreadsheet"},
+      {[](auto& r) { r["ingredients"].push_back({{"Ingredient", "Roe"}}); },
+       "No ingredient data found with name matching <color=red>Roe</color> in Resource folder", true},
+      {[](auto& r) { r["ingredients"].push_back({{"Ingredient", "Break Line"}, {"Ingredient ID", "BREAK LINE"}}); },
+       "Ingredient list Break line reached"},
+      {[](auto& r) { r["recipes"][1]["RecipeID"] = "5"; },
+       "Recipe ID not match : <color=red>1</color>, check spreadsheet"},
+      {[](auto& r) { r["recipes"].push_back({{"Recipe Name", "Stew"}, {"RecipeID", "2"}}); },
+       "Recipe name repeated : <color=red>Stew</color>, Check spreadsheet"},
+      {[](auto& r) { r["recipes"].push_back({{"Recipe Name", "Curry"}}); },
+       "No Recipe data found with name matching <color=red>Curry</color> in Resource folder", true},
+      {[](auto& r) { r["recipes"][0]["Step block"] = "pt. 1"; },
+       "Step name incorrect on spreadsheet : <color=red>pt. 1</color>"},
+      {[](auto& r) { r["recipes"][2]["Ingredient ID"] = "9"; }, "No ingredient found with ID : <color=red>9</color>"},
+      {[](auto& r) { r["recipes"][1]["tool ID"] = "5"; }, "No tool found with ID : <color=red>5</color>"},
+      {[](auto& r) { r["recipes"].push_back({{"Recipe Name", "break line"}}); }, "Recipe list Break line reached"},
+      {[](auto& r) { r["levels"][1]["Players"] = "7P"; }, "Players count column has invalid text. Check spreadsheet"},
+      {[](auto& r) { r["levels"][1].erase("PlateID"), r["levels"][0]["PlatesCount"] = "2"; },
+       "Error on Level : <color=red>Sushi 1</color>, Player set :  <color=red>1</color>,  Plate spawning is greater "
+       "than 0 but nothing is in plate list."},
+      {[](auto& r) { r["levels"][0].erase("RecipeID1"); },
+       "Error on Level : <color=red>Sushi 1</color>, Player set : <color=red>2</color>,  Recipe spawning is greater "
+       "than 0 but nothing is in recipe list."},
+      {[](auto& r) { r["levels"].push_back({{"Theme", "Sushi"}}); },
+       "Theme name repeated : <color=red>Sushi</color>, Check spreadsheet"},
+      {[](auto& r) { r["levels"].push_back({{"Theme", "Ramen"}}); },
+       "No Theme data found with name matching <color=red>Ramen</color> in Resource folder", true},
+      {[](auto& r) { r["levels"].push_back({{"Theme", "BREAK LINE"}}); }, "Theme list Break line reached"},
+  };
+  const auto soundRows = rows;
+  for (const auto& [change, message, csvToo] : cases) {
+    for (const bool worksheets : {true, false}) {
+      rows = soundRows;
+      change(rows);
+      host.log.clear();
+      Run(worksheets ? kWorksheetRoute : std::vector<std::string>{"SyncAll"});
+      EXPECT_EQ(Logged(message), worksheets || csvToo) << (worksheets ? "Worksheets: " : "Csv: ") << message;
+    }
+  }
+}
+
 TEST_F(ImportTest, ARecipeNeverTakesTheIngredientsOfTheNext) {
   rows["recipes"][1].erase("Ingredient Amount");
   rows["recipes"].push_back({{"RecipeID", "7"}, {"Ingredient ID", "3"}, {"Ingredient Amount", "1"}});

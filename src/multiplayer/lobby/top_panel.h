@@ -1,12 +1,19 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/core.h"
 
 namespace potluck {
 
+class LoadingCanvas;
+class PhotonCustomPlayer;
+class RoomLobbyPage;
+class Text;
+class UIController;
 class UI_PageBase;
+class UI_PageTracker;
 
 // The ways out of the room lobby, and the countdown that removes an idle player from it.
 class TopPanel : public Component {
@@ -24,6 +31,17 @@ class TopPanel : public Component {
   // Set by the scene.
   Ref<UI_PageBase> thisPage;
   Ref<UI_PageBase> levelSelectPage;
+  Ref<LoadingCanvas> loadingCanvas;
+  Ref<UI_PageTracker> pageTracker;
+  Ref<UIController> confirmLevelPage;
+  bool afkEnabled = false;
+  Ref<Object> afkBar, readyBar;
+  Ref<Text> afkText;  // its term has a "time" parameter
+  int maxAfkTime = 25;
+  Hook AFKDisconnected;
+
+  bool closing = false;
+  int afkTime = 0;
 
   void LeaveLobbyPage();  // asks first in a party or online room
   void ConfirmedLeaveLobby();
@@ -32,6 +50,61 @@ class TopPanel : public Component {
 
   void StartAFK();
   void StopAFK();
+  bool afkRunning() const { return afkTimer.running(); }
+  void UpdateAFKText();
+
+ private:
+  void Awake() override;
+  void OnDestroy() override;
+
+  void PhotonCustomPlayer_OnPlayerDisconnectedFromPhoton(PhotonCustomPlayer& player, int playerID, int var);
+  void ControllerBase_PlayerAbortGame();
+  UI_PageBase* returningPage() const;
+  void OpenLoading();
+  void CloseLoading();
+  void RaiseReturnAnalytic();
+  bool ConfirmationLeftAlone() const;
+  Routine LoadBack();
+  Routine LoadBackToOnlineMode();
+  Routine LoadLobby();
+  Routine AFKCountDown();
+
+  RoutineHandle afkTimer;
+};
+
+// What the lobby's bar shows: the room and kitchen names, a panel for each seat, the room code and the bot switch.
+class SoloTopPanel : public Component {
+ public:
+  struct PlayerPanel {
+    Ref<Object> obj;
+    Ref<Object> playerActive;
+  };
+
+  // Set by the scene.
+  bool roomLobby = false;
+  std::vector<PlayerPanel> playerPanels;
+  Ref<Text> playerName, restaurantText, kitchenNameText;
+  Ref<Object> roomIdHolder;
+  Ref<Object> botButton, botYes, botNo;
+  Ref<RoomLobbyPage> roomLobbyPage;
+  Ref<UI_PageBase> setRestaurantNamePage, setPlayerNamePage, setCosmeticPage;
+
+  void RefreshRoomName();
+  void RefreshKitchen();
+  void RefreshAll();
+  void UpdatActivePlayerPanel();
+  void UpdateRoomIdTile();
+  void UpdateBotButton();
+  void ToggleBotButton();
+  void OpenRestaurantNameSetting();
+  void OpenSetPlayerName();
+  void OpenSetCosmetic();
+
+ private:
+  void Awake() override;
+  void OnEnable() override { RefreshAll(); }
+  void OnPlayerJoined(PhotonCustomPlayer& player, int playerID, int var);
+  void OnPlayerDeleted(PhotonCustomPlayer& player);
 };
 
 }  // namespace potluck

@@ -1,7 +1,12 @@
 #include "scenes/foundation/foundation_objects.h"
 
+#include "economy/currencies/hard_currency.h"
+#include "economy/currencies/soft_currency.h"
+#include "engine/ui/image.h"
 #include "foundation/common/pool_manager.h"
 #include "foundation/data/data_base.h"
+#include "foundation/fly_to/currency_animation.h"
+#include "foundation/fly_to/stars_animation.h"
 #include "foundation/layout/screen_adapters.h"
 #include "foundation/localization/localization.h"
 #include "foundation/pages/ui_page_tracker.h"
@@ -39,7 +44,41 @@ void BuildMusic(Object& parent) {
   music.lobbyBGMSFX = looped("lobby");
 }
 
+// Each burst stays quiet until something is gained.
+template <class T>
+T& Burst(Node layer, std::string name, Node from, Node to) {
+  const Template iconTemplate = DefineTemplate("Foundation/FlyingIcon", [](Object& root) {
+    Node icon = Node(root).Size(72);
+    icon.Add<TranslationAnimationObject>().icon = icon.Add<Image>();
+  });
+  auto& burst = layer.Child(std::move(name)).Inset(0).IgnoresPointer().Add<T>();
+  burst.from = from;
+  burst.to = to;
+  burst.iconTemplate = iconTemplate;
+  burst.maxAmountToSpawn = 30;
+  burst.totalSpawnTime = 0.6f;
+  burst.translationTime = 0.8f;
+  burst.scaleCurve = Curve::Straight({{0, 0.4f}, {0.25f, 1.2f}, {0.85f, 1}, {1, 0.6f}});
+  return burst;
+}
+
 }  // namespace
+
+void BuildFlyingIcons(Node layer, Node coinIcon, Node gemIcon, Node starIcon) {
+  Node icons = layer.Child("FlyingIcons").Inset(0).IgnoresPointer();
+  Node middle = icons.Child("Middle").Size(0).CenterAt(kCenter);
+
+  auto& coins = Burst<CurrencyAnimation>(icons, "Coins", middle, coinIcon);
+  coins.currency = DataBase::instance->coins;
+  coins.sprite = "Icons/coin";
+  auto& gems = Burst<CurrencyAnimation>(icons, "Gems", middle, gemIcon);
+  gems.currency = DataBase::instance->gems;
+  gems.sprite = "Icons/gem";
+  auto& stars = Burst<StarsAnimation>(icons, "Stars", middle, starIcon);
+  stars.goldStarSprite = "Icons/star";
+  stars.amberStarSprite = "Icons/star_amber";
+  stars.purpleStarSprite = "Icons/star_purple";
+}
 
 void BuildLastingFoundation(Object& parent) {
   AddSingle<Localization>(parent, "Localization");

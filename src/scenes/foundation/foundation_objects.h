@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/object.h"
+#include "engine/ui/node.h"
 
 namespace potluck::scenes {
 
@@ -9,5 +10,9 @@ void BuildLastingFoundation(Object& parent);
 
 // For the main scene: the object pools, the back stack and the music.
 void BuildMainFoundation(Object& parent);
+
+// Coins and gems that fly from the middle of the screen to their counters when they are gained, and a match's stars
+// that fly to the level star when the lobby grants them. Build it last in its layer, over what it flies across.
+void BuildFlyingIcons(Node layer, Node coinIcon, Node gemIcon, Node starIcon);
 
 }  // namespace potluck::scenes

@@ -3,6 +3,7 @@
 #include "economy/currencies/hard_currency.h"
 #include "economy/currencies/soft_currency.h"
 #include "foundation/data/data_base.h"
+#include "scenes/foundation/foundation_objects.h"
 #include "scenes/home/home_pages.h"
 #include "scenes/kit/pages.h"
 #include "scenes/main_scene.h"
@@ -10,8 +11,8 @@
 namespace potluck::scenes {
 namespace {
 
-// A star with the level on it, over the left end of the bar.
-void BuildLevel(Node row) {
+// A star with the level on it, over the left end of the bar. Gives the star.
+Node BuildLevel(Node row) {
   Node level = row.Child("Level").Size(290, 88);
   auto& bar = level.Add<ExperienceUITopSection>();
   const kit::BarParts parts = kit::Bar(level, "Experience", kit::kPurple, 60);
@@ -20,6 +21,7 @@ void BuildLevel(Node row) {
   Node star = kit::Icon(level, "Star", "experience", 132).At(kLeft, {-14, 4});
   bar.currentLevel = kit::Outlined(star, "Number", "", kit::kBodyText).OneLine().Move(0, -6);
   bar.PlayerLevelUpEvent.Wire(kit::Sound("level_up"));
+  return star;
 }
 
 void BuildRankUp(Node parent) {
@@ -38,7 +40,7 @@ void BuildRankUp(Node parent) {
 void BuildBalances(MainScene& scene) {
   Node row = scene.topBar.SafeChild().Row("Balances", 20).Height(kit::kTopBarHeight).At(kTop);
   row.Padding({32, 0}).Align(kLeft);
-  BuildLevel(row);
+  const Node star = BuildLevel(row);
 
   const kit::CounterParts coins = kit::Counter(row, "Coins", "coin");
   const kit::CounterParts gems = kit::Counter(row, "Gems", "gem");
@@ -51,6 +53,7 @@ void BuildBalances(MainScene& scene) {
   counters.gems = DataBase::instance->gems;
 
   BuildRankUp(scene.popups);
+  scene.WhenBuilt([&scene, coins, gems, star] { BuildFlyingIcons(scene.popups, coins.icon, gems.icon, star); });
 }
 
 }  // namespace potluck::scenes

@@ -21,25 +21,6 @@ namespace {
 using backend::FunctionResult;
 using backend::TitleDataResult;
 
-// The order of the registry's built-in texts.
-enum BuiltInText {
-  kGameModes,
-  kShop,
-  kMissions,
-  kToolUpgrades,
-  kExpLevels,
-  kTasks,
-  kMarketBoard,
-  kAvatarCosmetics,
-  kDailyCat,
-  kAdCat,
-  kNpcNames,
-  kRestaurantNames,
-  kKitchenCosmetics,
-  kStarterNames,
-  kLoginReward,
-};
-
 template <class Function>
 backend::ExecuteFunction CallOf(const Function& function) {
   return {Function::kName, ToJson(function)};
@@ -119,7 +100,7 @@ void PlayFabTitleConsumer::AppVersionReceived(const TitleDataResult& result) {
   if (installed < *published) return ShowUpdateAlert();
 
   needUpdate = false;
-  shopDB->iapProducts.clear();
+  ClearTitleDataInfo();
   GetAllTitleData();
 }
 
@@ -143,27 +124,44 @@ void PlayFabTitleConsumer::OnApplicationPause(bool paused) {
 
 // ---- The tables, which come with the app ----
 
-void PlayFabTitleConsumer::GetAllTitleData() {
-  DebugLog("Loading local json files....");
-  const auto text = [](BuiltInText which) { return ElementOrDefault(DataBase::instance->jsonFiles, which).text(); };
-  LocalTitleData& local = *localTitleData;
-  local.GameModesJSON = text(kGameModes);
-  local.ShopJSON = text(kShop);
-  local.MissionsJSON = text(kMissions);
-  local.ToolUpgradesJSON = text(kToolUpgrades);
-  local.ExpLevelsJSON = text(kExpLevels);
-  local.TasksJSON = text(kTasks);
-  local.MarketBoardJSON = text(kMarketBoard);
-  local.AvatarCosmeticsJSON = text(kAvatarCosmetics);
-  local.DailyCatJSON = text(kDailyCat);
-  local.AdCatJSON = text(kAdCat);
-  local.KitchenCosmeticsJSON = text(kKitchenCosmetics);
-  local.LoginRewardJSON = text(kLoginReward);
-  local.npcNames = SplitNames(text(kNpcNames));
-  local.starterNames = SplitNames(text(kStarterNames));
-  local.restaurantNames = JsonEX::ArrayWrapper(text(kRestaurantNames));
+void PlayFabTitleConsumer::ClearTitleDataInfo() { shopDB->iapProducts = {}; }
 
+// The order of the built-in texts.
+void PlayFabTitleConsumer::GetAllTitleData() {
+  LoadLocalJson({Game_Modes_Key(), Shop_Key(), Missions_Key(), Tool_Upgrades_Key(), Exp_Levels_Key(), Tasks_Key(),
+                 Market_Board_Key(), Avatar_Cosmetics_Key(), Daily_Cat_Key(), Ad_Cat_Key(), NPC_Names_Key,
+                 Restaurant_Key, Kitchen_Cosmetics_Key(), Starter_Names_Key, Login_Reward_Key});
+}
+
+// Answers at once, as the backend would: each key with the built-in text at its position.
+void PlayFabTitleConsumer::LoadLocalJson(const std::vector<std::string>& keys) {
+  DebugLog("Loading local json files....");
+  const std::vector<TextAsset>& texts = DataBase::instance->jsonFiles;
+  if (texts.size() < keys.size())
+    Log::Error("The registry has {} of the {} title data texts", texts.size(), keys.size());
+  TitleDataResult result;
+  for (int i = 0; i < Count(keys); ++i) result.data[keys[i]] = ElementOrDefault(texts, i).text();
+  DataReceived(result);
+}
+
+void PlayFabTitleConsumer::DataReceived(const TitleDataResult& result) {
   DebugLog("title data JSON Receieved, applying...");
+  LocalTitleData& local = *localTitleData;
+  local.GameModesJSON = result.Value(Game_Modes_Key());
+  local.ShopJSON = result.Value(Shop_Key());
+  local.MissionsJSON = result.Value(Missions_Key());
+  local.ToolUpgradesJSON = result.Value(Tool_Upgrades_Key());
+  local.ExpLevelsJSON = result.Value(Exp_Levels_Key());
+  local.TasksJSON = result.Value(Tasks_Key());
+  local.MarketBoardJSON = result.Value(Market_Board_Key());
+  local.AvatarCosmeticsJSON = result.Value(Avatar_Cosmetics_Key());
+  local.DailyCatJSON = result.Value(Daily_Cat_Key());
+  local.AdCatJSON = result.Value(Ad_Cat_Key());
+  local.KitchenCosmeticsJSON = result.Value(Kitchen_Cosmetics_Key());
+  local.LoginRewardJSON = result.Value(Login_Reward_Key);
+  local.npcNames = SplitNames(result.Value(NPC_Names_Key));
+  local.starterNames = SplitNames(result.Value(Starter_Names_Key));
+  local.restaurantNames = JsonEX::ArrayWrapper(result.Value(Restaurant_Key));
   ApplyAllTitleData();
 }
 

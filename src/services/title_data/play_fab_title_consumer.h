@@ -31,9 +31,40 @@ class PlayFabTitleConsumer : public Component {
   // Set by the scene.
   bool debugMode = true;
   std::string googlePlayID;  // this app's id in the phone's store
-  std::string App_Version_Key = backend::kAppVersionKey;
-  std::string Last_Promotion_Refresh_Key = backend::kLastPromotionRefreshKey;
+
+  // The names of the title data. The first three are read from the backend; the others name the built-in texts,
+  // which stand in `DataBase.jsonFiles` in the order of `GetAllTitleData`.
+  std::string _Game_Modes_Key = "GameModes";
+  std::string _Shop_Key = "Shop";
   std::string Promotion_Refresh_Key = backend::kPromotionRefreshIdKey;
+  std::string Last_Promotion_Refresh_Key = backend::kLastPromotionRefreshKey;
+  std::string _Kitchen_Cosmetics_Key = "KitchenCosmetics";
+  std::string _Missions_Key = "Missions";
+  std::string _Tool_Upgrades_Key = "ToolUpgrades";
+  std::string _Exp_Levels_Key = "ExpLevels";
+  std::string _Tasks_Key = "Tasks";
+  std::string _Market_Board_Key = "MarketBoard";
+  std::string _Avatar_Cosmetics_Key = "AvatarCosmetics";
+  std::string _Daily_Cat_Key = "DailyCat";
+  std::string _Ad_Cat_Key = "AdCat";
+  std::string NPC_Names_Key = "NpcNames";
+  std::string Starter_Names_Key = "StarterNames";
+  std::string Restaurant_Key = "RestaurantNames";
+  std::string App_Version_Key = backend::kAppVersionKey;
+  std::string Login_Reward_Key = "LoginRewards";
+
+  const std::string& Game_Modes_Key() const { return _Game_Modes_Key; }
+  const std::string& Shop_Key() const { return _Shop_Key; }
+  const std::string& Kitchen_Cosmetics_Key() const { return _Kitchen_Cosmetics_Key; }
+  const std::string& Missions_Key() const { return _Missions_Key; }
+  const std::string& Tool_Upgrades_Key() const { return _Tool_Upgrades_Key; }
+  const std::string& Exp_Levels_Key() const { return _Exp_Levels_Key; }
+  const std::string& Tasks_Key() const { return _Tasks_Key; }
+  const std::string& Market_Board_Key() const { return _Market_Board_Key; }
+  const std::string& Avatar_Cosmetics_Key() const { return _Avatar_Cosmetics_Key; }
+  const std::string& Daily_Cat_Key() const { return _Daily_Cat_Key; }
+  const std::string& Ad_Cat_Key() const { return _Ad_Cat_Key; }
+
   LevelDesignData* designData = nullptr;
   ShopDB* shopDB = nullptr;
   MissionsDB* missionsDB = nullptr;
@@ -60,7 +91,10 @@ class PlayFabTitleConsumer : public Component {
   void AppVersionReceived(const backend::TitleDataResult& result);
   void ShowUpdateAlert();
   void GoToStorePage();
+  void ClearTitleDataInfo();
   void GetAllTitleData();
+  void LoadLocalJson(const std::vector<std::string>& keys);
+  void DataReceived(const backend::TitleDataResult& result);
   void GetPromotionRefreshId();
   void PromotionRefreshIdReceived(const backend::TitleDataResult& result);
   static void GetTitleDataKeyValue(std::vector<std::string> keys, Callback<const backend::TitleDataResult&> received);

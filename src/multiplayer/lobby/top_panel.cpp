@@ -1,0 +1,294 @@
+#include "multiplayer/lobby/top_panel.h"
+
+#include "economy/rewards/ad_cat_slot.h"
+#include "engine/core/input.h"
+#include "engine/ui/text.h"
+#include "foundation/data/level_data.h"
+#include "foundation/pages/ui_page_base.h"
+#include "foundation/pages/ui_page_tracker.h"
+#include "foundation/panels/ui_controller.h"
+#include "match/controllers/game_controller_base.h"
+#include "match/gm.h"
+#include "multiplayer/chefs/photon_ai_player.h"
+#include "multiplayer/lobby/loading_canvas.h"
+#include "multiplayer/lobby/room_lobby_page.h"
+#include "multiplayer/manager/photon_network_manager.h"
+#include "multiplayer/manager/room_keys.h"
+#include "multiplayer/matchmaking/multiplayer_join_room_base.h"
+#include "multiplayer/players/photon_custom_player.h"
+#include "screens/notices/leave_kitchen_confirmation_ui.h"
+#include "services/save/local_save_load.h"
+
+namespace potluck {
+namespace {
+
+using NM = PhotonNetworkManager;
+using State = GM::GameState;
+
+constexpr float kLoadingShownFirst = 0.8f;  // before the pages behind it change
+constexpr float kLoadingShownAfter = 1.5f;
+constexpr float kReturnToLobbySeconds = 2.3f;
+constexpr int kPagesAboveHome = 3;
+constexpr int kPagesAboveOnlinePage = 2;
+
+bool IsOpen(const UI_PageBase* page) { return page && page->isOpened; }
+bool InLobby() { return GM::IsState(State::Lobby); }
+
+}  // namespace
+
+// ---- TopPanel ----
+
+void TopPanel::Awake() {
+  if (!instance) instance = this;
+  PhotonCustomPlayer::OnPlayerDisconnectedFromPhoton.Add(this,
+                                                         &TopPanel::PhotonCustomPlayer_OnPlayerDisconnectedFromPhoton);
+  GameControllerBase::PlayerAbortGame.Add(this, &TopPanel::ControllerBase_PlayerAbortGame);
+  LeaveKitchenConfirmationUI::OnOnlineModeExit.Add(this, &TopPanel::ConfirmedLeaveLobby);
+  MultiplayerJoinRoomBase::OnCancelMatchMaking.Add(this, &TopPanel::ConfirmedLeaveLobby);
+}
+
+void TopPanel::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void TopPanel::LeaveLobbyPage() {
+  if (InLobby() && (NM::isOnline() || NM::isParty())) return OnOnlineModeExitAttempt();
+  ConfirmedLeaveLobby();
+}
+
+void TopPanel::ConfirmedLeaveLobby() {
+  if (!InLobby()) return;
+  if (thisPage) thisPage->ClosePage();
+  if (!closing) StartRoutine(LoadBack());
+}
+
+void TopPanel::BackToOnlineMode() {
+  if (!InLobby()) return;
+  if (thisPage) thisPage->ClosePage();
+  if (!closing) StartRoutine(LoadBackToOnlineMode());
+}
+
+void TopPanel::ToLobbyPage() {
+  if (!closing) StartRoutine(LoadLobby());
+}
+
+UI_PageBase* TopPanel::returningPage() const {
+  const LoadingCanvas* pages = loadingCanvas ? loadingCanvas.get() : LoadingCanvas::instance.get();
+  return pages ? pages->returningToLobbyLoadingScreen.get() : nullptr;
+}
+
+void TopPanel::OpenLoading() {
+  if (UI_PageBase* page = returningPage()) page->OpenPage();
+}
+
+void TopPanel::CloseLoading() {
+  if (UI_PageBase* page = returningPage()) page->ClosePage();
+}
+
+void TopPanel::RaiseReturnAnalytic() {
+  if (!OnReturnLobbyAnalytic.hasListeners()) return;
+  const LevelData* level = GM::instance ? GM::instance->selectedLevel : nullptr;
+  OnReturnLobbyAnalytic(NameOf(NM::CurrentMode()), level ? level->uniqueID : "None",
+                        NM::instance ? NM::instance->RoomName() : "");
+}
+
+bool TopPanel::ConfirmationLeftAlone() const {
+  return !IsOpen(thisPage) && confirmLevelPage && confirmLevelPage->isShow();
+}
+
+Routine TopPanel::LoadBack() {
+  closing = true;
+  OpenLoading();
+  co_await Seconds(kLoadingShownFirst);
+  UI_PageTracker* tracker = pageTracker ? pageTracker.get() : UI_PageTracker::instance.get();
+  for (int page = 0; tracker && page < kPagesAboveHome; ++page) tracker->Back();
+  co_await Seconds(kLoadingShownAfter);
+  CloseLoading();
+  closing = false;
+  OnLoadBack();
+  AdCatSlot::Impression();
+  RaiseReturnAnalytic();
+}
+
+Routine TopPanel::LoadBackToOnlineMode() {
+  closing = true;
+  OpenLoading();
+  co_await Seconds(kLoadingShownFirst);
+  UI_PageTracker* tracker = pageTracker ? pageTracker.get() : UI_PageTracker::instance.get();
+  for (int page = 0; tracker && page < kPagesAboveOnlinePage; ++page) tracker->Back();
+  co_await Seconds(kLoadingShownAfter);
+  CloseLoading();
+  closing = false;
+}
+
+Routine TopPanel::LoadLobby() {
+  closing = true;
+  OpenLoading();
+  co_await Seconds(kReturnToLobbySeconds);
+  if (ConfirmationLeftAlone()) {
+    confirmLevelPage->Hide();
+    StopAFK();
+  }
+  CloseLoading();
+  closing = false;
+  RaiseReturnAnalytic();
+}
+
+void TopPanel::PhotonCustomPlayer_OnPlayerDisconnectedFromPhoton(PhotonCustomPlayer&, int, int) {
+  if (!IsOpen(thisPage) || NM::isSolo()) return;
+  if (!InLobby() && !GM::IsState(State::LevelSelect)) return;
+  ConfirmedLeaveLobby();
+  AFKDisconnected();
+  StopAFK();
+}
+
+void TopPanel::ControllerBase_PlayerAbortGame() {
+  if (!NM::isOnline() && !NM::isParty()) return;
+  if (thisPage) thisPage->ClosePage();
+  if (!closing) StartRoutine(LoadBack());
+  StopAFK();
+}
+
+// ---- The idle countdown ----
+
+void TopPanel::StartAFK() {
+  if ((NM::isOnline() || NM::isParty()) && afkEnabled) {
+    if (readyBar) readyBar->SetActive(false);
+    StopAFK();
+    afkTimer = StartRoutine(AFKCountDown());
+  }
+  OnConfirmLevelSelect();
+}
+
+void TopPanel::StopAFK() { afkTimer.Stop(); }
+
+void TopPanel::UpdateAFKText() {
+  if (afkText) afkText->SetParameter("time", Format("{}", afkTime));
+}
+
+// Any touch gives back the full time.
+Routine TopPanel::AFKCountDown() {
+  afkTime = maxAfkTime;
+  UpdateAFKText();
+  while (afkTime > 0) {
+    for (float second = 0; second < 1; second += Time::Delta()) {
+      co_await NextFrame();
+      if (!Input::Touches().empty() || Input::AnyPointerPressed()) afkTime = maxAfkTime;
+    }
+    --afkTime;
+    const bool warn = maxAfkTime * 0.5f > static_cast<float>(afkTime);
+    if (afkBar && afkBar->activeSelf() != warn) afkBar->SetActive(warn);
+    UpdateAFKText();
+    if (ConfirmationLeftAlone()) {
+      confirmLevelPage->Hide();
+      co_return;
+    }
+  }
+  ConfirmedLeaveLobby();
+  OnConfirmLevelSelect();
+  AFKDisconnected();
+}
+
+// ---- SoloTopPanel ----
+
+void SoloTopPanel::Awake() {
+  PhotonCustomPlayer::OnPlayerJoined.Add(this, &SoloTopPanel::OnPlayerJoined);
+  PhotonCustomPlayer::OnPlayerDeleted.Add(this, &SoloTopPanel::OnPlayerDeleted);
+  NM::OnJoinedRoomEvent.Add(this, [this](GameMode) { RefreshAll(); });
+  NM::OnRoomNameChanged.Add(this, [this](const std::string&) { RefreshRoomName(); });
+  NM::OnBecomeMasterClient.Add(this, &SoloTopPanel::RefreshKitchen);
+}
+
+void SoloTopPanel::RefreshRoomName() {
+  if (!restaurantText || !NM::instance) return;
+  if (restaurantText->text != NM::instance->RoomName()) restaurantText->SetPlainText(NM::instance->RoomName());
+}
+
+void SoloTopPanel::RefreshKitchen() {
+  if (!kitchenNameText || !*LocalSaveLoad::isLoaded) return;
+  Log::Info("Start Changing name");
+  if (NM::isSolo() || !NM::isInRoom()) {
+    kitchenNameText->SetPlainText(LocalSaveLoad::restaurantWithSuffix());
+    return;
+  }
+  const std::string name = NM::getHostKitchenDisplayName();
+  kitchenNameText->SetPlainText(name);
+  Log::Info("Changing resturant name to: {}", name);
+}
+
+void SoloTopPanel::RefreshAll() {
+  RefreshRoomName();
+  RefreshKitchen();
+}
+
+void SoloTopPanel::OnPlayerJoined(PhotonCustomPlayer&, int, int) {
+  if (roomLobby) UpdatActivePlayerPanel();
+  UpdateRoomIdTile();
+  UpdateBotButton();
+}
+
+void SoloTopPanel::OnPlayerDeleted(PhotonCustomPlayer&) {
+  if (roomLobby) UpdatActivePlayerPanel();
+}
+
+void SoloTopPanel::UpdatActivePlayerPanel() {
+  for (PlayerPanel& panel : playerPanels) {
+    if (panel.obj) panel.obj->SetActive(false);
+    if (panel.playerActive) panel.playerActive->SetActive(false);
+  }
+  int shown = 0;
+  if (NM::isParty() && NM::instance) shown = NM::instance->maxPlayers;
+  if (NM::isOnline()) shown = NM::kOnlineSeats;
+  for (int i = 0; i < std::min(shown, Count(playerPanels)); ++i) {
+    if (playerPanels[i].obj) playerPanels[i].obj->SetActive(true);
+  }
+  int marked = 0;
+  const auto mark = [&] {
+    if (InRange(playerPanels, marked) && playerPanels[marked].playerActive) {
+      playerPanels[marked].playerActive->SetActive(true);
+    }
+    ++marked;
+  };
+  for (int person = 0; person < Count(rooms::Client::Get().participants()); ++person) mark();
+  if (!NM::instance) return;
+  for (const PhotonAIPlayer* chef : NM::instance->aiSlots) {
+    if (chef && !chef->thisPlayerName.empty()) mark();
+  }
+}
+
+void SoloTopPanel::UpdateRoomIdTile() {
+  if (roomIdHolder) roomIdHolder->SetActive(NM::isParty());
+}
+
+void SoloTopPanel::UpdateBotButton() {
+  if (!botButton) return;
+  const rooms::RoomInfo* room = rooms::Client::Get().room();
+  const bool has = room && room->properties.contains(RoomKeys::kBotJoin);
+  botButton->SetActive(NM::isMaster() && NM::isOnline() && has);
+  if (!has) return;
+  const bool on = NM::GetPropertyBool(RoomKeys::kBotJoin, false);
+  if (botYes) botYes->SetActive(on);
+  if (botNo) botNo->SetActive(!on);
+}
+
+void SoloTopPanel::ToggleBotButton() {
+  const bool value = !NM::GetPropertyBool(RoomKeys::kBotJoin, true);
+  NM::SetProperty(RoomKeys::kBotJoin, value);
+  if (roomLobbyPage) value ? roomLobbyPage->RestartBotJoin() : roomLobbyPage->StopBotJoin();
+  UpdateBotButton();
+}
+
+namespace {
+
+void OpenOrComplain(UI_PageBase* page, std::string_view name) {
+  if (!page) return Log::Error("{} Page Missing", name);
+  page->OpenPage();
+}
+
+}  // namespace
+
+void SoloTopPanel::OpenRestaurantNameSetting() { OpenOrComplain(setRestaurantNamePage, "setRestaurantNamePage"); }
+void SoloTopPanel::OpenSetPlayerName() { OpenOrComplain(setPlayerNamePage, "setPlayerNamePage"); }
+void SoloTopPanel::OpenSetCosmetic() { OpenOrComplain(setCosmeticPage, "setCosmeticPage"); }
+
+}  // namespace potluck

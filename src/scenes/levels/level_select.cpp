@@ -1,0 +1,210 @@
+#include "engine/ui/button.h"
+#include "engine/ui/snap_scroller.h"
+#include "foundation/data/theme_data.h"
+#include "foundation/pages/ui_controller_check_involk.h"
+#include "multiplayer/manager/photon_network_manager.h"
+#include "scenes/economy/economy_pages.h"
+#include "scenes/levels/level_parts.h"
+#include "scenes/levels/levels_pages.h"
+#include "scenes/main_scene.h"
+#include "screens/levels/confirm_level.h"
+#include "screens/levels/level_select_page.h"
+#include "screens/levels/level_slots.h"
+#include "screens/levels/theme_unlock.h"
+#include "screens/notices/leave_kitchen_confirmation_ui.h"
+
+namespace potluck::scenes {
+namespace {
+
+constexpr float kBuildingRowHeight = 440;
+constexpr float kConfirmPicture = 260;
+
+UIControllerCheckInvolk& Involker(Node root, UI_PageBase& page, UIController& controller) {
+  auto& involk = root.Add<UIControllerCheckInvolk>();
+  involk.ui_page = page;
+  involk.ui_controller = controller;
+  return involk;
+}
+
+SnapScroller& ScrollerOf(Node content) { return content.Parent().Get<SnapScroller>(); }
+
+void BuildBuildingRow(Node parent, LevelSelectPage& page) {
+  Node row = parent.Row("Buildings", 8).Height(kBuildingRowHeight);
+  auto& builder = row.Add<ThemeHousesBuilder>();
+  Node previous = kit::IconButton(row, "Previous", "back");
+  Node content = row.Pages("Houses");
+  Node next = kit::IconButton(row, "Next", "next");
+  builder.buildingSpawnPoint = content;
+  builder.BuildingSN = ScrollerOf(content);
+  builder.prevButton = previous;
+  builder.nextButton = next;
+  builder.levelSelectPage = page;
+}
+
+ThemeLevelSelectBuilder& BuildLevelPages(Node parent, UI_PageBase& page) {
+  Node content = parent.Pages("Menus");
+  auto& builder = content.Parent().Add<ThemeLevelSelectBuilder>();
+  builder.LevelSN = ScrollerOf(content);
+  builder.levelSpawnPoint = content;
+  builder.uiPage = page;
+  builder.cuisinePage = DefineTemplate("Levels/CuisinePage", BuildCuisinePage);
+  return builder;
+}
+
+// The pointer at the play button for a first match; taps go through it.
+UI_PageBase& BuildTapPlayHint(Node card) {
+  auto hint = kit::Page(card, "TapPlay", PanelMotion::Pop);
+  hint.root.Floating().IgnoresPointer();
+  Node pointer = hint.body.Column("Pointer", 4).Size(520, 200).At(kBottom, {0, 180});
+  kit::Outlined(pointer, "Label", Term("Levels/Tap_Play"), kit::kBodyText).OneLine();
+  kit::Bob(kit::Icon(pointer, "Arrow", "next", 110).Rotate(-90));
+  return hint.page;
+}
+
+void BuildConfirmLevel(MainScene& scene, Node parent, LevelSelectPage& page) {
+  Node card = kit::Card(parent, "Confirm").Width(960).CenterAt(kCenter).Padding(40, 110, 40, 40).Hidden();
+  auto& confirm = card.Add<ConfirmLevel>();
+  kit::PopIn(card);
+  confirm._levelTitleName = kit::LabelOf(kit::Ribbon(card, "Menu", "", kit::Secondary).Floating().CenterAt(kTop));
+  confirm._exitButton = kit::IconButton(card, "Exit", "close").Floating().CenterAt(kTopRight, {-30, -20});
+
+  Node about = card.Row("About", kit::kGap).Height(kConfirmPicture);
+  confirm._levelIcon = about.Picture("Picture").Size(kConfirmPicture);
+  Node names = about.Column("Names", 12).Grow().Align(kLeft);
+  confirm._levelName = kit::Heading(names, "Name").OneLine().Align(kLeft);
+  StarRow stars = BuildStarRow(names, "Stars", 46);
+  confirm._levelStarsParent = stars.lit;
+  Node ribbon = kit::Pill(names, "New", kit::kRed).Width(200).Grow(0).Hidden();
+  kit::Outlined(ribbon, "Label", Term("Levels/New"), kit::kSmallText).OneLine().Grow();
+  confirm._newLevelRibbonText = ribbon;
+
+  Node chefs = card.Row("Chefs", 12).Height(90);
+  for (int k = 0; k < LevelData::kPlayerCounts; ++k) kit::Icon(chefs, Format("Chef{}", k + 1), "player", 90);
+  confirm._playerCountParent = chefs;
+  BuildRoomBoosters(scene, card);
+
+  Node enough = card.Column("Enough", 16);
+  Node play = kit::Button(enough, "Play", kit::Primary, Term("Common/Play"), kit::kTitleText).Height(170);
+  Node ready = kit::Button(enough, "Ready", kit::Primary, Term("Game/Ready"), kit::kTitleText).Height(170).Hidden();
+  Node done = kit::Pill(enough, "DoneReady", kit::kCream).Height(120).Hidden();
+  kit::Icon(done, "Tick", "check", 80);
+  kit::Heading(done, "Label", Term("Levels/Waiting_Ready")).OneLine().Grow();
+  confirm._readyCount = kit::Heading(done, "Count", "").OneLine().Width(140);
+  play.OnClick(page, &LevelSelectPage::ReadyMe);
+  ready.OnClick(page, &LevelSelectPage::ReadyMe);
+  Node notEnough = card.Row("NotEnough", 16).Height(120).Hidden();
+  kit::Spinner(notEnough, "Spinner", 90);
+  kit::Body(notEnough, "Label", Term("Levels/Need_Chefs")).Grow();
+  confirm._enoughPlayers = enough;
+  confirm._notEnoughPlayers = notEnough;
+  confirm._play = play;
+  confirm._ready = ready;
+  confirm._doneReady = done;
+  confirm.tapPlayMetaPage = BuildTapPlayHint(card);
+
+  // Solo never counts heads, so a solo room begins with the look of enough chefs.
+  PhotonNetworkManager::OnJoinedRoomEvent.Add(confirm, [enough, notEnough](GameMode mode) {
+    if (mode != GameMode::Solo) return;
+    enough->SetActive(true);
+    notEnough->SetActive(false);
+  });
+  page._confirmLevel = confirm;
+}
+
+// A popup that opens by itself on its event, and closes on its button.
+template <class T>
+kit::PageOf<UI_PageBase> Popup(Node parent, std::string name, Wording title, kit::Tone tone = kit::Danger) {
+  auto dialog = kit::Dialog(parent, std::move(name), std::move(title), tone);
+  dialog.root.Add<T>();
+  return dialog;
+}
+
+void OkButton(const kit::PageOf<UI_PageBase>& dialog) {
+  kit::Button(dialog.body, "OK", kit::Primary, Term("Common/OK")).OnClick(dialog.page, &UI_PageBase::ClosePage);
+}
+
+void BuildSimplePopup(auto dialog, const char* hint) {
+  kit::Body(dialog.body, "Hint", Term(hint));
+  OkButton(dialog);
+}
+
+void BuildThemeStar(Object& root) {
+  Node star(root);
+  star.Size(110);
+  auto& mark = star.Add<ThemeStar>();
+  kit::Icon(star, "Dim", "star_empty", 110);
+  mark.activeStar = kit::Icon(star, "Lit", "star", 110).Hidden();
+}
+
+void BuildUnlockPopups(Node parent) {
+  BuildSimplePopup(Popup<HostWillSelectLevel>(parent, "HostWillSelect", Term("Levels/Host_Chooses"), kit::Secondary),
+                   "Levels/Host_Chooses_Hint");
+  BuildSimplePopup(Popup<LevelUnlockRequirments>(parent, "LevelNeeds", Term("Levels/Not_Yet")),
+                   "Levels/Level_Needs_Hint");
+  BuildSimplePopup(Popup<ThemeUnlockRequirments>(parent, "MenuNeeds", Term("Levels/Not_Yet")),
+                   "Levels/Menu_Needs_Hint");
+
+  auto course = kit::Dialog(parent, "KitchenOpen", Term("Levels/Kitchen_Open"), kit::Primary);
+  auto& unlockedCourse = course.root.Add<UnlockedCourse>();
+  unlockedCourse.levelImage = kit::Bob(course.body.Picture("Picture").Height(320));
+  unlockedCourse.titleText = kit::Heading(course.body, "Name").OneLine();
+  OkButton(course);
+
+  auto theme = kit::Dialog(parent, "ThemeOpen", "", kit::Gold);
+  kit::Backdrop(theme, kit::Rays);
+  auto& unlockedTheme = theme.root.Add<UnlockedTheme>();
+  unlockedTheme.unlockTitle = theme.title;
+  unlockedTheme.unlockImage = kit::Bob(theme.body.Picture("Picture").Height(340));
+  unlockedTheme.unlockText = kit::Heading(theme.body, "Name").OneLine();
+  unlockedTheme.unlockDescription = kit::Body(theme.body, "About");
+  unlockedTheme.themStarParent = theme.body.Row("Menus", 16).Height(110);
+  unlockedTheme.starTemplate = DefineTemplate("Levels/ThemeStar", BuildThemeStar);
+  OkButton(theme);
+
+  auto menu = kit::Dialog(parent, "MenuOpen", Term("Levels/Menu_Open"), kit::Primary);
+  auto& unlockedMenu = menu.root.Add<UnlockedMenu>();
+  unlockedMenu.unlockImage = kit::Bob(menu.body.Picture("Picture").Height(320));
+  unlockedMenu.unlockTitle = kit::Heading(menu.body, "Name").OneLine();
+  Node places = menu.body.Row("Kitchens", 20).Height(120);
+  for (int i = 0; i < ThemeData::kLevelSlots; ++i)
+    unlockedMenu.menuSlots.push_back(kit::Icon(places, Format("Kitchen{}", i + 1), "hat", 120).Hidden());
+  unlockedMenu.unlockedTheme = unlockedTheme;
+  OkButton(menu);
+
+  auto found = kit::Dialog(parent, "MenuFound", Term("Levels/New_Menu"), kit::Special);
+  auto& discovered = found.root.Add<ThemeDiscovered>();
+  discovered.discoveredThemeImage = kit::Bob(found.body.Picture("Picture").Height(320));
+  discovered.discoveredMenuHeader = kit::Heading(found.body, "Name").OneLine();
+  discovered.discoveredThemeDescription = kit::Body(found.body, "About");
+  OkButton(found);
+}
+
+}  // namespace
+
+void BuildLevelSelect(MainScene& scene) {
+  auto sheet = kit::Sheet(scene.lobby, "LevelSelect", Term("Levels/Title"));
+  auto& page = sheet.root.Add<LevelSelectPage>();
+  page._controllerCheckInvolk = Involker(sheet.root, sheet.page, sheet.controller);
+
+  Node select = sheet.body.Column("SelectTheme", kit::kGap).Grow().Hidden();
+  page._selectTheme = select;
+  BuildBuildingRow(select, page);
+  ThemeLevelSelectBuilder& levels = BuildLevelPages(select, sheet.page);
+  auto& buildings = *select->GetComponentInChildren<ThemeHousesBuilder>(Search::IncludeInactive);
+  // The two rows turn together.
+  buildings.BuildingSN->onPageChanged.Wire(levels.LevelSN.get(), &SnapScroller::ChangePage);
+  levels.LevelSN->onPageChanged.Wire(buildings.BuildingSN.get(), &SnapScroller::ChangePage);
+
+  auto chosen = kit::Page(scene.lobby, "ChosenLevel", PanelMotion::Fade);
+  page._overlayControllerCheckInvolk = Involker(chosen.root, chosen.page, chosen.controller);
+  BuildConfirmLevel(scene, chosen.body, page);
+
+  BuildUnlockPopups(scene.popups);
+  scene.WhenBuilt([&scene, &page] {
+    page._leaveKitchenPage = scene.Find<UI_PageBase>("LeaveKitchen");
+    if (auto* leave = scene.Find<LeaveKitchenConfirmationUI>())
+      LevelSlotHolder::OnOnlineModeExitAttempt.Add(leave, &LeaveKitchenConfirmationUI::ShowConfirmation);
+  });
+}
+
+}  // namespace potluck::scenes

@@ -1,0 +1,175 @@
+// The level select: best stars, the tabs, the unlock of a theme, missions and the head count of the confirmation.
+#include "economy/currencies/hard_currency.h"
+#include "economy/currencies/soft_currency.h"
+#include "foundation/data/cuisine_data.h"
+#include "foundation/data/data_base.h"
+#include "foundation/data/level_design_data.h"
+#include "foundation/data/theme_data.h"
+#include "multiplayer/manager/photon_network_manager.h"
+#include "screens/levels/confirm_level.h"
+#include "screens/levels/level_missions.h"
+#include "screens/levels/level_select_page.h"
+#include "screens/levels/level_slots.h"
+#include "screens/levels/theme_unlock.h"
+#include "services/player_data/play_fab_data.h"
+#include "support/device_test.h"
+#include "support/game_test.h"
+
+namespace potluck {
+namespace {
+
+TEST(LevelStars, ShowTheBestForTheHeadCountAndNothingWithoutOne) {
+  struct Case {
+    bool completed;
+    std::array<int, LevelData::kPlayerCounts> best;
+    int players;
+    LevelStars expected;
+  };
+  const Case cases[] = {
+      {true, {3, 5, 0, 0, 0, 0}, 1, {true, 3, false}},
+      {true, {3, 5, 0, 0, 0, 0}, 2, {true, 5, false}},
+      {true, {3, 5, 0, 0, 0, 0}, 3, {true, 0, true}},   // done, but never with three
+      {false, {2, 0, 0, 0, 0, 0}, 1, {true, 2, true}},  // not completed: still new
+      {true, {9, 9, 9, 9, 9, 9}, 6, {true, 9, false}},
+      {true, {3, 3, 3, 3, 3, 3}, 0, {false, 0, false}},  // no room: leave the marks alone
+  };
+  for (const Case& each : cases) {
+    LevelData level;
+    level.completed = each.completed;
+    level.highScores = each.best;
+    const LevelStars shown = LevelStars::Of(level, each.players);
+    SCOPED_TRACE(testing::Message() << each.players << " players");
+    EXPECT_EQ(shown.known, each.expected.known);
+    EXPECT_EQ(shown.stars, each.expected.stars);
+    EXPECT_EQ(shown.isNew, each.expected.isNew);
+  }
+}
+
+class LevelMarks : public DeviceTest {};
+
+TEST_F(LevelMarks, ShowAsManyChildrenAsAsked) {
+  Object& parent = NewObject("Stars");
+  for (int k = 0; k < LevelData::kStarCount; ++k) NewObject("Star", &parent);
+  for (int count : {0, 4, 9, 12}) {
+    ShowFirstChildren(&parent, count);
+    int shown = 0;
+    for (const Object* star : parent.children()) shown += star->activeSelf();
+    EXPECT_EQ(shown, std::min(count, LevelData::kStarCount)) << count;
+  }
+}
+
+TEST_F(LevelMarks, EnoughPlayersFollowsTheMode) {
+  struct Case {
+    GameMode mode;
+    int players;
+    std::optional<bool> enough;
+  };
+  const Case cases[] = {
+      {GameMode::Party, 1, false}, {GameMode::Party, 2, true},        {GameMode::Online, 2, false},
+      {GameMode::Online, 3, true}, {GameMode::Solo, 1, std::nullopt}, {GameMode::Tutorial, 1, std::nullopt},
+  };
+  for (const Case& each : cases) {
+    PhotonNetworkManager::SetCurrentMode(each.mode);
+    EXPECT_EQ(ConfirmLevel::EnoughPlayers(each.players), each.enough)
+        << static_cast<int>(each.mode) << " with " << each.players;
+  }
+}
+
+TEST(LevelMissions, TierWeightsPickTheFirstTierPastTheDraw) {
+  Mission tiers[kMissionTiers];
+  MissionData slot;
+  for (Mission& each : tiers) slot.missions.push_back(&each);
+  slot.tierMissionWeight = {0, 2, 0, 3, 0, 0, 0, 0, 0};
+  struct Case {
+    int draw;
+    int tier;  // -1 for none
+  };
+  for (const Case& each : {Case{0, 1}, {1, 1}, {2, 3}, {4, 3}, {5, -1}}) {
+    Mission* picked = PickWeightedMission(slot, each.draw);
+    EXPECT_EQ(picked, each.tier < 0 ? nullptr : &tiers[each.tier]) << each.draw;
+  }
+  slot.tierMissionWeight = {};
+  EXPECT_EQ(PickWeightedMission(slot, 0), nullptr) << "all weights 0";
+  slot.tierMissionWeight = {0, 0, 0, 0, 0, 0, 0, 0, 4};
+  slot.missions.resize(3);
+  EXPECT_EQ(PickWeightedMission(slot, 0), nullptr) << "a tier without its mission";
+}
+
+TEST(LevelMissions, ALevelCountsTotalHoursAndACuisineWrapsAtADay) {
+  const TimeSpan thirtyHours = TimeSpan::FromHours(30);
+  EXPECT_EQ(LevelCooldownText(thirtyHours), "30:00:00");
+  EXPECT_EQ(CuisineCooldownText(thirtyHours), "06:00:00");
+  const TimeSpan short_ = TimeSpan::FromSeconds(3 * 60 + 7);
+  EXPECT_EQ(LevelCooldownText(short_), "00:03:07");
+  EXPECT_EQ(CuisineCooldownText(short_), "00:03:07");
+  EXPECT_EQ(LevelCooldownText(TimeSpan::FromSeconds(-65)), "00:01:05") << "past the end, as it stands";
+  EXPECT_EQ(CuisineCooldownText(TimeSpan::FromSeconds(-65)), "00:00:00");
+}
+
+TEST(ThemeUnlock, TheThemePopupDropsDigitsAndHyphens) {
+  EXPECT_EQ(UnlockedTheme::WithoutDigits("Sushi-2"), "Sushi");
+  EXPECT_EQ(UnlockedTheme::WithoutDigits("Taco 3-B"), "Taco B");
+  EXPECT_EQ(UnlockedTheme::WithoutDigits("Soup"), "Soup");
+}
+
+// The shipped levels, for a player at home.
+class LevelSelectTest : public GameTest {
+ protected:
+  void SetUp() override { ASSERT_TRUE(PlayFile("steps/regular_at_home.sim")); }
+
+  static LevelDesignData& Design() { return *DataBase::instance->levelDesignData; }
+  static ThemeData& Theme(std::string_view editorName) {
+    for (ThemeData* theme : Design().themesList) {
+      if (theme->objNameEditor == editorName) return *theme;
+    }
+    ADD_FAILURE() << "no theme " << editorName;
+    return *Design().themesList[0];
+  }
+};
+
+TEST_F(LevelSelectTest, TheNextMenuOfABuildingIsDiscoveredAndTheLastIsNot) {
+  const CuisineData& sushi = *Design().themesList[1]->cuisineData;
+  ASSERT_EQ(sushi.themeDatas.size(), 3u);
+  EXPECT_EQ(ThemeDiscovered::FindDiscoveredMenu(*sushi.themeDatas[0]), sushi.themeDatas[1]);
+  EXPECT_EQ(ThemeDiscovered::FindDiscoveredMenu(*sushi.themeDatas[1]), sushi.themeDatas[2]);
+  EXPECT_EQ(ThemeDiscovered::FindDiscoveredMenu(*sushi.themeDatas[2]), nullptr);
+}
+
+TEST_F(LevelSelectTest, TabsOpenOnTheirPrerequisite) {
+  const CuisineData& sushi = *Design().themesList[1]->cuisineData;
+  ThemeData& second = *sushi.themeDatas[1];
+  ASSERT_FALSE(second.levelDatas[0].unlockCondition.levelID.empty());
+  LevelData& prerequisite = *Design().GetLevelDataFromID(second.levelDatas[0].unlockCondition.levelID);
+
+  prerequisite.completed = false;
+  second.forceUnlocked = false;  // as every merge of the player's data leaves the standard themes
+  EXPECT_TRUE(LevelSlotHolder::IsTabOpen(second, 0)) << "the first tab is always open";
+  EXPECT_FALSE(LevelSlotHolder::IsTabOpen(second, 1));
+  second.forceUnlocked = true;
+  EXPECT_TRUE(LevelSlotHolder::IsTabOpen(second, 1));
+  second.forceUnlocked = false;
+  prerequisite.completed = true;
+  EXPECT_TRUE(LevelSlotHolder::IsTabOpen(second, 1));
+
+  second.justDiscovered = true;
+  EXPECT_TRUE(LevelSlotHolder::HasTabNotification(second));
+  second.justDiscovered = false;
+  second.forceUnlocked = true;
+  second.levelDatas[2].locked = true;
+  EXPECT_TRUE(LevelSlotHolder::HasTabNotification(second)) << "a level opens free";
+}
+
+TEST_F(LevelSelectTest, ThePriceShowsGemsBeforeCoins) {
+  const int gem = PlayFabData::gems()->spriteSheetID;
+  const int coin = PlayFabData::tokens()->spriteSheetID;
+  ASSERT_NE(gem, coin);
+  LevelData level;
+  EXPECT_EQ(PurchaseThemeScript::PriceText(level), "");
+  level.unlockCondition.coins = 500;
+  EXPECT_EQ(PurchaseThemeScript::PriceText(level), Format("<sprite={}> 500", coin));
+  level.unlockCondition.gems = 20;
+  EXPECT_EQ(PurchaseThemeScript::PriceText(level), Format("<sprite={}> 20", gem));
+}
+
+}  // namespace
+}  // namespace potluck
