@@ -133,13 +133,18 @@ export class Phone {
     return this.evaluate((t) => window.potluck.sees(t), target);
   }
 
-  // As the simulator's tap: waits for the target, touches it, and waits for the touch to end.
+  // As the simulator's tap: waits for the target to come and rest, touches it, and waits for the touch to end.
   async tap(target, seconds = 30) {
     await this.until(target, seconds);
-    const deadline = Date.now() + seconds * 1000;
-    while (!(await this.evaluate((t) => window.potluck.tap(t), target))) {
-      if (Date.now() > deadline) throw new Error(`${this.name}: ${target} cannot be touched\n${await this.screen()}`);
-      await sleep(50);
+    const started = Date.now();
+    for (let last = null; ; await sleep(100)) {
+      const shown = await this.evaluate((t) => window.potluck.place(t), target);
+      const place = shown ? shown.split(',').map(Number) : null;
+      // Something that never rests, such as a pulsing button, is touched where it is once patience runs out.
+      const resting = place && last && Math.hypot(place[0] - last[0], place[1] - last[1]) < 2;
+      if (place && (resting || Date.now() - started > 2000) && (await this.evaluate((t) => window.potluck.tap(t), target))) break;
+      if (Date.now() - started > seconds * 1000) throw new Error(`${this.name}: ${target} cannot be touched\n${await this.screen()}`);
+      last = place;
     }
     await this.settle();
     await sleep(100);

@@ -18,14 +18,21 @@ after(async () => {
   await game?.stop();
 });
 
+// The player's coins, as the top bar shows them.
+async function coins(phone) {
+  const shown = (await phone.screen()).match(/Balances\/Coins\/Amount .* "(\d+)"/);
+  return shown ? Number(shown[1]) : null;
+}
+
 function assertNoProblems(...phones) {
   assert.deepEqual(phones.flatMap((phone) => phone.problems), []);
 }
 
 test('a new player plays the tutorial to its end, and a reload keeps the progress', async () => {
   const phone = await Phone.open(browser, game.url, { name: 'ann' });
-  const { firstFrameAt } = await phone.evaluate(() => window.potluck.stats);
-  console.log(`Downloaded ${phone.downloaded} bytes; the first frame after ${firstFrameAt} ms`);
+  const { downloadedAt, compiledAt, startedAt, firstFrameAt } = await phone.evaluate(() => window.potluck.stats);
+  console.log(`Downloaded ${phone.downloaded} bytes by ${downloadedAt} ms; compiled by ${compiledAt} ms, started by ` +
+    `${startedAt} ms; the first frame by ${firstFrameAt} ms`);
   assert.ok(phone.downloaded <= 3e6, `the page downloads ${phone.downloaded} bytes`);
   assert.ok(firstFrameAt < 2000, `the first frame came after ${firstFrameAt} ms`);
   await phone.until('Tutorial', 60);
@@ -34,12 +41,24 @@ test('a new player plays the tutorial to its end, and a reload keeps the progres
   const slowed = await phone.measureFrames(8000, 4);
   await cooking;
   console.log(`Script time a frame in the tutorial's match, with the processor slowed 4 times: ${JSON.stringify(slowed)}`);
+  await phone.tap('"Continue"', 60);
   await phone.until('Home', 60);
-  await phone.shot(join(pictures, 'after-tutorial.png'));
+  await phone.until('Modes/Party');
+  assert.equal(await coins(phone), 25);
+
+  // Its pictures match the simulator's, on the page that the same play leads to.
+  await new Promise((done) => setTimeout(done, 3000));
+  await phone.shot(join(pictures, 'home.png'));
+  await simulatorShot('until Tutorial 60\ncook\nuntil "Continue" 30\ntap "Continue"\nuntil Home 30\nwait 3',
+    join(pictures, 'home-simulated.png'));
+  const apart = await pictureDifference(browser, join(pictures, 'home.png'), join(pictures, 'home-simulated.png'));
+  console.log(`The browser's picture and the simulator's: ${JSON.stringify(apart)}`);
+  assert.ok(apart.mean < 10 && apart.plainShare < 0.05, `the pictures differ: ${JSON.stringify(apart)}`);
 
   await phone.load();
   await phone.until('Home', 60);
   assert.equal(await phone.sees('Tutorial'), false);
+  assert.equal(await coins(phone), 25);
 
   // A lost drawing context comes back with every picture.
   await phone.shot(join(pictures, 'before-loss.png'));

@@ -79,6 +79,7 @@ void Resize(float width, float height, float left, float top, float right, float
 // One frame. Answers 1 once the game has asked to quit, after which the page calls nothing more.
 POTLUCK_TO_PAGE(potluck_frame) int32_t Frame(double seconds, int32_t draw) {
   if (!page) return 0;
+  page->host.BeginFrame();
   if (page->driver) Deliver([&] { page->driver->Act(seconds); });
   page->device.Step(seconds, draw ? Device::Drawing::Draw : Device::Drawing::Skip);
   if (!page->device.quitRequested) return 0;
@@ -137,6 +138,15 @@ POTLUCK_TO_PAGE(potluck_drive_tap) int32_t DriveTap(const char* target, int32_t 
   int32_t tapped = 0;
   if (page && page->driver) Deliver([&] { tapped = page->driver->Tap(Bytes(target, length)); });
   return tapped;
+}
+
+// Hands "x,y" over, or nothing where the target cannot be touched.
+POTLUCK_TO_PAGE(potluck_drive_place) void DrivePlace(const char* target, int32_t length) {
+  if (!page || !page->driver) return;
+  Deliver([&] {
+    const auto place = page->driver->Place(Bytes(target, length));
+    browser::HandText(place ? Format("{},{}", place->x, place->y) : "");
+  });
 }
 
 POTLUCK_TO_PAGE(potluck_drive_cook) void DriveCook(float speed, float seconds) {

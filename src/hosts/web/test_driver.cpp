@@ -6,14 +6,26 @@
 
 namespace potluck {
 
-bool TestDriver::Tap(std::string_view target) {
+namespace {
+
+std::optional<Vec2> CanvasPlace(std::string_view target) {
   for (const VisibleObject& match : sim::FindTarget(target)) {
-    if (const auto place = sim::PlaceToPress(match)) {
-      finger_.Tap(*place);
-      return true;
-    }
+    if (const auto place = sim::PlaceToPress(match)) return place;
   }
-  return false;
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool TestDriver::Tap(std::string_view target) {
+  const auto place = CanvasPlace(target);
+  if (place) finger_.Tap(*place);
+  return place.has_value();
+}
+
+std::optional<Vec2> TestDriver::Place(std::string_view target) const {
+  const auto place = CanvasPlace(target);
+  return place ? std::optional(Screen::ToPixel(*place)) : std::nullopt;
 }
 
 void TestDriver::Cook(float speed, double seconds) {

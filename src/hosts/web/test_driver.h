@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "hosts/sim/finger.h"
@@ -14,6 +16,7 @@ class TestDriver {
  public:
   // Each one queues a gesture and answers whether it could; the test sees its touches come out frame by frame.
   bool Tap(std::string_view target);
+  std::optional<Vec2> Place(std::string_view target) const;  // where a tap on it would land, in the page's pixels
   void Cook(float speed, double seconds);
 
   bool busy() const { return finger_.busy() || player_ != nullptr; }

@@ -138,7 +138,11 @@ WebHost::WebHost(std::string assetArchive, bool verbose) : assets_(std::move(ass
            .utcOffset = TimeSpan::FromMinutes(ParseInt(browser::Info(InfoText::UtcOffsetMinutes)).value_or(0))};
 }
 
-DateTime WebHost::UtcNow() const { return DateTime::FromUnixMilliseconds(static_cast<int64_t>(browser::now())); }
+DateTime WebHost::UtcNow() const {
+  return frameNow_.value_or(DateTime::FromUnixMilliseconds(static_cast<int64_t>(browser::now())));
+}
+
+void WebHost::BeginFrame() { frameNow_ = DateTime::FromUnixMilliseconds(static_cast<int64_t>(browser::now())); }
 
 uint64_t WebHost::SecretBits() { return uint64_t{browser::secret()} << 32 | browser::secret(); }
 

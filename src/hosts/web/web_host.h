@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,8 @@ class WebHost final : public Host {
   void HideKeyboard() override;
 
   void NoticeGyroscope() { info_.hasGyroscope = true; }
+  // The game asks the date often within a frame, and one reading a frame is all that it needs.
+  void BeginFrame();
 
  private:
   PackedAssets assets_;
@@ -68,6 +71,7 @@ class WebHost final : public Host {
   BrowserPainter painter_;
   bool verbose_;
   SystemInfo info_;
+  std::optional<DateTime> frameNow_;
 };
 
 }  // namespace potluck

@@ -20,7 +20,8 @@
   let stopped = false;
   let held = new Uint8Array(0); // for take()
   let lastError = ''; // that the program said, which tells more of a crash than the trap itself
-  const stats = { startedAt: performance.now(), firstFrameAt: 0, frames: 0, scriptMs: 0, longestMs: 0 };
+  // Milliseconds since the page was asked for, and what the frames cost.
+  const stats = { downloadedAt: 0, compiledAt: 0, startedAt: 0, firstFrameAt: 0, frames: 0, scriptMs: 0, longestMs: 0 };
 
   // ---- What the player sees when the game cannot run
 
@@ -225,9 +226,11 @@ void main() { colour = texture(picture, at) * shade; }`;
     gl.bufferData(gl.ARRAY_BUFFER, bytes().subarray(vertexAt, vertexAt + vertexCount * 20), gl.STREAM_DRAW);
     gl.bufferData(gl.ELEMENT_ARRAY_BUFFER, bytes().subarray(indexAt, indexAt + indexCount * 4), gl.STREAM_DRAW);
     const batches = new Uint32Array(memory.buffer, batchAt, batchCount * 3);
+    let bound = null;
     for (let i = 0; i < batches.length; i += 3) {
       const entry = textures.get(batches[i]);
-      gl.bindTexture(gl.TEXTURE_2D, entry ? entry.texture : drawing.white);
+      const texture = entry && entry.texture ? entry.texture : drawing.white;
+      if (texture !== bound) gl.bindTexture(gl.TEXTURE_2D, (bound = texture));
       gl.drawElements(gl.TRIANGLES, batches[i + 2], gl.UNSIGNED_INT, batches[i + 1] * 4);
     }
   }
@@ -472,6 +475,11 @@ void main() { colour = texture(picture, at) * shade; }`;
     picturesPending: () => picturesPending,
     tap: (target) => withText(program.potluck_drive_tap, target) === 1,
     sees: (target) => withText(program.potluck_drive_sees, target) === 1,
+    place: (target) => {
+      handed = '';
+      withText(program.potluck_drive_place, target);
+      return handed;
+    },
     cook: (speed, seconds) => program.potluck_drive_cook(speed, seconds),
     busy: () => program.potluck_drive_busy() === 1,
     describe: () => {
@@ -525,8 +533,12 @@ void main() { colour = texture(picture, at) * shade; }`;
     soundAt += frames / kSampleRate;
   }
 
+  // The screen's size and insets are read again only when the browser says that they may have changed.
   const insets = $('insets');
+  let screenChanged = true;
   function fitScreen() {
+    if (!screenChanged) return;
+    screenChanged = false;
     const ratio = devicePixelRatio || 1;
     const width = Math.round(canvas.clientWidth * ratio), height = Math.round(canvas.clientHeight * ratio);
     if (canvas.width !== width || canvas.height !== height) {
@@ -537,6 +549,10 @@ void main() { colour = texture(picture, at) * shade; }`;
     const inset = (side) => (parseFloat(style[`padding${side}`]) || 0) * ratio;
     program.potluck_resize(width, height, inset('Left'), inset('Top'), inset('Right'), inset('Bottom'));
   }
+  const screenMayChange = () => { screenChanged = true; };
+  window.addEventListener('resize', screenMayChange);
+  window.addEventListener('orientationchange', screenMayChange);
+  if (window.visualViewport) visualViewport.addEventListener('resize', screenMayChange);
 
   function frame(time) {
     if (stopped) return;
@@ -713,6 +729,7 @@ void main() { colour = texture(picture, at) * shade; }`;
         String(error.message || error));
     }
     const [code, assets, face, fallback] = parts;
+    stats.downloadedAt = performance.now();
     try {
       for (const [family, data] of [['Potluck Face', face], ['Potluck Fallback', fallback]]) {
         const loaded = await new FontFace(family, data.buffer).load();
@@ -722,11 +739,13 @@ void main() { colour = texture(picture, at) * shade; }`;
       const { instance } = await WebAssembly.instantiate(code, imports());
       program = instance.exports;
       memory = program.memory;
+      stats.compiledAt = performance.now();
       program._initialize();
       setUpDrawing();
       listen();
-      fitScreen();
       program.potluck_start(handOver(assets), assets.length);
+      stats.startedAt = performance.now();
+      fitScreen();
       requestAnimationFrame(loop);
     } catch (error) {
       crash(error);
