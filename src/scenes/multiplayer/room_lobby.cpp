@@ -20,8 +20,6 @@ namespace potluck::scenes {
 namespace {
 
 constexpr int kSeats = 6;
-constexpr float kChefHeight = 300;
-constexpr Vec2 kSeatCell = {330, 390};
 constexpr float kBarHeight = 150;  // below the balances
 constexpr float kPipSize = 44;
 constexpr float kCountDown = 0;  // the match scene loads as soon as everybody is there
@@ -70,18 +68,69 @@ TopPanel& BuildRoomBar(MainScene& scene) {
 
 // ---- The lobby ----
 
-void BuildSeats(Node body, RoomLobbyPage& lobby) {
-  Node seats = body.Grid("Seats", 3, kSeatCell, 0).Size(3 * kSeatCell.x, 2 * kSeatCell.y).At(kTop, {0, -360});
-  for (int seat = 0; seat < kSeats; ++seat) {
-    Node cell = seats.Child(Format("Seat{}", seat));
-    Node chef = BuildAvatar(cell, "Chef", kChefHeight, AvatarImageController::Type::lobby).At(kBottom, {0, 30});
-    cell.Box("Stool", kit::kWood, 16).Outline(kit::kOutline, kit::kInk).Size(260, 40).At(kBottom);
-    lobby.characters.push_back({cell, &chef.Get<AvatarImageController>(), {}});
+// Heights from the bottom of the safe area, as on the home page: a wall with the chefs, their counter, a floor.
+constexpr float kCounterTop = 760;
+constexpr float kBeyond = 400;  // surfaces run on under notches and system bars
+constexpr float kFrontChef = 360, kBackChef = 300;
+constexpr float kSeatSpacing = 340;
+
+// A strip across the whole screen, from below its edge up to `top`.
+Node Surface(Node parent, const char* name, Color color, float top) {
+  Node surface = parent.Box(name, color).Outline(kit::kOutline, kit::kInk);
+  return surface.Inset({-kBeyond, 0}).Height(top + kBeyond).At(kBottom, {0, -kBeyond});
+}
+
+// Seats 0 to 2 stand at the counter, 3 to 5 behind them.
+Vec2 SeatPlace(int seat) {
+  const bool front = seat < 3;
+  const float x = static_cast<float>(seat % 3 - 1) * kSeatSpacing + (front ? 0 : kSeatSpacing / 2);
+  return {x, front ? kCounterTop - 30 : kCounterTop + 250};
+}
+
+// The figure is the lobby's; its card, the name on the counter, is the holder's.
+void BuildSeat(Node seats, int seat, RoomLobbyPage& lobby, LocalRoomAvatarsHolder& holder) {
+  const bool front = seat < 3;
+  const float height = front ? kFrontChef : kBackChef;
+  Node place = seats.Child(Format("Seat{}", seat)).Size(kSeatSpacing, height + 90).At(kBottom, SeatPlace(seat));
+  Node chef = BuildAvatar(place, "Chef", height, AvatarImageController::Type::lobby).At(kBottom, {0, 60});
+  auto& controller = chef.Get<AvatarImageController>();
+  lobby.characters[seat] = {chef, &controller, {}};
+
+  Node card = kit::Pill(place, "Card", front ? kit::kCream : kit::kSand).Height(76).HugWidth().At(kBottom).Hidden();
+  auto& curtain = card.Add<CurtainAvatar>();
+  curtain.imageController = controller;
+  curtain.cosDB = DataBase::instance->cosmeticsDB;
+  curtain.hostIcon = kit::Icon(card, "Host", "crown", 56).Hidden();
+  curtain.nameTxt = kit::Body(card, "Name").PlainText().OneLine();
+  holder.characters[seat] = curtain;
+}
+
+// An online room's empty places at the counter, until chefs come.
+void BuildWaitingChefs(Node seats, LocalRoomAvatarsHolder& holder) {
+  for (int chef = 0; chef < 3; ++chef) {
+    const int seat = 2 - chef;
+    Node place = seats.Child(Format("Waiting{}", chef)).Size(kSeatSpacing, kFrontChef).At(kBottom, SeatPlace(seat));
+    BuildAvatar(place, "Chef", kFrontChef, AvatarImageController::Type::lobby).At(kBottom, {0, 60}).Alpha(0.35f);
+    kit::Spinner(place, "Spinner", 90).CenterAt(kCenter, {0, 40});
+    holder.waitingCharacters.push_back(place);
+    place->SetActive(false);
   }
 }
 
+void BuildSeats(Node body, RoomLobbyPage& lobby) {
+  Node seats = body.Child("Seats");
+  auto& holder = seats.Add<LocalRoomAvatarsHolder>();
+  lobby.characters.resize(kSeats);
+  holder.characters.resize(kSeats);
+  // The back row first, to stand behind the counter and the front row.
+  for (int seat = 3; seat < kSeats; ++seat) BuildSeat(seats, seat, lobby, holder);
+  Surface(seats, "Counter", kit::kWood, kCounterTop);
+  BuildWaitingChefs(seats, holder);
+  for (int seat = 0; seat < 3; ++seat) BuildSeat(seats, seat, lobby, holder);
+}
+
 void BuildWaiting(Node body, RoomLobbyPage& lobby) {
-  Node waiting = kit::Pill(body, "Waiting").Width(760).At(kTop, {0, -1150}).Hidden();
+  Node waiting = kit::Pill(body, "Waiting").Width(760).At(kBottom, {0, kCounterTop - 200}).Hidden();
   kit::Spinner(waiting, "Spinner", 70);
   kit::Body(waiting, "Text", LobbyTerm("Waiting")).OneLine().Grow();
   lobby.isWaitingForChefObject = waiting;
@@ -160,9 +209,9 @@ void BuildRoomLobby(MainScene& scene) {
   auto& lobby = parts.root.Add<RoomLobbyPage>();
   lobby.countDownAfterAllPlayerReady = kCountDown;
   kit::Backdrop(parts, kit::Wall);
-  kit::Awning(parts.body).Inset({-400, 0}).Height(130).At(kTop, {0, -kit::kTopBarHeight - kBarHeight});
-
+  kit::Awning(parts.body).Inset({-kBeyond, 0}).Height(130).At(kTop, {0, -kit::kTopBarHeight - kBarHeight});
   BuildSeats(parts.body, lobby);
+  Surface(parts.body, "Floor", kit::kSand, kCounterTop - 70);
   BuildWaiting(parts.body, lobby);
   BuildBuildingInfo(parts.body, lobby);
   BuildButtons(parts.body, lobby);
