@@ -80,11 +80,11 @@ Node Surface(Node parent, const char* name, Color color, float top) {
   return surface.Inset({-kBeyond, 0}).Height(top + kBeyond).At(kBottom, {0, -kBeyond});
 }
 
-// Seats 0 to 2 stand at the counter, 3 to 5 behind them.
+// Seats 0 to 2 stand at the counter, the first in the middle; 3 to 5 behind them, in the gaps.
 Vec2 SeatPlace(int seat) {
-  const bool front = seat < 3;
-  const float x = static_cast<float>(seat % 3 - 1) * kSeatSpacing + (front ? 0 : kSeatSpacing / 2);
-  return {x, front ? kCounterTop - 30 : kCounterTop + 250};
+  constexpr float kX[] = {0, -1, 1, -0.5f, 0.5f, 0};
+  constexpr float kY[] = {-30, -30, -30, 250, 250, 400};
+  return {kX[seat] * kSeatSpacing, kCounterTop + kY[seat]};
 }
 
 // The figure is the lobby's; its card, the name on the counter, is the holder's.
@@ -123,30 +123,31 @@ void BuildSeats(Node body, RoomLobbyPage& lobby) {
   lobby.characters.resize(kSeats);
   holder.characters.resize(kSeats);
   // The back row first, to stand behind the counter and the front row.
-  for (int seat = 3; seat < kSeats; ++seat) BuildSeat(seats, seat, lobby, holder);
+  for (int seat = kSeats - 1; seat >= 3; --seat) BuildSeat(seats, seat, lobby, holder);
   Surface(seats, "Counter", kit::kWood, kCounterTop);
   BuildWaitingChefs(seats, holder);
   for (int seat = 0; seat < 3; ++seat) BuildSeat(seats, seat, lobby, holder);
 }
 
 void BuildWaiting(Node body, RoomLobbyPage& lobby) {
-  Node waiting = kit::Pill(body, "Waiting").Width(760).At(kBottom, {0, kCounterTop - 200}).Hidden();
+  Node waiting = kit::Pill(body, "Waiting").Width(760).At(kBottom, {0, 570}).Hidden();
   kit::Spinner(waiting, "Spinner", 70);
   kit::Body(waiting, "Text", LobbyTerm("Waiting")).OneLine().Grow();
   lobby.isWaitingForChefObject = waiting;
 }
 
-void BuildBuildingInfo(Node body, RoomLobbyPage& lobby) {
-  Node info = kit::Card(body, "Building").Width(760).Padding({32, 16}).At(kBottom, {0, 420});
+Node BuildBuildingInfo(Node body, RoomLobbyPage& lobby) {
+  Node info = kit::Card(body, "Building").Width(760).Padding({32, 16}).At(kBottom, {0, 330});
   lobby.themeInformationName = kit::Heading(info, "Name").OneLine();
   Node stars = info.Row("Stars", 12).Height(70);
   kit::Icon(stars, "Icon", "star", 64);
   lobby.themeInformationStarCount = kit::Body(stars, "Percent", "0%").OneLine();
-  info->SetActive(false);  // the level-select's buildings show it when there are some
+  info->SetActive(false);
+  return info;
 }
 
 void BuildButtons(Node body, RoomLobbyPage& lobby) {
-  Node row = body.Row("Buttons", kit::kGap).Width(880).Height(kit::kButtonHeight).At(kBottom, {0, 220});
+  Node row = body.Row("Buttons", kit::kGap).Width(880).Height(kit::kButtonHeight).At(kBottom, {0, 150});
   Node enter = kit::Button(row, "Enter", kit::Primary, LobbyTerm("Choose_Level"));
   lobby.enterButton = enter;
   lobby.enterButtonNotification = kit::Badge(enter, "New").Hidden();
@@ -169,7 +170,7 @@ void HideMenusForMatches(MainScene& scene) {
 
 // The level choice lies over the lobby: its buildings are the lobby's, its confirmation starts the idle countdown
 // and its exit cancels the level or leaves.
-void LinkLevelChoice(const MainScene& scene, RoomLobbyPage& lobby, TopPanel& bar) {
+void LinkLevelChoice(const MainScene& scene, RoomLobbyPage& lobby, TopPanel& bar, Object& info) {
   lobby.levelSelect = scene.Find<LevelSelectPage>();
   lobby.selectBuilder = scene.Find<ThemeLevelSelectBuilder>();
   lobby.themeDiscovered = scene.Find<ThemeDiscovered>();
@@ -178,6 +179,10 @@ void LinkLevelChoice(const MainScene& scene, RoomLobbyPage& lobby, TopPanel& bar
     lobby.buildingScrollSnap = buildings->BuildingSN;
     if (lobby.buildingScrollSnap) {
       lobby.buildingScrollSnap->onPageChanged.Wire(lobby, &RoomLobbyPage::BuildingSN_OnPageChanged);
+      // The building's name and progress, once there is a building on show.
+      lobby.buildingScrollSnap->onPageChanged.Wire([info = Ref<Object>(info)](int) {
+        if (info) info->SetActive(true);
+      });
     }
   }
   if (lobby.enterButton && lobby.levelSelect) {
@@ -213,7 +218,7 @@ void BuildRoomLobby(MainScene& scene) {
   BuildSeats(parts.body, lobby);
   Surface(parts.body, "Floor", kit::kSand, kCounterTop - 70);
   BuildWaiting(parts.body, lobby);
-  BuildBuildingInfo(parts.body, lobby);
+  Object& info = BuildBuildingInfo(parts.body, lobby).object();
   BuildButtons(parts.body, lobby);
   TopPanel& bar = BuildRoomBar(scene);
   bar.GetComponent<SoloTopPanel>()->roomLobbyPage = lobby;
@@ -226,14 +231,14 @@ void BuildRoomLobby(MainScene& scene) {
   game.roomLobby = lobby;
   game.onlineTopPanel = bar;
 
-  scene.WhenBuilt([&scene, &lobby, &bar] {
+  scene.WhenBuilt([&scene, &lobby, &bar, &info] {
     lobby.loadingCanvas = scene.Find<LoadingCanvas>();
     bar.loadingCanvas = lobby.loadingCanvas;
     bar.pageTracker = scene.Find<UI_PageTracker>();
     if (LoadingCanvas* pages = lobby.loadingCanvas; pages && pages->returningToLobbyLoadingScreen) {
       pages->returningToLobbyLoadingScreen->ClosePageEvent.Wire(lobby, &RoomLobbyPage::ReturningToMenus_PageClosed);
     }
-    LinkLevelChoice(scene, lobby, bar);
+    LinkLevelChoice(scene, lobby, bar, info);
   });
 }
 
