@@ -18,9 +18,15 @@ class MetaOnboardingTest : public GameTest {
   }
 
   [[nodiscard]] testing::AssertionResult Restart() {
-    return Play(
-        "quit \n phone ann \n until Home \n until-no StartUp \n wait 1 \n tap-if \"Collect\" \n wait 2 \n tap-if "
-        "LoginRewards/Close \n wait 1");
+    return Play("quit \n phone ann \n until Home \n until-no StartUp \n wait 1 \n tap-if \"Collect\" \n wait 2 \n" +
+                DismissPopups() + "tap-if LoginRewards/Close \n wait 1");
+  }
+
+  // What the day's gift brought is shown one popup at a time.
+  static std::string DismissPopups() {
+    std::string taps;
+    for (int popup = 0; popup < 4; ++popup) taps += "tap-if ItemObtained/Panel/Safe/Card/Continue \n wait 2 \n";
+    return taps;
   }
 
   static LocalSaveLoad::Player& player() { return LocalSaveLoad::data->player; }
@@ -79,7 +85,8 @@ TEST_F(MetaOnboardingTest, AWardrobeVisitBeforeTheFirstSoloMatchWaitsForThatMatc
   ASSERT_TRUE(Play("tap Wardrobe \n until Pick_HairHint/Finger \n tap Pick_HairHint/Finger \n wait 0.5"));
   EXPECT_TRUE(player().meta_doneCharacterCustomise);
   EXPECT_FALSE(player().meta_doneOnbordingTutorial);
-  ASSERT_TRUE(Play("back \n wait 1 \n expect First_SoloHint/Finger"));
+  // The hair is bought with the coupon that a newcomer holds; the player thinks better of it, and goes home.
+  ASSERT_TRUE(Play("expect PurchaseCheck/Panel \n back \n wait 1 \n back \n wait 1 \n expect First_SoloHint/Finger"));
 
   StartFirstSoloMatch();
   ASSERT_TRUE(Play("wait 0.5"));

@@ -3,6 +3,7 @@
 #include "economy/cosmetics/character_customisation_panel.h"
 #include "economy/cosmetics/selection_bar.h"
 #include "economy/tasks/challenges.h"
+#include "engine/ui/button.h"
 #include "foundation/buttons/button_involk.h"
 #include "foundation/layout/to_target_position.h"
 #include "foundation/switches/game_object_events.h"
@@ -10,6 +11,8 @@
 #include "scenes/kit/pages.h"
 #include "scenes/main_scene.h"
 #include "scenes/onboarding/hints.h"
+#include "screens/levels/confirm_level.h"
+#include "screens/levels/level_select_page.h"
 #include "screens/onboarding/meta_onboarding.h"
 
 namespace potluck::scenes {
@@ -90,6 +93,53 @@ void BuildTasksHint(const MainScene& scene, MetaOnboarding& onboarding) {
   onboarding.taskFingerFollow = hint.finger;
 }
 
+// In the level choice: for a second solo match, the next level. The onboarding aims the pointers when the step begins.
+void BuildLevelHint(const MainScene& scene, MetaOnboarding& onboarding) {
+  onboarding.themeLevelBuiler = scene.Find<ThemeLevelSelectBuilder>();
+  UI_PageBase* levels = scene.Find<UI_PageBase>("LevelSelect");
+  if (!onboarding.themeLevelBuiler || !levels) return;
+  UIController& panel = PanelOf(*levels);
+
+  const Hint hint = BuildHint(panel.object(), "Next_Level", {300, 300});
+  hint.bubble.At(kBottom, {0, kit::kMargin});
+  hint.ShowOn(onboarding.meta_PlaySolo);
+  hint.HideOn(panel.onHide);
+  HideAtAnyTap(hint);
+  onboarding.unlockThemeButtonFollowSolo = onboarding.selectThemeButtonFollowSolo = hint.ring;
+  onboarding.unlockThemeFingerFollowSolo = onboarding.selectThemeFingerFollowSolo = hint.finger;
+  if (const auto* confirm = scene.Find<ConfirmLevel>(); confirm && confirm->_play) {
+    onboarding.soloGameDoneListener.targetButton = confirm->_play->GetComponent<Button>();
+  }
+}
+
+// Online, a first match can be practised in a room of one's own, with computer chefs. Leaving the level choice then
+// goes back to the online page.
+void BuildHostHint(const MainScene& scene, MetaOnboarding& onboarding) {
+  UI_PageBase* levels = scene.Find<UI_PageBase>("LevelSelect");
+  UI_PageBase* intro = scene.Find<UI_PageBase>("OnlineIntro");
+  if (!scene.Find<UI_PageBase>("Online") || !levels || !intro) return;  // no online lobby to practise in
+  UIController& panel = PanelOf(*levels);
+  onboarding.unlockLevelPanel = levels;
+  if (Object* back = panel.object().FindDescendant("Back")) onboarding.cancelButton = back->GetComponent<Button>();
+
+  const Hint hint = BuildHint(panel.object(), "Pick_Level", {300, 300});
+  hint.bubble.At(kBottom, {0, kit::kMargin});
+  hint.ShowOn(onboarding.meta_UnlockLevel);
+  hint.ShowOn(onboarding.meta_SelectLevel);
+  hint.HideOn(onboarding.meta_HostOnlineRoom);
+  hint.HideOn(panel.onHide);
+  HideAtAnyTap(hint);
+  onboarding.unlockThemeButtonFollowOnline = onboarding.selectThemeButtonFollowOnline = hint.ring;
+  onboarding.unlockThemeFingerFollowOnline = onboarding.selectThemeFingerFollowOnline = hint.finger;
+
+  Node body = *PanelOf(*intro).object().FindDescendant("Go")->parent();
+  kit::Button(body, "Practise", kit::Quiet, Term("Guidance/Practise"))
+      .OnClick(*intro, &UI_PageBase::ClosePage)
+      .OnClick(onboarding, &MetaOnboarding::HostFakeOnlineRoom)
+      .OnClick(onboarding, &MetaOnboarding::SetUpHostGameOnboard)
+      .OnClick(onboarding, &MetaOnboarding::UnlockFirstLevelStep);
+}
+
 }  // namespace
 
 void BuildGuidance(MainScene& scene) {
@@ -113,6 +163,8 @@ void BuildGuidance(MainScene& scene) {
     BuildHomeHints(scene, onboarding);
     BuildWardrobeHint(scene, onboarding);
     BuildTasksHint(scene, onboarding);
+    BuildLevelHint(scene, onboarding);
+    BuildHostHint(scene, onboarding);
   });
 }
 

@@ -6,8 +6,6 @@
 
 namespace potluck {
 
-class Button;
-class InputField;
 class Text;
 class UI_Controller_Hide_All;
 
@@ -25,23 +23,6 @@ class DebugSync : public Component {
 
  private:
   void Awake() override;
-};
-
-// Fills the login form with a test account and signs in.
-class QuarnQuickLogIn : public Component {
- public:
-  void QuickLogIn();
-
-  // Set by the scene. The account comes from the development environment, never from the code.
-  std::string email, pw;
-  Ref<InputField> emailInput, pwInput;
-  Ref<Button> LoginButton;
-  Ref<Object> tick;
-
- private:
-  void OnEnable() override;
-  void OnDisable() override;
-  Routine AfterLogin();
 };
 
 // A marker under the finger, for recordings.

@@ -11,6 +11,8 @@
 #include "foundation/sound/bgm_handler.h"
 #include "multiplayer/connection/online_connectivity_button.h"
 #include "multiplayer/manager/photon_network_manager.h"
+#include "screens/levels/level_select_page.h"
+#include "screens/levels/level_slots.h"
 #include "services/save/local_save_load.h"
 
 namespace potluck {
@@ -228,6 +230,9 @@ void MetaOnboarding::SetUpHostGameOnboard() {
   if (cancelButton) cancelButton->onClick.Add(this, &MetaOnboarding::cancelMakingRoom);
 }
 
-Object* MetaOnboarding::LevelSlotAt(int) const { return nullptr; }
+Object* MetaOnboarding::LevelSlotAt(int index) const {
+  const LevelSlot* slot = themeLevelBuiler ? themeLevelBuiler->GetLevelSlotAtIndex(index) : nullptr;
+  return slot ? &slot->object() : nullptr;
+}
 
 }  // namespace potluck
