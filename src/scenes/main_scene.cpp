@@ -1,17 +1,22 @@
 #include "scenes/main_scene.h"
 
 #include "match/gm.h"
+#include "scenes/debug/debug_page.h"
 #include "scenes/economy/economy_pages.h"
 #include "scenes/economy/feature_locks.h"
+#include "scenes/economy/market_pages.h"
+#include "scenes/economy/shop_pages.h"
 #include "scenes/foundation/foundation_objects.h"
 #include "scenes/home/home_pages.h"
 #include "scenes/kit/kit.h"
 #include "scenes/levels/levels_pages.h"
+#include "scenes/multiplayer/matchmaking_pages.h"
 #include "scenes/multiplayer/multiplayer_objects.h"
 #include "scenes/multiplayer/room_lobby.h"
 #include "scenes/notices/notice_pages.h"
 #include "scenes/onboarding/guidance.h"
 #include "scenes/settings/settings_pages.h"
+#include "scenes/tools/tool_pages.h"
 
 namespace potluck::scenes {
 
@@ -40,18 +45,25 @@ void BuildMainScene(Node root) {
   BuildRejoinController(scene.managers);
 
   BuildHome(scene);
+  BuildMatchmaking(scene);
   BuildRoomLobby(scene);  // under the level choice
   BuildLevelSelect(scene);
   BuildWardrobe(scene);
   BuildTasks(scene);
   BuildBoosters(scene);
   BuildLoginRewards(scene);
+  BuildMarket(scene);
+  BuildToolPages(scene);
   BuildFeatureLocks(scene);
   BuildSettings(scene);
   BuildNamePage(scene);
+  BuildPurchaseDialog(scene);
+  BuildShop(scene);  // after the dialog, which the others look for as the scene's first
+  BuildObtainedPopups(scene);
   BuildBalances(scene);
   BuildGuidance(scene);
   BuildNotices(scene);
+  BuildDebugPanel(scene);
 
   scene.Finish();
 }

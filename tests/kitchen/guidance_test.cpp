@@ -1,10 +1,13 @@
 #include "economy/missions/mission_data.h"
 #include "engine/ui/text.h"
+#include "foundation/data/level_data.h"
 #include "foundation/pages/ui_page_base.h"
+#include "kitchen/kitchen_context.h"
 #include "kitchen/kitchen_test.h"
 #include "kitchen/tips/level_tips_ingredients.h"
 #include "kitchen/tips/mission_tips_manager.h"
 #include "kitchen/tips/tips_manager.h"
+#include "kitchen/tips/tips_panel.h"
 #include "match/controllers/game_controller_solo.h"
 #include "scenes/kitchen/kitchen_pieces.h"
 
@@ -99,6 +102,30 @@ TEST_F(GuidanceTest, TipsKeepToTheirFrequencyLimitAndCoolDown) {
   const auto shared = [](TipsBlock& tip) { tip.tipsID = "shared", tip.showLimit = 1; };
   EXPECT_EQ(Shown({Tip("First", shared), Tip("Second", shared)}), 1);
   EXPECT_EQ(Save().tipsStatsList.back().currentShowed, 1);
+}
+
+TEST_F(GuidanceTest, TheNextStarChallengeReplacesTheLastOne) {
+  EnterSolo();
+  ReadTips();
+  TipsPanel& panel = *FindComponent<TipsPanel>();
+  const auto banners = [&panel] {
+    std::string shown;
+    for (const Object* banner :
+         {panel.threeStarChallenge.get(), panel.sixStarChallenge.get(), panel.nineStarChallenge.get()}) {
+      shown += banner->activeSelf() ? '1' : '0';
+    }
+    return shown;
+  };
+  EXPECT_EQ(banners(), "100") << "no stars yet";
+
+  LevelData& level = *CurrentLevel();
+  for (const auto& [stars, expected] : {std::pair{4, "010"}, {8, "001"}, {9, "000"}}) {
+    level.highScores[0] = stars;
+    for (TipsPanel::Tip& tip : panel.tips) tip.shown = false;
+    panel.ShowStarChallenge();
+    ASSERT_TRUE(Play("wait 0.5"));
+    EXPECT_EQ(banners(), expected) << stars << " stars";
+  }
 }
 
 TEST_F(GuidanceTest, CraftingStepsRunFromTheCrateOutwardsEvenOnCircularData) {

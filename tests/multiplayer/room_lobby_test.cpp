@@ -1,12 +1,20 @@
-#include "engine/core/scenes.h"
+#include "economy/currencies/soft_currency.h"
+#include "foundation/data/data_base.h"
 #include "foundation/data/level_data.h"
 #include "foundation/data/level_design_data.h"
 #include "foundation/data/theme_data.h"
-#include "match/controllers/game_controller_base.h"
+#include "foundation/pages/ui_page_base.h"
+#include "foundation/pages/ui_page_tracker.h"
 #include "match/gm.h"
+#include "match/level_events.h"
 #include "multiplayer/lobby/room_lobby_page.h"
+#include "multiplayer/lobby/top_panel.h"
 #include "multiplayer/manager/photon_network_manager.h"
+#include "multiplayer/manager/room_keys.h"
 #include "multiplayer/players/photon_custom_player.h"
+#include "screens/levels/level_select_page.h"
+#include "screens/results/bonus_rewards_screen.h"
+#include "screens/results/reward_screen.h"
 #include "support/game_test.h"
 
 namespace potluck {
@@ -15,7 +23,7 @@ namespace {
 using NM = PhotonNetworkManager;
 using State = GM::GameState;
 
-// Rooms entered the way the ways into a room enter them, with the lobby page of the real main scene.
+// Rooms entered the way the ways into a room enter them, with the lobby of the real main scene. The phone "p0" hosts.
 class RoomLobbyTest : public GameTest {
  protected:
   void StartPhone(int seat) {
@@ -23,6 +31,24 @@ class RoomLobbyTest : public GameTest {
     ASSERT_TRUE(PlayFile("steps/seasoned_player.sim"));
   }
   void On(int seat) { simulation.Select(*simulation.Find(Format("p{}", seat))); }
+  void OnEach(int phones, const std::function<void()>& action) {
+    for (int seat = 0; seat < phones; ++seat) {
+      if (!simulation.Find(Format("p{}", seat))->running()) continue;
+      On(seat);
+      action();
+    }
+  }
+  [[nodiscard]] bool Eventually(const std::function<bool()>& condition, double seconds = 30) {
+    return simulation.WaitUntil(condition, seconds);
+  }
+
+  // As the room's page does on success: seated, then in the lobby, whose page and bar open.
+  void EnterLobby() {
+    GM::instance->ChangeGameState(State::Lobby);
+    if (NM::isSolo()) lobby().levelSelect->SelectTheme();  // the solo start opens it first
+    lobby().uiPage()->OpenPage();
+    TopPanel::instance->thisPage->OpenPage();
+  }
 
   void HostSolo() {
     StartPhone(0);
@@ -32,15 +58,15 @@ class RoomLobbyTest : public GameTest {
     client.SetOfflineMode(true);
     NM::instance->SetRoomName(NM::myRoomName());
     client.Create(NM::instance->RoomName());
-    ASSERT_TRUE(simulation.WaitUntil([] { return NM::IsLocalPlayer(0); }, 10));
-    GM::instance->ChangeGameState(State::Lobby);
+    ASSERT_TRUE(Eventually([] { return NM::IsLocalPlayer(0); }, 10));
+    EnterLobby();
   }
 
-  void GatherParty(int phones) {
+  void Gather(GameMode mode, int phones) {
     std::string room;
     for (int seat = 0; seat < phones; ++seat) {
       StartPhone(seat);
-      NM::SetCurrentMode(GameMode::Party);
+      NM::SetCurrentMode(mode);
       if (seat == 0) {
         NM::instance->HostRoom();
         room = NM::instance->RoomName();
@@ -48,8 +74,8 @@ class RoomLobbyTest : public GameTest {
         NM::instance->SetRoomName(room);
         NM::instance->JoinRoomByName();
       }
-      ASSERT_TRUE(simulation.WaitUntil([seat] { return NM::IsLocalPlayer(seat); }, 30));
-      GM::instance->ChangeGameState(State::Lobby);
+      ASSERT_TRUE(Eventually([seat] { return NM::IsLocalPlayer(seat); }));
+      EnterLobby();
     }
     simulation.Wait(2);
   }
@@ -59,20 +85,200 @@ class RoomLobbyTest : public GameTest {
     const LevelData& level = *GM::levelDesignData()->GetLevelDataFromID(std::string(id));
     lobby().SelectLevel(level.themeData->id, level.id);
   }
+  static int SeatedCount() { return Count(NM::instance->LobbyPlayers()); }
 };
 
-TEST_F(RoomLobbyTest, ASoloReadyUpLoadsTheChosenLevelOnce) {
+// ---- The ready rule, and one start for each ready-up ----
+
+TEST_F(RoomLobbyTest, ASoloReadyUpLoadsTheChosenLevelOnceAndStartsItOnce) {
   HostSolo();
   Select("SU0000");
   simulation.Wait(1);
   ASSERT_NE(GM::instance->selectedLevel, nullptr);
   EXPECT_EQ(GM::instance->selectedLevel->uniqueID, "SU0000");
-  int loads = 0;
+  int loads = 0, preps = 0;
   RoomLobbyPage::OnAllPlayerReadyLobby.Add([&] { ++loads; });
+  LevelEvents::OnGamePrep.Add([&] { ++preps; });
   NM::localPlayer()->LobbyReady();
   NM::localPlayer()->LobbyReady();
-  ASSERT_TRUE(simulation.WaitUntil([] { return GM::IsState(State::LevelPreparing); }, 30));
+  ASSERT_TRUE(Eventually([] { return GM::IsState(State::LevelPreparing); }));
+  simulation.Wait(3);
   EXPECT_EQ(loads, 1);
+  EXPECT_EQ(preps, 1);
+}
+
+TEST_F(RoomLobbyTest, APartyStartsOnlyOnceEveryoneIsReadyAndItsStartIsTheMastersAlone) {
+  Gather(GameMode::Party, 3);
+  On(0);
+  Select("SU0000");
+  simulation.Wait(1);
+  // A guest cannot start the match for everybody.
+  On(1);
+  lobby().RPC<&RoomLobbyPage::RpcLoadGameScene>(rooms::To::AllViaServer, rooms::Client::Get().time());
+  for (int seat : {0, 1}) {
+    On(seat);
+    NM::localPlayer()->LobbyReady();
+  }
+  simulation.Wait(3);
+  OnEach(3, [] { EXPECT_TRUE(GM::IsState(State::Lobby)); });
+  On(0);
+  EXPECT_FALSE(lobby().IsAllPlayersReadyLobby());
+
+  On(2);
+  NM::localPlayer()->LobbyReady();
+  ASSERT_TRUE(Eventually([this] {
+    bool all = true;
+    OnEach(3, [&] { all = all && GM::IsState(State::LevelPreparing); });
+    return all;
+  }));
+}
+
+// When the last one still loading drops out, the others do not wait for ever.
+TEST_F(RoomLobbyTest, AMatchStartsWhenTheLastPlayerStillLoadingDropsOut) {
+  Gather(GameMode::Party, 2);
+  On(1);
+  lobby().countDownAfterAllPlayerReady = 30;  // it is still loading when it goes
+  On(0);
+  Select("SU0000");
+  simulation.Wait(1);
+  OnEach(2, [] { NM::localPlayer()->LobbyReady(); });
+  On(0);
+  ASSERT_TRUE(Eventually([] { return NM::localPlayer()->playerReady; }));
+  On(1);
+  ASSERT_TRUE(GM::IsState(State::LevelStarting));
+  ASSERT_TRUE(Play("kill"));
+  On(0);
+  EXPECT_TRUE(Eventually([] { return GM::IsState(State::LevelPreparing); }));
+}
+
+// A refresh closes the gap that a leaver left, and every phone shows its avatars on the seats that it now has.
+TEST_F(RoomLobbyTest, TheAvatarsFollowTheSeatsAfterAGapCloses) {
+  Gather(GameMode::Party, 3);
+  On(1);
+  NM::instance->LeaveRoom();
+  simulation.Wait(1);
+  ASSERT_TRUE(Play("phone p3"));
+  ASSERT_TRUE(PlayFile("steps/seasoned_player.sim"));
+  NM::SetCurrentMode(GameMode::Party);
+  On(0);
+  const std::string room = NM::instance->RoomName();
+  On(3);
+  NM::instance->SetRoomName(room);
+  NM::instance->JoinRoomByName();
+  ASSERT_TRUE(Eventually([] { return NM::localPlayer() && NM::localPlayer()->isSeated(); }));
+  EnterLobby();
+  simulation.Wait(3);
+  for (int seat : {0, 2, 3}) {
+    On(seat);
+    SCOPED_TRACE(seat);
+    EXPECT_EQ(NM::localPlayer()->thisPlayerID, seat == 0 ? 0 : seat - 1);
+    std::vector<bool> shown;
+    for (const Avatar& avatar : lobby().characters) shown.push_back(avatar.characterObj->activeSelf());
+    EXPECT_EQ(shown, (std::vector<bool>{true, true, true, false, false, false}));
+  }
+}
+
+// ---- Chefs for an online room ----
+
+TEST_F(RoomLobbyTest, TheFirstChefComesTwentySecondsAfterTheLevelIsBack) {
+  Gather(GameMode::Online, 1);
+  simulation.Wait(12);  // the chefs that the manager spawns are ready to sit
+  ASSERT_EQ(SeatedCount(), 1);
+  ASSERT_TRUE(NM::GetPropertyBool(RoomKeys::kBotJoin, false));
+  ASSERT_TRUE(Play("net delay 200"));  // the level is back after the bots have looked for it
+  Select("SU0000");
+  simulation.Wait(19);
+  EXPECT_EQ(SeatedCount(), 1);
+  simulation.Wait(2.5);
+  EXPECT_EQ(SeatedCount(), 2);
+  // Choosing again starts the count again.
+  Select("SU0000");
+  simulation.Wait(19);
+  EXPECT_EQ(SeatedCount(), 2);
+  simulation.Wait(2.5);
+  EXPECT_EQ(SeatedCount(), 3);
+}
+
+TEST_F(RoomLobbyTest, TheBotSwitchStopsTheChefsAndStartsThemAgain) {
+  Gather(GameMode::Online, 1);
+  simulation.Wait(12);
+  Select("SU0000");
+  simulation.Wait(1);
+  auto& bar = *TopPanel::instance->GetComponent<SoloTopPanel>();
+  bar.ToggleBotButton();
+  simulation.Wait(0.5);
+  EXPECT_FALSE(NM::GetPropertyBool(RoomKeys::kBotJoin, true));
+  EXPECT_FALSE(lobby().botJoinRunning());
+  simulation.Wait(25);
+  EXPECT_EQ(SeatedCount(), 1);
+  bar.ToggleBotButton();
+  simulation.Wait(0.5);
+  EXPECT_TRUE(NM::GetPropertyBool(RoomKeys::kBotJoin, false));
+  EXPECT_TRUE(lobby().botJoinRunning());
+}
+
+// ---- Back from a match ----
+
+TEST_F(RoomLobbyTest, RewardsAreGrantedOnceWhenTheReturningPageCloses) {
+  HostSolo();
+  SoftCurrency& coins = *DataBase::instance->coins;
+  const float before = coins.amount;
+  RewardsData match;
+  match.tokenStarCount = 30;
+  match.tokenBoosters = 10;
+  match.goldStarCount = 2;
+  RewardsData bonus;
+  bonus.tokenStarCount = 40;
+  bonus.tokenBoosters = 99;  // already counted in the bonus's own stars
+  int granted = -1, gold = -1;
+  RoomLobbyPage::OnRewardGranted.Add([&](int tokens, int, int) { granted = tokens; });
+  RoomLobbyPage::OnStarsGranted.Add([&](int stars, int, int) { gold = stars; });
+
+  RewardScreen::OnRewardsCounted(match);
+  BonusRewardsScreen::OnBonusRewards(bonus);
+  lobby().ReturningToMenus_PageClosed();
+  simulation.Wait(0.1);
+  EXPECT_EQ(coins.amount, before);  // not before a fifth of a second
+  simulation.Wait(0.3);
+  EXPECT_EQ(coins.amount, before + 80);
+  EXPECT_EQ(granted, 80);
+  EXPECT_EQ(gold, 2);
+
+  // Neither the match nor its bonus comes again with the next return.
+  lobby().ReturningToMenus_PageClosed();
+  RewardScreen::OnRewardsCounted(RewardsData{.tokenStarCount = 5});
+  lobby().ReturningToMenus_PageClosed();
+  simulation.Wait(0.5);
+  EXPECT_EQ(coins.amount, before + 85);
+}
+
+// ---- Leaving ----
+
+TEST_F(RoomLobbyTest, LeavingASoloLobbyEndsOnHomeOutOfTheRoom) {
+  HostSolo();
+  UI_PageTracker& tracker = *UI_PageTracker::instance;
+  int left = 0;
+  RoomLobbyPage::OnLeftRoom.Add([&] { left += NM::isInRoom() ? 1 : 100; });
+  TopPanel::instance->LeaveLobbyPage();
+  simulation.Wait(3);
+  EXPECT_FALSE(NM::isInRoom());
+  EXPECT_EQ(left, 1);  // raised before the room is left
+  EXPECT_FALSE(lobby().uiPage()->isOpened);
+  EXPECT_FALSE(lobby().levelSelect->GetComponent<UI_PageBase>()->isOpened);
+  EXPECT_FALSE(TopPanel::instance->thisPage->isOpened);
+  ASSERT_FALSE(tracker.PagesOpened.empty());
+  EXPECT_EQ(tracker.PagesOpened.back()->object().name, "Home");
+  EXPECT_TRUE(tracker.PagesOpened.back()->isOpened);
+}
+
+TEST_F(RoomLobbyTest, ThePartyBackKeyAsksFirst) {
+  Gather(GameMode::Party, 1);
+  int asked = 0;
+  TopPanel::OnOnlineModeExitAttempt.Add([&] { ++asked; });
+  ASSERT_TRUE(Play("back \n wait 1"));
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(NM::isInRoom());
+  EXPECT_TRUE(lobby().uiPage()->isOpened);
 }
 
 }  // namespace

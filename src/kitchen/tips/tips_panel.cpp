@@ -25,6 +25,9 @@ void TipsPanel::Showtip(int index, Type type) {
 }
 
 void TipsPanel::ShowStarChallenge() {
+  for (Object* banner : {threeStarChallenge.get(), sixStarChallenge.get(), nineStarChallenge.get()}) {
+    SetShown(banner, false);
+  }
   if (!CurrentLevel()) return;
   const int players = Count(PhotonNetworkManager::instance->LobbyPlayers());
   const int best = ElementOrDefault(CurrentLevel()->highScores, players - 1);
@@ -32,10 +35,19 @@ void TipsPanel::ShowStarChallenge() {
 }
 
 std::vector<Object*> TipsPanel::showingPanels() const {
+  constexpr std::pair<const std::vector<Tip> TipsPanel::*, const char*> kLists[] = {
+      {&TipsPanel::tips, "tips panel missing!"},
+      {&TipsPanel::tipsLevel, "tipsLevel panel missing!"},
+      {&TipsPanel::tipsTool, "tipsTool panel missing!"},
+  };
   std::vector<Object*> panels;
-  for (const std::vector<Tip>* list : {&tips, &tipsTool, &tipsLevel}) {
-    for (const Tip& tip : *list) {
-      if (tip.panel && tip.panel->activeSelf()) panels.push_back(tip.panel);
+  for (const auto& [list, missing] : kLists) {
+    for (const Tip& tip : this->*list) {
+      if (!tip.panel) {
+        if (isDebugging) Log::Error("{}", missing);
+      } else if (tip.panel->activeSelf()) {
+        panels.push_back(tip.panel);
+      }
     }
   }
   return panels;

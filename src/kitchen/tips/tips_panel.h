@@ -15,6 +15,8 @@ class TipsPanel : public Component {
   enum class Type { tip, tool, level };
 
   struct Tip {
+    std::string name;  // for the designer
+    int id = 0;
     Ref<Object> panel;
     bool shown = false;
     bool useOneTime = true;  // has no effect on a tool's tip
@@ -29,6 +31,8 @@ class TipsPanel : public Component {
   // Set by the scene.
   std::vector<Tip> tips, tipsTool, tipsLevel;
   Ref<UIController> background;
+  Ref<Object> threeStarChallenge, sixStarChallenge, nineStarChallenge;  // banners that a new challenge replaces
+  bool isDebugging = false;
 
  private:
   void Awake() override;

@@ -240,6 +240,7 @@ void RoomLobbyPage::PhotonCustomPlayer_OnNewMasterClient(PhotonCustomPlayer* new
 
 void RoomLobbyPage::PhotonNetworkManager_OnLeftRoom(GameMode mode) {
   ClearMatchStart();
+  levelPending_ = levelArrived_ = false;
   PhotonNetworkManager_OnLeftRoomEvent(mode);
 }
 

@@ -196,7 +196,8 @@ class RoomLobbyPage : public rooms::View {
   RoutineHandle timer_refresh;
   bool loadOrdered_ = false;  // one scene load per ready-up
   bool gameInitStarted_ = false;
-  bool botLevelArrived_ = false;  // the level that the bot routine sent has come back
+  bool levelPending_ = false;  // a level this client chose is on its way through the server
+  bool levelArrived_ = false;  // a level has come in since the room was entered
 };
 
 }  // namespace potluck

@@ -52,7 +52,7 @@ ThemeData* FirstTheme(const CuisineData& cuisine) {
 void RoomLobbyPage::SelectLevel(int themeID, int levelID) {
   RestartBotJoin();
   Log::Info("RoomLObbyPage Theme ID: {} Level ID: {}", themeID, levelID);
-  botLevelArrived_ = false;
+  levelPending_ = true;
   RPC<&Self::RPCLevelSelected>(rooms::To::AllBufferedViaServer, themeID, levelID);
 }
 
@@ -76,7 +76,8 @@ void RoomLobbyPage::RPCLevelSelected(int themeID, int levelID) {
   OnHostSelectedLevel(*level);
   Manager().BotLobbyReady();
   RefreshEventButton();
-  botLevelArrived_ = true;
+  levelPending_ = false;
+  levelArrived_ = true;
   Trace("Rpc Level selected {} , {}", themeID, levelID);
 }
 
@@ -192,7 +193,11 @@ Routine RoomLobbyPage::BotJoin() {
       co_await NextFrame();
       continue;
     }
-    if (botLevelArrived_ || Manager().RoomLevelSelected()) {
+    if (levelPending_) {
+      co_await Until([this] { return !levelPending_; });
+      continue;
+    }
+    if (levelArrived_ || Manager().RoomLevelSelected()) {
       co_await Seconds(kBotJoinSeconds);
       if (!NM::isMaster() || !NM::isOnline()) break;
       Manager().AddBot();

@@ -12,7 +12,8 @@ void BuildLastingFoundation(Object& parent);
 void BuildMainFoundation(Object& parent);
 
 // Coins and gems that fly from the middle of the screen to their counters when they are gained, and a match's stars
-// that fly to the level star when the lobby grants them. Build it last in its layer, over what it flies across.
+// that fly to the level star when the lobby grants them. Build it last in the menus' top layer, so that it flies over
+// the menus' pages and not over a match.
 void BuildFlyingIcons(Node layer, Node coinIcon, Node gemIcon, Node starIcon);
 
 }  // namespace potluck::scenes

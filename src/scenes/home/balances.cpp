@@ -53,7 +53,7 @@ void BuildBalances(MainScene& scene) {
   counters.gems = DataBase::instance->gems;
 
   BuildRankUp(scene.popups);
-  scene.WhenBuilt([&scene, coins, gems, star] { BuildFlyingIcons(scene.popups, coins.icon, gems.icon, star); });
+  scene.WhenBuilt([&scene, coins, gems, star] { BuildFlyingIcons(scene.topBar, coins.icon, gems.icon, star); });
 }
 
 }  // namespace potluck::scenes

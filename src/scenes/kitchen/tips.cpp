@@ -141,13 +141,15 @@ void BuildIngredientsTip(Node root) {
 TipsPanel& BuildStarChallenges(Node root) {
   auto& panel = root.Add<TipsPanel>();
   panel.tips.resize(TipsPanel::kStarChallengeTip);
+  Ref<Object>* banners[] = {&panel.threeStarChallenge, &panel.sixStarChallenge, &panel.nineStarChallenge};
   for (const auto& [stars, icon] : {std::pair{3, "star"}, {6, "star_amber"}, {9, "star_purple"}}) {
     Node banner = root.Child(Format("Challenge {}", stars)).Hidden();
+    *banners[stars / 3 - 1] = banner;
     Node card = ToastCard(banner, "Toast", icon, Term(Format("Kitchen/Challenge_{}", stars)));
     Animate(card, AnimationClip()
                       .Lasting(kToastSeconds)
                       .At(kToastSeconds, {AddPanel(banner, PanelMotion::Fade), &UIController::Hide}));
-    panel.tips.push_back({.panel = banner});
+    panel.tips.push_back({.name = banner->name, .id = Count(panel.tips), .panel = banner});
   }
   TipsManager::OnTipsEnd.Add(panel, [&panel] {
     if (GM::IsState(GM::GameState::LevelPreparing)) panel.ShowStarChallenge();

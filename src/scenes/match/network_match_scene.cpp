@@ -7,6 +7,7 @@
 #include "scenes/kitchen/kitchen_pieces.h"
 #include "scenes/match/match_scenes.h"
 #include "scenes/match/match_screen.h"
+#include "scenes/onboarding/ingame_guidance.h"
 #include "scenes/results/results_pages.h"
 
 namespace potluck::scenes {
@@ -97,6 +98,7 @@ void BuildNetworkMatchScene(Node root) {
   BuildOptions(screen, controller, Term("Game/Leave_Match_Title"));
   BuildPausePages(screen, controller);
   BuildResults(screen);
+  BuildIngameGuidance(screen);
 }
 
 }  // namespace potluck::scenes

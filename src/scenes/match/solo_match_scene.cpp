@@ -5,6 +5,7 @@
 #include "scenes/kitchen/kitchen_pieces.h"
 #include "scenes/match/match_scenes.h"
 #include "scenes/match/match_screen.h"
+#include "scenes/onboarding/ingame_guidance.h"
 #include "scenes/results/results_pages.h"
 
 namespace potluck::scenes {
@@ -46,6 +47,7 @@ void BuildSoloMatchScene(Node root) {
   options.OpenPageEvent.Wire(controller, &GameControllerSolo::PauseByOption);
   options.ClosePageEvent.Wire(controller, &GameControllerSolo::UnpauseByOption);
   BuildResults(screen);
+  BuildIngameGuidance(screen);
 }
 
 }  // namespace potluck::scenes

@@ -3,56 +3,20 @@
 #include "economy/cosmetics/character_customisation_panel.h"
 #include "economy/cosmetics/selection_bar.h"
 #include "economy/tasks/challenges.h"
+#include "engine/ui/button.h"
 #include "foundation/buttons/button_involk.h"
 #include "foundation/layout/to_target_position.h"
 #include "foundation/switches/game_object_events.h"
 #include "multiplayer/lobby/loading_canvas.h"
 #include "scenes/kit/pages.h"
 #include "scenes/main_scene.h"
+#include "scenes/onboarding/hints.h"
+#include "screens/levels/confirm_level.h"
+#include "screens/levels/level_select_page.h"
 #include "screens/onboarding/meta_onboarding.h"
 
 namespace potluck::scenes {
 namespace {
-
-constexpr float kHintDelay = 0.4f;  // seconds, for the page under it to settle
-
-// A finger and a pulsing ring that follow their target and pass taps on to it, and a bubble that says why.
-struct Hint {
-  Node root;
-  Node bubble;
-  Ref<ToTargetPosition> ring, finger;
-
-  void ShowOn(Hook& hook) const { hook.Wire(root, &Object::SetActive, true); }
-  void HideOn(Hook& hook) const { hook.Wire(root, &Object::SetActive, false); }
-  void AimAt(Node target) const {
-    for (ToTargetPosition* pointer : {ring, finger}) {
-      pointer->targetPosition = target.Pivot(kCenter);
-      pointer->GetComponent<ButtonInvolk>()->button = target;
-    }
-  }
-};
-
-Node Pointer(Node parent, const char* name, Vec2 size) {
-  Node pointer = parent.Child(name).Size(size);
-  pointer.Add<ToTargetPosition>().doOnUpdate = true;
-  return pointer.OnClick(pointer.Add<ButtonInvolk>(), &ButtonInvolk::bInvolk);
-}
-
-// It goes inside the page that it explains, and so comes and goes with that.
-Hint BuildHint(Node page, const char* name, Vec2 ringSize) {
-  Node root = page.SafeChild(Format("{}Hint", name)).Hidden();
-  Animate(root, AnimationClip().Alpha({{0, 0}, {kHintDelay, 0}, {kHintDelay + 0.2f, 1}}));
-
-  Node bubble = root.Box("Bubble", kit::kYellow, 40).Outline(kit::kOutline, kit::kInk);
-  kit::Body(bubble.AsColumn().Padding({32, 20}).Width(1000).HugHeight(), "Text", Term(Format("Guidance/{}", name)));
-
-  Node ring = Pointer(root, "Ring", ringSize);
-  kit::Pulse(ring.Box("Glow", kWhite.WithAlpha(0.15f), 52).Outline(12, kit::kAmber).Inset(-12));
-  Node finger = Pointer(root, "Finger", {kit::kTouchSize, kit::kTouchSize});
-  Node hand = kit::Icon(finger, "Hand", "Kitchen/finger", 170).Move(std::min(ringSize.x * 0.3f, 330.f) + 20, -90);
-  Animate(hand, AnimationClip().Y({{0, -30}, {0.4f, 0}, {0.8f, -30}}).Looping());
-  return {root, bubble, ring, finger};
-}
 
 // For a hint that has said its piece once the player does anything.
 void HideAtAnyTap(const Hint& hint) {
@@ -129,6 +93,53 @@ void BuildTasksHint(const MainScene& scene, MetaOnboarding& onboarding) {
   onboarding.taskFingerFollow = hint.finger;
 }
 
+// In the level choice: for a second solo match, the next level. The onboarding aims the pointers when the step begins.
+void BuildLevelHint(const MainScene& scene, MetaOnboarding& onboarding) {
+  onboarding.themeLevelBuiler = scene.Find<ThemeLevelSelectBuilder>();
+  UI_PageBase* levels = scene.Find<UI_PageBase>("LevelSelect");
+  if (!onboarding.themeLevelBuiler || !levels) return;
+  UIController& panel = PanelOf(*levels);
+
+  const Hint hint = BuildHint(panel.object(), "Next_Level", {300, 300});
+  hint.bubble.At(kBottom, {0, kit::kMargin});
+  hint.ShowOn(onboarding.meta_PlaySolo);
+  hint.HideOn(panel.onHide);
+  HideAtAnyTap(hint);
+  onboarding.unlockThemeButtonFollowSolo = onboarding.selectThemeButtonFollowSolo = hint.ring;
+  onboarding.unlockThemeFingerFollowSolo = onboarding.selectThemeFingerFollowSolo = hint.finger;
+  if (const auto* confirm = scene.Find<ConfirmLevel>(); confirm && confirm->_play) {
+    onboarding.soloGameDoneListener.targetButton = confirm->_play->GetComponent<Button>();
+  }
+}
+
+// Online, a first match can be practised in a room of one's own, with computer chefs. Leaving the level choice then
+// goes back to the online page.
+void BuildHostHint(const MainScene& scene, MetaOnboarding& onboarding) {
+  UI_PageBase* levels = scene.Find<UI_PageBase>("LevelSelect");
+  UI_PageBase* intro = scene.Find<UI_PageBase>("OnlineIntro");
+  if (!scene.Find<UI_PageBase>("Online") || !levels || !intro) return;  // no online lobby to practise in
+  UIController& panel = PanelOf(*levels);
+  onboarding.unlockLevelPanel = levels;
+  if (Object* back = panel.object().FindDescendant("Back")) onboarding.cancelButton = back->GetComponent<Button>();
+
+  const Hint hint = BuildHint(panel.object(), "Pick_Level", {300, 300});
+  hint.bubble.At(kBottom, {0, kit::kMargin});
+  hint.ShowOn(onboarding.meta_UnlockLevel);
+  hint.ShowOn(onboarding.meta_SelectLevel);
+  hint.HideOn(onboarding.meta_HostOnlineRoom);
+  hint.HideOn(panel.onHide);
+  HideAtAnyTap(hint);
+  onboarding.unlockThemeButtonFollowOnline = onboarding.selectThemeButtonFollowOnline = hint.ring;
+  onboarding.unlockThemeFingerFollowOnline = onboarding.selectThemeFingerFollowOnline = hint.finger;
+
+  Node body = *PanelOf(*intro).object().FindDescendant("Go")->parent();
+  kit::Button(body, "Practise", kit::Quiet, Term("Guidance/Practise"))
+      .OnClick(*intro, &UI_PageBase::ClosePage)
+      .OnClick(onboarding, &MetaOnboarding::HostFakeOnlineRoom)
+      .OnClick(onboarding, &MetaOnboarding::SetUpHostGameOnboard)
+      .OnClick(onboarding, &MetaOnboarding::UnlockFirstLevelStep);
+}
+
 }  // namespace
 
 void BuildGuidance(MainScene& scene) {
@@ -152,6 +163,8 @@ void BuildGuidance(MainScene& scene) {
     BuildHomeHints(scene, onboarding);
     BuildWardrobeHint(scene, onboarding);
     BuildTasksHint(scene, onboarding);
+    BuildLevelHint(scene, onboarding);
+    BuildHostHint(scene, onboarding);
   });
 }
 

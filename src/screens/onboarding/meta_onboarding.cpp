@@ -11,6 +11,8 @@
 #include "foundation/sound/bgm_handler.h"
 #include "multiplayer/connection/online_connectivity_button.h"
 #include "multiplayer/manager/photon_network_manager.h"
+#include "screens/levels/level_select_page.h"
+#include "screens/levels/level_slots.h"
 #include "services/save/local_save_load.h"
 
 namespace potluck {
@@ -60,7 +62,7 @@ void MetaOnboarding::Start() {
 }
 
 void MetaOnboarding::Note(std::string_view progress) const {
-  if (debugMode) Log::Info("MetaOnboarding : {}", progress);
+  if (debugMode) Log::Info("{}", progress);
 }
 
 // ---- Listening ----
@@ -87,9 +89,9 @@ Routine MetaOnboarding::NextStep() {
 // ---- The main chain ----
 
 Routine MetaOnboarding::OnboardingCheck() {
-  Note("Data loaded, Checking if tutorial was done....");
+  Note("MetaOnboarding : Data loaded, Checking if tutorial was done....");
   if (!player().meta_doneTutorial) {
-    Note("Waiting for tutorial to be done...");
+    Note("MetaOnboarding : Waiting for tutorial to be done...");
     StartListen(tutorialDoneListener);
     nextStepReady = false;
     // Start-up sets the flag for a player who quit between the tutorial's end and the menus.
@@ -97,15 +99,15 @@ Routine MetaOnboarding::OnboardingCheck() {
     if (currentListenTarget == &tutorialDoneListener) DoneListen();
     SetFlag(player().meta_doneTutorial);
   }
-  Note("Tutorial was done, Checking if name was set...");
+  Note("MetaOnboarding : Tutorial was done, Checking if name was set...");
   PlayLobbyMusic();
 
   if (!LocalSaveLoad::IsFTUECompleted()) {
-    Note("FTUE not completed...");
+    Note("MetaOnboarding : FTUE not completed...");
     meta_FTUE();
     co_await Until(LocalSaveLoad::IsFTUECompleted);
   }
-  Note("FTUE done.");
+  Note("MetaOnboarding : FTUE done.");
   meta_DoneFTUE();
   CheckMetaDone();
 }
@@ -113,7 +115,7 @@ Routine MetaOnboarding::OnboardingCheck() {
 Routine MetaOnboarding::CustomizeOnBoarding() {
   co_await Until([this] { return IsOpen(cosmeticPage); });
   timer_onborading.Stop();
-  Note("Character Customise stage was not done, Showing unlock Customise...");
+  Note("MetaOnboarding : Character Customise stage was not done, Showing unlock Customise...");
   meta_TeachCustomise();
   StartListen(customiseDoneListener);
   nextStepReady = false;
@@ -122,19 +124,19 @@ Routine MetaOnboarding::CustomizeOnBoarding() {
   co_await Until([this] { return nextStepReady; });
 
   SetFlag(player().meta_doneCharacterCustomise);
-  Note("Character Customise stage was done.");
+  Note("MetaOnboarding : Character Customise stage was done.");
   LocalSaveLoad::IsFTUECompleted() ? CheckMetaDone() : timer_onborading.Start(*this, OnboardingCheck());
 }
 
 void MetaOnboarding::CheckMetaDone() {
-  Note("Checking meta done...");
+  Note("MetaOnboarding : Checking meta done...");
   if (!player().meta_doneCharacterCustomise || !LocalSaveLoad::IsFTUECompleted()) return;
   meta_DoneTutorial();
   SetFlag(player().meta_doneOnbordingTutorial);
   meta_EndOnboarding();
   RemoveCancelHook();
   OnMetaOnBoardingCheckDone();
-  Note("Done");
+  Note("MetaOnboarding : Done");
 }
 
 // ---- The modes' introductions ----
@@ -155,11 +157,11 @@ void MetaOnboarding::CheckOnlineGameMode() {
 }
 
 Routine MetaOnboarding::soloMetaOnboarding() {
-  Note("Waiting for data being loaded...");
+  Note("MetaOnboarding : Waiting for data being loaded...");
   co_await Until([] { return *LocalSaveLoad::isLoaded; });
-  Note("Data loaded, Checking if tutorial was done....");
+  Note("MetaOnboarding : Data loaded, Checking if tutorial was done....");
   if (!player().meta_donePlaySolo) {
-    Note("Play solo was not done, Showing Play solo page...");
+    Note("MetaOnboarding : Play solo was not done, Showing Play solo page...");
     co_await Until([this] { return IsOpen(soloPage); });
     meta_PlaySolo();
     SetUpSoloGameOnboard();
@@ -167,7 +169,7 @@ Routine MetaOnboarding::soloMetaOnboarding() {
     co_await NextStep();
   }
   SetFlag(player().meta_donePlaySolo);
-  Note("Play solo was done");
+  Note("MetaOnboarding : Play solo was done");
   RemoveCancelHook();
 }
 
@@ -228,6 +230,9 @@ void MetaOnboarding::SetUpHostGameOnboard() {
   if (cancelButton) cancelButton->onClick.Add(this, &MetaOnboarding::cancelMakingRoom);
 }
 
-Object* MetaOnboarding::LevelSlotAt(int) const { return nullptr; }
+Object* MetaOnboarding::LevelSlotAt(int index) const {
+  const LevelSlot* slot = themeLevelBuiler ? themeLevelBuiler->GetLevelSlotAtIndex(index) : nullptr;
+  return slot ? &slot->object() : nullptr;
+}
 
 }  // namespace potluck

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/core.h"
+#include "engine/core/sprite.h"
+
+namespace potluck {
+
+class Image;
+class Text;
+class ThemeData;
+class ToolData;
+struct ItemUnlockRequirement;
+
+// Tells the player how much more of what is needed: coins or gems for a theme, or what the next level of a tool
+// lacks.
+class YouNeedMore : public Component {
+ public:
+  // Set by the scene. The term of `requirmentText` takes "num" and "comp".
+  Ref<Image> componentImage;
+  Ref<Text> requirmentText;
+
+  void UpdateNeedMoreUI(ThemeData& theme);  // opens the page
+  // False, with nothing filled, when the tool lacks nothing for its next level.
+  bool UpdateUI(ToolData& tool);
+
+ private:
+  void Awake() override;
+  void Show(const Sprite& picture, int need, const std::string& name);
+};
+
+}  // namespace potluck

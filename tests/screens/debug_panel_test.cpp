@@ -1,0 +1,133 @@
+#include "screens/debug/debug_panel.h"
+#include "economy/currencies/soft_currency.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "foundation/data/data_base.h"
+#include "match/gm.h"
+#include "screens/debug/debug_aids.h"
+#include "support/device_test.h"
+#include "support/game_test.h"
+
+namespace potluck {
+namespace {
+
+sim::Simulation::Options Development(bool on) { return {.developmentBuild = on}; }
+
+// A newcomer on the home page, with or without a development build.
+class DebugPanelTest : public GameTest {
+ protected:
+  explicit DebugPanelTest(bool development = true) : GameTest(Development(development)) {}
+
+  void SetUp() override {
+    ASSERT_TRUE(Play("phone ann"));
+    ASSERT_TRUE(PlayFile("steps/newcomer.sim"));
+  }
+
+  [[nodiscard]] testing::AssertionResult Taps(int count) {
+    std::string taps;
+    for (int i = 0; i < count; ++i) taps += "tap DebugTab\n";
+    return Play(taps);
+  }
+
+  DebugPanel& panel() { return *DebugPanel::instance; }
+  static void Type(InputField* field, const char* text) { field->SetText(text); }
+};
+
+TEST_F(DebugPanelTest, OpensByTenQuickTapsInADevelopmentBuild) {
+  ASSERT_TRUE(Taps(9));
+  EXPECT_TRUE(Play("wait 0.5 \n expect-no DebugPanel/Header"));
+  ASSERT_TRUE(Play("wait 10"));  // 5 s and half a second a tap: the window has closed, and counting starts again
+  ASSERT_TRUE(Taps(1));
+  EXPECT_TRUE(Play("wait 0.5 \n expect-no DebugPanel/Header"));
+  ASSERT_TRUE(Taps(9));
+  EXPECT_TRUE(Play("until DebugPanel/Header \n tap DebugPanel/Close \n wait 0.5 \n expect-no DebugPanel/Header"));
+}
+
+TEST_F(DebugPanelTest, GivesOnlyATypedWholeNumber) {
+  SoftCurrency& coins = *DataBase::instance->coins;
+  const float before = coins.amount;
+  for (const char* unreadable : {"", "lots"}) {
+    Type(panel().softCurrencyAmountInput, unreadable);
+    panel().GiveSoftCurrency();
+    EXPECT_EQ(coins.amount, before) << '"' << unreadable << '"';
+  }
+  Type(panel().softCurrencyAmountInput, "50");
+  panel().GiveSoftCurrency();
+  EXPECT_EQ(coins.amount, before + 50);
+}
+
+TEST_F(DebugPanelTest, ChoosingAKindShowsItsGiveRowAlone) {
+  const auto shown = [this] {
+    std::string rows;
+    for (const Object* row :
+         {panel().giveSoftCurrency.get(), panel().giveHardCurrency.get(), panel().giveUpgradeComponent.get(),
+          panel().giveConsumableBooster.get(), panel().giveExp.get()}) {
+      rows += row->activeSelf() ? '1' : '0';
+    }
+    return rows;
+  };
+  const std::pair<ItemType, const char*> cases[] = {{ItemType::Coin, "10000"},
+                                                    {ItemType::Gem, "01000"},
+                                                    {ItemType::UpgradeComponent, "00100"},
+                                                    {ItemType::ConsumableBooster, "00010"},
+                                                    {ItemType::EXP, "00001"},
+                                                    {ItemType::Cosmetic, "00000"}};
+  panel().selectCurrencyList = {};
+  for (const auto& [kind, _] : cases) panel().selectCurrencyList.push_back(kind);
+  for (int i = 0; i < Count(cases); ++i) {
+    panel().selectCurrencyDropdown->value = i;
+    ASSERT_TRUE(Play("wait 0.1"));
+    EXPECT_EQ(shown(), cases[i].second) << static_cast<int>(cases[i].first);
+  }
+}
+
+TEST_F(DebugPanelTest, TheExhibitionStartsOverWhenNobodyTouchesThePhone) {
+  Type(panel().exhiInput, "");
+  panel().SetExhibitionMode(true);
+  EXPECT_FALSE(GM::instance->exhibitionMode) << "an idle time of nothing would start over in every frame";
+
+  Type(panel().exhiInput, "4");
+  panel().SetExhibitionMode(true);
+  ASSERT_TRUE(GM::instance->exhibitionMode);
+  ASSERT_TRUE(Play("wait 3 \n tap Wardrobe \n wait 3"));  // a touch starts the idle time again
+  for (const LogEntry& entry : phone().TakeLog()) EXPECT_FALSE(HasText(entry.text, "ExhibitionMode")) << entry.text;
+  EXPECT_TRUE(Play("wait 3 \n expect-log ExhibitionMode: No action in 4s"));
+}
+
+TEST_F(DebugPanelTest, UnlockingAllLevelsASecondTimeOnlyRemembersIt) {
+  int unlocks = 0;
+  DebugPanel::OnAllLevelsUnlocked.Add(&panel(), [&unlocks] { ++unlocks; });
+  panel().SetUnlockAllLevels(true);
+  panel().SetUnlockAllLevels(false);
+  panel().SetUnlockAllLevels(true);
+  EXPECT_EQ(unlocks, 1);
+  EXPECT_TRUE(*DebugPanel::allLevelMode);
+  EXPECT_TRUE(GM::instance->temporaryUnlockAllLevels);
+}
+
+class ReleaseDebugPanelTest : public DebugPanelTest {
+ protected:
+  ReleaseDebugPanelTest() : DebugPanelTest(false) {}
+};
+
+TEST_F(ReleaseDebugPanelTest, AReleaseWithoutCheatsHasNoPanel) {
+  EXPECT_TRUE(Play("expect-no DebugTab"));
+  EXPECT_TRUE(!DebugPanel::instance || !DebugPanel::instance->object().activeInHierarchy());
+}
+
+// The import's error lines.
+class DebugAidsTest : public DeviceTest {};
+
+TEST_F(DebugAidsTest, ImportErrorsAreListedOneALine) {
+  Text& text = NewObject("Log").AddComponent<Text>();
+  DebugSync& sync = Spawn<DebugSync>([&](DebugSync& made) { made.debugLogtext = &text; });
+  sync.AddErrorLog("old");
+  sync.ClearLog();
+  sync.AddErrorLog("Oven: no such tool");
+  sync.AddErrorLog("Row 4");
+  EXPECT_EQ(text.text, " - Oven: no such tool\n - Row 4\n");
+}
+
+}  // namespace
+}  // namespace potluck
