@@ -150,6 +150,23 @@ export class Phone {
     await sleep(100);
   }
 
+  async drag(from, to, seconds = 30) {
+    await this.until(from, seconds);
+    await this.until(to, seconds);
+    if (!(await this.evaluate(([a, b]) => window.potluck.drag(a, b), [from, to]))) {
+      throw new Error(`${this.name}: cannot drag ${from} to ${to}\n${await this.screen()}`);
+    }
+    await this.settle();
+    await sleep(100);
+  }
+
+  // Types on the on-screen keyboard of the field that has it, as the phone's keyboard would.
+  async type(text) {
+    await this.page.waitForFunction(() => document.activeElement === document.getElementById('typing'));
+    await this.page.keyboard.insertText(text);
+    await sleep(100);
+  }
+
   // Plays the running or the next match to its end, as the simulator's cook does.
   async cook(seconds = 240) {
     await this.evaluate(([speed, most]) => window.potluck.cook(speed, most), [1.5, seconds]);

@@ -140,6 +140,16 @@ POTLUCK_TO_PAGE(potluck_drive_tap) int32_t DriveTap(const char* target, int32_t 
   return tapped;
 }
 
+// The two targets are handed over as one text, "from\nto".
+POTLUCK_TO_PAGE(potluck_drive_drag) int32_t DriveDrag(const char* targets, int32_t length) {
+  int32_t dragged = 0;
+  const std::string_view both = Bytes(targets, length);
+  const size_t split = both.find('\n');
+  if (!page || !page->driver || split == both.npos) return 0;
+  Deliver([&] { dragged = page->driver->Drag(both.substr(0, split), both.substr(split + 1)); });
+  return dragged;
+}
+
 // Hands "x,y" over, or nothing where the target cannot be touched.
 POTLUCK_TO_PAGE(potluck_drive_place) void DrivePlace(const char* target, int32_t length) {
   if (!page || !page->driver) return;

@@ -23,6 +23,15 @@ bool TestDriver::Tap(std::string_view target) {
   return place.has_value();
 }
 
+// From where a press reaches the first target to the middle of the second, as the simulator's drag.
+bool TestDriver::Drag(std::string_view from, std::string_view to) {
+  const auto start = CanvasPlace(from);
+  const auto matches = sim::FindTarget(to);
+  if (!start || matches.empty()) return false;
+  finger_.Drag(*start, matches.front().rect.center());
+  return true;
+}
+
 std::optional<Vec2> TestDriver::Place(std::string_view target) const {
   const auto place = CanvasPlace(target);
   return place ? std::optional(Screen::ToPixel(*place)) : std::nullopt;

@@ -474,6 +474,7 @@ void main() { colour = texture(picture, at) * shade; }`;
     ready: () => program !== null && stats.firstFrameAt > 0,
     picturesPending: () => picturesPending,
     tap: (target) => withText(program.potluck_drive_tap, target) === 1,
+    drag: (from, to) => withText(program.potluck_drive_drag, `${from}\n${to}`) === 1,
     sees: (target) => withText(program.potluck_drive_sees, target) === 1,
     place: (target) => {
       handed = '';
