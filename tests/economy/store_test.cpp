@@ -276,6 +276,25 @@ TEST_F(StoreTest, ARestoreRecordsWhatTheStoreReturnsAndPaysNoPackTwice) {
   EXPECT_EQ(Coins(), 1000);
 }
 
+TEST_F(StoreTest, WhatIsBoughtLeavesTheShopAndAnEmptyShopSaysSo) {
+  ASSERT_TRUE(Play("tap Home/Menu/Shop \n wait 1"));
+  Shop& shop = The<Shop>();
+  EXPECT_FALSE(shop.noPromotionPanel->activeSelf());
+  for (const auto* list :
+       {&Catalogue().cosmeticPromotions, &Catalogue().mechanicPromotions, &Catalogue().toolSkinPromotions}) {
+    for (const ShopItem& item : *list) Saved().purchasedPromotions.push_back(item.bundleId);
+  }
+  for (const ShopItem& item : Catalogue().specialPromotions)
+    Saved().purchasedOfferIds.push_back(item.iapProduct->iapProductId);
+  Catalogue().RemoveActiveOffer();
+  shop.UpdateShop();
+
+  EXPECT_TRUE(shop.noPromotionPanel->activeSelf());
+  EXPECT_TRUE(shop.noSpecialOfferPanel->activeSelf());
+  EXPECT_TRUE(shop.currentPromotions.empty());
+  EXPECT_TRUE(shop.promotionsHolder->GetComponentsInChildren<ShopEntryBase>().empty());
+}
+
 TEST_F(StoreTest, TheDailyRefreshRunsOnceAtMidnight) {
   int refreshes = 0;
   ShopRefreshManager::OnDailyRefreshed.Add(The<ShopRefreshManager>(), [&refreshes] { ++refreshes; });

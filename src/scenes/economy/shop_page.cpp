@@ -204,6 +204,8 @@ void BuildShop(MainScene& scene) {
   Node list = sheet.body.ScrollColumn("List", 40);
   shop.scroller = list.Parent().Get<ScrollView>();
   sheet.page.OpenPageEvent.Wire(shop.scroller, &ScrollView::SetVerticalNormalizedPosition, 1.f);
+  // Store prices are known only once the store has answered, which may be after the shop was first drawn.
+  sheet.page.OpenPageEvent.Wire(shop, &Shop::UpdateShop);
   sheet.page.OpenPageEvent.Wire(shop, &Shop::ImpressionsAll);
 
   BuildOfferSection(list, shop, clock);
@@ -217,7 +219,7 @@ void BuildShop(MainScene& scene) {
       kit::IconButton(sheet.title.Parent(), "StoreButton", "shop", kit::Secondary).At(kRight, {-kit::kMargin, 0});
 
   Node freeMark = kit::Pulse(kit::Pill(sheet.body, "FreeMark", kit::kYellow).Floating().Size(420, 90).At(kBottom));
-  kit::Icon(freeMark, "Gift", "Items/gift", 64);
+  kit::Icon(freeMark, "Gift", "Items/gift#f2553d", 64);
   kit::Body(freeMark, "Note", Term("Shop/Free_Below")).OneLine();
   freeMark.OnClick(shop.scroller, &ScrollView::SetVerticalNormalizedPosition, 0.f);
   shop.freeMark = freeMark;
