@@ -17,6 +17,7 @@
 #include "foundation/data/level_design_data.h"
 #include "foundation/data/theme_data.h"
 #include "foundation/pages/ui_page_base.h"
+#include "multiplayer/lobby/top_panel.h"
 #include "online/phone/store.h"
 
 namespace potluck {
@@ -346,6 +347,21 @@ TEST_F(StoreTest, ThePartyPackOpensOnceAtStartAndCountsTheLockedLevels) {
 
   ASSERT_TRUE(Restart());
   EXPECT_FALSE(Named<ConfirmPurchasePartyPack>("PartyPack").page->isOpened);
+}
+
+TEST_F(StoreTest, ThePartyPackOpensOnceOnTheWayBackFromTheSecondThemesLastLevel) {
+  auto& pack = Named<ConfirmPurchasePartyPack>("PartyPack");
+  LevelData& level = DataBase::instance->levelDesignData->themesList[1]->levelDatas[2];
+  TopPanel::OnLoadBack();
+  EXPECT_FALSE(pack.page->isOpened);
+
+  level.completed = true;
+  TopPanel::OnLoadBack();
+  EXPECT_TRUE(pack.page->isOpened);
+  EXPECT_TRUE(Player().partyPackShowedAfterGame);
+  pack.page->ClosePage();
+  TopPanel::OnLoadBack();
+  EXPECT_FALSE(pack.page->isOpened);
 }
 
 }  // namespace
