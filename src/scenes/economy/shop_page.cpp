@@ -191,6 +191,16 @@ void DefineTemplates(Shop& shop) {
   shop.medalOfferTemplate = DefineTemplate("Shop/Gems", BuildMedalOfferTile);
 }
 
+// A copy of the offer's countdown over the home screen's shop button. The clock shows and hides the pill, two levels
+// above the text.
+void BuildHomeCountdown(const MainScene& scene, ShopRefreshManager& clock) {
+  Object* button = scene.home->Find("Home/Panel/Safe/Menu/Shop");
+  if (!button) return Log::Warning("The home screen has no shop button for the offer's countdown");
+  Node pill = kit::Pill(*button, "OfferCountdown", kit::kYellow).Floating().Size(210, 52).At(kTop, {-16, 4});
+  Node row = pill.Row("Row", 6).IgnoresPointer();
+  clock.promotionsCountdownHome = kit::Caption(row, "Time").OneLine().Tint(kit::kInk);
+}
+
 }  // namespace
 
 void BuildShop(MainScene& scene) {
@@ -225,7 +235,10 @@ void BuildShop(MainScene& scene) {
   shop.freeMark = freeMark;
 
   BuildShopPages(scene, more);
-  scene.WhenBuilt([&scene, &clock] { clock.storeLocker = FindFeatureLocker(scene, Feature::Shop); });
+  scene.WhenBuilt([&scene, &clock] {
+    clock.storeLocker = FindFeatureLocker(scene, Feature::Shop);
+    BuildHomeCountdown(scene, clock);
+  });
 }
 
 }  // namespace potluck::scenes
