@@ -4,9 +4,6 @@
 #include "economy/shop/promotion.h"
 #include "economy/shop/singular_booster.h"
 #include "economy/shop/special_offer.h"
-#include "multiplayer/lobby/loading_canvas.h"
-#include "multiplayer/matchmaking/local_host_join_page.h"
-#include "multiplayer/matchmaking/online_lobby_page.h"
 
 namespace potluck {
 
@@ -14,16 +11,7 @@ namespace {
 void Unbuilt(const char* what) { Log::Error("{} is not built yet", what); }
 }  // namespace
 
-Routine LoadingCanvas::StartFakeLoad(Ref<UI_PageBase>, float, float) {
-  Unbuilt("LoadingCanvas");
-  co_return;
-}
-void LoadingCanvas::StopLoadingAll() { Unbuilt("LoadingCanvas"); }
-void LoadingCanvas::MultiplayerJoinRoomBase_OnPlayerRejoining() { Unbuilt("LoadingCanvas"); }
-void LocalHostJoinPage::UpdateRecentRoomsUI() { Unbuilt("LocalHostJoinPage"); }
 void MedalOffer::InitialiseMedalOffer(Bundle&, int) { Unbuilt("MedalOffer"); }
-void OnlineLobbyPage::FakeOnlineHostLobby() { Unbuilt("OnlineLobbyPage"); }
-bool OnlineLobbyPage::IsRoomAvailible(const rooms::RoomInfo&) { return false; }
 void Promotion::InitialisePromotion(Bundle&) { Unbuilt("Promotion"); }
 void ShopEntryBase::ImpressionAD() { Unbuilt("ShopEntryBase"); }
 void ShopEntryBase::ImpressionIAP() { Unbuilt("ShopEntryBase"); }

@@ -9,6 +9,7 @@
 #include "scenes/home/home_pages.h"
 #include "scenes/kit/kit.h"
 #include "scenes/levels/levels_pages.h"
+#include "scenes/multiplayer/matchmaking_pages.h"
 #include "scenes/multiplayer/multiplayer_objects.h"
 #include "scenes/multiplayer/room_lobby.h"
 #include "scenes/notices/notice_pages.h"
@@ -43,6 +44,7 @@ void BuildMainScene(Node root) {
   BuildRejoinController(scene.managers);
 
   BuildHome(scene);
+  BuildMatchmaking(scene);
   BuildRoomLobby(scene);  // under the level choice
   BuildLevelSelect(scene);
   BuildWardrobe(scene);

@@ -15,7 +15,7 @@ namespace {
 
 class MarketTest : public EconomyTest {
  protected:
-  static PurchaseCheck& Dialog() { return The<PurchaseCheck>(); }
+  static PurchaseCheck& Dialog() { return *The<MarketBoard>().purchaseCheck; }
   static MarketBoard& Board() { return The<MarketBoard>(); }
   static SaveRecords::Market& Saved() { return LocalSaveLoad::data->market; }
   static std::vector<MarketSlot*> Slots() {
@@ -102,6 +102,16 @@ TEST_F(MarketTest, TheDialogOffersWhatThePlayerCanDoAboutThePrice) {
   Dialog().AssignUI(&barred, nullptr, false);
   EXPECT_EQ(State(), "short");
   EXPECT_FALSE(Shown(Dialog().GemUpsell.obj));
+}
+
+TEST_F(MarketTest, APlayerShortOfAWardrobePriceIsSentToTheMarket) {
+  Dialog().isFromCosmetic = true;
+  Dialog().AssignUI(&Priced({Row(ItemType::Gem, 500)}), nullptr, false);
+  Dialog().pageBase->OpenPage();
+  Dialog().DontHaveEnoughItem();
+  EXPECT_FALSE(Dialog().pageBase->isOpened);
+  EXPECT_FALSE(Dialog().isFromCosmetic);
+  EXPECT_TRUE(Board().GetComponent<UI_PageBase>()->isOpened);
 }
 
 TEST_F(MarketTest, AnUpsellPaysItsOwnPriceAndLeavesTheItemsPriceAlone) {

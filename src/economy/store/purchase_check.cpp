@@ -324,14 +324,15 @@ void PurchaseCheck::UpsellButtonPressed() {
 }
 
 void PurchaseCheck::DontHaveEnoughItem() {
+  Hook* destination = &openStoreFromMarket;
   if (isFromCosmetic) {
     isFromCosmetic = false;
-    openMarket();
+    destination = &openMarket;
   } else if (storePage && storePage->isOpened) {
-    openStore();
-  } else {
-    openStoreFromMarket();
+    destination = &openStore;
   }
+  closeDialog();
+  (*destination)();
 }
 
 void PurchaseCheck::TryThisItem() {

@@ -62,14 +62,13 @@ void BuildPurchaseDialog(MainScene& scene) {
                            .OnClick(check, &PurchaseCheck::WatchVideo);
   check.OnVideoPaid.Wire(close);
   check.notPurchasableUI = {kit::Button(buttons, "GetMore", kit::Secondary, Term("Market/Get_More"))
-                                .OnClick(check, &PurchaseCheck::DontHaveEnoughItem)
-                                .OnClick(close)};
+                                .OnClick(check, &PurchaseCheck::DontHaveEnoughItem)};
   check.GemUpsell = BuildUpsell(buttons, "GemUpsell", kit::Special, check);
   check.CoinUpsell = BuildUpsell(buttons, "CoinUpsell", kit::Gold, check);
   check.IapUpsell = BuildUpsell(buttons, "IapUpsell", kit::Gold, check);
   check.OnPlayerCanAffordItem.Wire(close);
   check.OnPlayerCantAffordItem.Wire(check, &PurchaseCheck::DontHaveEnoughItem);
-  check.OnPlayerCantAffordItem.Wire(close);
+  check.closeDialog.Wire(close);
 
   kit::CloseButton(dialog).OnClick(close);
   dialog.page.ClosePageEvent.Wire(check, &PurchaseCheck::PurchaseCheckClosed);

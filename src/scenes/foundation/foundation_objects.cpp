@@ -46,11 +46,7 @@ void BuildMusic(Object& parent) {
 
 // Each burst stays quiet until something is gained.
 template <class T>
-T& Burst(Node layer, std::string name, Node from, Node to) {
-  const Template iconTemplate = DefineTemplate("FlyingIcon", [](Object& root) {
-    Node icon = Node(root).Size(72);
-    icon.Add<TranslationAnimationObject>().icon = icon.Add<Image>();
-  });
+T& Burst(Node layer, std::string name, const Template& iconTemplate, Node from, Node to) {
   auto& burst = layer.Child(std::move(name)).Inset(0).IgnoresPointer().Add<T>();
   burst.from = from;
   burst.to = to;
@@ -67,14 +63,18 @@ T& Burst(Node layer, std::string name, Node from, Node to) {
 void BuildFlyingIcons(Node layer, Node coinIcon, Node gemIcon, Node starIcon) {
   Node icons = layer.Child("FlyingIcons").Inset(0).IgnoresPointer();
   Node middle = icons.Child("Middle").Size(0).CenterAt(kCenter);
+  const Template icon = DefineTemplate("FlyingIcon", [](Object& root) {
+    Node picture = Node(root).Size(72);
+    picture.Add<TranslationAnimationObject>().icon = picture.Add<Image>();
+  });
 
-  auto& coins = Burst<CurrencyAnimation>(icons, "Coins", middle, coinIcon);
+  auto& coins = Burst<CurrencyAnimation>(icons, "Coins", icon, middle, coinIcon);
   coins.currency = DataBase::instance->coins;
   coins.sprite = "Icons/coin";
-  auto& gems = Burst<CurrencyAnimation>(icons, "Gems", middle, gemIcon);
+  auto& gems = Burst<CurrencyAnimation>(icons, "Gems", icon, middle, gemIcon);
   gems.currency = DataBase::instance->gems;
   gems.sprite = "Icons/gem";
-  auto& stars = Burst<StarsAnimation>(icons, "Stars", middle, starIcon);
+  auto& stars = Burst<StarsAnimation>(icons, "Stars", icon, middle, starIcon);
   stars.goldStarSprite = "Icons/star";
   stars.amberStarSprite = "Icons/star_amber";
   stars.purpleStarSprite = "Icons/star_purple";
