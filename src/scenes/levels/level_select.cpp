@@ -214,6 +214,8 @@ void BuildUnlockPopups(Node parent) {
 
 void BuildLevelSelect(MainScene& scene) {
   auto sheet = kit::Sheet(scene.lobby, "LevelSelect", Term("Levels/Title"));
+  // It opens before the room's lobby and closes with it, so the back key takes the player out through the lobby.
+  sheet.page.trackForBack = false;
   auto& page = sheet.root.Add<LevelSelectPage>();
   page._controllerCheckInvolk = Involker(sheet.root, sheet.page, sheet.controller);
 
