@@ -117,6 +117,10 @@ Purchasable* PurchaseCheck::FillHeader(Purchasable* item, CosmeticData* cosmetic
   const Sprite cosmetic = item->GetCosmeticImage();
   const bool expression = item->category == "Expression Cosmetic";
   if (itemImage) itemImage->sprite = expression || !cosmetic ? item->GetImage() : cosmetic;
+  if (itemAmount) {
+    itemAmount->object().SetActive(item->amountSelling >= 2);
+    itemAmount->text = "x" + std::to_string(item->amountSelling);
+  }
   return item;
 }
 
