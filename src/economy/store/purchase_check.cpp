@@ -236,11 +236,18 @@ void PurchaseCheck::AssignBundle(Bundle& bundle) {
   Show(IapUpsell, false);
   for (CostBar* bar : conditionBars) bar->object().SetActive(false);
   if (bundle.iapPurchase) {
-    // The bundle page shows and takes the store's price itself.
     Show(purchasableUI, false);
     Show(free, false);
     SetAllActive(notPurchasableUI, false);
     Show(watchVideoAd, false);
+    if (!bundle.iapProduct) return;
+    if (bundle.iapProduct->iapProductId.empty()) {
+      Log::Error("no product id for this iap, please check both values are not null.");
+      return;
+    }
+    if (!IapPurchaser::instance) return;
+    SetText(IapUpsell.text, IapPurchaser::instance->GetBundlePrice(bundle));
+    Show(IapUpsell, true);
     return;
   }
   if (bundle.purchaseConditions.empty()) {
