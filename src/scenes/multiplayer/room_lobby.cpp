@@ -197,15 +197,14 @@ void BuildHostChanges(MainScene& scene, RoomLobbyPage& lobby, TopPanel& bar, Lob
   ShowForHost(lobby.JoinAsHostEvent, choice, true);
   ShowForHost(lobby.JoinAsOnlineHostEvent, choice, true);
   ShowForHost(lobby.YouAreNewHostEvent, choice, true);
+  ShowForHost(lobby.KitchenIsClosed, choice, true);  // for the way back: the match goes on undisturbed
   ShowForHost(lobby.JoinAsGuestEvent, choice, false);
   ShowForHost(lobby.JoinAsOnlineGuestEvent, choice, false);
   ShowForHost(events.JoinedRoom[GameMode::Solo], choice, true);
 
   lobby.YouAreNewHostEvent.Wire(Notice(scene.popups, "New_Host", kit::Secondary), &UI_PageBase::OpenPage);
-  lobby.KitchenIsClosed.Wire(Notice(scene.popups, "Kitchen_Closed", kit::Secondary), &UI_PageBase::OpenPage);
-  UI_PageBase& removed = Notice(scene.popups, "Idle_Removed", kit::Danger);
-  bar.AFKDisconnected.Wire(removed, &UI_PageBase::OpenPage);
-  events.OnForceQuit.Wire(removed, &UI_PageBase::OpenPage);
+  // A match has its own word for an idle player that it removes.
+  bar.AFKDisconnected.Wire(Notice(scene.popups, "Taken_Out", kit::Danger), &UI_PageBase::OpenPage);
 }
 
 // A match hides the menus and their top bar; its end brings them back. The pages stay awake under it.
