@@ -216,6 +216,7 @@ void BuildLevelSelect(MainScene& scene) {
   auto sheet = kit::Sheet(scene.lobby, "LevelSelect", Term("Levels/Title"));
   // It opens before the room's lobby and closes with it, so the back key takes the player out through the lobby.
   sheet.page.trackForBack = false;
+  sheet.panel->FindDescendant("Back")->SetActive(false);  // each cuisine page has its own exit
   auto& page = sheet.root.Add<LevelSelectPage>();
   page._controllerCheckInvolk = Involker(sheet.root, sheet.page, sheet.controller);
 
