@@ -5,6 +5,7 @@
 #include "economy/market/market_board.h"
 #include "economy/market/market_slot.h"
 #include "economy/shop/shop_db.h"
+#include "economy/store/iap_purchaser.h"
 #include "economy/store/purchase_check.h"
 #include "engine/ui/text.h"
 #include "foundation/data/level_design_data.h"
@@ -130,12 +131,22 @@ TEST_F(MarketTest, AnUpsellPaysItsOwnPriceAndLeavesTheItemsPriceAlone) {
   ASSERT_EQ(item.purchaseConditions.size(), 1u);
   EXPECT_EQ(item.purchaseConditions[0].cost, 5000);
 
-  // A store upsell is not bought with gems or coins, although the item has a gem price.
-  item.upsellCondition.type = ItemType::IAP;
+  // An item with a store price as well: a gem upsell is still bought with gems, and only a store upsell goes to
+  // the store.
+  const std::vector<IapProduct>& products = DataBase::instance->shopDB->iapProducts;
+  ASSERT_FALSE(products.empty());
+  item.iapProduct = products.front();
+  item.iapProduct->iapPrice = 2;
   Dialog().UpsellButtonPressed();
   Settle();
-  EXPECT_EQ(Gems(), 70);
-  EXPECT_EQ(Bolts(), 1);
+  EXPECT_EQ(Gems(), 40);
+  EXPECT_EQ(Bolts(), 2);
+  EXPECT_FALSE(IapPurchaser::instance->isProcessing);
+
+  item.upsellCondition.type = ItemType::IAP;
+  Dialog().UpsellButtonPressed();
+  EXPECT_TRUE(IapPurchaser::instance->isProcessing);
+  EXPECT_EQ(Gems(), 40);
 }
 
 TEST_F(MarketTest, ANewBoardFillsEverySlotAndOpensNoneByItself) {

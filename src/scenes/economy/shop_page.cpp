@@ -164,9 +164,8 @@ Node BuildOfferSection(Node list, Shop& shop, ShopRefreshManager& clock) {
   return holder;
 }
 
-void BuildPromotionSection(Node list, Shop& shop, ShopRefreshManager& clock) {
+void BuildPromotionSection(Node list, Shop& shop) {
   Node section = Section(list, "Deals", Term("Shop/Deals"));
-  clock.promotionsCountdown = kit::Caption(section, "Refresh").OneLine().Align(kLeft);
   shop.promotionsHolder = section.Column("Holder", kit::kGap);
   Node none = kit::Tile(section, "NoDeals").Padding(28).Hidden();
   kit::Body(none, "Note", Term("Shop/No_Deals"));
@@ -208,7 +207,7 @@ void BuildShop(MainScene& scene) {
   sheet.page.OpenPageEvent.Wire(shop, &Shop::ImpressionsAll);
 
   BuildOfferSection(list, shop, clock);
-  BuildPromotionSection(list, shop, clock);
+  BuildPromotionSection(list, shop);
   shop.singularBoostersHolder =
       Section(list, "Boosters", Term("Shop/Boosters")).Grid("Holder", 3, {kTileWidth, 380}, kit::kGap).HugHeight();
   shop.medalOffersHolder =

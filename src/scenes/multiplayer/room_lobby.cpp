@@ -68,11 +68,13 @@ TopPanel& BuildRoomBar(MainScene& scene) {
 
 // ---- The lobby ----
 
-// Heights from the bottom of the safe area, as on the home page: a wall with the chefs, their counter, a floor.
-constexpr float kCounterTop = 760;
+// Heights from the bottom of the safe area, as on the home page: a wall with the chefs, their counter, a floor. The
+// chosen level's card comes up over the floor.
+constexpr float kCounterTop = 980;
 constexpr float kBeyond = 400;  // surfaces run on under notches and system bars
-constexpr float kFrontChef = 360, kBackChef = 300;
-constexpr float kSeatSpacing = 340;
+constexpr float kChefHeight = 300;
+constexpr float kSeatWidth = 178;  // six fit across; the figures may touch
+constexpr float kCardHeight = 76;
 
 // A strip across the whole screen, from below its edge up to `top`.
 Node Surface(Node parent, const char* name, Color color, float top) {
@@ -80,64 +82,56 @@ Node Surface(Node parent, const char* name, Color color, float top) {
   return surface.Inset({-kBeyond, 0}).Height(top + kBeyond).At(kBottom, {0, -kBeyond});
 }
 
-// Seats 0 to 2 stand at the counter, the first in the middle; 3 to 5 behind them, in the gaps.
-Vec2 SeatPlace(int seat) {
-  constexpr float kX[] = {0, -1, 1, -0.5f, 0.5f, 0};
-  constexpr float kY[] = {-30, -30, -30, 250, 250, 400};
-  return {kX[seat] * kSeatSpacing, kCounterTop + kY[seat]};
+Node SeatPlace(Node row, std::string name) {
+  return row.Child(std::move(name)).Size(kSeatWidth, kChefHeight + kCardHeight);
 }
 
-// The figure is the lobby's; its card, the name on the counter, is the holder's.
-void BuildSeat(Node seats, int seat, RoomLobbyPage& lobby, LocalRoomAvatarsHolder& holder) {
-  const bool front = seat < 3;
-  const float height = front ? kFrontChef : kBackChef;
-  Node place = seats.Child(Format("Seat{}", seat)).Size(kSeatSpacing, height + 90).At(kBottom, SeatPlace(seat));
-  Node chef = BuildAvatar(place, "Chef", height, AvatarImageController::Type::lobby).At(kBottom, {0, 60});
+// The figure is the lobby's and the name card under it the holder's. A seat without a player takes no room, so those
+// present stand together in the middle.
+void BuildSeat(Node row, int seat, RoomLobbyPage& lobby, LocalRoomAvatarsHolder& holder) {
+  Node place = SeatPlace(row, Format("Seat{}", seat));
+  Node chef = BuildAvatar(place, "Chef", kChefHeight, AvatarImageController::Type::lobby).At(kBottom, {0, 50});
   auto& controller = chef.Get<AvatarImageController>();
-  lobby.characters[seat] = {chef, &controller, {}};
+  lobby.characters[seat] = {place, &controller, {}};
 
-  Node card = kit::Pill(place, "Card", front ? kit::kCream : kit::kSand).Height(76).HugWidth().At(kBottom).Hidden();
+  Node card = kit::Pill(place, "Card").Height(kCardHeight).HugWidth().At(kBottom).Padding({16, 6}).Hidden();
   auto& curtain = card.Add<CurtainAvatar>();
   curtain.imageController = controller;
   curtain.cosDB = DataBase::instance->cosmeticsDB;
-  curtain.hostIcon = kit::Icon(card, "Host", "crown", 56).Hidden();
+  curtain.hostIcon = kit::Icon(card, "Host", "crown", 50).Hidden();
   curtain.nameTxt = kit::Body(card, "Name").PlainText().OneLine();
   holder.characters[seat] = curtain;
 }
 
 // An online room's empty places at the counter, until chefs come.
-void BuildWaitingChefs(Node seats, LocalRoomAvatarsHolder& holder) {
-  for (int chef = 0; chef < 3; ++chef) {
-    const int seat = 2 - chef;
-    Node place = seats.Child(Format("Waiting{}", chef)).Size(kSeatSpacing, kFrontChef).At(kBottom, SeatPlace(seat));
-    BuildAvatar(place, "Chef", kFrontChef, AvatarImageController::Type::lobby).At(kBottom, {0, 60}).Alpha(0.35f);
-    kit::Spinner(place, "Spinner", 90).CenterAt(kCenter, {0, 40});
-    holder.waitingCharacters.push_back(place);
-    place->SetActive(false);
-  }
+void BuildWaitingChef(Node row, int chef, LocalRoomAvatarsHolder& holder) {
+  Node place = SeatPlace(row, Format("Waiting{}", chef));
+  BuildAvatar(place, "Chef", kChefHeight, AvatarImageController::Type::lobby).At(kBottom, {0, 50}).Alpha(0.35f);
+  kit::Spinner(place, "Spinner", 80).CenterAt(kCenter, {0, 20});
+  holder.waitingCharacters.push_back(place);
+  place->SetActive(false);
 }
 
 void BuildSeats(Node body, RoomLobbyPage& lobby) {
-  Node seats = body.Child("Seats");
-  auto& holder = seats.Add<LocalRoomAvatarsHolder>();
+  Node row = body.Row("Seats").HugWidth().Height(kChefHeight + kCardHeight).At(kBottom, {0, kCounterTop - 40});
+  auto& holder = row.Add<LocalRoomAvatarsHolder>();
   lobby.characters.resize(kSeats);
   holder.characters.resize(kSeats);
-  // The back row first, to stand behind the counter and the front row.
-  for (int seat = kSeats - 1; seat >= 3; --seat) BuildSeat(seats, seat, lobby, holder);
-  Surface(seats, "Counter", kit::kWood, kCounterTop);
-  BuildWaitingChefs(seats, holder);
-  for (int seat = 0; seat < 3; ++seat) BuildSeat(seats, seat, lobby, holder);
+  // Online rooms seat three; their waiting chefs stand after those who came.
+  for (int seat = 0; seat < 3; ++seat) BuildSeat(row, seat, lobby, holder);
+  for (int chef = 0; chef < 3; ++chef) BuildWaitingChef(row, chef, holder);
+  for (int seat = 3; seat < kSeats; ++seat) BuildSeat(row, seat, lobby, holder);
 }
 
 void BuildWaiting(Node body, RoomLobbyPage& lobby) {
-  Node waiting = kit::Pill(body, "Waiting").Width(760).At(kBottom, {0, 570}).Hidden();
+  Node waiting = kit::Pill(body, "Waiting").Width(760).At(kBottom, {0, 740}).Hidden();
   kit::Spinner(waiting, "Spinner", 70);
   kit::Body(waiting, "Text", LobbyTerm("Waiting")).OneLine().Grow();
   lobby.isWaitingForChefObject = waiting;
 }
 
 Node BuildBuildingInfo(Node body, RoomLobbyPage& lobby) {
-  Node info = kit::Card(body, "Building").Width(760).Padding({32, 16}).At(kBottom, {0, 330});
+  Node info = kit::Card(body, "Building").Width(760).Padding({32, 16}).At(kBottom, {0, 430});
   lobby.themeInformationName = kit::Heading(info, "Name").OneLine();
   Node stars = info.Row("Stars", 12).Height(70);
   kit::Icon(stars, "Icon", "star", 64);
@@ -147,7 +141,7 @@ Node BuildBuildingInfo(Node body, RoomLobbyPage& lobby) {
 }
 
 void BuildButtons(Node body, RoomLobbyPage& lobby) {
-  Node row = body.Row("Buttons", kit::kGap).Width(880).Height(kit::kButtonHeight).At(kBottom, {0, 150});
+  Node row = body.Row("Buttons", kit::kGap).Width(880).Height(kit::kButtonHeight).At(kBottom, {0, 180});
   Node enter = kit::Button(row, "Enter", kit::Primary, LobbyTerm("Choose_Level"));
   lobby.enterButton = enter;
   lobby.enterButtonNotification = kit::Badge(enter, "New").Hidden();
@@ -215,8 +209,9 @@ void BuildRoomLobby(MainScene& scene) {
   lobby.countDownAfterAllPlayerReady = kCountDown;
   kit::Backdrop(parts, kit::Wall);
   kit::Awning(parts.body).Inset({-kBeyond, 0}).Height(130).At(kTop, {0, -kit::kTopBarHeight - kBarHeight});
-  BuildSeats(parts.body, lobby);
+  Surface(parts.body, "Counter", kit::kWood, kCounterTop);
   Surface(parts.body, "Floor", kit::kSand, kCounterTop - 70);
+  BuildSeats(parts.body, lobby);
   BuildWaiting(parts.body, lobby);
   Object& info = BuildBuildingInfo(parts.body, lobby).object();
   BuildButtons(parts.body, lobby);
