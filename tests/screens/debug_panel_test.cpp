@@ -41,7 +41,9 @@ TEST_F(DebugPanelTest, OpensByTenQuickTapsInADevelopmentBuild) {
   ASSERT_TRUE(Taps(1));
   EXPECT_TRUE(Play("wait 0.5 \n expect-no DebugPanel/Header"));
   ASSERT_TRUE(Taps(9));
-  EXPECT_TRUE(Play("until DebugPanel/Header \n tap DebugPanel/Close \n wait 0.5 \n expect-no DebugPanel/Header"));
+  EXPECT_TRUE(
+      Play("until DebugPanel/Header \n expect-log Debug panel Enable! \n tap DebugPanel/Close \n wait 0.5 \n expect-no "
+           "DebugPanel/Header"));
 }
 
 TEST_F(DebugPanelTest, GivesOnlyATypedWholeNumber) {
