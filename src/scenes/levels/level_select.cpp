@@ -215,9 +215,9 @@ void BuildUnlockPopups(Node parent) {
 
 void BuildLevelSelect(MainScene& scene) {
   auto sheet = kit::Sheet(scene.lobby, "LevelSelect", Term("Levels/Title"));
-  // It opens before the room's lobby and closes with it, so the back key takes the player out through the lobby.
+  // It opens before the room's lobby and closes with it, so its "Back" and the back key take the player out through
+  // the lobby. Each cuisine page's exit only closes it, back to the room.
   sheet.page.trackForBack = false;
-  sheet.panel->FindDescendant("Back")->SetActive(false);  // each cuisine page has its own exit
   auto& page = sheet.root.Add<LevelSelectPage>();
   page._controllerCheckInvolk = Involker(sheet.root, sheet.page, sheet.controller);
 
