@@ -25,7 +25,9 @@
 namespace potluck {
 namespace {
 
-TEST(LevelStars, ShowTheBestForTheHeadCountAndNothingWithoutOne) {
+class LevelStarsTest : public DeviceTest {};
+
+TEST_F(LevelStarsTest, ShowTheBestForTheHeadCountAndNothingWithoutOne) {
   struct Case {
     bool completed;
     std::array<int, LevelData::kPlayerCounts> best;
@@ -39,6 +41,7 @@ TEST(LevelStars, ShowTheBestForTheHeadCountAndNothingWithoutOne) {
       {false, {2, 0, 0, 0, 0, 0}, 1, {true, 2, true}},  // not completed: still new
       {true, {9, 9, 9, 9, 9, 9}, 6, {true, 9, false}},
       {true, {3, 3, 3, 3, 3, 3}, 0, {false, 0, false}},  // no room: leave the marks alone
+      {true, {3, 3, 3, 3, 3, 3}, 7, {false, 0, false}},  // more than a level has results for
   };
   for (const Case& each : cases) {
     LevelData level;
