@@ -303,5 +303,36 @@ TEST_F(PartyLevelChoiceTest, AGuestIsToldTheHostChoosesAndThenGetsTheReadyButton
   EXPECT_TRUE(Play("expect Confirm/Enough/DoneReady \n expect \"1/2\""));
 }
 
+TEST_F(PartyLevelChoiceTest, TheStarConditionOfAMenuCountsTheBestWithTheHeadCount) {
+  On(0);
+  LevelSlotHolder* tacos = nullptr;
+  for (LevelSlotHolder* holder : FindComponents<LevelSlotHolder>(Search::IncludeInactive)) {
+    if (holder->cuisineData() && holder->cuisineData()->uniqueID == "TA") tacos = holder;
+  }
+  ASSERT_NE(tacos, nullptr);
+  ThemeData& menu = *tacos->cuisineData()->themeDatas[0];
+  ASSERT_TRUE(menu.locked && !menu.forceUnlocked);
+  const UnlockCondition& condition = menu.levelDatas[0].unlockCondition;
+  ThemeData& building = *GM::levelDesignData()->GetLevelDataFromID(condition.levelID)->themeData;
+  std::vector<LevelData*> levels;
+  for (ThemeData* each : building.cuisineData->themeDatas) {
+    for (LevelData& level : each->levelDatas) levels.push_back(&level);
+  }
+  ASSERT_EQ(Count(levels), condition.stars) << "one star a level meets it exactly";
+
+  struct Case {
+    int solo, pair;  // best stars of every level, alone and with two
+    bool lastLevelShort;
+    bool met;
+  };
+  for (const Case& each : {Case{0, 1, false, true}, {0, 1, true, false}, {3, 0, false, false}}) {
+    for (LevelData* level : levels) level->highScores = {each.solo, each.pair, 0, 0, 0, 0};
+    if (each.lastLevelShort) levels.back()->highScores[1] = 0;
+    tacos->SelectDifficulty(0);
+    const RequirmentSlot& stars = *tacos->purchaseTheme->_requirmentSlots[2];
+    EXPECT_EQ(stars.tickIcon->activeSelf(), each.met) << each.solo << " alone, " << each.pair << " with two";
+  }
+}
+
 }  // namespace
 }  // namespace potluck
