@@ -5,10 +5,12 @@
 #include "scenes/economy/economy_pages.h"
 #include "scenes/economy/feature_locks.h"
 #include "scenes/economy/market_pages.h"
+#include "scenes/economy/shop_pages.h"
 #include "scenes/foundation/foundation_objects.h"
 #include "scenes/home/home_pages.h"
 #include "scenes/kit/kit.h"
 #include "scenes/levels/levels_pages.h"
+#include "scenes/multiplayer/matchmaking_pages.h"
 #include "scenes/multiplayer/multiplayer_objects.h"
 #include "scenes/multiplayer/room_lobby.h"
 #include "scenes/notices/notice_pages.h"
@@ -43,6 +45,7 @@ void BuildMainScene(Node root) {
   BuildRejoinController(scene.managers);
 
   BuildHome(scene);
+  BuildMatchmaking(scene);
   BuildRoomLobby(scene);  // under the level choice
   BuildLevelSelect(scene);
   BuildWardrobe(scene);
@@ -55,6 +58,7 @@ void BuildMainScene(Node root) {
   BuildSettings(scene);
   BuildNamePage(scene);
   BuildPurchaseDialog(scene);
+  BuildShop(scene);  // after the dialog, which the others look for as the scene's first
   BuildObtainedPopups(scene);
   BuildBalances(scene);
   BuildGuidance(scene);

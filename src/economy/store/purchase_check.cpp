@@ -10,6 +10,7 @@
 #include "economy/items/upgrade_component.h"
 #include "economy/market/market_slot.h"
 #include "economy/shop/bundle.h"
+#include "economy/store/iap_purchaser.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/data/data_base.h"
@@ -189,7 +190,12 @@ void PurchaseCheck::ShowUpsell(const Purchasable& item) {
       SetText(GemUpsell.text, Tagged(DataBase::instance->gems->spriteSheetID, upsell.gemPrice));
       Show(GemUpsell, true);
       break;
-    default: break;  // the store sells no single items here
+    case ItemType::IAP:
+      if (!item.iapProduct || item.iapProduct->iapProductId.empty() || !IapPurchaser::instance) break;
+      SetText(IapUpsell.text, IapPurchaser::instance->GetProductPrice(item.iapProduct->iapProductId));
+      Show(IapUpsell, true);
+      break;
+    default: break;
   }
 }
 
@@ -304,7 +310,12 @@ void PurchaseCheck::UpsellButtonPressed() {
   Purchasable& item = *currentItem;
   const UpsellCondition& upsell = item.upsellCondition;
   // Only a store upsell is bought with real money; a gem or coin upsell is bought here.
-  if (upsell.type == ItemType::IAP) return;
+  if (upsell.type == ItemType::IAP && item.iapProduct && item.iapProduct->iapPrice > 0) {
+    if (item.iapProduct->iapProductId.empty() || !IapPurchaser::instance) return;
+    IapPurchaser::instance->BuyPurchsable(item);
+    OnPlayerCanAffordItem();
+    return;
+  }
 
   ItemUnlockRequirement price;
   if (upsell.gemPrice != 0 && DataBase::instance->gems->amount >= upsell.gemPrice) {
@@ -324,14 +335,15 @@ void PurchaseCheck::UpsellButtonPressed() {
 }
 
 void PurchaseCheck::DontHaveEnoughItem() {
+  Hook* destination = &openStoreFromMarket;
   if (isFromCosmetic) {
     isFromCosmetic = false;
-    openMarket();
+    destination = &openMarket;
   } else if (storePage && storePage->isOpened) {
-    openStore();
-  } else {
-    openStoreFromMarket();
+    destination = &openStore;
   }
+  closeDialog();
+  (*destination)();
 }
 
 void PurchaseCheck::TryThisItem() {

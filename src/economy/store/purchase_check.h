@@ -74,6 +74,7 @@ class PurchaseCheck : public Component {
   Hook OnPlayerCantAffordItem, OnPlayerCanAffordItem, OnInventoryUpdatedEvent, openMarket, openStore,
       openStoreFromMarket;
   Hook OnVideoPaid;  // at the end of a video's payout
+  Hook closeDialog;  // before the player is sent where the price can be got
 
   // Fills. None opens the page.
   void AssignUI(Purchasable* item, CosmeticData* cosmeticData, bool purchasableWithVideoAd);

@@ -11,6 +11,13 @@ namespace {
 
 constexpr int kCostRows = 3;
 
+PurchaseCheck::ObjWithText BuildUpsell(Node parent, const char* name, kit::Tone tone, PurchaseCheck& check) {
+  Node button = kit::Button(parent, name, tone, "").OnClick(check, &PurchaseCheck::UpsellButtonPressed);
+  return {button, kit::LabelOf(button)};
+}
+
+}  // namespace
+
 Ref<CostBar> BuildCostBar(Node parent, int index) {
   Node bar = kit::Pill(parent, Format("Cost{}", index)).Gap(16).Padding({28, 0});
   auto& cost = bar.Add<CostBar>();
@@ -24,13 +31,6 @@ Ref<CostBar> BuildCostBar(Node parent, int index) {
   cost.requirmentsNotMet = notMet;
   return cost;
 }
-
-PurchaseCheck::ObjWithText BuildUpsell(Node parent, const char* name, kit::Tone tone, PurchaseCheck& check) {
-  Node button = kit::Button(parent, name, tone, "").OnClick(check, &PurchaseCheck::UpsellButtonPressed);
-  return {button, kit::LabelOf(button)};
-}
-
-}  // namespace
 
 void BuildPurchaseDialog(MainScene& scene) {
   auto dialog = kit::Dialog(scene.popups, "PurchaseCheck", Term("Market/Buy_Title"), kit::Gold);
@@ -62,14 +62,13 @@ void BuildPurchaseDialog(MainScene& scene) {
                            .OnClick(check, &PurchaseCheck::WatchVideo);
   check.OnVideoPaid.Wire(close);
   check.notPurchasableUI = {kit::Button(buttons, "GetMore", kit::Secondary, Term("Market/Get_More"))
-                                .OnClick(check, &PurchaseCheck::DontHaveEnoughItem)
-                                .OnClick(close)};
+                                .OnClick(check, &PurchaseCheck::DontHaveEnoughItem)};
   check.GemUpsell = BuildUpsell(buttons, "GemUpsell", kit::Special, check);
   check.CoinUpsell = BuildUpsell(buttons, "CoinUpsell", kit::Gold, check);
   check.IapUpsell = BuildUpsell(buttons, "IapUpsell", kit::Gold, check);
   check.OnPlayerCanAffordItem.Wire(close);
   check.OnPlayerCantAffordItem.Wire(check, &PurchaseCheck::DontHaveEnoughItem);
-  check.OnPlayerCantAffordItem.Wire(close);
+  check.closeDialog.Wire(close);
 
   kit::CloseButton(dialog).OnClick(close);
   dialog.page.ClosePageEvent.Wire(check, &PurchaseCheck::PurchaseCheckClosed);

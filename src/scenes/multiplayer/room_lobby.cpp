@@ -20,8 +20,6 @@ namespace potluck::scenes {
 namespace {
 
 constexpr int kSeats = 6;
-constexpr float kChefHeight = 300;
-constexpr Vec2 kSeatCell = {330, 390};
 constexpr float kBarHeight = 150;  // below the balances
 constexpr float kPipSize = 44;
 constexpr float kCountDown = 0;  // the match scene loads as soon as everybody is there
@@ -70,34 +68,86 @@ TopPanel& BuildRoomBar(MainScene& scene) {
 
 // ---- The lobby ----
 
-void BuildSeats(Node body, RoomLobbyPage& lobby) {
-  Node seats = body.Grid("Seats", 3, kSeatCell, 0).Size(3 * kSeatCell.x, 2 * kSeatCell.y).At(kTop, {0, -360});
-  for (int seat = 0; seat < kSeats; ++seat) {
-    Node cell = seats.Child(Format("Seat{}", seat));
-    Node chef = BuildAvatar(cell, "Chef", kChefHeight, AvatarImageController::Type::lobby).At(kBottom, {0, 30});
-    cell.Box("Stool", kit::kWood, 16).Outline(kit::kOutline, kit::kInk).Size(260, 40).At(kBottom);
-    lobby.characters.push_back({cell, &chef.Get<AvatarImageController>(), {}});
+// Heights from the bottom of the safe area, as on the home page: a wall with the chefs, their counter, a floor.
+constexpr float kCounterTop = 760;
+constexpr float kBeyond = 400;  // surfaces run on under notches and system bars
+constexpr float kFrontChef = 360, kBackChef = 300;
+constexpr float kSeatSpacing = 340;
+
+// A strip across the whole screen, from below its edge up to `top`.
+Node Surface(Node parent, const char* name, Color color, float top) {
+  Node surface = parent.Box(name, color).Outline(kit::kOutline, kit::kInk);
+  return surface.Inset({-kBeyond, 0}).Height(top + kBeyond).At(kBottom, {0, -kBeyond});
+}
+
+// Seats 0 to 2 stand at the counter, the first in the middle; 3 to 5 behind them, in the gaps.
+Vec2 SeatPlace(int seat) {
+  constexpr float kX[] = {0, -1, 1, -0.5f, 0.5f, 0};
+  constexpr float kY[] = {-30, -30, -30, 250, 250, 400};
+  return {kX[seat] * kSeatSpacing, kCounterTop + kY[seat]};
+}
+
+// The figure is the lobby's; its card, the name on the counter, is the holder's.
+void BuildSeat(Node seats, int seat, RoomLobbyPage& lobby, LocalRoomAvatarsHolder& holder) {
+  const bool front = seat < 3;
+  const float height = front ? kFrontChef : kBackChef;
+  Node place = seats.Child(Format("Seat{}", seat)).Size(kSeatSpacing, height + 90).At(kBottom, SeatPlace(seat));
+  Node chef = BuildAvatar(place, "Chef", height, AvatarImageController::Type::lobby).At(kBottom, {0, 60});
+  auto& controller = chef.Get<AvatarImageController>();
+  lobby.characters[seat] = {chef, &controller, {}};
+
+  Node card = kit::Pill(place, "Card", front ? kit::kCream : kit::kSand).Height(76).HugWidth().At(kBottom).Hidden();
+  auto& curtain = card.Add<CurtainAvatar>();
+  curtain.imageController = controller;
+  curtain.cosDB = DataBase::instance->cosmeticsDB;
+  curtain.hostIcon = kit::Icon(card, "Host", "crown", 56).Hidden();
+  curtain.nameTxt = kit::Body(card, "Name").PlainText().OneLine();
+  holder.characters[seat] = curtain;
+}
+
+// An online room's empty places at the counter, until chefs come.
+void BuildWaitingChefs(Node seats, LocalRoomAvatarsHolder& holder) {
+  for (int chef = 0; chef < 3; ++chef) {
+    const int seat = 2 - chef;
+    Node place = seats.Child(Format("Waiting{}", chef)).Size(kSeatSpacing, kFrontChef).At(kBottom, SeatPlace(seat));
+    BuildAvatar(place, "Chef", kFrontChef, AvatarImageController::Type::lobby).At(kBottom, {0, 60}).Alpha(0.35f);
+    kit::Spinner(place, "Spinner", 90).CenterAt(kCenter, {0, 40});
+    holder.waitingCharacters.push_back(place);
+    place->SetActive(false);
   }
 }
 
+void BuildSeats(Node body, RoomLobbyPage& lobby) {
+  Node seats = body.Child("Seats");
+  auto& holder = seats.Add<LocalRoomAvatarsHolder>();
+  lobby.characters.resize(kSeats);
+  holder.characters.resize(kSeats);
+  // The back row first, to stand behind the counter and the front row.
+  for (int seat = kSeats - 1; seat >= 3; --seat) BuildSeat(seats, seat, lobby, holder);
+  Surface(seats, "Counter", kit::kWood, kCounterTop);
+  BuildWaitingChefs(seats, holder);
+  for (int seat = 0; seat < 3; ++seat) BuildSeat(seats, seat, lobby, holder);
+}
+
 void BuildWaiting(Node body, RoomLobbyPage& lobby) {
-  Node waiting = kit::Pill(body, "Waiting").Width(760).At(kTop, {0, -1150}).Hidden();
+  Node waiting = kit::Pill(body, "Waiting").Width(760).At(kBottom, {0, 570}).Hidden();
   kit::Spinner(waiting, "Spinner", 70);
   kit::Body(waiting, "Text", LobbyTerm("Waiting")).OneLine().Grow();
   lobby.isWaitingForChefObject = waiting;
 }
 
-void BuildBuildingInfo(Node body, RoomLobbyPage& lobby) {
-  Node info = kit::Card(body, "Building").Width(760).Padding({32, 16}).At(kBottom, {0, 420});
+Node BuildBuildingInfo(Node body, RoomLobbyPage& lobby) {
+  Node info = kit::Card(body, "Building").Width(760).Padding({32, 16}).At(kBottom, {0, 330});
   lobby.themeInformationName = kit::Heading(info, "Name").OneLine();
   Node stars = info.Row("Stars", 12).Height(70);
   kit::Icon(stars, "Icon", "star", 64);
   lobby.themeInformationStarCount = kit::Body(stars, "Percent", "0%").OneLine();
-  info->SetActive(false);  // the level-select's buildings show it when there are some
+  info->SetActive(false);
+  return info;
 }
 
 void BuildButtons(Node body, RoomLobbyPage& lobby) {
-  Node row = body.Row("Buttons", kit::kGap).Width(880).Height(kit::kButtonHeight).At(kBottom, {0, 220});
+  Node row = body.Row("Buttons", kit::kGap).Width(880).Height(kit::kButtonHeight).At(kBottom, {0, 150});
   Node enter = kit::Button(row, "Enter", kit::Primary, LobbyTerm("Choose_Level"));
   lobby.enterButton = enter;
   lobby.enterButtonNotification = kit::Badge(enter, "New").Hidden();
@@ -120,7 +170,7 @@ void HideMenusForMatches(MainScene& scene) {
 
 // The level choice lies over the lobby: its buildings are the lobby's, its confirmation starts the idle countdown
 // and its exit cancels the level or leaves.
-void LinkLevelChoice(const MainScene& scene, RoomLobbyPage& lobby, TopPanel& bar) {
+void LinkLevelChoice(const MainScene& scene, RoomLobbyPage& lobby, TopPanel& bar, Object& info) {
   lobby.levelSelect = scene.Find<LevelSelectPage>();
   lobby.selectBuilder = scene.Find<ThemeLevelSelectBuilder>();
   lobby.themeDiscovered = scene.Find<ThemeDiscovered>();
@@ -129,6 +179,10 @@ void LinkLevelChoice(const MainScene& scene, RoomLobbyPage& lobby, TopPanel& bar
     lobby.buildingScrollSnap = buildings->BuildingSN;
     if (lobby.buildingScrollSnap) {
       lobby.buildingScrollSnap->onPageChanged.Wire(lobby, &RoomLobbyPage::BuildingSN_OnPageChanged);
+      // The building's name and progress, once there is a building on show.
+      lobby.buildingScrollSnap->onPageChanged.Wire([info = Ref<Object>(info)](int) {
+        if (info) info->SetActive(true);
+      });
     }
   }
   if (lobby.enterButton && lobby.levelSelect) {
@@ -160,11 +214,11 @@ void BuildRoomLobby(MainScene& scene) {
   auto& lobby = parts.root.Add<RoomLobbyPage>();
   lobby.countDownAfterAllPlayerReady = kCountDown;
   kit::Backdrop(parts, kit::Wall);
-  kit::Awning(parts.body).Inset({-400, 0}).Height(130).At(kTop, {0, -kit::kTopBarHeight - kBarHeight});
-
+  kit::Awning(parts.body).Inset({-kBeyond, 0}).Height(130).At(kTop, {0, -kit::kTopBarHeight - kBarHeight});
   BuildSeats(parts.body, lobby);
+  Surface(parts.body, "Floor", kit::kSand, kCounterTop - 70);
   BuildWaiting(parts.body, lobby);
-  BuildBuildingInfo(parts.body, lobby);
+  Object& info = BuildBuildingInfo(parts.body, lobby).object();
   BuildButtons(parts.body, lobby);
   TopPanel& bar = BuildRoomBar(scene);
   bar.GetComponent<SoloTopPanel>()->roomLobbyPage = lobby;
@@ -177,14 +231,14 @@ void BuildRoomLobby(MainScene& scene) {
   game.roomLobby = lobby;
   game.onlineTopPanel = bar;
 
-  scene.WhenBuilt([&scene, &lobby, &bar] {
+  scene.WhenBuilt([&scene, &lobby, &bar, &info] {
     lobby.loadingCanvas = scene.Find<LoadingCanvas>();
     bar.loadingCanvas = lobby.loadingCanvas;
     bar.pageTracker = scene.Find<UI_PageTracker>();
     if (LoadingCanvas* pages = lobby.loadingCanvas; pages && pages->returningToLobbyLoadingScreen) {
       pages->returningToLobbyLoadingScreen->ClosePageEvent.Wire(lobby, &RoomLobbyPage::ReturningToMenus_PageClosed);
     }
-    LinkLevelChoice(scene, lobby, bar);
+    LinkLevelChoice(scene, lobby, bar, info);
   });
 }
 

@@ -13,6 +13,7 @@
 #include "match/controllers/game_controller_tutorial.h"
 #include "match/gm.h"
 #include "multiplayer/lobby/room_lobby_page.h"
+#include "multiplayer/lobby/top_panel.h"
 #include "multiplayer/manager/photon_network_manager.h"
 #include "multiplayer/players/photon_custom_player.h"
 #include "screens/levels/confirm_level.h"
@@ -102,6 +103,7 @@ void LevelSelectPage::GuestSelectedLevel() {
 
 void LevelSelectPage::ReadyMe() {
   if (_confirmLevel) _confirmLevel->ReadyMe();
+  if (TopPanel::instance) TopPanel::instance->StopAFK();
   if (PhotonCustomPlayer* local = PhotonNetworkManager::localPlayer()) local->LobbyReady();
 }
 

@@ -1,0 +1,175 @@
+#include "multiplayer/lobby/loading_canvas.h"
+
+#include "engine/core/scenes.h"
+#include "engine/render/texture_cache.h"
+#include "engine/ui/image.h"
+#include "foundation/data/level_data.h"
+#include "foundation/data/theme_data.h"
+#include "foundation/pages/ui_page_base.h"
+#include "match/controllers/game_controller_base.h"
+#include "match/gm.h"
+#include "match/level_events.h"
+#include "match/scene_numbers.h"
+#include "multiplayer/lobby/room_lobby_page.h"
+#include "multiplayer/manager/photon_network_manager.h"
+#include "multiplayer/matchmaking/local_host_join_page.h"
+#include "multiplayer/matchmaking/online_lobby_page.h"
+#include "multiplayer/rejoin/migration_controller.h"
+#include "multiplayer/scene_view.h"
+#include "services/login/authentication.h"
+
+namespace potluck {
+namespace {
+
+using Manager = PhotonNetworkManager;
+using Base = MultiplayerJoinRoomBase;
+
+constexpr float kCloseDelay = 2;      // seconds that a page stays after what it waited for
+constexpr float kRejoinDelay = 0.4f;  // seconds
+constexpr float kAbortTimeout = 7;    // seconds for the abort call to come
+
+void Show(const Ref<Object>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void LoadingCanvas::Awake() {
+  if (instance && instance.get() != this) instance->object().Destroy();
+  instance = this;
+  BindSceneView(SceneView::LoadingCanvas);
+  Accept<&LoadingCanvas::RpcOnGameAborted>();
+
+  Base::OnStartMatchMaking.Add(this, &LoadingCanvas::OnStartMatchMaking);
+  Base::OnStartHosting.Add(this, &LoadingCanvas::OnStartHosting);
+  Base::OnRoomSearchSucceed.Add(this, &LoadingCanvas::OnJoinResult);
+  Base::OnRoomSearchFailed.Add(this, &LoadingCanvas::OnJoinResult);
+  Base::OnRoomHostSucceed.Add(this, [this] { Close(gameLobbyLoadingScreen, kCloseDelay); });
+  Base::OnRoomHostFailed.Add(this, [this] { Close(gameLobbyLoadingScreen, kCloseDelay); });
+  RoomLobbyPage::OnAllPlayerReadyLobby.Add(this, &LoadingCanvas::OnAllPlayerReadyLobby);
+  MigrationController::OnRejoinedPlayerLoaded.Add(this, [this] { Close(gameLoadingScreen, kCloseDelay); });
+  LevelEvents::OnGamePrep.Add(this, [this] { Close(gameLoadingScreen, kCloseDelay); });
+}
+
+// ---- Pages ----
+
+Routine LoadingCanvas::StartLoading(Ref<UI_PageBase> page, float delay) {
+  if (debugMode) Log::Info("StartLoading");
+  co_await Seconds(delay);
+  if (page) page->OpenPage();
+}
+
+Routine LoadingCanvas::DoneLoading(Ref<UI_PageBase> page, float delay) {
+  ReleaseUnusedTextures();
+  co_await Seconds(delay);
+  if (debugMode) Log::Info("DoneLoading");
+  if (!page) co_return;
+  page->ClosePage();
+  OnDoneLoading(*page);
+}
+
+Routine LoadingCanvas::StartFakeLoad(Ref<UI_PageBase> page, float delayStart, float duration) {
+  co_await Seconds(delayStart);
+  co_await StartLoading(page, 0);
+  co_await Seconds(duration);
+  co_await DoneLoading(page, 0);
+}
+
+void LoadingCanvas::Open(const Ref<UI_PageBase>& page, float delay) {
+  std::erase_if(openings_, [](const Opening& each) { return !each.routine.running(); });
+  openings_.push_back({page, StartRoutine(StartLoading(page, delay))});
+}
+
+void LoadingCanvas::Close(const Ref<UI_PageBase>& page, float delay) { StartRoutine(DoneLoading(page, delay)); }
+
+void LoadingCanvas::StopLoadingAll() {
+  for (Opening& each : openings_) {
+    if (each.page == gameLobbyLoadingScreen || each.page == gameLoadingScreen) each.routine.Stop();
+  }
+  Close(gameLobbyLoadingScreen, 0);
+  Close(gameLoadingScreen, 0);
+}
+
+void LoadingCanvas::MultiplayerJoinRoomBase_OnPlayerRejoining() { Open(gameLoadingScreen, kRejoinDelay); }
+
+void LoadingCanvas::ShowContent(bool host, bool guest, bool solo) {
+  Show(HostContent, host);
+  Show(GuestContent, guest);
+  Show(SoloContent, solo);
+}
+
+// ---- What the attempts and the match say ----
+
+// A join of a name that nobody has is turned away at once: no page for that.
+void LoadingCanvas::OnStartMatchMaking(GameMode, bool rejoining) {
+  if (!rejoining && Manager::instance && Manager::CheckRoomExists(Manager::instance->RoomName())) {
+    Open(gameLobbyLoadingScreen, 0);
+  }
+  ShowContent(false, true, true);
+}
+
+void LoadingCanvas::OnStartHosting(GameMode mode, bool) {
+  Open(gameLobbyLoadingScreen, 0);
+  mode == GameMode::Solo ? ShowContent(false, false, true) : ShowContent(true, false, false);
+}
+
+void LoadingCanvas::OnJoinResult(GameMode, bool rejoining) {
+  if (!rejoining) Close(gameLobbyLoadingScreen, kCloseDelay);
+}
+
+void LoadingCanvas::OnAllPlayerReadyLobby() {
+  const LevelData* level = GM::instance ? GM::instance->selectedLevel : nullptr;
+  if (themeLoadingBackground && level && level->themeData)
+    themeLoadingBackground->sprite = level->themeData->themeImage;
+  if (!Manager::isTutor()) Open(gameLoadingScreen, 0);
+}
+
+// ---- Ways out ----
+
+void LoadingCanvas::AbortHost() { Abort(MatchMakingType::Host); }
+void LoadingCanvas::AbortGuest() { Abort(MatchMakingType::Join); }
+
+// An entry of the online list runs its own attempt, which the page's cancel would leave running.
+void LoadingCanvas::Abort(MatchMakingType type) {
+  if (Manager::isOnline() && onlineLobby) {
+    onlineLobby->CancelMatchMaking(type);
+    onlineLobby->StopEntryAttempts();
+  } else if (Manager::isParty() && localLobby) {
+    localLobby->CancelMatchMaking(type);
+  }
+  if (Manager::isInRoom()) rooms::Client::Get().Leave();
+  Close(gameLobbyLoadingScreen, 0);
+}
+
+void LoadingCanvas::StartAbortTimeout() { StartRoutine(AbortTimeout()); }
+
+Routine LoadingCanvas::AbortTimeout() {
+  co_await Seconds(kAbortTimeout);
+  if (gameAborted) {
+    if (debugMode) Log::Info("Game Successfully aborted");
+    gameAborted = false;
+    co_return;
+  }
+  if (debugMode) Log::Info("Timed out abort ... going back to lobby");
+  OnAbortTimeout();
+  if (Manager::isInRoom()) rooms::Client::Get().Leave();
+}
+
+void LoadingCanvas::ReloadGame() {
+  Authentication::loggedIn = false;
+  Scenes::Load(kStartUpScene);
+}
+
+// Only the master may call off everybody's match.
+void LoadingCanvas::RpcOnGameAborted() {
+  if (!sender().wasMaster || !GameControllerBase::instance) return;
+  GameControllerBase::instance->StopAllRoutines();
+  Close(gameLoadingScreen, 0);
+  Close(returningToLobbyLoadingScreen, 0);
+  if (Manager::isMaster()) rooms::Client::Get().SetRoomOpen(false);
+  GameLoadAborted();
+  Scenes::Unload(kNetworkMatchScene);
+  gameAborted = true;
+}
+
+}  // namespace potluck

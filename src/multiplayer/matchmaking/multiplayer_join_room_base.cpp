@@ -1,0 +1,188 @@
+#include "multiplayer/matchmaking/multiplayer_join_room_base.h"
+
+#include "match/gm.h"
+#include "multiplayer/manager/photon_network_manager.h"
+
+namespace potluck {
+namespace {
+
+using Manager = PhotonNetworkManager;
+
+GameMode Mode() { return Manager::CurrentMode(); }
+
+}  // namespace
+
+PhotonNetworkManager* MultiplayerJoinRoomBase::manager() {
+  if (!_manager) _manager = Manager::instance.get();
+  return _manager.get();
+}
+
+void MultiplayerJoinRoomBase::Awake() {
+  Manager::OnMatchmakingCancelled.Add(this, &MultiplayerJoinRoomBase::CancelMatchMaking);
+  Manager::OnJoinedClosedRoom.Add(this, &MultiplayerJoinRoomBase::OnJoinClosedRoom);
+}
+
+// ---- Starting ----
+
+void MultiplayerJoinRoomBase::StartMatchMaking() {
+  OnStartMatchMaking(Mode(), rejoin);
+  currentSearchCount = 0;
+  StartRoomSearchEvent();
+  StopAllRoutines();
+  StartRoutine(DelayStartMatchMaking(MatchMakingType::Join));
+}
+
+void MultiplayerJoinRoomBase::StartHosting() {
+  OnStartHosting(Mode(), rejoin);
+  StartRoomHostEvent();
+  StopAllRoutines();
+  StartRoutine(DelayStartMatchMaking(MatchMakingType::Host));
+}
+
+void MultiplayerJoinRoomBase::StartBotHosting() {
+  OnStartHosting(Mode(), rejoin);
+  StartRoomHostEvent();
+  StopAllRoutines();
+  StartRoutine(DelayStartMatchMaking(MatchMakingType::BotHost));
+}
+
+Routine MultiplayerJoinRoomBase::DelayStartMatchMaking(MatchMakingType type) {
+  Trace("Start match making...");
+  co_await NextFrame();
+  StartRoutine(type == MatchMakingType::Join ? RoomSearch() : RoomHost());
+}
+
+// ---- The attempts ----
+
+Routine MultiplayerJoinRoomBase::RoomSearch() {
+  timeOut = searchMatchMaxDuration;
+  co_await Until(Manager::isOnMasterServer);
+  StartRoutine(MatchMakingTimeOut());
+  if (manager()) manager()->JoinRoomByName();
+  co_await While([this] { return CheckTimeOut(); });
+
+  if (timeOut <= 0) {
+    if (currentSearchCount > searchTryHowManyTimes) {
+      Trace("Room search failed");
+      RoomSearchFailed();
+    } else {
+      Trace("Timeout, try searching again...");
+      ++currentSearchCount;
+      StopAllRoutines();
+      StartRoutine(RoomSearch());
+    }
+    rejoin = false;
+    co_return;
+  }
+  Trace("Room search succeed");
+  co_await Until([] { return Manager::localPlayer() != nullptr; });
+  RoomSearchSucceed();
+  rejoin = false;
+}
+
+Routine MultiplayerJoinRoomBase::RoomHost() {
+  timeOut = searchMatchMaxDuration;
+  co_await Until(Manager::isOnMasterServer);
+  StartRoutine(MatchMakingTimeOut());
+  if (!manager()) co_return;
+
+  if (Manager::CheckRoomExists(manager()->RoomName())) {
+    Trace("Your restaurant is still open, joining instead...");
+    CancelMatchMaking(MatchMakingType::Host);
+    StartMatchMaking();
+    co_return;
+  }
+  options ? manager()->HostRoom(*options) : manager()->HostRoom();
+  co_await While([this] { return CheckTimeOut(); });
+
+  if (timeOut <= 0) {
+    Trace("Timeout, try hosting again...");
+    ++currentSearchCount;
+    StopAllRoutines();
+    StartRoutine(RoomHost());
+    co_return;
+  }
+  Trace("Successfully hosting room");
+  co_await Until([] { return Manager::localPlayer() != nullptr; });
+  if (Manager::isOnline() || Manager::isParty()) RoomHostSucceed();
+}
+
+Routine MultiplayerJoinRoomBase::JoinRoomIfLeft(std::string roomName) {
+  timeOut = searchMatchMaxDuration;
+  StartRoutine(MatchMakingTimeOut());
+  rooms::Client::Get().Join(roomName);
+  co_await While([this] { return CheckTimeOut(); });
+
+  if (timeOut > 0) {
+    Trace("Room join succeeded, initate migration check to see if player had left ...");
+    co_await Until([] { return Manager::localPlayer() != nullptr; });
+    OnPlayerRejoining();
+  } else if (currentSearchCount > searchTryHowManyTimes) {
+    Trace("Room search failed");
+    RoomSearchFailed();
+  } else {
+    Trace("Timeout, try searching again...");
+    ++currentSearchCount;
+    StopAllRoutines();
+    StartRoutine(JoinRoomIfLeft(roomName));
+  }
+}
+
+// A ticker runs down to -1 unless a stop ends it, also after a success.
+Routine MultiplayerJoinRoomBase::MatchMakingTimeOut() {
+  co_await Seconds(1);
+  --timeOut;
+  if (timeOut >= 0) StartRoutine(MatchMakingTimeOut());
+}
+
+bool MultiplayerJoinRoomBase::CheckTimeOut() {
+  return (!manager() || manager()->LobbyPlayers().empty()) && timeOut > 0;
+}
+
+// ---- Results ----
+
+void MultiplayerJoinRoomBase::RoomSearchSucceed() {
+  OnRoomSearchSucceed(Mode(), rejoin);
+  StartRoutine(RoomSearchSucceedRoomChange(0));
+}
+
+Routine MultiplayerJoinRoomBase::RoomSearchSucceedRoomChange(float delay) {
+  co_await Seconds(delay);
+  if (GM::instance) GM::instance->ChangeGameState(GM::GameState::Lobby);
+  RoomSearchSucceedEvent();
+}
+
+void MultiplayerJoinRoomBase::RoomHostSucceed() {
+  OnRoomHostSucceed(Mode(), rejoin);
+  if (GM::instance) GM::instance->ChangeGameState(GM::GameState::Lobby);
+  RoomHostSucceedEvent();
+}
+
+void MultiplayerJoinRoomBase::RoomSearchFailed() {
+  OnRoomSearchFailed(Mode(), rejoin);
+  RoomSearchFailedEvent();
+}
+
+void MultiplayerJoinRoomBase::RoomHostFailed() {
+  OnRoomHostFailed(Mode(), rejoin);
+  rooms::Client::Get().Leave();
+  RoomHostFailedEvent();
+}
+
+void MultiplayerJoinRoomBase::OnJoinClosedRoom(const std::string&) {
+  StopAllRoutines();
+  OnTryJoinCloseRoom();
+}
+
+// ---- Cancelling ----
+
+// The next attempt waits until the watchdog has the client back on the room service.
+void MultiplayerJoinRoomBase::CancelMatchMaking(MatchMakingType type) {
+  Trace("Matchmaking Cancelled...");
+  StopAllRoutines();
+  type == MatchMakingType::Host ? RoomHostFailed() : RoomSearchFailed();
+  OnCancelMatchMaking();
+  Manager::ForceDisconnectFromPhoton();
+}
+
+}  // namespace potluck
