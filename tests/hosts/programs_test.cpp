@@ -44,12 +44,23 @@ TEST(Programs, AMistakeGetsOneLineAndAFailingStatus) {
   }
 }
 
-TEST(Programs, TheGameWithoutADisplaySaysSo) {
+// Without a display, the game serves its browser build until it is stopped; joined to another server, it gives up.
+TEST(Programs, TheGameWithoutADisplaySaysWhatItDoes) {
   const ScratchFolder folder;
-  const auto [status, output] = RunToEnd({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
-                                          Program("potluck"), "--data", folder.path, "--port", "0"});
+  const std::vector<std::string> noDisplay = {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"};
+  const auto withoutDisplay = [&](std::vector<std::string> words) {
+    words.insert(words.begin(), noDisplay.begin(), noDisplay.end());
+    return words;
+  };
+
+  const auto [status, output] =
+      RunToEnd(withoutDisplay({Program("potluck"), "--data", folder.path, "--server", "ws://127.0.0.1:9"}));
   EXPECT_EQ(status, 1);
   EXPECT_EQ(output, "potluck: there is no display to open a window on\n");
+
+  Process serving(withoutDisplay({Program("potluck"), "--data", folder.path, "--port", "0"}));
+  EXPECT_TRUE(Eventually([&] { return HasText(serving.output(), "There is no display here, so the game is served"); }));
+  EXPECT_EQ(serving.Stop(SIGTERM), 0);
 }
 
 // An X server that draws into a file, which reads as a picture of its screen.
