@@ -109,6 +109,9 @@ class RoughRun {
         script_(simulation_, [](std::string_view) {}),
         random_(seed) {}
 
+  double seconds() const { return simulation_.seconds(); }
+  int phones() const { return Count(names_); }
+
   // The faults it found.
   std::vector<std::string> Run() {
     SetUp();
@@ -358,13 +361,15 @@ int Run(int argc, char** argv) {
     const fs::path folder = fs::temp_directory_path() / Format("rough-play-{}-{}", getpid(), seed);
     fs::remove_all(folder);
     std::vector<std::string> faults;
+    std::string played;
     {
       RoughRun run(static_cast<uint64_t>(seed), minutes, folder);
       faults = run.Run();
+      played = Format("{:.0f} s of game time on {} phones", run.seconds(), run.phones());
     }
     fs::remove_all(folder);
     if (!faults.empty()) ++failed;
-    std::cout << Format("seed {}: {}\n", seed, faults.empty() ? "fine" : Format("{} faults", faults.size()))
+    std::cout << Format("seed {}: {}, {}\n", seed, faults.empty() ? "fine" : Format("{} faults", faults.size()), played)
               << std::flush;
   }
   if (failed) std::cout << Format("{} seeds failed; `rough_play --seeds N` repeats one\n", failed);
