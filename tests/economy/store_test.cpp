@@ -17,6 +17,7 @@
 #include "foundation/data/level_design_data.h"
 #include "foundation/data/theme_data.h"
 #include "foundation/pages/ui_page_base.h"
+#include "multiplayer/lobby/top_panel.h"
 #include "online/phone/store.h"
 
 namespace potluck {
@@ -276,6 +277,25 @@ TEST_F(StoreTest, ARestoreRecordsWhatTheStoreReturnsAndPaysNoPackTwice) {
   EXPECT_EQ(Coins(), 1000);
 }
 
+TEST_F(StoreTest, WhatIsBoughtLeavesTheShopAndAnEmptyShopSaysSo) {
+  ASSERT_TRUE(Play("tap Home/Menu/Shop \n wait 1"));
+  Shop& shop = The<Shop>();
+  EXPECT_FALSE(shop.noPromotionPanel->activeSelf());
+  for (const auto* list :
+       {&Catalogue().cosmeticPromotions, &Catalogue().mechanicPromotions, &Catalogue().toolSkinPromotions}) {
+    for (const ShopItem& item : *list) Saved().purchasedPromotions.push_back(item.bundleId);
+  }
+  for (const ShopItem& item : Catalogue().specialPromotions)
+    Saved().purchasedOfferIds.push_back(item.iapProduct->iapProductId);
+  Catalogue().RemoveActiveOffer();
+  shop.UpdateShop();
+
+  EXPECT_TRUE(shop.noPromotionPanel->activeSelf());
+  EXPECT_TRUE(shop.noSpecialOfferPanel->activeSelf());
+  EXPECT_TRUE(shop.currentPromotions.empty());
+  EXPECT_TRUE(shop.promotionsHolder->GetComponentsInChildren<ShopEntryBase>().empty());
+}
+
 TEST_F(StoreTest, TheDailyRefreshRunsOnceAtMidnight) {
   int refreshes = 0;
   ShopRefreshManager::OnDailyRefreshed.Add(The<ShopRefreshManager>(), [&refreshes] { ++refreshes; });
@@ -327,6 +347,21 @@ TEST_F(StoreTest, ThePartyPackOpensOnceAtStartAndCountsTheLockedLevels) {
 
   ASSERT_TRUE(Restart());
   EXPECT_FALSE(Named<ConfirmPurchasePartyPack>("PartyPack").page->isOpened);
+}
+
+TEST_F(StoreTest, ThePartyPackOpensOnceOnTheWayBackFromTheSecondThemesLastLevel) {
+  auto& pack = Named<ConfirmPurchasePartyPack>("PartyPack");
+  LevelData& level = DataBase::instance->levelDesignData->themesList[1]->levelDatas[2];
+  TopPanel::OnLoadBack();
+  EXPECT_FALSE(pack.page->isOpened);
+
+  level.completed = true;
+  TopPanel::OnLoadBack();
+  EXPECT_TRUE(pack.page->isOpened);
+  EXPECT_TRUE(Player().partyPackShowedAfterGame);
+  pack.page->ClosePage();
+  TopPanel::OnLoadBack();
+  EXPECT_FALSE(pack.page->isOpened);
 }
 
 }  // namespace

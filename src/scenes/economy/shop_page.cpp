@@ -191,6 +191,16 @@ void DefineTemplates(Shop& shop) {
   shop.medalOfferTemplate = DefineTemplate("Shop/Gems", BuildMedalOfferTile);
 }
 
+// A copy of the offer's countdown over the home screen's shop button. The clock shows and hides the pill, two levels
+// above the text.
+void BuildHomeCountdown(const MainScene& scene, ShopRefreshManager& clock) {
+  Object* button = scene.home->Find("Home/Panel/Safe/Menu/Shop");
+  if (!button) return Log::Warning("The home screen has no shop button for the offer's countdown");
+  Node pill = kit::Pill(*button, "OfferCountdown", kit::kYellow).Floating().Size(210, 52).At(kTop, {-16, 4});
+  Node row = pill.Row("Row", 6).IgnoresPointer();
+  clock.promotionsCountdownHome = kit::Caption(row, "Time").OneLine().Tint(kit::kInk);
+}
+
 }  // namespace
 
 void BuildShop(MainScene& scene) {
@@ -204,6 +214,8 @@ void BuildShop(MainScene& scene) {
   Node list = sheet.body.ScrollColumn("List", 40);
   shop.scroller = list.Parent().Get<ScrollView>();
   sheet.page.OpenPageEvent.Wire(shop.scroller, &ScrollView::SetVerticalNormalizedPosition, 1.f);
+  // Store prices are known only once the store has answered, which may be after the shop was first drawn.
+  sheet.page.OpenPageEvent.Wire(shop, &Shop::UpdateShop);
   sheet.page.OpenPageEvent.Wire(shop, &Shop::ImpressionsAll);
 
   BuildOfferSection(list, shop, clock);
@@ -217,13 +229,16 @@ void BuildShop(MainScene& scene) {
       kit::IconButton(sheet.title.Parent(), "StoreButton", "shop", kit::Secondary).At(kRight, {-kit::kMargin, 0});
 
   Node freeMark = kit::Pulse(kit::Pill(sheet.body, "FreeMark", kit::kYellow).Floating().Size(420, 90).At(kBottom));
-  kit::Icon(freeMark, "Gift", "Items/gift", 64);
+  kit::Icon(freeMark, "Gift", "Items/gift#f2553d", 64);
   kit::Body(freeMark, "Note", Term("Shop/Free_Below")).OneLine();
   freeMark.OnClick(shop.scroller, &ScrollView::SetVerticalNormalizedPosition, 0.f);
   shop.freeMark = freeMark;
 
   BuildShopPages(scene, more);
-  scene.WhenBuilt([&scene, &clock] { clock.storeLocker = FindFeatureLocker(scene, Feature::Shop); });
+  scene.WhenBuilt([&scene, &clock] {
+    clock.storeLocker = FindFeatureLocker(scene, Feature::Shop);
+    BuildHomeCountdown(scene, clock);
+  });
 }
 
 }  // namespace potluck::scenes

@@ -2,6 +2,7 @@
 #include "engine/ui/snap_scroller.h"
 #include "foundation/data/theme_data.h"
 #include "foundation/pages/ui_controller_check_involk.h"
+#include "multiplayer/lobby/lobby_avatars.h"
 #include "multiplayer/lobby/room_lobby_page.h"
 #include "multiplayer/manager/photon_network_manager.h"
 #include "scenes/economy/economy_pages.h"
@@ -214,20 +215,26 @@ void BuildUnlockPopups(Node parent) {
 
 void BuildLevelSelect(MainScene& scene) {
   auto sheet = kit::Sheet(scene.lobby, "LevelSelect", Term("Levels/Title"));
-  // It opens before the room's lobby and closes with it, so the back key takes the player out through the lobby.
+  // It opens before the room's lobby and closes with it, so its "Back" and the back key take the player out through
+  // the lobby. Each cuisine page's exit only closes it, back to the room.
   sheet.page.trackForBack = false;
   auto& page = sheet.root.Add<LevelSelectPage>();
   page._controllerCheckInvolk = Involker(sheet.root, sheet.page, sheet.controller);
 
+  // What the host sees above the chosen level, where the buildings were.
+  Node waiting = sheet.body.Column("Chosen", kit::kGap).Floating().Height(560).At(kTop, {0, -40});
+  kit::Bob(kit::Icon(waiting, "Hat", "hat", 300));
+  kit::Outlined(waiting, "Label", Term("Levels/Ready_To_Cook"), kit::kTitleText).OneLine();
   Node select = sheet.body.Column("SelectTheme", kit::kGap).Grow().Hidden();
+  select.Box("Floor", kit::kSand).Floating().Inset(-kit::kMargin, 0, -kit::kMargin, -kit::kGap);
   page._selectTheme = select;
   EventSelectButton& toEvent = BuildBuildingRow(select, page);
   LobbyCuisineMission& cuisineMission = BuildCuisineMission(select);
   ThemeLevelSelectBuilder& levels = BuildLevelPages(select, sheet.page);
   auto& buildings = *select->GetComponentInChildren<ThemeHousesBuilder>(Search::IncludeInactive);
-  // The two rows turn together.
-  buildings.BuildingSN->onPageChanged.Wire(levels.LevelSN.get(), &SnapScroller::ChangePage);
-  levels.LevelSN->onPageChanged.Wire(buildings.BuildingSN.get(), &SnapScroller::ChangePage);
+  auto& link = select.Add<ScrollingLinkController>();  // the two rows turn together
+  link.BuildingSN = buildings.BuildingSN;
+  link.LevelSN = levels.LevelSN;
 
   auto chosen = kit::Page(scene.lobby, "ChosenLevel", PanelMotion::Fade);
   page._overlayControllerCheckInvolk = Involker(chosen.root, chosen.page, chosen.controller);

@@ -49,14 +49,20 @@ TopPanel& BuildRoomBar(MainScene& scene) {
   strip.Height(kBarHeight).At(kTop, {0, -kit::kTopBarHeight});
   kit::IconButton(strip, "Leave", "back").Size(kit::kTouchSize).OnClick(panel, &TopPanel::LeaveLobbyPage);
   Node names = strip.Column("Names", 0).Grow().Align(kLeft);
-  bar.kitchenNameText = kit::Heading(names, "Kitchen").PlainText().OneLine().Height(66);
+  bar.kitchenNameText = kit::Heading(names, "Kitchen")
+                            .PlainText()
+                            .OneLine()
+                            .Height(66)
+                            .OnClick(bar, &SoloTopPanel::OpenRestaurantNameSetting);
   BuildSeatPips(names, bar);
 
   Node code = kit::Tile(strip, "Code").Padding({20, 8}).Hidden();
   kit::Caption(code, "Title", LobbyTerm("Code")).OneLine();
   bar.restaurantText = kit::Heading(code, "Name").PlainText().OneLine();
+  code.Add<LobbyRestaurantNameUI>().restaurantName = bar.restaurantText;
   bar.roomIdHolder = code;
 
+  kit::IconButton(strip, "Look", "shirt").Size(kit::kTouchSize).OnClick(bar, &SoloTopPanel::OpenSetCosmetic);
   Node bots = kit::IconButton(strip, "Bots", "robot", kit::Gold).Size(kit::kTouchSize).Hidden();
   bots.OnClick(bar, &SoloTopPanel::ToggleBotButton);
   bar.botButton = bots;
@@ -140,16 +146,70 @@ Node BuildBuildingInfo(Node body, RoomLobbyPage& lobby) {
   return info;
 }
 
-void BuildButtons(Node body, RoomLobbyPage& lobby) {
+// The host's way to the level choice, the event's shortcut to it, and what a guest reads in their place.
+struct ChoiceParts {
+  Node enter, unlock, event, hostChooses;
+};
+
+ChoiceParts BuildButtons(Node body, RoomLobbyPage& lobby) {
   Node row = body.Row("Buttons", kit::kGap).Width(880).Height(kit::kButtonHeight).At(kBottom, {0, 180});
   Node enter = kit::Button(row, "Enter", kit::Primary, LobbyTerm("Choose_Level"));
   lobby.enterButton = enter;
   lobby.enterButtonNotification = kit::Badge(enter, "New").Hidden();
-  lobby.unlockButton = kit::Button(row, "Unlock", kit::Gold, LobbyTerm("Unlock")).Hidden();
+  Node unlock = kit::Button(row, "Unlock", kit::Gold, LobbyTerm("Unlock")).Hidden();
+  lobby.unlockButton = unlock;
+  Node event = kit::Button(row, "Event", kit::Special, LobbyTerm("Event")).Hidden();
+  lobby.eventSelectButtons = {event};
+  event.Add<EventSelectButton>().roomLobby = lobby;
+  Node hostChooses = kit::Pill(body, "HostChooses").Width(880).At(kBottom, {0, 206}).Hidden();
+  kit::Body(hostChooses, "Text", LobbyTerm("Host_Chooses")).OneLine().Grow();
+  return {enter, unlock, event, hostChooses};
+}
+
+// The level that an online room's host chose, for those who wait for enough chefs.
+void BuildOnlineChoice(Node body, RoomLobbyPage& lobby) {
+  Node card = kit::Card(body, "HostChose").Width(760).Padding({32, 16}).At(kBottom, {0, 430}).Hidden();
+  auto& waiting = card.Add<SelectedLevelWaitingUI>();
+  kit::Caption(card, "Title", LobbyTerm("Host_Chose")).OneLine();
+  Node row = card.Row("Level", kit::kGap).Height(120);
+  waiting.levelIcon = row.Picture("Picture").Size(120);
+  waiting.levelNameText = kit::Heading(row, "Name").OneLine().Grow();
+  lobby.onlineSelectedLevel = waiting;
+  lobby.OnlineHostSelectedLevel.Wire(card, &Object::SetActive, true);
+  lobby.OnlineEnoughPlayersEventHost.Wire(card, &Object::SetActive, false);
+  lobby.OnlineEnoughPlayersEventGuest.Wire(card, &Object::SetActive, false);
+}
+
+void ShowForHost(Hook& hook, const ChoiceParts& choice, bool host) {
+  hook.Wire(choice.enter, &Object::SetActive, host);
+  hook.Wire(choice.hostChooses, &Object::SetActive, !host);
+}
+
+// A popup with a text and an OK, opened by the hooks given.
+UI_PageBase& Notice(Node popups, const char* name, kit::Tone tone) {
+  auto dialog = kit::Dialog(popups, name, LobbyTerm(name), tone);
+  kit::Body(dialog.body, "Text", LobbyTerm(Format("{}_Text", name)));
+  kit::Button(dialog.body, "OK", kit::Primary, Term("Common/OK")).OnClick(dialog.page, &UI_PageBase::ClosePage);
+  return dialog.page;
+}
+
+void BuildHostChanges(MainScene& scene, RoomLobbyPage& lobby, TopPanel& bar, LobbySceneEvents& events,
+                      const ChoiceParts& choice) {
+  ShowForHost(lobby.JoinAsHostEvent, choice, true);
+  ShowForHost(lobby.JoinAsOnlineHostEvent, choice, true);
+  ShowForHost(lobby.YouAreNewHostEvent, choice, true);
+  ShowForHost(lobby.KitchenIsClosed, choice, true);  // for the way back: the match goes on undisturbed
+  ShowForHost(lobby.JoinAsGuestEvent, choice, false);
+  ShowForHost(lobby.JoinAsOnlineGuestEvent, choice, false);
+  ShowForHost(events.JoinedRoom[GameMode::Solo], choice, true);
+
+  lobby.YouAreNewHostEvent.Wire(Notice(scene.popups, "New_Host", kit::Secondary), &UI_PageBase::OpenPage);
+  // A match has its own word for an idle player that it removes.
+  bar.AFKDisconnected.Wire(Notice(scene.popups, "Taken_Out", kit::Danger), &UI_PageBase::OpenPage);
 }
 
 // A match hides the menus and their top bar; its end brings them back. The pages stay awake under it.
-void HideMenusForMatches(MainScene& scene) {
+LobbySceneEvents& HideMenusForMatches(MainScene& scene) {
   auto& events = scene.managers.Child("LobbySceneEvents").Add<LobbySceneEvents>();
   auto& menus = scene.menus.Ensure<CanvasGroup>();
   events.StartLoadingGameScene.Wire([&menus] {
@@ -160,11 +220,13 @@ void HideMenusForMatches(MainScene& scene) {
     menus.alpha = 1;
     menus.blocksRaycasts = true;
   });
+  return events;
 }
 
 // The level choice lies over the lobby: its buildings are the lobby's, its confirmation starts the idle countdown
 // and its exit cancels the level or leaves.
-void LinkLevelChoice(const MainScene& scene, RoomLobbyPage& lobby, TopPanel& bar, Object& info) {
+void LinkLevelChoice(const MainScene& scene, RoomLobbyPage& lobby, TopPanel& bar, Object& info,
+                     const ChoiceParts& choice) {
   lobby.levelSelect = scene.Find<LevelSelectPage>();
   lobby.selectBuilder = scene.Find<ThemeLevelSelectBuilder>();
   lobby.themeDiscovered = scene.Find<ThemeDiscovered>();
@@ -179,8 +241,18 @@ void LinkLevelChoice(const MainScene& scene, RoomLobbyPage& lobby, TopPanel& bar
       });
     }
   }
-  if (lobby.enterButton && lobby.levelSelect) {
-    Node(*lobby.enterButton).OnClick(lobby.levelSelect.get(), &LevelSelectPage::SelectTheme);
+  if (lobby.levelSelect) {
+    // A locked building is unlocked from its place among the others.
+    for (Node button : {choice.enter, choice.unlock})
+      button.OnClick(lobby.levelSelect.get(), &LevelSelectPage::SelectTheme);
+    choice.event.OnClick(choice.event.Get<EventSelectButton>(), &EventSelectButton::Click)
+        .OnClick(lobby.levelSelect.get(), &LevelSelectPage::SelectTheme);
+  }
+  const ThemeLevelSelectBuilder* levels = lobby.selectBuilder;
+  if (lobby.buildingScrollSnap && levels && levels->LevelSN) {
+    auto& link = lobby.object().AddComponent<ScrollingLinkController>();
+    link.BuildingSN = lobby.buildingScrollSnap;
+    link.LevelSN = levels->LevelSN;
   }
 
   UI_PageBase* chosen = scene.Find<UI_PageBase>("ChosenLevel");
@@ -214,10 +286,12 @@ void BuildRoomLobby(MainScene& scene) {
   BuildSeats(parts.body, lobby);
   BuildWaiting(parts.body, lobby);
   Object& info = BuildBuildingInfo(parts.body, lobby).object();
-  BuildButtons(parts.body, lobby);
+  const ChoiceParts choice = BuildButtons(parts.body, lobby);
+  BuildOnlineChoice(parts.body, lobby);
   TopPanel& bar = BuildRoomBar(scene);
   bar.GetComponent<SoloTopPanel>()->roomLobbyPage = lobby;
-  HideMenusForMatches(scene);
+  LobbySceneEvents& events = HideMenusForMatches(scene);
+  BuildHostChanges(scene, lobby, bar, events, choice);
 
   lobby.tokens = DataBase::instance->coins;
   lobby.experience = DataBase::instance->exp;
@@ -226,14 +300,17 @@ void BuildRoomLobby(MainScene& scene) {
   game.roomLobby = lobby;
   game.onlineTopPanel = bar;
 
-  scene.WhenBuilt([&scene, &lobby, &bar, &info] {
+  scene.WhenBuilt([&scene, &lobby, &bar, &info, choice] {
     lobby.loadingCanvas = scene.Find<LoadingCanvas>();
     bar.loadingCanvas = lobby.loadingCanvas;
     bar.pageTracker = scene.Find<UI_PageTracker>();
     if (LoadingCanvas* pages = lobby.loadingCanvas; pages && pages->returningToLobbyLoadingScreen) {
       pages->returningToLobbyLoadingScreen->ClosePageEvent.Wire(lobby, &RoomLobbyPage::ReturningToMenus_PageClosed);
     }
-    LinkLevelChoice(scene, lobby, bar, info);
+    LinkLevelChoice(scene, lobby, bar, info, choice);
+    auto& names = *bar.GetComponent<SoloTopPanel>();
+    names.setRestaurantNamePage = scene.Find<UI_PageBase>("NamePage");
+    names.setCosmeticPage = scene.Find<UI_PageBase>("Wardrobe");
   });
 }
 
