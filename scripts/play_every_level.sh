@@ -7,9 +7,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-filter='DISABLED_All/EveryLevelTest.*'
+filter='All/EveryLevelTest.*'
 if [ "${1:-}" = --measure ]; then
-  filter='DISABLED_*/EveryLevelTest.*'
+  filter='All/*:Fast/*:Upgraded/*:FastUpgraded/*'
   shift
 fi
 jobs=${1:-3}
@@ -21,8 +21,7 @@ tests=build/release/bin/match_tests
 
 logs=$(mktemp -d)
 for shard in $(seq 0 $((jobs - 1))); do
-  GTEST_TOTAL_SHARDS=$jobs GTEST_SHARD_INDEX=$shard "$tests" --gtest_also_run_disabled_tests \
-    --gtest_filter="$filter" --gtest_brief=1 >"$logs/$shard.txt" 2>&1 &
+  POTLUCK_EVERY_LEVEL=1 GTEST_TOTAL_SHARDS=$jobs GTEST_SHARD_INDEX=$shard "$tests" --gtest_filter="$filter" --gtest_brief=1 >"$logs/$shard.txt" 2>&1 &
 done
 failed=0
 for job in $(jobs -p); do wait "$job" || failed=1; done

@@ -1,5 +1,6 @@
 // Every level as cooks play it: alone, in parties of two and six, and online beside two AI chefs. CI plays a sample;
 // scripts/play_every_level.sh plays them all, and measures the scores that the star thresholds come from.
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -67,6 +68,7 @@ std::vector<std::string> ShippedLevels() {
 
 std::vector<Match> Matches(const std::vector<Way>& ways, float speed = 1, bool upgraded = false) {
   std::vector<Match> matches;
+  if (!std::getenv("POTLUCK_EVERY_LEVEL")) return matches;
   for (const std::string& level : ShippedLevels()) {
     for (const Way& way : ways) matches.push_back({level, way, speed, upgraded});
   }
@@ -117,7 +119,12 @@ TEST_P(EveryLevelTest, CooksEarnAStar) {
   Report(match, stars);
   EXPECT_GE(stars, 1) << "score " << board().currentScore << " of " << Listed(thresholds);
   EXPECT_EQ(Count(board().players()), match.way.online ? NM::kOnlineSeats : match.way.phones);
-  if (match.way.phones > 1) ExpectKitchensAgree();
+  const int score = board().currentScore;
+  const int orders = Count(board().doneRecipeList);
+  OnEach([&] {
+    EXPECT_EQ(board().currentScore, score);
+    EXPECT_EQ(Count(board().doneRecipeList), orders);
+  });
   OnEach([this] { EXPECT_TRUE(Play("expect-no-errors")); });
 }
 
@@ -127,14 +134,12 @@ INSTANTIATE_TEST_SUITE_P(Sample, EveryLevelTest,
                                          Match{"FS0202", kSolo}, Match{"HW0102", kPair}),
                          NameOf);
 
-// The whole run, and the measures beside it: see scripts/play_every_level.sh.
-INSTANTIATE_TEST_SUITE_P(DISABLED_All, EveryLevelTest, testing::ValuesIn(Matches({kSolo, kPair, kSix, kOnline})),
+// The whole run, and the measures beside it, only when scripts/play_every_level.sh asks for them.
+INSTANTIATE_TEST_SUITE_P(All, EveryLevelTest, testing::ValuesIn(Matches({kSolo, kPair, kSix, kOnline})), NameOf);
+INSTANTIATE_TEST_SUITE_P(Fast, EveryLevelTest, testing::ValuesIn(Matches({kSolo, kPair, kSix}, 1.5f)), NameOf);
+INSTANTIATE_TEST_SUITE_P(Upgraded, EveryLevelTest, testing::ValuesIn(Matches({kSolo, kPair, kSix}, 1, true)), NameOf);
+INSTANTIATE_TEST_SUITE_P(FastUpgraded, EveryLevelTest, testing::ValuesIn(Matches({kSolo, kPair, kSix}, 1.5f, true)),
                          NameOf);
-INSTANTIATE_TEST_SUITE_P(DISABLED_Fast, EveryLevelTest, testing::ValuesIn(Matches({kSolo, kPair, kSix}, 1.5f)), NameOf);
-INSTANTIATE_TEST_SUITE_P(DISABLED_Upgraded, EveryLevelTest, testing::ValuesIn(Matches({kSolo, kPair, kSix}, 1, true)),
-                         NameOf);
-INSTANTIATE_TEST_SUITE_P(DISABLED_FastUpgraded, EveryLevelTest,
-                         testing::ValuesIn(Matches({kSolo, kPair, kSix}, 1.5f, true)), NameOf);
 
 }  // namespace
 }  // namespace potluck
