@@ -136,6 +136,7 @@ constexpr Command kCommands[] = {
     {"shot FILE...", RunningPhone, Shot},
     {"log", AnyPhone, PrintLog},
     {"expect TARGET [\"TEXT\"]", RunningPhone, Expect},
+    {"expect-as PHONE TARGET", RunningPhone, ExpectAs},
     {"expect-no TARGET", RunningPhone, ExpectNo},
     {"expect-log TEXT...", AnyPhone, ExpectLog},
     {"expect-no-errors", Nothing, ExpectNoErrors},
