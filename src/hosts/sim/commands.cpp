@@ -137,7 +137,7 @@ constexpr Command kCommands[] = {
     {"log", AnyPhone, PrintLog},
     {"expect TARGET [\"TEXT\"]", RunningPhone, Expect},
     {"expect-as PHONE TARGET", RunningPhone, ExpectAs},
-    {"expect-no TARGET", RunningPhone, ExpectNo},
+    {"expect-no TARGET [\"TEXT\"]", RunningPhone, ExpectNo},
     {"expect-log TEXT...", AnyPhone, ExpectLog},
     {"expect-no-errors", Nothing, ExpectNoErrors},
 

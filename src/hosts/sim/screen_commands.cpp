@@ -148,6 +148,10 @@ Failure ExpectAs(const Call& call) {
   return Format("it says \"{}\", and {} \"{}\"", matches.front().text, call.words[0], std::get<std::string>(text));
 }
 
-Failure ExpectNo(const Call& call) { return Shown(call, call.words[0]) ? "it is on the screen" : Failure(); }
+Failure ExpectNo(const Call& call) {
+  if (call.words.size() == 1) return Shown(call, call.words[0]) ? "it is on the screen" : Failure();
+  const auto says = [&](const VisibleObject& match) { return Format("\"{}\"", match.text) == call.words[1]; };
+  return std::ranges::any_of(FindTarget(call.words[0]), says) ? Format("it says {}", call.words[1]) : Failure();
+}
 
 }  // namespace potluck::sim
