@@ -8,6 +8,7 @@ find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
+pkg_check_modules(QRencode REQUIRED IMPORTED_TARGET libqrencode)
 
 target_link_libraries(engine PUBLIC fmt::fmt)
 
@@ -21,7 +22,7 @@ potluck_library(server STATIC FOLDERS server WITHOUT server/web LINKS online SQL
 potluck_library(web_server STATIC FOLDERS server/web LINKS server Threads::Threads EXCEPTIONS)
 potluck_library(sockets STATIC FOLDERS hosts/sockets LINKS engine OpenSSL::SSL Threads::Threads EXCEPTIONS)
 potluck_library(simulator STATIC FOLDERS hosts/sim LINKS server sdl_host)
-potluck_library(desktop STATIC FOLDERS hosts/desktop LINKS web_server sockets sdl_host)
+potluck_library(desktop STATIC FOLDERS hosts/desktop LINKS web_server sockets sdl_host PkgConfig::QRencode)
 potluck_library(import_tool STATIC FOLDERS tools/import LINKS native_host)
 
 potluck_program(potluck hosts/desktop whole_game desktop)

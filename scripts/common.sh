@@ -28,3 +28,15 @@ build() {
   [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING >/dev/null
   cmake --build "build/$preset" -- "$@"
 }
+
+# install_browser_tests: the npm package that drives Chromium, pinned by tests/web/package-lock.json.
+install_browser_tests() {
+  local sudo=()
+  [ -d tests/web/node_modules/playwright-core ] && return 0
+  [ "$(id -u)" = 0 ] || sudo=(sudo)
+  if ! command -v npm >/dev/null; then
+    echo "The browser tests need npm, which comes with Debian's package npm."
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends npm >/dev/null
+  fi
+  npm ci --prefix tests/web --no-audit --no-fund --loglevel=error >/dev/null
+}

@@ -5,6 +5,7 @@
 #include "scenes/economy/economy_pages.h"
 #include "scenes/economy/feature_locks.h"
 #include "scenes/economy/market_pages.h"
+#include "scenes/economy/shop_pages.h"
 #include "scenes/foundation/foundation_objects.h"
 #include "scenes/home/home_pages.h"
 #include "scenes/kit/kit.h"
@@ -57,6 +58,7 @@ void BuildMainScene(Node root) {
   BuildSettings(scene);
   BuildNamePage(scene);
   BuildPurchaseDialog(scene);
+  BuildShop(scene);  // after the dialog, which the others look for as the scene's first
   BuildObtainedPopups(scene);
   BuildBalances(scene);
   BuildGuidance(scene);

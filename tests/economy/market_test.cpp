@@ -5,6 +5,7 @@
 #include "economy/market/market_board.h"
 #include "economy/market/market_slot.h"
 #include "economy/shop/shop_db.h"
+#include "economy/store/iap_purchaser.h"
 #include "economy/store/purchase_check.h"
 #include "engine/ui/text.h"
 #include "foundation/data/level_design_data.h"
@@ -15,7 +16,7 @@ namespace {
 
 class MarketTest : public EconomyTest {
  protected:
-  static PurchaseCheck& Dialog() { return The<PurchaseCheck>(); }
+  static PurchaseCheck& Dialog() { return *The<MarketBoard>().purchaseCheck; }
   static MarketBoard& Board() { return The<MarketBoard>(); }
   static SaveRecords::Market& Saved() { return LocalSaveLoad::data->market; }
   static std::vector<MarketSlot*> Slots() {
@@ -104,6 +105,16 @@ TEST_F(MarketTest, TheDialogOffersWhatThePlayerCanDoAboutThePrice) {
   EXPECT_FALSE(Shown(Dialog().GemUpsell.obj));
 }
 
+TEST_F(MarketTest, APlayerShortOfAWardrobePriceIsSentToTheMarket) {
+  Dialog().isFromCosmetic = true;
+  Dialog().AssignUI(&Priced({Row(ItemType::Gem, 500)}), nullptr, false);
+  Dialog().pageBase->OpenPage();
+  Dialog().DontHaveEnoughItem();
+  EXPECT_FALSE(Dialog().pageBase->isOpened);
+  EXPECT_FALSE(Dialog().isFromCosmetic);
+  EXPECT_TRUE(Board().GetComponent<UI_PageBase>()->isOpened);
+}
+
 TEST_F(MarketTest, AnUpsellPaysItsOwnPriceAndLeavesTheItemsPriceAlone) {
   Purchasable& item = Priced({Row(ItemType::Coin, 5000)});
   item.upsellCondition = {.type = ItemType::Gem, .gemPrice = 30, .tokenPrice = 200};
@@ -120,12 +131,22 @@ TEST_F(MarketTest, AnUpsellPaysItsOwnPriceAndLeavesTheItemsPriceAlone) {
   ASSERT_EQ(item.purchaseConditions.size(), 1u);
   EXPECT_EQ(item.purchaseConditions[0].cost, 5000);
 
-  // A store upsell is not bought with gems or coins, although the item has a gem price.
-  item.upsellCondition.type = ItemType::IAP;
+  // An item with a store price as well: a gem upsell is still bought with gems, and only a store upsell goes to
+  // the store.
+  const std::vector<IapProduct>& products = DataBase::instance->shopDB->iapProducts;
+  ASSERT_FALSE(products.empty());
+  item.iapProduct = products.front();
+  item.iapProduct->iapPrice = 2;
   Dialog().UpsellButtonPressed();
   Settle();
-  EXPECT_EQ(Gems(), 70);
-  EXPECT_EQ(Bolts(), 1);
+  EXPECT_EQ(Gems(), 40);
+  EXPECT_EQ(Bolts(), 2);
+  EXPECT_FALSE(IapPurchaser::instance->isProcessing);
+
+  item.upsellCondition.type = ItemType::IAP;
+  Dialog().UpsellButtonPressed();
+  EXPECT_TRUE(IapPurchaser::instance->isProcessing);
+  EXPECT_EQ(Gems(), 40);
 }
 
 TEST_F(MarketTest, ANewBoardFillsEverySlotAndOpensNoneByItself) {

@@ -86,13 +86,12 @@ void MatchTest::GatherParty(int phones) {
     StartReturningPlayer(seat);
     ASSERT_TRUE(Play("tap Home/Party \n wait 2"));
     if (seat == 0) {
-      NM::instance->HostRoom();
-      room = NM::instance->RoomName();
+      ASSERT_TRUE(Play("tap Party/HostButton"));
     } else {
-      NM::instance->SetRoomName(room);
-      NM::instance->JoinRoomByName();
+      ASSERT_TRUE(Play(Format("tap Party/Code \n type {} \n tap Party/JoinButton", room)));
     }
-    ASSERT_TRUE(Eventually([&] { return NM::IsLocalPlayer(seat); }));
+    ASSERT_TRUE(Eventually([&] { return NM::IsLocalPlayer(seat) && GM::IsState(State::Lobby); }));
+    if (seat == 0) room = NM::instance->RoomName();
   }
   simulation.Wait(2);
 }

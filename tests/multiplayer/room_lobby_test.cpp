@@ -15,6 +15,7 @@
 #include "screens/levels/level_select_page.h"
 #include "screens/results/bonus_rewards_screen.h"
 #include "screens/results/reward_screen.h"
+#include "services/save/local_save_load.h"
 #include "support/game_test.h"
 
 namespace potluck {
@@ -279,6 +280,70 @@ TEST_F(RoomLobbyTest, ThePartyBackKeyAsksFirst) {
   EXPECT_EQ(asked, 1);
   EXPECT_TRUE(NM::isInRoom());
   EXPECT_TRUE(lobby().uiPage()->isOpened);
+}
+
+// The host cancels the level for everybody; a guest's cancel takes only the guest out.
+TEST_F(RoomLobbyTest, CancellingTheLevelUndoesEveryReadyButAGuestLeavesInstead) {
+  Gather(GameMode::Party, 2);
+  On(0);
+  Select("SU0000");
+  simulation.Wait(1);
+  On(1);
+  NM::localPlayer()->LobbyReady();
+  int cancels = 0;
+  RoomLobbyPage::OnHostCancelSelectedLevel.Add([&] { ++cancels; });
+  simulation.Wait(1);
+  On(0);
+  ASSERT_EQ(NM::instance->GetLobbyPlayersReadyCount(), 1);
+  lobby().CancelConfirmLevel();
+  simulation.Wait(1);
+  EXPECT_EQ(cancels, 1);
+  OnEach(2, [] { EXPECT_EQ(NM::instance->GetLobbyPlayersReadyCount(), 0); });
+  OnEach(2, [] { EXPECT_TRUE(NM::isInRoom()); });
+
+  On(1);
+  lobby().CancelConfirmLevel();
+  simulation.Wait(3);
+  EXPECT_FALSE(NM::isInRoom());
+  On(0);
+  EXPECT_TRUE(NM::isInRoom());
+  EXPECT_EQ(SeatedCount(), 1);
+}
+
+TEST_F(RoomLobbyTest, AGuestWhoseHostLeavesTheLobbyBecomesItsHost) {
+  Gather(GameMode::Party, 2);
+  On(1);
+  int newHost = 0, closed = 0;
+  lobby().YouAreNewHostEvent.Add([&] { ++newHost; });
+  lobby().KitchenIsClosed.Add([&] { ++closed; });
+  On(0);
+  ASSERT_TRUE(Play("kill"));
+  On(1);
+  ASSERT_TRUE(Eventually([] { return NM::isMaster(); }));
+  simulation.Wait(1);
+  EXPECT_EQ(newHost, 1);
+  EXPECT_EQ(closed, 0);
+  EXPECT_EQ(NM::GetPropertyString(RoomKeys::kDisplayName, ""), LocalSaveLoad::restaurantWithSuffix());
+}
+
+// An idle player is taken out of an online or party lobby 25 s after the level's confirmation came up; a touch gives
+// the full time back.
+TEST_F(RoomLobbyTest, TheIdleCountdownGivesTheFullTimeBackOnATouchAndEndsOutOfTheRoom) {
+  Gather(GameMode::Party, 1);
+  Select("SU0000");
+  TopPanel& bar = *TopPanel::instance;
+  ASSERT_TRUE(Eventually([&] { return bar.afkRunning(); }, 5));
+  simulation.Wait(20.5);
+  EXPECT_EQ(bar.afkTime, 5);
+  EXPECT_TRUE(bar.afkBar->activeSelf());
+  phone().finger.Tap(bar.afkBar->worldRect().center());  // nothing there answers a tap
+  simulation.Wait(1);
+  EXPECT_EQ(bar.afkTime, 24);
+  EXPECT_FALSE(bar.afkBar->activeSelf());
+  EXPECT_TRUE(NM::isInRoom());
+  simulation.Wait(27);
+  EXPECT_FALSE(NM::isInRoom());
+  EXPECT_FALSE(bar.afkRunning());
 }
 
 }  // namespace

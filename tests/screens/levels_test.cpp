@@ -5,20 +5,29 @@
 #include "foundation/data/data_base.h"
 #include "foundation/data/level_design_data.h"
 #include "foundation/data/theme_data.h"
+#include "foundation/pages/ui_page_base.h"
+#include "match/gm.h"
+#include "multiplayer/lobby/room_lobby_page.h"
+#include "multiplayer/lobby/top_panel.h"
 #include "multiplayer/manager/photon_network_manager.h"
+#include "multiplayer/players/photon_custom_player.h"
+#include "online/rooms/client.h"
 #include "screens/levels/confirm_level.h"
 #include "screens/levels/level_missions.h"
 #include "screens/levels/level_select_page.h"
 #include "screens/levels/level_slots.h"
 #include "screens/levels/theme_unlock.h"
 #include "services/player_data/play_fab_data.h"
+#include "services/save/local_save_load.h"
 #include "support/device_test.h"
 #include "support/game_test.h"
 
 namespace potluck {
 namespace {
 
-TEST(LevelStars, ShowTheBestForTheHeadCountAndNothingWithoutOne) {
+class LevelStarsTest : public DeviceTest {};
+
+TEST_F(LevelStarsTest, ShowTheBestForTheHeadCountAndNothingWithoutOne) {
   struct Case {
     bool completed;
     std::array<int, LevelData::kPlayerCounts> best;
@@ -32,6 +41,7 @@ TEST(LevelStars, ShowTheBestForTheHeadCountAndNothingWithoutOne) {
       {false, {2, 0, 0, 0, 0, 0}, 1, {true, 2, true}},  // not completed: still new
       {true, {9, 9, 9, 9, 9, 9}, 6, {true, 9, false}},
       {true, {3, 3, 3, 3, 3, 3}, 0, {false, 0, false}},  // no room: leave the marks alone
+      {true, {3, 3, 3, 3, 3, 3}, 7, {false, 0, false}},  // more than a level has results for
   };
   for (const Case& each : cases) {
     LevelData level;
@@ -169,6 +179,159 @@ TEST_F(LevelSelectTest, ThePriceShowsGemsBeforeCoins) {
   EXPECT_EQ(PurchaseThemeScript::PriceText(level), Format("<sprite={}> 500", coin));
   level.unlockCondition.gems = 20;
   EXPECT_EQ(PurchaseThemeScript::PriceText(level), Format("<sprite={}> 20", gem));
+}
+
+// A solo room as its page makes it, with the level choice open on it.
+class SoloLevelChoiceTest : public LevelSelectTest {
+ protected:
+  void SetUp() override {
+    LevelSelectTest::SetUp();
+    PhotonNetworkManager::SetCurrentMode(GameMode::Solo);
+    rooms::Client& client = rooms::Client::Get();
+    client.Disconnect();
+    client.SetOfflineMode(true);
+    PhotonNetworkManager::instance->SetRoomName(PhotonNetworkManager::myRoomName());
+    client.Create(PhotonNetworkManager::instance->RoomName());
+    ASSERT_TRUE(simulation.WaitUntil([] { return PhotonNetworkManager::IsLocalPlayer(0); }, 10));
+    GM::instance->ChangeGameState(GM::GameState::Lobby);
+    FindComponent<LevelSelectPage>(Search::IncludeInactive)->SelectTheme();
+    simulation.Wait(1);
+  }
+};
+
+TEST_F(SoloLevelChoiceTest, ATapChoosesTheLevelAndTheConfirmationShowsItsBestStars) {
+  LevelData& level = *Design().GetLevelDataFromID("SU0001");
+  level.locked = level.lockFirstLevel = false;
+  level.completed = true;
+  level.highScores = {2, 5, 0, 0, 0, 0};
+  ASSERT_TRUE(Play("wait 1 \n tap Level-Sushi/Column/Area/Levels/Level2 \n wait 1"));
+  ASSERT_EQ(GM::instance->selectedLevel, &level);
+  ASSERT_TRUE(Play("expect ChosenLevel/Panel/Safe/Confirm/Enough/Play \n expect-no Confirm/About/Names/New"));
+  const ConfirmLevel& confirm = *FindComponent<ConfirmLevel>(Search::IncludeInactive);
+  int lit = 0;
+  for (const Object* star : confirm._levelStarsParent->children()) lit += star->activeSelf();
+  EXPECT_EQ(lit, 2) << "the solo best, not the two-player one";
+  EXPECT_TRUE(Play("expect Confirm/Exit \n expect-no LevelSelect/Panel/Safe/Body/SelectTheme"));
+
+  ASSERT_TRUE(Play("tap Confirm/Enough/Play \n wait 0.2"));
+  EXPECT_TRUE(PhotonNetworkManager::localPlayer()->lobbyReady || GM::instance->gameState != GM::GameState::Lobby);
+}
+
+TEST_F(SoloLevelChoiceTest, TheHostsCancelClosesTheConfirmation) {
+  ASSERT_TRUE(Play("tap Level-Sushi/Column/Area/Levels/Level1 \n wait 1 \n tap Confirm/Exit \n wait 1"));
+  EXPECT_TRUE(Play("expect-no ChosenLevel/Panel/Safe/Confirm"));
+  EXPECT_FALSE(FindComponent<ConfirmLevel>(Search::IncludeInactive)->object().activeSelf());
+}
+
+TEST_F(SoloLevelChoiceTest, AFinishedLevelMissionIsCollectedByTheTapThenCoolsDown) {
+  LevelData& level = *Design().GetLevelDataFromID("SU0000");
+  level.locked = level.lockFirstLevel = false;
+  MissionData& slot = level.missionData;
+  ASSERT_TRUE(slot.active && slot.mission) << "the page drew a mission for the open level";
+  slot.FinishMission();
+  const int64_t collected = LocalSaveLoad::data->player.analytic.levelMissionCollected;
+  ASSERT_TRUE(Play("tap Level-Sushi/Column/Area/Levels/Level1 \n wait 1"));
+  EXPECT_EQ(GM::instance->selectedLevel, nullptr) << "collected, not chosen";
+  EXPECT_EQ(LocalSaveLoad::data->player.analytic.levelMissionCollected, collected + 1);
+  EXPECT_FALSE(slot.active);
+  if (slot.cooldownHours > 0) {
+    EXPECT_TRUE(Play("expect Level-Sushi/Column/Area/Levels/Level1/Open/Mission/Cooldown"));
+  }
+}
+
+TEST_F(SoloLevelChoiceTest, TheCuisineMissionCollectsOnceFinished) {
+  CuisineData& sushi = *Design().themesList[1]->cuisineData;
+  ASSERT_TRUE(Play("wait 1"));
+  MissionData& slot = sushi.missionData;
+  ASSERT_TRUE(slot.active && slot.mission) << "the widget drew a mission for the cuisine on show";
+  ASSERT_TRUE(Play("expect CuisineMission/Bar \n expect-no CuisineMission/Bar/Collect"));
+  slot.FinishMission();
+  auto& widget = *FindComponent<LobbyCuisineMission>(Search::IncludeInactive);
+  widget.UpdateCuisineMission();
+  const int64_t collected = LocalSaveLoad::data->player.analytic.themeMissionCollected;
+  ASSERT_TRUE(Play("expect CuisineMission/Bar/Collect \n tap CuisineMission \n wait 1"));
+  EXPECT_EQ(LocalSaveLoad::data->player.analytic.themeMissionCollected, collected + 1);
+  EXPECT_FALSE(slot.active);
+  EXPECT_TRUE(Play("expect-no CuisineMission/Bar"));
+}
+
+// Two phones in one party room, each with the level choice open.
+class PartyLevelChoiceTest : public GameTest {
+ protected:
+  void SetUp() override {
+    std::string room;
+    for (int seat = 0; seat < 2; ++seat) {
+      ASSERT_TRUE(Play(Format("phone p{}", seat)));
+      ASSERT_TRUE(PlayFile("steps/seasoned_player.sim"));
+      PhotonNetworkManager::SetCurrentMode(GameMode::Party);
+      if (seat == 0) {
+        PhotonNetworkManager::instance->HostRoom();
+        room = PhotonNetworkManager::instance->RoomName();
+      } else {
+        PhotonNetworkManager::instance->SetRoomName(room);
+        PhotonNetworkManager::instance->JoinRoomByName();
+      }
+      ASSERT_TRUE(simulation.WaitUntil([seat] { return PhotonNetworkManager::IsLocalPlayer(seat); }, 30));
+      GM::instance->ChangeGameState(GM::GameState::Lobby);
+    }
+    simulation.Wait(2);
+    for (int seat = 0; seat < 2; ++seat) {  // as the party page leaves them
+      On(seat);
+      GM::instance->roomLobby->GetComponent<UI_PageBase>()->OpenPage();
+      GM::instance->onlineTopPanel->thisPage->OpenPage();
+      FindComponent<LevelSelectPage>(Search::IncludeInactive)->SelectTheme();
+    }
+    simulation.Wait(1);
+  }
+  void On(int seat) { simulation.Select(*simulation.Find(Format("p{}", seat))); }
+};
+
+TEST_F(PartyLevelChoiceTest, AGuestIsToldTheHostChoosesAndThenGetsTheReadyButton) {
+  On(1);
+  ASSERT_TRUE(Play("tap Level-Sushi/Column/Area/Levels/Level1 \n wait 1"));
+  EXPECT_TRUE(Play("expect HostWillSelect/Panel \n tap HostWillSelect/Panel/Safe/Card/OK \n wait 1"));
+  EXPECT_EQ(GM::instance->selectedLevel, nullptr);
+
+  On(0);
+  ASSERT_TRUE(Play("tap Level-Sushi/Column/Area/Levels/Level1 \n wait 2"));
+  EXPECT_TRUE(Play("expect Confirm/Enough/Play \n expect Confirm/Exit \n expect-no Confirm/NotEnough"));
+  On(1);
+  ASSERT_NE(GM::instance->selectedLevel, nullptr);
+  EXPECT_EQ(GM::instance->selectedLevel->uniqueID, "SU0000");
+  EXPECT_TRUE(Play("expect Confirm/Enough/Ready \n expect-no Confirm/Exit \n expect-no Confirm/Enough/Play"));
+  ASSERT_TRUE(Play("tap Confirm/Enough/Ready \n wait 1"));
+  EXPECT_TRUE(Play("expect Confirm/Enough/DoneReady \n expect \"1/2\""));
+}
+
+TEST_F(PartyLevelChoiceTest, TheStarConditionOfAMenuCountsTheBestWithTheHeadCount) {
+  On(0);
+  LevelSlotHolder* tacos = nullptr;
+  for (LevelSlotHolder* holder : FindComponents<LevelSlotHolder>(Search::IncludeInactive)) {
+    if (holder->cuisineData() && holder->cuisineData()->uniqueID == "TA") tacos = holder;
+  }
+  ASSERT_NE(tacos, nullptr);
+  ThemeData& menu = *tacos->cuisineData()->themeDatas[0];
+  ASSERT_TRUE(menu.locked && !menu.forceUnlocked);
+  const UnlockCondition& condition = menu.levelDatas[0].unlockCondition;
+  ThemeData& building = *GM::levelDesignData()->GetLevelDataFromID(condition.levelID)->themeData;
+  std::vector<LevelData*> levels;
+  for (ThemeData* each : building.cuisineData->themeDatas) {
+    for (LevelData& level : each->levelDatas) levels.push_back(&level);
+  }
+  ASSERT_EQ(Count(levels), condition.stars) << "one star a level meets it exactly";
+
+  struct Case {
+    int solo, pair;  // best stars of every level, alone and with two
+    bool lastLevelShort;
+    bool met;
+  };
+  for (const Case& each : {Case{0, 1, false, true}, {0, 1, true, false}, {3, 0, false, false}}) {
+    for (LevelData* level : levels) level->highScores = {each.solo, each.pair, 0, 0, 0, 0};
+    if (each.lastLevelShort) levels.back()->highScores[1] = 0;
+    tacos->SelectDifficulty(0);
+    const RequirmentSlot& stars = *tacos->purchaseTheme->_requirmentSlots[2];
+    EXPECT_EQ(stars.tickIcon->activeSelf(), each.met) << each.solo << " alone, " << each.pair << " with two";
+  }
 }
 
 }  // namespace

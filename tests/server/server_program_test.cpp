@@ -45,6 +45,16 @@ TEST_F(ServerProgram, ServesItsFolderAndNothingOutsideIt) {
   EXPECT_THAT(Get("/", unchanged), StartsWith("HTTP/1.1 304"));
   site.Write("index.html", "a newer page");
   EXPECT_THAT(Get("/", unchanged), HasSubstr("a newer page"));
+  EXPECT_THAT(Get("/"), AllOf(HasSubstr("Cache-Control: no-cache"), Not(HasSubstr("immutable"))));
+
+  // What the page names by its contents' hash is kept for good; a name that only looks like one is not.
+  site.Write("potluck-web.0123456789abcdef.wasm", "program");
+  site.Write("potluck-web.0123456789abcdef.wasm.gz", "packed program");
+  site.Write("notes.0123456789ABCDEG.txt", "notes");
+  const std::string program = Get("/potluck-web.0123456789abcdef.wasm", "Accept-Encoding: gzip, br\r\n");
+  EXPECT_THAT(program, AllOf(HasSubstr("application/wasm"), HasSubstr("Content-Encoding: gzip"),
+                             HasSubstr("max-age=31536000, immutable"), HasSubstr("packed program")));
+  EXPECT_THAT(Get("/notes.0123456789ABCDEG.txt"), AllOf(HasSubstr("text/plain"), HasSubstr("no-cache")));
 
   for (const std::string path : {"/../secret", "/%2e%2e/secret", "/link", "../secret"}) {
     EXPECT_THAT(Get(path), StartsWith("HTTP/1.1 404")) << path;

@@ -51,6 +51,7 @@ class Bundle : public Asset {
   };
 
   static inline StaticEvent<const GrantedBundleItems&> OnBundleItemsGranted;
+  static inline StaticEvent<const Bundle&> OnBundleGranted;  // its badge goes
 
   Sprite icon;
   std::string bundleName, bundleDescription, bundleId, comment, visibleBonus;

@@ -21,10 +21,13 @@ void ShowIfPresent(Object* panel, bool shown) {
   if (panel) panel->SetActive(shown);
 }
 
+// Named after its offer, for finding it.
 template <class Entry>
-Entry* FetchEntry(EntryPool& pool) {
-  const Object* tile = pool.Fetch();
-  return tile ? tile->GetComponent<Entry>() : nullptr;
+Entry* FetchEntry(EntryPool& pool, const std::string& id) {
+  Object* tile = pool.Fetch();
+  if (!tile) return nullptr;
+  tile->name = id;
+  return tile->GetComponent<Entry>();
 }
 
 }  // namespace
@@ -138,7 +141,7 @@ void Shop::SpawnSpecialOffer() {
 
   specialOffersPool.Clear();
   specialOffersPool.entryTemplate = FindSpecialOfferTemplate(id);
-  if (auto* entry = FetchEntry<SpecialOffer>(specialOffersPool)) {
+  if (auto* entry = FetchEntry<SpecialOffer>(specialOffersPool, id)) {
     entry->InitialiseSpecialOffer(Catalogue().generateBundle(*offer), id == ShopDB::kEventOfferId);
   }
 }
@@ -167,7 +170,7 @@ bool Shop::SpawnSpecialPromotions() {
   for (const ShopItem& item : Catalogue().specialPromotions) {
     if (ShopDB::OwnedOffer(item) || IsShopItemOwned(item)) continue;
     specialPromotionPool.entryTemplate = FindSpecialOfferTemplate(item.bundleId, kDefaultPromotion);
-    auto* entry = FetchEntry<SpecialOffer>(specialPromotionPool);
+    auto* entry = FetchEntry<SpecialOffer>(specialPromotionPool, item.bundleId);
     if (!entry) continue;
     entry->InitialiseSpecialOffer(Catalogue().generateBundle(item), false);
     entry->object().SetSiblingIndex(shown++);
@@ -178,7 +181,7 @@ bool Shop::SpawnSpecialPromotions() {
 
 void Shop::SpawnPromotion(EntryPool& pool, const ShopItem& item) {
   if (LocalSaveLoad::data->shopInfo.PromotionPurchased(item.bundleId)) return;
-  auto* entry = FetchEntry<Promotion>(pool);
+  auto* entry = FetchEntry<Promotion>(pool, item.bundleId);
   if (!entry) return;
   currentPromotions.push_back(entry);
   entry->InitialisePromotion(Catalogue().generateBundle(item));
@@ -187,7 +190,7 @@ void Shop::SpawnPromotion(EntryPool& pool, const ShopItem& item) {
 void Shop::SpawnSingularBoosters() {
   for (const ShopItem& item : Catalogue().singleConsumableBoosters) {
     if (item.costHardCurrency <= 0) continue;
-    auto* entry = FetchEntry<SingularBooster>(singularBoostersPool);
+    auto* entry = FetchEntry<SingularBooster>(singularBoostersPool, item.bundleId);
     if (entry) entry->InitialiseSingularBooster(Catalogue().generateBundle(item));
   }
 }
@@ -196,7 +199,7 @@ void Shop::SpawnMedalOffers() {
   const std::vector<ShopItem>& offers = Catalogue().medalOffers;
   for (int position = 0; position < Count(offers); ++position) {
     if (!offers[position].isIAP) continue;
-    auto* entry = FetchEntry<MedalOffer>(medalOffersPool);
+    auto* entry = FetchEntry<MedalOffer>(medalOffersPool, offers[position].bundleId);
     if (entry) entry->InitialiseMedalOffer(Catalogue().generateBundle(offers[position]), position);
   }
 }

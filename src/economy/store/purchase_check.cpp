@@ -10,6 +10,7 @@
 #include "economy/items/upgrade_component.h"
 #include "economy/market/market_slot.h"
 #include "economy/shop/bundle.h"
+#include "economy/store/iap_purchaser.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/data/data_base.h"
@@ -116,6 +117,10 @@ Purchasable* PurchaseCheck::FillHeader(Purchasable* item, CosmeticData* cosmetic
   const Sprite cosmetic = item->GetCosmeticImage();
   const bool expression = item->category == "Expression Cosmetic";
   if (itemImage) itemImage->sprite = expression || !cosmetic ? item->GetImage() : cosmetic;
+  if (itemAmount) {
+    itemAmount->object().SetActive(item->amountSelling >= 2);
+    itemAmount->text = "x" + std::to_string(item->amountSelling);
+  }
   return item;
 }
 
@@ -189,7 +194,12 @@ void PurchaseCheck::ShowUpsell(const Purchasable& item) {
       SetText(GemUpsell.text, Tagged(DataBase::instance->gems->spriteSheetID, upsell.gemPrice));
       Show(GemUpsell, true);
       break;
-    default: break;  // the store sells no single items here
+    case ItemType::IAP:
+      if (!item.iapProduct || item.iapProduct->iapProductId.empty() || !IapPurchaser::instance) break;
+      SetText(IapUpsell.text, IapPurchaser::instance->GetProductPrice(item.iapProduct->iapProductId));
+      Show(IapUpsell, true);
+      break;
+    default: break;
   }
 }
 
@@ -226,11 +236,18 @@ void PurchaseCheck::AssignBundle(Bundle& bundle) {
   Show(IapUpsell, false);
   for (CostBar* bar : conditionBars) bar->object().SetActive(false);
   if (bundle.iapPurchase) {
-    // The bundle page shows and takes the store's price itself.
     Show(purchasableUI, false);
     Show(free, false);
     SetAllActive(notPurchasableUI, false);
     Show(watchVideoAd, false);
+    if (!bundle.iapProduct) return;
+    if (bundle.iapProduct->iapProductId.empty()) {
+      Log::Error("no product id for this iap, please check both values are not null.");
+      return;
+    }
+    if (!IapPurchaser::instance) return;
+    SetText(IapUpsell.text, IapPurchaser::instance->GetBundlePrice(bundle));
+    Show(IapUpsell, true);
     return;
   }
   if (bundle.purchaseConditions.empty()) {
@@ -304,7 +321,12 @@ void PurchaseCheck::UpsellButtonPressed() {
   Purchasable& item = *currentItem;
   const UpsellCondition& upsell = item.upsellCondition;
   // Only a store upsell is bought with real money; a gem or coin upsell is bought here.
-  if (upsell.type == ItemType::IAP) return;
+  if (upsell.type == ItemType::IAP && item.iapProduct && item.iapProduct->iapPrice > 0) {
+    if (item.iapProduct->iapProductId.empty() || !IapPurchaser::instance) return;
+    IapPurchaser::instance->BuyPurchsable(item);
+    OnPlayerCanAffordItem();
+    return;
+  }
 
   ItemUnlockRequirement price;
   if (upsell.gemPrice != 0 && DataBase::instance->gems->amount >= upsell.gemPrice) {
@@ -324,14 +346,15 @@ void PurchaseCheck::UpsellButtonPressed() {
 }
 
 void PurchaseCheck::DontHaveEnoughItem() {
+  Hook* destination = &openStoreFromMarket;
   if (isFromCosmetic) {
     isFromCosmetic = false;
-    openMarket();
+    destination = &openMarket;
   } else if (storePage && storePage->isOpened) {
-    openStore();
-  } else {
-    openStoreFromMarket();
+    destination = &openStore;
   }
+  closeDialog();
+  (*destination)();
 }
 
 void PurchaseCheck::TryThisItem() {

@@ -1,5 +1,8 @@
+#include <csignal>
+
 #include "engine/core/device.h"
 #include "hosts/desktop/desktop_host.h"
+#include "hosts/desktop/lan.h"
 #include "hosts/desktop/window.h"
 #include "hosts/native/command_line.h"
 #include "hosts/native/folders.h"
@@ -17,6 +20,7 @@ struct Options {
   bool development = false;
   bool verbose = false;
   bool quiz = false;
+  bool lan = false;
 };
 
 int Fail(std::string_view problem) {
@@ -24,8 +28,7 @@ int Fail(std::string_view problem) {
   return 1;
 }
 
-int Play(const Options& options, const ServerAddress& server) {
-  Window window;
+int Play(const Options& options, const ServerAddress& server, Window& window) {
   if (!window.problem().empty()) return Fail(window.problem());
   DesktopHost host(options.dataFolder, server, window.painter(), options.verbose);
   if (!host.storage().Exists("device-id")) return Fail("cannot write to " + options.dataFolder.string());
@@ -37,15 +40,50 @@ int Play(const Options& options, const ServerAddress& server) {
   return 0;
 }
 
+void Say(std::string_view text) {
+  std::fputs(text.data(), stdout);
+  std::fflush(stdout);
+}
+
+// Phones on this network open the game in their browsers, from the address or its QR code.
+void ShowLanAddress(int port) {
+  const auto address = LanAddress();
+  if (!address) return Say("This machine is on no network that phones could reach it by.\n");
+  const std::string url = Format("http://{}:{}/", *address, port);
+  Say(Format("Phones on this network can play at {}\n{}", url, TerminalQrCode(url)));
+}
+
+// Where there is no display, the game is for browsers alone, until Ctrl-C or a stop.
+int ServeBrowsers(int port, sigset_t stopSignals) {
+  Say(Format("There is no display here, so the game is served to browsers: open http://127.0.0.1:{}/\n", port));
+  int received = 0;
+  sigwait(&stopSignals, &received);
+  return 0;
+}
+
 // When the port is taken, another copy of the game has the server already, and this one joins it.
 int PlayOnOwnServer(Options options) {
   options.ownServer.dataFolder = options.dataFolder / "server";
   options.ownServer.backend.development = options.development;
+  if (options.lan) options.ownServer.host = "0.0.0.0";
+
+  // The server's threads never take the stop signals, so that a window or ServeBrowsers hears them.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
   const server::WebServer server(options.ownServer, [verbose = options.verbose](std::string_view line) {
     if (verbose) Log::Info(line);
   });
   if (!server.startFailure().empty() && !server.portWasTaken()) return Fail(server.startFailure());
-  return Play(options, {.host = "127.0.0.1", .port = server.portWasTaken() ? options.ownServer.port : server.port()});
+  const int port = server.portWasTaken() ? options.ownServer.port : server.port();
+  if (options.lan && !server.portWasTaken()) ShowLanAddress(port);
+
+  Window window;
+  if (window.displayMissing() && !server.portWasTaken()) return ServeBrowsers(port, stopSignals);
+  pthread_sigmask(SIG_UNBLOCK, &stopSignals, nullptr);
+  return Play(options, {.host = "127.0.0.1", .port = port}, window);
 }
 
 int Run(int argc, char** argv) {
@@ -57,6 +95,9 @@ int Run(int argc, char** argv) {
       app.add_option("--server", options.serverUrl, "Join this server (ws:// or wss://) in place of running one");
   app.add_option("--host", options.ownServer.host, "The address that the game's own server listens on")->excludes(join);
   app.add_option("--port", options.ownServer.port, "Its port")->check(CLI::Range(0, 65535))->excludes(join);
+  app.add_flag("--lan", options.lan, "Serve the game to this network's phones too, and show its address")
+      ->excludes(join)
+      ->excludes("--host");
   app.add_flag("--dev", options.development, "Run as a development build");
   app.add_flag("--verbose", options.verbose, "Print the whole log");
   app.add_flag("--quiz", options.quiz, "Play the kitchen quiz in place of the game");
@@ -64,7 +105,9 @@ int Run(int argc, char** argv) {
 
   if (options.serverUrl.empty()) return PlayOnOwnServer(options);
   const auto server = ServerAddress::Parse(options.serverUrl);
-  return server ? Play(options, *server) : Fail("--server wants an address such as ws://192.168.1.20:7420");
+  if (!server) return Fail("--server wants an address such as ws://192.168.1.20:7420");
+  Window window;
+  return Play(options, *server, window);
 }
 
 }  // namespace

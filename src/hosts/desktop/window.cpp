@@ -38,6 +38,7 @@ Window::Window() {
   SDL_Rect desktop{0, 0, 1920, 1080};
   if (SDL_Init(SDL_INIT_VIDEO) != 0 || !HasDisplay()) {
     problem_ = "there is no display to open a window on";
+    displayMissing_ = true;
     return;
   }
   SDL_GetDisplayUsableBounds(0, &desktop);

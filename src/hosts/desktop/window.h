@@ -23,6 +23,7 @@ class Window {
   ~Window();
 
   const std::string& problem() const { return problem_; }  // empty when it is open
+  bool displayMissing() const { return displayMissing_; }
   Painter& painter() const;
 
   // Shows the device until the player or the game quits.
@@ -37,6 +38,7 @@ class Window {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<WindowPainter> painter_;
   std::string problem_;
+  bool displayMissing_ = false;
   float pixelsPerPoint_ = 1;
 };
 

@@ -44,9 +44,14 @@ void Finger::Lift() {
 }
 
 void Finger::Act() {
-  if (frames_.empty()) return;
-  if (frames_.front()) Input::Push(*frames_.front());
+  if (const auto input = TakeFrame()) Input::Push(*input);
+}
+
+std::optional<PointerInput> Finger::TakeFrame() {
+  if (frames_.empty()) return std::nullopt;
+  const std::optional<PointerInput> input = frames_.front();
   frames_.pop_front();
+  return input;
 }
 
 }  // namespace potluck::sim

@@ -25,6 +25,7 @@ class Finger {
   bool busy() const { return !frames_.empty(); }
   bool pressed() const { return pressed_; }  // at the end of what is queued
   void Act();                                // gives the current device this frame's input
+  std::optional<PointerInput> TakeFrame();   // this frame's input, for a host that delivers it otherwise
 
  private:
   std::deque<std::optional<PointerInput>> frames_;

@@ -51,7 +51,10 @@ void TipsManager::OnEnable() {
   if (!instance) instance = this;
   HideAllPanel();
   LevelEvents::OnGamePrep.Add(this, &TipsManager::OnGamePrep);
-  LevelEvents::OnScoreBoard.Add(this, &TipsManager::HideAllPanel);
+  LevelEvents::OnScoreBoard.Add(this, [this] {
+    if (debuging) Log::Info("Hide all panel");
+    HideAllPanel();
+  });
   for (const Trigger& trigger : kTriggers) {
     trigger.event.Add(this, [this, &trigger] {
       Trace(trigger.trace);
@@ -166,7 +169,6 @@ void TipsManager::AdvanceQueue(const std::string& levelID) {
 }
 
 void TipsManager::HideAllPanel() {
-  if (debuging) Log::Info("Hide all panel");
   for (TipsBlock* tip : std::exchange(showingOrder, {})) {
     if (tip) tip->HidePanel();
   }

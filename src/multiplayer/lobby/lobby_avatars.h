@@ -2,15 +2,52 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/core.h"
 #include "match/game_mode.h"
 
 namespace potluck {
 
+class AvatarImageController;
+class CosmeticDB;
 class Image;
+class PhotonCustomPlayer;
 class SnapScroller;
 class Text;
+
+// The card of one seat of the room's lobby: it draws the name and look of the player linked to it.
+class CurtainAvatar : public Component {
+ public:
+  Ref<PhotonCustomPlayer> thisPlayer;  // set by the holder
+  Ref<Text> nameTxt;
+  Ref<AvatarImageController> imageController;
+  CosmeticDB* cosDB = nullptr;
+  Ref<Object> hostIcon;
+
+ private:
+  void Update() override;
+};
+
+// Puts a card on each occupied seat, marks the host and, in an online room, fills the empty places with waiting
+// chefs.
+class LocalRoomAvatarsHolder : public Component {
+ public:
+  std::vector<Ref<CurtainAvatar>> characters;  // by seat
+  std::vector<Ref<Object>> waitingCharacters;
+
+  void UpdateThisHolder();
+  void EnableWaitingCharacters();
+  void LinkCharacterToPlayer(PhotonCustomPlayer& player);
+  void SetHostIcon();
+  void UnlinkCharacter(int playerID);
+  void DisableAllCharacters();
+
+ private:
+  void Awake() override;
+  void OnEnable() override { UpdateThisHolder(); }
+  Routine UpdateAtEndOfFrame();
+};
 
 // Turns the loading of a match and the ways into and out of a room into hooks for the scene.
 class LobbySceneEvents : public Component {

@@ -52,6 +52,7 @@ Routine RoomLobbyPage::GrantRewardsWithDelay(float delay) {
       backend->AddItemToUserInventory(r.item->itemID, r.item->catalogKey, amount);
     }
   }
+  Trace("Rewards granted: {} coins, {} gems, {} experience", coins, gemCount, exp);
   OnStarsGranted(r.goldStarCount, r.amberStarCount, r.purpleStarCount);
   OnRewardGranted(coins, gemCount, exp);
   LocalSaveLoad::TrySave();

@@ -121,7 +121,7 @@ void BuildMarket(MainScene& scene) {
 
   scene.WhenBuilt([&scene, &board] {
     board.homeScreenNotification = FindFeatureLocker(scene, Feature::Market);
-    board.purchaseCheck = scene.Find<PurchaseCheck>();
+    board.purchaseCheck = scene.Find<PurchaseCheck>("PurchaseCheck");
     if (GM* gm = scene.Find<GM>()) gm->marketBoard = board;
     if (UI_PageBase* shop = scene.Find<UI_PageBase>("Shop")) {
       board.OnPlayerCannotAffordMarketRefresh.Wire(*shop, &UI_PageBase::OpenPage);

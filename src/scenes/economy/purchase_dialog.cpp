@@ -11,6 +11,13 @@ namespace {
 
 constexpr int kCostRows = 3;
 
+PurchaseCheck::ObjWithText BuildUpsell(Node parent, const char* name, kit::Tone tone, PurchaseCheck& check) {
+  Node button = kit::Button(parent, name, tone, "").OnClick(check, &PurchaseCheck::UpsellButtonPressed);
+  return {button, kit::LabelOf(button)};
+}
+
+}  // namespace
+
 Ref<CostBar> BuildCostBar(Node parent, int index) {
   Node bar = kit::Pill(parent, Format("Cost{}", index)).Gap(16).Padding({28, 0});
   auto& cost = bar.Add<CostBar>();
@@ -25,13 +32,6 @@ Ref<CostBar> BuildCostBar(Node parent, int index) {
   return cost;
 }
 
-PurchaseCheck::ObjWithText BuildUpsell(Node parent, const char* name, kit::Tone tone, PurchaseCheck& check) {
-  Node button = kit::Button(parent, name, tone, "").OnClick(check, &PurchaseCheck::UpsellButtonPressed);
-  return {button, kit::LabelOf(button)};
-}
-
-}  // namespace
-
 void BuildPurchaseDialog(MainScene& scene) {
   auto dialog = kit::Dialog(scene.popups, "PurchaseCheck", Term("Market/Buy_Title"), kit::Gold);
   dialog.page.trackForBack = true;  // the back key puts it away
@@ -40,7 +40,10 @@ void BuildPurchaseDialog(MainScene& scene) {
   const Callback<> close = kit::GoBack();  // it is on the back stack
 
   Node header = kit::Tile(dialog.body, "Header").AsRow(kit::kGap).Padding(24);
-  check.itemImage = kit::Bob(header.Picture("Picture").Size(220));
+  Node picture = header.Child("Picture").Size(220);
+  check.itemImage = kit::Bob(picture.Picture("Image"));
+  check.itemAmount =
+      kit::Outlined(picture, "Amount", "", kit::kBodyText).OneLine().Size(160, 70).At(kBottomRight, {20, -10});
   Node words = header.Column("Words", 8).Grow();
   check.itemName = kit::Heading(words, "Name").Align(kLeft);
   check.itemDescription = kit::Caption(words, "Description").Align(kLeft);
@@ -62,14 +65,13 @@ void BuildPurchaseDialog(MainScene& scene) {
                            .OnClick(check, &PurchaseCheck::WatchVideo);
   check.OnVideoPaid.Wire(close);
   check.notPurchasableUI = {kit::Button(buttons, "GetMore", kit::Secondary, Term("Market/Get_More"))
-                                .OnClick(check, &PurchaseCheck::DontHaveEnoughItem)
-                                .OnClick(close)};
+                                .OnClick(check, &PurchaseCheck::DontHaveEnoughItem)};
   check.GemUpsell = BuildUpsell(buttons, "GemUpsell", kit::Special, check);
   check.CoinUpsell = BuildUpsell(buttons, "CoinUpsell", kit::Gold, check);
   check.IapUpsell = BuildUpsell(buttons, "IapUpsell", kit::Gold, check);
   check.OnPlayerCanAffordItem.Wire(close);
   check.OnPlayerCantAffordItem.Wire(check, &PurchaseCheck::DontHaveEnoughItem);
-  check.OnPlayerCantAffordItem.Wire(close);
+  check.closeDialog.Wire(close);
 
   kit::CloseButton(dialog).OnClick(close);
   dialog.page.ClosePageEvent.Wire(check, &PurchaseCheck::PurchaseCheckClosed);

@@ -106,7 +106,11 @@ Node BuildProfile(Node parent, Wardrobe& wardrobe) {
 void BuildFittingRoom(Node parent, Wardrobe& wardrobe, Node chef) {
   auto room = kit::Page(parent, "FittingRoom");
   kit::Backdrop(room, kit::Rays);
-  Node stand = room.body.Child("Stand").Size(kChefHeight).At(kTop).Scale(0.8f).Layer(kit::kPopupLayer + 1);
+  Node stand = room.body.Child("Stand")
+                   .Size(kChefHeight)
+                   .At(kTop, {0, -kit::kTopBarHeight})
+                   .Scale(0.8f)
+                   .Layer(kit::kPopupLayer + 1);
   room.page.OpenPageEvent.Wire([chef, stand] { chef->SetParent(stand); });
   room.page.ClosePageEvent.Wire([chef, mirror = chef.Parent()] { chef->SetParent(mirror); });
   wardrobe.topPanel = room.page;

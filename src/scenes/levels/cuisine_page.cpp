@@ -119,7 +119,7 @@ void BuildShutLevel(Node slotNode, LevelSlot& slot) {
   kit::Outlined(now, "Label", Term("Levels/Open_Now"), kit::kBodyText).OneLine().Grow();
   view.unlockNow = kit::Pulse(now);
 
-  Node level = Requirement(needs, "NeedsLevel", "Levels/Needs_Level", "check");
+  Node level = Requirement(needs, "NeedsLevel", "Levels/Needs_Level", "hat");
   view.requirementLevel = level;
   view.requirementLevelText = Node(*level->Find("Text"));
   Node stars = needs.Column("NeedsStars", 8).Hidden();
@@ -135,7 +135,7 @@ void BuildShutLevel(Node slotNode, LevelSlot& slot) {
 }
 
 void BuildLevelSlot(Node levels, LevelSlotHolder& holder, int index) {
-  Node slotNode = levels.Child(Format("Level{}", index + 1)).Grow().MinSize(0, 250);
+  Node slotNode = levels.Child(Format("Level{}", index + 1)).Grow().MinSize(0, 230);
   auto& slot = slotNode.Add<LevelSlot>();
   slot._button = &slotNode.Add<Button>();
   BuildOpenLevel(slotNode, slot);
@@ -143,24 +143,25 @@ void BuildLevelSlot(Node levels, LevelSlotHolder& holder, int index) {
   holder.levelSlots.push_back(&slot);
 }
 
-Node RequirementRow(Node parent, std::string name, const char* icon) {
-  Node row = parent.Row(std::move(name), 14).Height(90).Hidden();
-  Node mark = row.Child("Mark").Size(64);
-  kit::Icon(mark, "Need", icon, 64);
+Node RequirementRow(Node parent, std::string name) {
+  Node row = parent.Row(std::move(name), 14).Height(64).Hidden();
+  Node mark = row.Box("Mark", kit::kStone, Image::kRound).Outline(5, kit::kInk).Size(52);
   auto& slot = row.Add<RequirmentSlot>();
-  slot.tickIcon = kit::Icon(mark, "Tick", "check", 64);
-  slot.requirmentText = kit::Body(row, "Text").Grow().Align(kLeft);
+  slot.tickIcon = kit::Icon(mark, "Tick", "check", 64).CenterAt(kCenter).Hidden();
+  slot.requirmentText = kit::Body(row, "Text").OneLine().Grow().Align(kLeft);
   return row;
 }
 
 void BuildUnlockPanel(Node area, LevelSlotHolder& holder) {
-  Node card = kit::Card(area, "Unlock").Align(kTop).Hidden();
+  Node card = kit::Card(area, "Unlock").Gap(12).Align(kTop).Hidden();
   auto& panel = card.Add<PurchaseThemeScript>();
-  panel.themeImage = card.Picture("Picture").Height(300);
-  kit::Heading(card, "Title", Term("Levels/Locked_Menu"));
-  for (const auto& [name, icon] : {std::pair{"Level", "check"}, {"Tool", "upgrade"}, {"Stars", "star"}})
-    panel._requirmentSlots.push_back(RequirementRow(card, name, icon).Get<RequirmentSlot>());
-  kit::Caption(card, "Hint", Term("Levels/Open_Menu_Hint"));
+  Node top = card.Row("Top", kit::kGap).Height(180);
+  panel.themeImage = top.Picture("Picture").Size(180);
+  Node words = top.Column("Words", 8).Grow().Align(kLeft);
+  kit::Heading(words, "Title", Term("Levels/Locked_Menu")).OneLine().Align(kLeft);
+  kit::Caption(words, "Hint", Term("Levels/Open_Menu_Hint")).Align(kLeft);
+  for (const char* name : {"Level", "Tool", "Stars"})
+    panel._requirmentSlots.push_back(RequirementRow(card, name).Get<RequirmentSlot>());
   Node complete = kit::Button(card, "Open", kit::Primary, Term("Levels/Open")).Hidden();
   Node incomplete = kit::Button(card, "NotYet", kit::Quiet, Term("Levels/Open"));
   panel.purchaseButtonCompleteObj = complete;
@@ -184,15 +185,18 @@ StarRow BuildStarRow(Node parent, std::string name, float size) {
 }
 
 void BuildCuisinePage(Object& root) {
-  Node page(root);
+  const Node page = Node(root).Inset(0);  // as high as the row of pages
   auto& holder = page.Add<LevelSlotHolder>();
-  Node column = page.Column("Column", kit::kGap).Inset({36, 0});
+  Node column = page.Column("Column", kit::kGap).Inset(36, 14, 36, 0);
   BuildTabs(column, holder);
-  holder.themeLevelNameText.push_back(kit::Outlined(column, "Menu", "", kit::kTitleText).OneLine().Height(90));
-  Node area = column.Child("Area").Grow();
-  Node levels = area.Column("Levels", kit::kGap);
-  for (int i = 0; i < ThemeData::kLevelSlots; ++i) BuildLevelSlot(levels, holder, i);
+  Node menu = column.Child("Menu").Height(80);
+  holder.themeLevelNameText.push_back(kit::Outlined(menu, "Name", "", kit::kTitleText).OneLine().Inset({140, 0}));
+  holder._exitButton = kit::IconButton(menu, "Exit", "close").Floating().CenterAt(kRight, {-60, 0});
+  // Three levels, or the unlock panel in their place; at least as high as the panel.
+  Node area = column.Column("Area").Grow().MinSize(0, 740).Align(kTop);
   BuildUnlockPanel(area, holder);
+  Node levels = area.Column("Levels", kit::kGap).Grow();
+  for (int i = 0; i < ThemeData::kLevelSlots; ++i) BuildLevelSlot(levels, holder, i);
 }
 
 }  // namespace potluck::scenes

@@ -2,12 +2,15 @@
 #include "engine/ui/snap_scroller.h"
 #include "foundation/data/theme_data.h"
 #include "foundation/pages/ui_controller_check_involk.h"
+#include "multiplayer/lobby/lobby_avatars.h"
+#include "multiplayer/lobby/room_lobby_page.h"
 #include "multiplayer/manager/photon_network_manager.h"
 #include "scenes/economy/economy_pages.h"
 #include "scenes/levels/level_parts.h"
 #include "scenes/levels/levels_pages.h"
 #include "scenes/main_scene.h"
 #include "screens/levels/confirm_level.h"
+#include "screens/levels/level_missions.h"
 #include "screens/levels/level_select_page.h"
 #include "screens/levels/level_slots.h"
 #include "screens/levels/theme_unlock.h"
@@ -16,7 +19,7 @@
 namespace potluck::scenes {
 namespace {
 
-constexpr float kBuildingRowHeight = 440;
+constexpr float kBuildingRowHeight = 380;
 constexpr float kConfirmPicture = 260;
 
 UIControllerCheckInvolk& Involker(Node root, UI_PageBase& page, UIController& controller) {
@@ -28,17 +31,44 @@ UIControllerCheckInvolk& Involker(Node root, UI_PageBase& page, UIController& co
 
 SnapScroller& ScrollerOf(Node content) { return content.Parent().Get<SnapScroller>(); }
 
-void BuildBuildingRow(Node parent, LevelSelectPage& page) {
+EventSelectButton& BuildBuildingRow(Node parent, LevelSelectPage& page) {
   Node row = parent.Row("Buildings", 8).Height(kBuildingRowHeight);
   auto& builder = row.Add<ThemeHousesBuilder>();
   Node previous = kit::IconButton(row, "Previous", "back");
   Node content = row.Pages("Houses");
   Node next = kit::IconButton(row, "Next", "next");
+  Node event = kit::IconButton(row, "Event", "calendar", kit::Gold).Floating().CenterAt(kTopRight, {-60, -60}).Hidden();
+  auto& toEvent = event.Add<EventSelectButton>();
+  event.OnClick(toEvent, &EventSelectButton::Click);
   builder.buildingSpawnPoint = content;
   builder.BuildingSN = ScrollerOf(content);
   builder.prevButton = previous;
   builder.nextButton = next;
   builder.levelSelectPage = page;
+  return toEvent;
+}
+
+// The mission of the cuisine on show: its bar with the collect look, or the countdown to the next.
+LobbyCuisineMission& BuildCuisineMission(Node parent) {
+  Node place = parent.Child("CuisineMission").Height(96);
+  auto& mission = place.Add<LobbyCuisineMission>();
+  place.OnClick(mission, &LobbyCuisineMission::ThisCuisineMissionPressed);
+  Node bar = kit::Pill(place, "Bar").Hidden();
+  kit::Icon(bar, "Star", "star", 64);
+  kit::Caption(bar, "Title", Term("Levels/Cuisine_Mission")).OneLine().Width(300).Grow(0);
+  auto progress = kit::Bar(bar, "Progress", kit::kYellow, 40);
+  progress.frame.Grow();
+  Node count = kit::Body(bar, "Count", "0 / 0").OneLine().Width(150).Grow(0);
+  Node collect = kit::Pill(bar, "Collect", kit::kGreen).Height(64).Width(200).Grow(0).Hidden();
+  kit::Outlined(collect, "Label", Term("Levels/Collect"), kit::kSmallText).OneLine().Grow();
+  kit::Pulse(collect);
+  Node cooldown = kit::Pill(place, "Cooldown", kit::kSand).Hidden();
+  kit::Icon(cooldown, "Clock", "clock", 60);
+  kit::Caption(cooldown, "Title", Term("Levels/Next_Mission")).OneLine().Grow();
+  mission.missionCooldownText = kit::Body(cooldown, "Time", "").OneLine().Width(260).Grow(0);
+  mission.missionFills.push_back(
+      {.rankFillObj = bar, .image = progress.fill, .text = count, .cooldownObj = cooldown, .collect = collect});
+  return mission;
 }
 
 ThemeLevelSelectBuilder& BuildLevelPages(Node parent, UI_PageBase& page) {
@@ -55,14 +85,14 @@ ThemeLevelSelectBuilder& BuildLevelPages(Node parent, UI_PageBase& page) {
 UI_PageBase& BuildTapPlayHint(Node card) {
   auto hint = kit::Page(card, "TapPlay", PanelMotion::Pop);
   hint.root.Floating().IgnoresPointer();
-  Node pointer = hint.body.Column("Pointer", 4).Size(520, 200).At(kBottom, {0, 180});
-  kit::Outlined(pointer, "Label", Term("Levels/Tap_Play"), kit::kBodyText).OneLine();
-  kit::Bob(kit::Icon(pointer, "Arrow", "next", 110).Rotate(-90));
+  Node pointer = hint.body.Column("Pointer", 4).Size(760, 200).At(kBottom, {0, -210});
+  kit::Bob(kit::Icon(pointer, "Arrow", "next", 110).Rotate(90));
+  kit::Outlined(pointer, "Label", Term("Levels/Tap_Play"), kit::kHeadingText).OneLine();
   return hint.page;
 }
 
 void BuildConfirmLevel(MainScene& scene, Node parent, LevelSelectPage& page) {
-  Node card = kit::Card(parent, "Confirm").Width(960).CenterAt(kCenter).Padding(40, 110, 40, 40).Hidden();
+  Node card = kit::Card(parent, "Confirm").Width(960).At(kBottom, {0, 40}).Padding(40, 110, 40, 40).Hidden();
   auto& confirm = card.Add<ConfirmLevel>();
   kit::PopIn(card);
   confirm._levelTitleName = kit::LabelOf(kit::Ribbon(card, "Menu", "", kit::Secondary).Floating().CenterAt(kTop));
@@ -100,7 +130,9 @@ void BuildConfirmLevel(MainScene& scene, Node parent, LevelSelectPage& page) {
   confirm._play = play;
   confirm._ready = ready;
   confirm._doneReady = done;
-  confirm.tapPlayMetaPage = BuildTapPlayHint(card);
+  UI_PageBase& hint = BuildTapPlayHint(card);
+  confirm.tapPlayMetaPage = hint;
+  play.OnClick(hint, &UI_PageBase::ClosePage);
 
   // Solo never counts heads, so a solo room begins with the look of enough chefs.
   PhotonNetworkManager::OnJoinedRoomEvent.Add(confirm, [enough, notEnough](GameMode mode) {
@@ -183,25 +215,38 @@ void BuildUnlockPopups(Node parent) {
 
 void BuildLevelSelect(MainScene& scene) {
   auto sheet = kit::Sheet(scene.lobby, "LevelSelect", Term("Levels/Title"));
+  // It opens before the room's lobby and closes with it, so its "Back" and the back key take the player out through
+  // the lobby. Each cuisine page's exit only closes it, back to the room.
+  sheet.page.trackForBack = false;
   auto& page = sheet.root.Add<LevelSelectPage>();
   page._controllerCheckInvolk = Involker(sheet.root, sheet.page, sheet.controller);
 
+  // What the host sees above the chosen level, where the buildings were.
+  Node waiting = sheet.body.Column("Chosen", kit::kGap).Floating().Height(560).At(kTop, {0, -40});
+  kit::Bob(kit::Icon(waiting, "Hat", "hat", 300));
+  kit::Outlined(waiting, "Label", Term("Levels/Ready_To_Cook"), kit::kTitleText).OneLine();
   Node select = sheet.body.Column("SelectTheme", kit::kGap).Grow().Hidden();
+  select.Box("Floor", kit::kSand).Floating().Inset(-kit::kMargin, 0, -kit::kMargin, -kit::kGap);
   page._selectTheme = select;
-  BuildBuildingRow(select, page);
+  EventSelectButton& toEvent = BuildBuildingRow(select, page);
+  LobbyCuisineMission& cuisineMission = BuildCuisineMission(select);
   ThemeLevelSelectBuilder& levels = BuildLevelPages(select, sheet.page);
   auto& buildings = *select->GetComponentInChildren<ThemeHousesBuilder>(Search::IncludeInactive);
-  // The two rows turn together.
-  buildings.BuildingSN->onPageChanged.Wire(levels.LevelSN.get(), &SnapScroller::ChangePage);
-  levels.LevelSN->onPageChanged.Wire(buildings.BuildingSN.get(), &SnapScroller::ChangePage);
+  auto& link = select.Add<ScrollingLinkController>();  // the two rows turn together
+  link.BuildingSN = buildings.BuildingSN;
+  link.LevelSN = levels.LevelSN;
 
   auto chosen = kit::Page(scene.lobby, "ChosenLevel", PanelMotion::Fade);
   page._overlayControllerCheckInvolk = Involker(chosen.root, chosen.page, chosen.controller);
   BuildConfirmLevel(scene, chosen.body, page);
 
   BuildUnlockPopups(scene.popups);
-  scene.WhenBuilt([&scene, &page] {
+  scene.WhenBuilt([&scene, &page, &toEvent, &cuisineMission] {
     page._leaveKitchenPage = scene.Find<UI_PageBase>("LeaveKitchen");
+    if (auto* lobby = scene.Find<RoomLobbyPage>()) {
+      toEvent.roomLobby = cuisineMission.lobby = lobby;
+      lobby->eventSelectButtons.push_back(toEvent.object());
+    }
     if (auto* leave = scene.Find<LeaveKitchenConfirmationUI>())
       LevelSlotHolder::OnOnlineModeExitAttempt.Add(leave, &LeaveKitchenConfirmationUI::ShowConfirmation);
   });

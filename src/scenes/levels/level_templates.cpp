@@ -8,16 +8,16 @@ namespace potluck::scenes {
 namespace {
 
 constexpr float kBuildingWidth = 620;
-constexpr float kPictureHeight = 300;
+constexpr float kPictureHeight = 240;
 
 // A restaurant front with its name on a ribbon, shaded while its first menu is locked.
 void BuildBuilding(Object& root) {
-  Node page(root);
+  const Node page = Node(root).Inset(0);
   auto& building = page.Add<ThemeBuilding>();
   page.OnClick(building, &ThemeBuilding::OnLockedClick);
   Node front = page.Child("Front").Size(kBuildingWidth, kPictureHeight + 110).CenterAt(kCenter);
   building.buildingImage = front.Picture("Picture").Height(kPictureHeight).At(kTop);
-  Node ribbon = kit::Ribbon(front, "Name", "", kit::Gold).Size(kBuildingWidth - 60, 120).At(kBottom);
+  Node ribbon = kit::Ribbon(front, "Name", "", kit::Gold).Size(kBuildingWidth - 60, 110).At(kBottom, {0, 8});
   building.themeName = kit::LabelOf(ribbon);
 
   Node locked = front.Child("Locked").Hidden();

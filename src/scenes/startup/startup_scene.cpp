@@ -2,6 +2,7 @@
 
 #include "economy/items/inventory_manager.h"
 #include "economy/shop/bundle_manager.h"
+#include "economy/store/iap_purchaser.h"
 #include "engine/core/version.h"
 #include "foundation/data/data_base.h"
 #include "foundation/pages/ui_page_base.h"
@@ -45,6 +46,7 @@ DataBase& BuildLastingManagers(Node managers) {
   backendData.inventoryManager = playerData.Add<InventoryManager>();
 
   managers.Child("Ads").Add<AdsManager>();
+  managers.Child("Store").Add<IapPurchaser>();
   managers.Child("Notifications").Add<PushNotification>();
   managers.Child("Attribution").Add<SingularManager>();
   managers.Child("Analytics").Add<DDNAManager>().settings = {

@@ -110,7 +110,7 @@ void BuildSkinPage(MainScene& scene) {
       .OnClick(page, &ToolCustomization::Confirm)
       .OnClick(kit::Sound("equip"))
       .OnClick(kit::GoBack());
-  scene.WhenBuilt([&scene, &page] { page.purchaseCheck = scene.Find<PurchaseCheck>(); });
+  scene.WhenBuilt([&scene, &page] { page.purchaseCheck = scene.Find<PurchaseCheck>("PurchaseCheck"); });
 }
 
 void BuildCostRow(Node parent, UpgradePanel::UpgradeCostUI& row, int index) {
@@ -189,7 +189,7 @@ Node BuildUpgradePage(MainScene& scene) {
   panel.OnConfirm.Wire(kit::GoBack());
 
   scene.WhenBuilt([&scene, &panel] {
-    panel.purchaseCheckPanel = scene.Find<PurchaseCheck>();
+    panel.purchaseCheckPanel = scene.Find<PurchaseCheck>("PurchaseCheck");
     panel.upgradeCenter = scene.Find<UpgradeCenter>();
     panel.abilityPopup = scene.Find<ToolAbilityPopup>();
     if (YouNeedMore* popup = scene.Find<YouNeedMore>()) panel.youNeedMore = popup->GetComponent<UI_PageBase>();

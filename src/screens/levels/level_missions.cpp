@@ -175,4 +175,109 @@ void LevelSlotMission::MissionCompleted() {
   TurnOffAllMissionFills();
 }
 
+// ---- The cuisine's mission ----
+
+void LobbyCuisineMission::Awake() {
+  RewardScreen::OnScoresAssigned.Add(this, &LobbyCuisineMission::UpdateCuisineMission);
+  ThemeLevelProgression::OnCompleteAllMission.Add(this, &LobbyCuisineMission::UpdateCuisineMission);
+}
+
+void LobbyCuisineMission::ShowCooldowns(bool shown) const {
+  for (const RankFill& fill : missionFills) SetShown(fill.cooldownObj, shown);
+}
+
+void LobbyCuisineMission::Update() {
+  CuisineData* shown = lobby ? lobby->GetCurrentCuisine() : nullptr;
+  if (!shown) return;
+  if (shown != cuisine) {
+    cuisine = shown;
+    UpdateCuisineMission();
+    setHide = false;
+  }
+  if (cuisine->themeDatas.empty() || cuisine->themeDatas[0]->locked) {
+    if (!setHide) {
+      setHide = true;
+      TurnOffAllMissionFills();
+      ShowCooldowns(false);
+    }
+    return;
+  }
+  setHide = false;
+  const MissionData& slot = cuisine->missionData;
+  if (slot.active || slot.missions.empty()) return;
+  const TimeSpan remaining = Remaining(slot);
+  if (missionCooldownText) missionCooldownText->text = CuisineCooldownText(remaining);
+  for (const RankFill& fill : missionFills) {
+    if (fill.cooldownObj && !fill.cooldownObj->activeSelf()) fill.cooldownObj->SetActive(true);
+  }
+  if (remaining.milliseconds <= 0) UpdateCuisineMission();
+}
+
+void LobbyCuisineMission::UpdateCuisineMission() {
+  if (!cuisine) return;  // nothing under the building row yet
+  if (!cuisine->missionData.missions.empty()) return UpdateThisCuisineMission();
+  TurnOffAllMissionFills();
+  if (missionCooldownText) missionCooldownText->text = kNoMissionsText;
+  ShowCooldowns(true);
+}
+
+void LobbyCuisineMission::UpdateThisCuisineMission() {
+  if (!cuisine) return;
+  MissionData& slot = cuisine->missionData;
+  if (!slot.active) {
+    const bool over = slot.IsMissionCooldownOver();
+    if (over) {
+      slot.active = true;
+    } else {
+      TurnOffAllMissionFills();
+    }
+    ShowCooldowns(!over);
+  }
+  if (!slot.active) return;
+  if (!slot.mission) return AssignThisCuisineNewMission();
+  TurnOnMissionProgressionFill();
+  UpdateMissionFill();
+  const bool complete = slot.IsMissionComplete();
+  for (const RankFill& fill : missionFills) ShowCompletion(fill, complete);
+  ShowCooldowns(false);
+}
+
+void LobbyCuisineMission::AssignThisCuisineNewMission() {
+  if (!cuisine) return;
+  MissionData& slot = cuisine->missionData;
+  slot.missionIndex = Random::Range(0, Count(slot.missions));
+  slot.mission.reset();
+  if (const Mission* pick = ElementOrDefault(slot.missions, slot.missionIndex)) slot.mission = *pick;
+  if (!slot.mission) return Log::Error(std::string(kBadMission) + cuisine->uniqueID);
+  slot.mission->InitialiseMission();
+  UpdateThisCuisineMission();
+}
+
+void LobbyCuisineMission::TurnOnMissionProgressionFill() {
+  for (const RankFill& fill : missionFills) ShowBar(fill, true);
+}
+
+void LobbyCuisineMission::UpdateMissionFill() {
+  if (!cuisine) return;
+  for (const RankFill& fill : missionFills) {
+    DrawProgress(fill, cuisine->missionData);
+    ShowBar(fill, true);
+  }
+}
+
+void LobbyCuisineMission::TurnOffAllMissionFills() {
+  for (const RankFill& fill : missionFills) ShowBar(fill, false);
+}
+
+void LobbyCuisineMission::ThisCuisineMissionPressed() { MissionCompleted(); }
+
+void LobbyCuisineMission::MissionCompleted() {
+  if (!cuisine) return;
+  MissionData& slot = cuisine->missionData;
+  if (!slot.active || !slot.mission || !slot.mission->collectable()) return;
+  ++LocalSaveLoad::data->player.analytic.themeMissionCollected;
+  slot.MissionCompleted();
+  TurnOffAllMissionFills();
+}
+
 }  // namespace potluck

@@ -45,6 +45,33 @@ class LevelSlotMission : public Component {
   LevelData* _level = nullptr;
 };
 
+// The mission of the cuisine under the lobby's building row, on every one of its bars.
+class LobbyCuisineMission : public Component {
+ public:
+  // Set by the scene.
+  Ref<RoomLobbyPage> lobby;
+  Ref<Text> missionCooldownText;
+  std::vector<RankFill> missionFills;
+
+  CuisineData* cuisine = nullptr;
+  bool setHide = false;  // hidden for a locked cuisine
+
+  void UpdateCuisineMission();
+  void ThisCuisineMissionPressed();
+
+  void UpdateThisCuisineMission();
+  void AssignThisCuisineNewMission();
+  void UpdateMissionFill();
+  void TurnOnMissionProgressionFill();
+  void TurnOffAllMissionFills();
+  void MissionCompleted();
+
+ private:
+  void Awake() override;
+  void Update() override;
+  void ShowCooldowns(bool shown) const;
+};
+
 // Picks by the nine tier weights; the first tier whose running sum passes `draw`. Null without one.
 Mission* PickWeightedMission(const MissionData& slot, int draw);
 // A level's countdown: total hours, which may pass 24. A cuisine's: a clock time, which wraps at 24 hours.

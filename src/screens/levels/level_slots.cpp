@@ -48,8 +48,11 @@ void ShowFirstChildren(Object* parent, int count) {
 
 LevelStars LevelStars::Of(const LevelData& level, int lobbyPlayers) {
   if (lobbyPlayers <= 0) return {};
-  const int index = std::min(lobbyPlayers, LevelData::kPlayerCounts) - 1;
-  const int best = level.highScores[index];
+  if (lobbyPlayers > LevelData::kPlayerCounts) {
+    Log::Error("No best stars for {} players", lobbyPlayers);
+    return {};
+  }
+  const int best = level.highScores[lobbyPlayers - 1];
   return {true, best, !level.completed || best == 0};
 }
 
@@ -241,14 +244,12 @@ void LevelSlotLocked::UpdateInfo(LevelData* level) {
   if (!level || !level->themeData || (!level->locked && !level->lockFirstLevel)) return SetShown(locked, false);
   if (levelImage) levelImage->sprite = level->levelIcon;
   SetShown(locked, true);
-  if (level->CanUnlockLevel() || level->lockFirstLevel) {
-    SetShown(lockedSymbol, false);
-    SetShown(unlockNow, true);
-    return;
-  }
-  SetShown(lockedSymbol, true);
-  for (Object* row : {unlockNow.get(), requirementStar.get(), requirementLevel.get(), requirementTool.get()})
-    SetShown(row, false);
+  // A condition left from before would read as one still to meet.
+  for (Object* row : {requirementStar.get(), requirementLevel.get(), requirementTool.get()}) SetShown(row, false);
+  const bool opensNow = level->CanUnlockLevel() || level->lockFirstLevel;
+  SetShown(lockedSymbol, !opensNow);
+  SetShown(unlockNow, opensNow);
+  if (opensNow) return;
 
   const UnlockCondition& condition = level->unlockCondition;
   if (const LevelData* required = RequiredLevel(*level); required && !required->completed) {

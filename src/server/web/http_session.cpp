@@ -44,11 +44,12 @@ class Session : public std::enable_shared_from_this<Session> {
     Send(std::move(response));
   }
 
-  // Browsers ask again at every load, so a new build is never mixed with a cached one.
+  // Browsers ask for the page again at every load, and keep what it names by hash for good. So a new build is never
+  // mixed with a cached one.
   void SendFile(const StaticFile& file) {
     http::response<http::file_body> response(http::status::ok, request_.version());
     response.set(http::field::etag, file.entityTag);
-    response.set(http::field::cache_control, "no-cache");
+    response.set(http::field::cache_control, file.lasting ? "public, max-age=31536000, immutable" : "no-cache");
     response.set(http::field::vary, "Accept-Encoding");
     if (request_[http::field::if_none_match] == file.entityTag) {
       response.result(http::status::not_modified);

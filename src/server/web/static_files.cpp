@@ -17,7 +17,19 @@ constexpr std::pair<std::string_view, std::string_view> kContentTypes[] = {
     {".json", "application/json"},
     {".svg", "image/svg+xml"},
     {".ttf", "font/ttf"},
+    {".tar", "application/x-tar"},
+    {".png", "image/png"},
+    {".txt", "text/plain; charset=utf-8"},
 };
+
+// A stem that ends in a dot and 16 hexadecimal digits.
+bool NamesItsHash(const fs::path& file) {
+  const std::string stem = file.stem().string();
+  constexpr size_t kDigits = 16;
+  if (stem.size() <= kDigits || stem[stem.size() - kDigits - 1] != '.') return false;
+  return std::ranges::all_of(stem.substr(stem.size() - kDigits),
+                             [](char c) { return std::isxdigit(c) && !std::isupper(c); });
+}
 
 std::string_view ContentTypeOf(const fs::path& file) {
   for (const auto& [extension, type] : kContentTypes) {
@@ -51,7 +63,7 @@ std::optional<StaticFile> FindStaticFile(const fs::path& folder, std::string_vie
   std::error_code ignored;
   const auto changedAt = fs::last_write_time(file, ignored).time_since_epoch().count();
   return StaticFile{file, ContentTypeOf(plain), gzipped,
-                    Format("\"{:x}-{:x}\"", uint64_t(changedAt), fs::file_size(file, ignored))};
+                    Format("\"{:x}-{:x}\"", uint64_t(changedAt), fs::file_size(file, ignored)), NamesItsHash(plain)};
 }
 
 }  // namespace potluck::server

@@ -12,6 +12,7 @@ struct StaticFile {
   std::string_view contentType;
   bool gzipped = false;
   std::string entityTag;  // changes whenever the file does
+  bool lasting = false;   // its name holds its contents' hash ("game.0123456789abcdef.wasm"), so it never changes
 };
 
 // The file that a request's path names under `folder`, or its ".gz" twin if there is one and the client takes it.

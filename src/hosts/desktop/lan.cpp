@@ -1,0 +1,47 @@
+#include "hosts/desktop/lan.h"
+
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <qrencode.h>
+
+#include <memory>
+
+namespace potluck {
+
+std::optional<std::string> LanAddress() {
+  ifaddrs* all = nullptr;
+  if (getifaddrs(&all) != 0) return std::nullopt;
+  const std::unique_ptr<ifaddrs, void (*)(ifaddrs*)> owned(all, freeifaddrs);
+  for (const ifaddrs* entry = all; entry; entry = entry->ifa_next) {
+    if (!entry->ifa_addr || entry->ifa_addr->sa_family != AF_INET) continue;
+    if ((entry->ifa_flags & IFF_UP) == 0 || (entry->ifa_flags & IFF_LOOPBACK) != 0) continue;
+    char text[INET_ADDRSTRLEN] = {};
+    const auto* address = reinterpret_cast<const sockaddr_in*>(entry->ifa_addr);
+    if (inet_ntop(AF_INET, &address->sin_addr, text, sizeof text)) return text;
+  }
+  return std::nullopt;
+}
+
+std::string TerminalQrCode(const std::string& text) {
+  const std::unique_ptr<QRcode, void (*)(QRcode*)> code(
+      QRcode_encodeString(text.c_str(), 0, QR_ECLEVEL_M, QR_MODE_8, 1), QRcode_free);
+  if (!code) return {};
+  constexpr int kQuiet = 2;  // light modules all round, which readers need
+  const int width = code->width;
+  const auto dark = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < width && y < width && (code->data[y * width + x] & 1) != 0;
+  };
+  std::string out;
+  for (int y = -kQuiet; y < width + kQuiet; y += 2) {
+    out += "\033[30;47m";  // black on white
+    for (int x = -kQuiet; x < width + kQuiet; ++x) {
+      const bool top = dark(x, y), bottom = dark(x, y + 1);
+      out += top && bottom ? "\u2588" : top ? "\u2580" : bottom ? "\u2584" : " ";
+    }
+    out += "\033[0m\n";
+  }
+  return out;
+}
+
+}  // namespace potluck

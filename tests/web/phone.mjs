@@ -1,0 +1,265 @@
+// A phone's browser against the real game server: headless Chromium emulating a phone, touched by real touch events.
+// The page is opened with "?drive", so the simulator's eyes and player, compiled into it, say where to touch; the
+// touches themselves come from here, through the browser's input, as a person's would.
+import { spawn } from 'node:child_process';
+import { mkdtempSync, rmSync, existsSync, writeFileSync, readFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve, dirname } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+export const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+// The desktop game where there is no display: it serves the browser build and prints its address.
+export async function startGame() {
+  const data = mkdtempSync(join(tmpdir(), 'potluck-web-'));
+  const env = { ...process.env };
+  for (const name of ['DISPLAY', 'WAYLAND_DISPLAY', 'SDL_VIDEODRIVER']) delete env[name];
+  const program = spawn(join(root, 'build/release/bin/potluck'), ['--data', data, '--port', '0'], { env });
+  let output = '';
+  program.stdout.on('data', (chunk) => { output += chunk; });
+  program.stderr.on('data', (chunk) => { output += chunk; });
+  for (let waited = 0; !/open (http:\S+)/.test(output); waited += 50) {
+    if (waited > 20000 || program.exitCode !== null) throw new Error(`The game did not serve: ${output}`);
+    await sleep(50);
+  }
+  return {
+    url: output.match(/open (http:\S+)/)[1],
+    output: () => output,
+    async stop() {
+      program.kill('SIGTERM');
+      await new Promise((done) => (program.exitCode !== null ? done() : program.once('exit', done)));
+      rmSync(data, { recursive: true, force: true });
+    },
+  };
+}
+
+export function findChromium() {
+  const named = process.env.CHROMIUM;
+  if (named) return named;
+  for (const folder of (process.env.PATH || '').split(':')) {
+    for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+      if (existsSync(join(folder, name))) return join(folder, name);
+    }
+  }
+  throw new Error('No Chromium on PATH: install Debian\'s chromium, or name one in CHROMIUM');
+}
+
+export async function launchBrowser() {
+  return chromium.launch({
+    executablePath: findChromium(),
+    args: ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
+      '--disable-quic', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'],
+  });
+}
+
+// A phone of 412 x 915 points, as many are; each phone has a browser profile, and so a device, of its own.
+export class Phone {
+  static async open(browser, url, { name = 'phone' } = {}) {
+    const context = await browser.newContext({
+      viewport: { width: 412, height: 915 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+      userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0 Mobile Safari/537.36',
+    });
+    const phone = new Phone(name, context, url);
+    await phone.load();
+    return phone;
+  }
+
+  constructor(name, context, url) {
+    this.name = name;
+    this.context = context;
+    this.url = url;
+    this.problems = []; // every console error and uncaught exception, with the page's address
+  }
+
+  async load() {
+    if (!this.page) {
+      this.page = await this.context.newPage();
+      this.page.on('console', (message) => {
+        if (message.type() === 'error') this.problems.push(`${this.name}: ${message.text()}`);
+      });
+      this.page.on('pageerror', (error) => this.problems.push(`${this.name}: ${error.message}`));
+      this.downloaded = 0; // bytes as they came over the network, compressed
+      this.page.on('requestfinished', async (request) => {
+        const sizes = await request.sizes().catch(() => null);
+        if (sizes) this.downloaded += sizes.responseBodySize + sizes.responseHeadersSize;
+      });
+      this.input = await this.context.newCDPSession(this.page);
+      await this.page.goto(`${this.url}?drive`);
+    } else {
+      await this.page.reload();
+    }
+    await this.page.waitForFunction(() => window.potluck && window.potluck.ready(), null, { timeout: 30000 });
+  }
+
+  evaluate(code, argument) {
+    return this.page.evaluate(code, argument);
+  }
+
+  // Gives the page the touches that its driver has asked for, until it asks for none.
+  async pump() {
+    const touches = await this.evaluate(() => window.potluck.takeTouches());
+    const types = ['touchStart', 'touchMove', 'touchEnd', 'touchCancel'];
+    for (const { kind, x, y } of touches) {
+      const lifted = kind >= 2;
+      await this.input.send('Input.dispatchTouchEvent',
+        { type: types[kind], touchPoints: lifted ? [] : [{ x, y, id: 0, radiusX: 8, radiusY: 8, force: 1 }] });
+    }
+    return touches.length;
+  }
+
+  async settle() {
+    while ((await this.pump()) > 0 || (await this.evaluate(() => window.potluck.busy()))) await sleep(5);
+  }
+
+  async until(target, seconds = 30) {
+    const deadline = Date.now() + seconds * 1000;
+    while (!(await this.evaluate((t) => window.potluck.sees(t), target))) {
+      if (Date.now() > deadline) throw new Error(`${this.name}: ${target} did not come\n${await this.screen()}`);
+      await sleep(50);
+    }
+  }
+
+  async untilGone(target, seconds = 30) {
+    const deadline = Date.now() + seconds * 1000;
+    while (await this.evaluate((t) => window.potluck.sees(t), target)) {
+      if (Date.now() > deadline) throw new Error(`${this.name}: ${target} did not go\n${await this.screen()}`);
+      await sleep(50);
+    }
+  }
+
+  async sees(target) {
+    return this.evaluate((t) => window.potluck.sees(t), target);
+  }
+
+  // As the simulator's tap: waits for the target to come and rest, touches it, and waits for the touch to end.
+  async tap(target, seconds = 30) {
+    await this.until(target, seconds);
+    const started = Date.now();
+    for (let last = null; ; await sleep(100)) {
+      const shown = await this.evaluate((t) => window.potluck.place(t), target);
+      const place = shown ? shown.split(',').map(Number) : null;
+      // Something that never rests, such as a pulsing button, is touched where it is once patience runs out.
+      const resting = place && last && Math.hypot(place[0] - last[0], place[1] - last[1]) < 2;
+      if (place && (resting || Date.now() - started > 2000) && (await this.evaluate((t) => window.potluck.tap(t), target))) break;
+      if (Date.now() - started > seconds * 1000) throw new Error(`${this.name}: ${target} cannot be touched\n${await this.screen()}`);
+      last = place;
+    }
+    await this.settle();
+    await sleep(100);
+  }
+
+  async drag(from, to, seconds = 30) {
+    await this.until(from, seconds);
+    await this.until(to, seconds);
+    if (!(await this.evaluate(([a, b]) => window.potluck.drag(a, b), [from, to]))) {
+      throw new Error(`${this.name}: cannot drag ${from} to ${to}\n${await this.screen()}`);
+    }
+    await this.settle();
+    await sleep(100);
+  }
+
+  // Types on the on-screen keyboard of the field that has it, as the phone's keyboard would.
+  async type(text) {
+    await this.page.waitForFunction(() => document.activeElement === document.getElementById('typing'));
+    await this.page.keyboard.insertText(text);
+    await sleep(100);
+  }
+
+  // Plays the running or the next match to its end, as the simulator's cook does.
+  async cook(seconds = 240) {
+    await this.evaluate(([speed, most]) => window.potluck.cook(speed, most), [1.5, seconds]);
+    await this.settle();
+  }
+
+  screen() {
+    return this.evaluate(() => window.potluck.describe());
+  }
+
+  // Once every picture that the page has asked for is drawn.
+  async shot(path) {
+    await this.page.waitForFunction(() => window.potluck.picturesPending() === 0);
+    await sleep(300);
+    await this.page.screenshot({ path });
+  }
+
+  // Script time a frame over a while, with the processor slowed so many times: by the page's own count of what each
+  // frame spends in the program, and by the browser's count of all script.
+  async measureFrames(milliseconds, slowdown) {
+    await this.input.send('Performance.enable');
+    await this.input.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
+    const look = async () => {
+      const { metrics } = await this.input.send('Performance.getMetrics');
+      const stats = await this.evaluate(() => ({ ...window.potluck.stats }));
+      return { ...stats, script: metrics.find((metric) => metric.name === 'ScriptDuration').value * 1000 };
+    };
+    const before = await look();
+    await sleep(milliseconds);
+    const after = await look();
+    await this.input.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+    const frames = after.frames - before.frames;
+    return { frames, programMs: (after.scriptMs - before.scriptMs) / frames, scriptMs: (after.script - before.script) / frames };
+  }
+
+  // As when the phone takes the graphics memory back for a while.
+  async loseDrawing(milliseconds) {
+    await this.evaluate(async (pause) => {
+      const lose = document.getElementById('screen').getContext('webgl2').getExtension('WEBGL_lose_context');
+      lose.loseContext();
+      await new Promise((done) => setTimeout(done, pause));
+      lose.restoreContext();
+      await new Promise((done) => setTimeout(done, pause));
+    }, milliseconds);
+  }
+
+  async close() {
+    await this.context.close();
+  }
+}
+
+// The simulator's picture of the screen that a script ends on, at the browser phone's size in pixels.
+export async function simulatorShot(script, file) {
+  const scriptFile = join(mkdtempSync(join(tmpdir(), 'potluck-sim-')), 'look.sim');
+  writeFileSync(scriptFile, `phone look 824x1830\n${script}\nshot ${file}\n`);
+  const sim = spawn(join(root, 'build/release/bin/potluck-sim'), [scriptFile]);
+  let output = '';
+  sim.stdout.on('data', (chunk) => { output += chunk; });
+  sim.stderr.on('data', (chunk) => { output += chunk; });
+  const status = await new Promise((done) => sim.once('exit', done));
+  if (status !== 0) throw new Error(`The simulator could not reach the screen: ${output}`);
+}
+
+// How far two pictures of one size are apart: the mean difference of a channel, from 0 to 255, and the share of
+// pixels that differ plainly. The browser decodes them.
+export async function pictureDifference(browser, first, second) {
+  const page = await browser.newPage();
+  const asUrl = (file) => `data:image/png;base64,${readFileSync(file).toString('base64')}`;
+  const result = await page.evaluate(async ([a, b]) => {
+    const pixels = async (url) => {
+      const image = new Image();
+      image.src = url;
+      await image.decode();
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      return context.getImageData(0, 0, image.width, image.height);
+    };
+    const [one, two] = [await pixels(a), await pixels(b)];
+    if (one.width !== two.width || one.height !== two.height) return { size: `${one.width}x${one.height} and ${two.width}x${two.height}` };
+    let sum = 0, plain = 0;
+    for (let i = 0; i < one.data.length; i += 4) {
+      let most = 0;
+      for (let c = 0; c < 3; ++c) {
+        const d = Math.abs(one.data[i + c] - two.data[i + c]);
+        sum += d;
+        most = Math.max(most, d);
+      }
+      if (most > 64) ++plain;
+    }
+    const count = one.data.length / 4;
+    return { mean: sum / (count * 3), plainShare: plain / count };
+  }, [asUrl(first), asUrl(second)]);
+  await page.close();
+  return result;
+}

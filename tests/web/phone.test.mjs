@@ -1,0 +1,114 @@
+// The game in a phone's browser, against the real server that the desktop game runs where there is no display.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { startGame, launchBrowser, Phone, root, pictureDifference, simulatorShot } from './phone.mjs';
+
+const pictures = join(root, 'build/web-tests');
+mkdirSync(pictures, { recursive: true });
+
+let game, browser;
+before(async () => {
+  game = await startGame();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  await game?.stop();
+});
+
+// The player's coins, as the top bar shows them.
+async function coins(phone) {
+  const shown = (await phone.screen()).match(/Balances\/Coins\/Amount .* "(\d+)"/);
+  return shown ? Number(shown[1]) : null;
+}
+
+function assertNoProblems(...phones) {
+  assert.deepEqual(phones.flatMap((phone) => phone.problems), []);
+}
+
+test('a new player plays the tutorial to its end, and a reload keeps the progress', async () => {
+  const phone = await Phone.open(browser, game.url, { name: 'ann' });
+  const { downloadedAt, compiledAt, startedAt, firstFrameAt } = await phone.evaluate(() => window.potluck.stats);
+  console.log(`Downloaded ${phone.downloaded} bytes by ${downloadedAt} ms; compiled by ${compiledAt} ms, started by ` +
+    `${startedAt} ms; the first frame by ${firstFrameAt} ms`);
+  assert.ok(phone.downloaded <= 3e6, `the page downloads ${phone.downloaded} bytes`);
+  assert.ok(firstFrameAt < 2000, `the first frame came after ${firstFrameAt} ms`);
+  await phone.until('Tutorial', 60);
+  const cooking = phone.cook(300);
+  await new Promise((done) => setTimeout(done, 12000));
+  const slowed = await phone.measureFrames(8000, 4);
+  await cooking;
+  console.log(`Script time a frame in the tutorial's match, with the processor slowed 4 times: ${JSON.stringify(slowed)}`);
+  await phone.tap('"Continue"', 60);
+  await phone.until('Home', 60);
+  await phone.until('Modes/Party');
+  assert.equal(await coins(phone), 25);
+
+  // Its pictures match the simulator's, on the page that the same play leads to.
+  await new Promise((done) => setTimeout(done, 3000));
+  await phone.shot(join(pictures, 'home.png'));
+  await simulatorShot('until Tutorial 60\ncook\nuntil "Continue" 30\ntap "Continue"\nuntil Home 30\nwait 3',
+    join(pictures, 'home-simulated.png'));
+  const apart = await pictureDifference(browser, join(pictures, 'home.png'), join(pictures, 'home-simulated.png'));
+  console.log(`The browser's picture and the simulator's: ${JSON.stringify(apart)}`);
+  assert.ok(apart.mean < 10 && apart.plainShare < 0.05, `the pictures differ: ${JSON.stringify(apart)}`);
+
+  await phone.load();
+  await phone.until('Home', 60);
+  assert.equal(await phone.sees('Tutorial'), false);
+  assert.equal(await coins(phone), 25);
+
+  // A lost drawing context comes back with every picture.
+  await phone.shot(join(pictures, 'before-loss.png'));
+  await phone.loseDrawing(300);
+  await phone.shot(join(pictures, 'after-loss.png'));
+  const lost = await pictureDifference(browser, join(pictures, 'before-loss.png'), join(pictures, 'after-loss.png'));
+  assert.ok(lost.mean < 16 && lost.plainShare < 0.1, `before and after the loss: ${JSON.stringify(lost)}`);
+  assertNoProblems(phone);
+  await phone.close();
+});
+
+// Each trouble before the game runs, and a fault while it runs, leaves a message and a way back, never a blank page.
+const troubles = [
+  ['no WebAssembly', { script: () => { delete window.WebAssembly; } }, 'This browser cannot run Potluck'],
+  ['no WebGL', {
+    script: () => {
+      const open = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...options) {
+        return kind.startsWith('webgl') ? null : open.call(this, kind, ...options);
+      };
+    },
+  }, 'This browser cannot draw Potluck'],
+  ['blocked storage', {
+    script: () => Object.defineProperty(window, 'localStorage', {
+      get() { throw new DOMException('The user denied storage', 'SecurityError'); },
+    }),
+  }, 'Potluck cannot keep your progress'],
+  ['a failed download', { route: '**/*.wasm' }, 'The download failed'],
+  ['a crash', {
+    // A fault below the program, in the middle of a frame, as a trap inside it would be.
+    later: () => { WebGL2RenderingContext.prototype.drawElements = () => { throw new Error('lost in the kitchen'); }; },
+  }, 'Potluck stopped'],
+];
+
+for (const [trouble, { script, route, later }, headline] of troubles) {
+  test(`${trouble} gives a readable message and a reload button`, async () => {
+    const context = await browser.newContext({ viewport: { width: 412, height: 915 }, isMobile: true, hasTouch: true });
+    const page = await context.newPage();
+    if (script) await page.addInitScript(script);
+    if (route) await page.route(route, (request) => request.fulfill({ status: 503, body: 'away' }));
+    await page.goto(game.url);
+    if (later) {
+      await page.waitForFunction(() => window.potluck && window.potluck.ready());
+      await page.evaluate(later);
+    }
+    await page.waitForSelector('#problem:not([hidden])', { timeout: 30000 });
+    assert.equal(await page.textContent('#headline'), headline);
+    assert.ok((await page.textContent('#advice')).length > 20);
+    assert.ok(await page.isVisible('#reload'));
+    await page.screenshot({ path: join(pictures, `trouble-${trouble.replaceAll(' ', '-')}.png`) });
+    await context.close();
+  });
+}
