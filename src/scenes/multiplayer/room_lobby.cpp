@@ -148,7 +148,7 @@ Node BuildBuildingInfo(Node body, RoomLobbyPage& lobby) {
 
 // The host's way to the level choice, the event's shortcut to it, and what a guest reads in their place.
 struct ChoiceParts {
-  Node enter, event, hostChooses;
+  Node enter, unlock, event, hostChooses;
 };
 
 ChoiceParts BuildButtons(Node body, RoomLobbyPage& lobby) {
@@ -156,13 +156,14 @@ ChoiceParts BuildButtons(Node body, RoomLobbyPage& lobby) {
   Node enter = kit::Button(row, "Enter", kit::Primary, LobbyTerm("Choose_Level"));
   lobby.enterButton = enter;
   lobby.enterButtonNotification = kit::Badge(enter, "New").Hidden();
-  lobby.unlockButton = kit::Button(row, "Unlock", kit::Gold, LobbyTerm("Unlock")).Hidden();
+  Node unlock = kit::Button(row, "Unlock", kit::Gold, LobbyTerm("Unlock")).Hidden();
+  lobby.unlockButton = unlock;
   Node event = kit::Button(row, "Event", kit::Special, LobbyTerm("Event")).Hidden();
   lobby.eventSelectButtons = {event};
   event.Add<EventSelectButton>().roomLobby = lobby;
   Node hostChooses = kit::Pill(body, "HostChooses").Width(880).At(kBottom, {0, 206}).Hidden();
   kit::Body(hostChooses, "Text", LobbyTerm("Host_Chooses")).OneLine().Grow();
-  return {enter, event, hostChooses};
+  return {enter, unlock, event, hostChooses};
 }
 
 // The level that an online room's host chose, for those who wait for enough chefs.
@@ -241,7 +242,9 @@ void LinkLevelChoice(const MainScene& scene, RoomLobbyPage& lobby, TopPanel& bar
     }
   }
   if (lobby.levelSelect) {
-    choice.enter.OnClick(lobby.levelSelect.get(), &LevelSelectPage::SelectTheme);
+    // A locked building is unlocked from its place among the others.
+    for (Node button : {choice.enter, choice.unlock})
+      button.OnClick(lobby.levelSelect.get(), &LevelSelectPage::SelectTheme);
     choice.event.OnClick(choice.event.Get<EventSelectButton>(), &EventSelectButton::Click)
         .OnClick(lobby.levelSelect.get(), &LevelSelectPage::SelectTheme);
   }
@@ -260,6 +263,7 @@ void LinkLevelChoice(const MainScene& scene, RoomLobbyPage& lobby, TopPanel& bar
   if (confirm->_exitButton) Node(*confirm->_exitButton).OnClick(lobby, &RoomLobbyPage::CancelConfirmLevel);
   if (confirm->_ready) Node(*confirm->_ready).OnClick(bar, &TopPanel::StopAFK);
   if (confirm->_play) Node(*confirm->_play).OnClick(bar, &TopPanel::StopAFK);
+  bar.readyBar = confirm->_doneReady;  // a fresh countdown is for one who has not readied yet
 
   // The idle warning, at the foot of the confirmation.
   Node afk = kit::Pill(Node(confirm->object()), "Idle", kit::kYellow).Height(100).Hidden();

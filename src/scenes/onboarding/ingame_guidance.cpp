@@ -15,7 +15,7 @@ namespace potluck::scenes {
 namespace {
 
 constexpr float kDelay = 1.5f;  // seconds of the warm-up before a lesson, so that the tips come first
-constexpr int kUnderTips = kit::kPopupLayer - 2;
+constexpr int kUnderTips = 57;  // the tips are at 58, the match's dialogs at 60
 // Bubbles above the safe area's bottom, clear of the finger: the Ask button is at the bottom, the arrows halfway up.
 constexpr float kHighBubble = 1000;
 constexpr float kLowBubble = 760;
