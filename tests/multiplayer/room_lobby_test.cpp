@@ -200,12 +200,50 @@ TEST_F(RoomLobbyTest, TheFirstChefComesTwentySecondsAfterTheLevelIsBack) {
   EXPECT_EQ(SeatedCount(), 3);
 }
 
+// Chefs count toward the three ready players that an online match needs.
+TEST_F(RoomLobbyTest, AnOnlineHostStartsWithTwoChefsOnceTheyHaveCome) {
+  Gather(GameMode::Online, 1);
+  simulation.Wait(12);
+  Select("SU0000");
+  simulation.Wait(1);
+  NM::localPlayer()->LobbyReady();
+  simulation.Wait(20.5);
+  EXPECT_TRUE(GM::IsState(State::Lobby));  // one chef and the host are not enough
+  EXPECT_EQ(SeatedCount(), 2);
+  EXPECT_TRUE(Eventually([] { return GM::IsState(State::LevelPreparing); }, 40));
+  EXPECT_EQ(SeatedCount(), 3);
+}
+
+// The bar lights a pip for each seat taken, and shows the code and the bot switch where they belong.
+TEST_F(RoomLobbyTest, TheBarShowsTheSeatsOfTheRoom) {
+  Gather(GameMode::Party, 2);
+  const auto lit = [] {
+    std::vector<bool> shown, taken;
+    for (const SoloTopPanel::PlayerPanel& pip : TopPanel::instance->GetComponent<SoloTopPanel>()->playerPanels) {
+      shown.push_back(pip.obj->activeSelf());
+      taken.push_back(pip.playerActive->activeSelf());
+    }
+    return std::pair{shown, taken};
+  };
+  for (int seat : {0, 1}) {
+    On(seat);
+    const SoloTopPanel& bar = *TopPanel::instance->GetComponent<SoloTopPanel>();
+    const auto [shown, taken] = lit();
+    EXPECT_EQ(shown, std::vector<bool>(6, true));
+    EXPECT_EQ(taken, (std::vector<bool>{true, true, false, false, false, false}));
+    EXPECT_TRUE(bar.roomIdHolder->activeSelf());
+    EXPECT_FALSE(bar.botButton->activeSelf());
+  }
+}
+
 TEST_F(RoomLobbyTest, TheBotSwitchStopsTheChefsAndStartsThemAgain) {
   Gather(GameMode::Online, 1);
   simulation.Wait(12);
   Select("SU0000");
   simulation.Wait(1);
   auto& bar = *TopPanel::instance->GetComponent<SoloTopPanel>();
+  EXPECT_TRUE(bar.botButton->activeSelf());  // the master's alone
+  EXPECT_FALSE(bar.roomIdHolder->activeSelf());
   bar.ToggleBotButton();
   simulation.Wait(0.5);
   EXPECT_FALSE(NM::GetPropertyBool(RoomKeys::kBotJoin, true));
