@@ -70,8 +70,13 @@ class VirtualDisplay {
   VirtualDisplay()
       : server_({"Xvfb", "-displayfd", "1", "-screen", "0", "720x1280x24", "-br", "-nolisten", "tcp", "-fbdir",
                  folder_.path}) {
-    Eventually([this] { return HasText(server_.output(), "\n"); });
-    name = ":" + Split(server_.output(), '\n').front();
+    // It prints the number of the display that it found free on a line of its own, among its complaints.
+    Eventually([this] {
+      for (const std::string& line : Split(server_.output(), '\n')) {
+        if (!line.empty() && ParseInt(line)) name = ":" + line;
+      }
+      return !name.empty();
+    });
   }
 
   // The screen, from the window dump that the server keeps up to date: a header of 32-bit words, a colour table,
@@ -164,8 +169,9 @@ TEST(Programs, TheGamePlaysInAWindowWithoutSoundAndQuitsWhenAsked) {
   const auto homeShown = [&] { return IsGreen(display.Screen(), kPartyButton); };
 
   const auto game = start(RegularPlayer(folder.path));
-  ASSERT_TRUE(Eventually(homeShown, 60));
+  const bool reachedHome = Eventually(homeShown, 60);
   EXPECT_TRUE(SavePicture(display.Screen(), BuildFolder().parent_path() / "window.png"));
+  ASSERT_TRUE(reachedHome) << game->output();
   xdotool({"mousemove", std::to_string(kMarketButton.x), std::to_string(kMarketButton.y), "click", "1"});
   EXPECT_TRUE(Eventually([&] { return !homeShown(); }, 10));
   xdotool({"key", "Escape"});
