@@ -364,5 +364,25 @@ TEST_F(StoreTest, ThePartyPackOpensOnceOnTheWayBackFromTheSecondThemesLastLevel)
   EXPECT_FALSE(pack.page->isOpened);
 }
 
+// A phone whose store did not answer at start.
+class StoreOfflineAtStartTest : public GameTest {};
+
+TEST_F(StoreOfflineAtStartTest, APurchaseTriesTheStoreAgainFirst) {
+  ASSERT_TRUE(Play(R"(phone ann
+                      answer store offline
+                      account {"gems": 100, "userData": {"Player": {"meta_doneTutorial": true, "meta_doneOnbordingTutorial": true, "partyPackShowedAtStart": true}}}
+                      wait 12)"));
+  IapPurchaser& purchaser = *IapPurchaser::instance;
+  ASSERT_FALSE(purchaser.IsInitialized());
+  EXPECT_EQ(purchaser.GetProductPrice("potluck.gems50"), "");
+
+  ShopDB& catalogue = *DataBase::instance->shopDB;
+  ASSERT_TRUE(Play("answer store buy"));
+  purchaser.BuyBundle(catalogue.generateBundle(catalogue.medalOffers.front()), BundleType::GEM);
+  ASSERT_TRUE(Play("wait 2"));
+  EXPECT_TRUE(purchaser.IsInitialized());
+  EXPECT_EQ(DataBase::instance->gems->amount, 150);
+}
+
 }  // namespace
 }  // namespace potluck

@@ -1,11 +1,15 @@
+#include "economy/cosmetics/character_customisation_panel.h"
 #include "economy/locks/feature_locker.h"
 #include "economy/shop/medal_offer.h"
+#include "economy/shop/offer_alert.h"
 #include "economy/shop/promotion.h"
 #include "economy/shop/shop.h"
+#include "economy/shop/shop_db.h"
 #include "economy/shop/shop_refresh_manager.h"
 #include "economy/shop/singular_booster.h"
 #include "economy/shop/special_offer.h"
 #include "engine/ui/scroll_view.h"
+#include "foundation/data/data_base.h"
 #include "scenes/economy/avatar.h"
 #include "scenes/economy/economy_pages.h"
 #include "scenes/economy/feature_locks.h"
@@ -201,6 +205,26 @@ void BuildHomeCountdown(const MainScene& scene, ShopRefreshManager& clock) {
   clock.promotionsCountdownHome = kit::Caption(row, "Time").OneLine().Tint(kit::kInk);
 }
 
+// Badges in the wardrobe for the offers of outfits, each shown while its offer is on. A tap goes to the shop.
+void BuildWardrobeOfferAlerts(const MainScene& scene, UI_PageBase& shopPage) {
+  auto* wardrobe = scene.Find<CharacterCustomisationPanel>();
+  Object* mirror = wardrobe ? wardrobe->object().FindDescendant("Mirror") : nullptr;
+  if (!mirror) return Log::Warning("The wardrobe has no mirror for the offers of outfits");
+  const ShopDB& catalogue = *DataBase::instance->shopDB;
+  for (const auto* offers : {&catalogue.eventOffers, &catalogue.specialOffers}) {
+    for (const ShopItem& offer : *offers) {
+      if (!offer.isCosmeticSet) continue;
+      Node badge = kit::Pill(*mirror, offer.bundleId, kit::kYellow).Floating().Size(300, 72).At(kTop, {0, -16});
+      badge.Hidden().OnClick(shopPage, &UI_PageBase::OpenPage);
+      auto& alert = badge.Add<OfferAlert>();
+      alert.id = offer.bundleId;
+      kit::Icon(badge, "Gift", "Items/gift#9a62d8", 52);
+      alert.timer = kit::Caption(badge, "Time").OneLine().Tint(kit::kInk);
+      wardrobe->offerAlerts.push_back(alert);
+    }
+  }
+}
+
 }  // namespace
 
 void BuildShop(MainScene& scene) {
@@ -239,6 +263,7 @@ void BuildShop(MainScene& scene) {
     clock.storeLocker = FindFeatureLocker(scene, Feature::Shop);
     BuildHomeCountdown(scene, clock);
   });
+  scene.WhenBuilt([&scene, &page = sheet.page] { BuildWardrobeOfferAlerts(scene, page); });
 }
 
 }  // namespace potluck::scenes

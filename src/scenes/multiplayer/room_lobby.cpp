@@ -263,6 +263,7 @@ void LinkLevelChoice(const MainScene& scene, RoomLobbyPage& lobby, TopPanel& bar
   if (confirm->_exitButton) Node(*confirm->_exitButton).OnClick(lobby, &RoomLobbyPage::CancelConfirmLevel);
   if (confirm->_ready) Node(*confirm->_ready).OnClick(bar, &TopPanel::StopAFK);
   if (confirm->_play) Node(*confirm->_play).OnClick(bar, &TopPanel::StopAFK);
+  bar.readyBar = confirm->_doneReady;  // a fresh countdown is for one who has not readied yet
 
   // The idle warning, at the foot of the confirmation.
   Node afk = kit::Pill(Node(confirm->object()), "Idle", kit::kYellow).Height(100).Hidden();
