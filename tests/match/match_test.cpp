@@ -4,6 +4,7 @@
 
 #include "engine/core/scenes.h"
 #include "foundation/data/ingredient_data.h"
+#include "foundation/pages/ui_page_base.h"
 #include "foundation/data/level_design_data.h"
 #include "foundation/data/recipe_data.h"
 #include "foundation/data/theme_data.h"
@@ -126,7 +127,11 @@ void MatchTest::CloseTips() {
 }
 
 void MatchTest::StartClock() {
-  OnEach([this] { ASSERT_TRUE(Play("tap WarmUp/Controls/Ready")); });
+  // A phone that has waited long enough is reminded, and readies up from the reminder.
+  OnEach([this] {
+    const UI_PageBase* reminder = controller().readyUpPage;
+    ASSERT_TRUE(Play(reminder && reminder->isOpened ? "tap ReadyUp/Ready" : "tap WarmUp/Controls/Ready"));
+  });
   ASSERT_TRUE(AllReach(State::LevelPlaying));
   simulation.Wait(1.5);
 }
