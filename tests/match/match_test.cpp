@@ -4,11 +4,11 @@
 
 #include "engine/core/scenes.h"
 #include "foundation/data/ingredient_data.h"
-#include "foundation/pages/ui_page_base.h"
 #include "foundation/data/level_design_data.h"
 #include "foundation/data/recipe_data.h"
 #include "foundation/data/theme_data.h"
 #include "foundation/data/tool_data.h"
+#include "foundation/pages/ui_page_base.h"
 #include "kitchen/avatars/character_slot.h"
 #include "kitchen/objects/object_base_class.h"
 #include "kitchen/table/player_table.h"
