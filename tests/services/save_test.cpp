@@ -309,6 +309,22 @@ TEST_F(SaveTest, DamagedFilesAreReplacedFromTheBackend) {
   }
 }
 
+TEST_F(SaveTest, EachFileDamagedAloneLosesNothing) {
+  EarnAndQuit();
+  const auto whole = phone().files.files;
+  ASSERT_GE(whole.size(), 3u);
+  for (const auto& [name, contents] : whole) {
+    for (const std::string& damage : {std::string(), contents.substr(0, contents.size() / 2), std::string("{}")}) {
+      SCOPED_TRACE(Format("{}: {}", name, damage.substr(0, 40)));
+      phone().files.files = whole;
+      phone().files.files[name] = damage;
+      ASSERT_TRUE(Boot());
+      EXPECT_EQ(Progress(), earned);
+      ASSERT_TRUE(Play("quit"));
+    }
+  }
+}
+
 TEST_F(SaveTest, AnUnreadableKeyLeavesTheLocalRecord) {
   EarnAndQuit();
   Patch(
