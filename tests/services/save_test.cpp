@@ -345,6 +345,28 @@ TEST_F(SaveTest, AFailureOfAnyCallLosesNothing) {
   }
 }
 
+// Every call that a start and a save make, whatever the backend comes to ask for, failed in its turn.
+TEST_F(SaveTest, AFailureOfEachCallOfAStartAndASaveLosesNothing) {
+  EarnAndQuit();
+  backend().ClearRequests();
+  ASSERT_TRUE(Boot());
+  LocalSaveLoad::Save();
+  ASSERT_TRUE(Play("wait 2 \n quit"));
+  std::vector<std::string> operations;
+  for (const auto& request : backend().requests())
+    if (!Contains(operations, request.operation)) operations.push_back(request.operation);
+  ASSERT_GE(operations.size(), 8u);
+  for (const std::string& operation : operations) {
+    for (const char* way : {"quit", "kill"}) {
+      SCOPED_TRACE(operation + ", " + way);
+      simulation.Wipe(phone());
+      backend().FailNext(operation);
+      ASSERT_TRUE(Play(Format("phone ann \n wait 4 \n {}", way)));
+      ExpectItAllBack();
+    }
+  }
+}
+
 TEST_F(SaveTest, AnOlderPlayersDataIsBroughtUpToDate) {
   Launch();
   Patch(R"({"userData": {"MatchesPlayed": "3", "RecentRestaurants": "x",
