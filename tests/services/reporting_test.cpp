@@ -177,5 +177,33 @@ TEST_F(ReportingTest, ANewReminderReplacesTheOther) {
   EXPECT_EQ(pending["fireTime"].AsString(), DateTime::LocalNow().AddMinutes(90).ToString("yyyy-MM-dd HH:mm:ss"));
 }
 
+// The whole game, played by gestures: the tutorial, then a solo match to its rewards.
+class PlayedMatchReportingTest : public GameTest {};
+
+TEST_F(PlayedMatchReportingTest, TheTutorialAndASoloMatchAreReportedAsPlayed) {
+  ASSERT_TRUE(PlayFile("first_play.sim"));
+  std::vector<std::string> match;
+  Json finish;
+  for (const std::string& text : Split(phone().files.Read(phone::Analytics::kFileName).value_or(""), '\n')) {
+    const Json line = Json::Parse(text).value_or(Json());
+    const std::string& name = line["eventName"].AsString();
+    if (name == "matchFinish" && line["eventParams"]["gameMode"].AsString() == "Solo") finish = line["eventParams"];
+    if (Contains(std::vector<std::string>{"gameStart", "matchStart", "matchFinish", "returnLobby",
+                                          "firstGameLoadingBack", "firstGameReturnLobby"},
+                 name)) {
+      match.push_back(name);
+    }
+  }
+  EXPECT_THAT(match, testing::IsSupersetOf({"matchStart", "matchFinish"})) << Join(match, " ");
+  EXPECT_GT(finish["score"].AsInt(), 0) << finish.Dump();
+  EXPECT_EQ(finish["matchesPlayed_Solo"].AsInt(), 1) << finish.Dump();
+
+  std::vector<std::string> attributed;
+  for (const std::string& text : Split(phone().files.Read(phone::Attribution::kFileName).value_or(""), '\n')) {
+    if (!text.empty()) attributed.push_back(Json::Parse(text).value_or(Json())["event"].AsString());
+  }
+  EXPECT_EQ(std::ranges::count(attributed, "tutorialEnd"), 1) << Join(attributed, " ");
+}
+
 }  // namespace
 }  // namespace potluck
