@@ -205,5 +205,19 @@ TEST_F(PlayedMatchReportingTest, TheTutorialAndASoloMatchAreReportedAsPlayed) {
   EXPECT_EQ(std::ranges::count(attributed, "tutorialEnd"), 1) << Join(attributed, " ");
 }
 
+// The consent is asked on the settings page, by its question mark or its switch, and it lasts.
+TEST_F(PlayedMatchReportingTest, TheSettingsPageAsksForTheAdConsent) {
+  ASSERT_TRUE(PlayFile("steps/regular_at_home.sim"));
+  ASSERT_TRUE(Play("tap Settings \n tap Ads/Explain \n until AdConsent/Yes \n tap AdConsent/Yes \n wait 0.5"));
+  EXPECT_TRUE(AdsManager::PersonalizedAdsEnabled());
+  ASSERT_TRUE(Play("tap Ads/Switch \n wait 0.5"));
+  EXPECT_FALSE(AdsManager::PersonalizedAdsEnabled());
+  ASSERT_TRUE(
+      Play("tap Ads/Explain \n until AdConsent/Yes \n tap AdConsent/Yes \n wait 0.5 \n quit \n phone ann \n wait 12"));
+  EXPECT_TRUE(AdsManager::PersonalizedAdsEnabled());
+  ASSERT_TRUE(Play("tap Settings \n tap Ads/Explain \n until AdConsent/No \n tap AdConsent/No \n wait 0.5"));
+  EXPECT_FALSE(AdsManager::PersonalizedAdsEnabled());
+}
+
 }  // namespace
 }  // namespace potluck

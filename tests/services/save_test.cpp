@@ -309,6 +309,22 @@ TEST_F(SaveTest, DamagedFilesAreReplacedFromTheBackend) {
   }
 }
 
+TEST_F(SaveTest, EachFileDamagedAloneLosesNothing) {
+  EarnAndQuit();
+  const auto whole = phone().files.files;
+  ASSERT_GE(whole.size(), 3u);
+  for (const auto& [name, contents] : whole) {
+    for (const std::string& damage : {std::string(), contents.substr(0, contents.size() / 2), std::string("{}")}) {
+      SCOPED_TRACE(Format("{}: {}", name, damage.substr(0, 40)));
+      phone().files.files = whole;
+      phone().files.files[name] = damage;
+      ASSERT_TRUE(Boot());
+      EXPECT_EQ(Progress(), earned);
+      ASSERT_TRUE(Play("quit"));
+    }
+  }
+}
+
 TEST_F(SaveTest, AnUnreadableKeyLeavesTheLocalRecord) {
   EarnAndQuit();
   Patch(
@@ -326,6 +342,28 @@ TEST_F(SaveTest, AFailureOfAnyCallLosesNothing) {
     backend().FailNext(operation);
     ASSERT_TRUE(Play("phone ann \n wait 2 \n quit"));
     ExpectItAllBack();
+  }
+}
+
+// Every call that a start and a save make, whatever the backend comes to ask for, failed in its turn.
+TEST_F(SaveTest, AFailureOfEachCallOfAStartAndASaveLosesNothing) {
+  EarnAndQuit();
+  backend().ClearRequests();
+  ASSERT_TRUE(Boot());
+  LocalSaveLoad::Save();
+  ASSERT_TRUE(Play("wait 2 \n quit"));
+  std::vector<std::string> operations;
+  for (const auto& request : backend().requests())
+    if (!Contains(operations, request.operation)) operations.push_back(request.operation);
+  ASSERT_GE(operations.size(), 8u);
+  for (const std::string& operation : operations) {
+    for (const char* way : {"quit", "kill"}) {
+      SCOPED_TRACE(operation + ", " + way);
+      simulation.Wipe(phone());
+      backend().FailNext(operation);
+      ASSERT_TRUE(Play(Format("phone ann \n wait 4 \n {}", way)));
+      ExpectItAllBack();
+    }
   }
 }
 
