@@ -260,7 +260,8 @@ class RoughRun {
         if (coins < 0 || gems < 0) Fault(Format("{} shows {} coins and {} gems {}", name, coins, gems, when));
       }
       const std::optional<std::string> player = PlayerOf(name);
-      const Json* stored = player ? Account(*player)["userData"].Find("Coins") : nullptr;
+      const Json account = player ? Account(*player) : Json();
+      const Json* stored = account["userData"].Find("Coins");
       if (!stored) continue;
       const std::optional<int> coins = ParseInt(stored->IsString() ? stored->AsString() : stored->Dump());
       if (coins.value_or(0) < 0) Fault(Format("{}'s account holds {} coins {}", name, *coins, when));
