@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Cooks play every level: alone, in parties of two and six, and online beside two AI chefs, and each earns a star.
 #   scripts/play_every_level.sh [--measure] [JOBS]
-# --measure also plays fast (speed 1.5), with every tool upgraded, and both, which is what the star thresholds of
+# --measure also plays parties of three to five, and fast (speed 1.5), with every tool upgraded, and both, which is what the star thresholds of
 # Assets/Sheets/levels.csv are set from. The scores go to build/release/every_level.txt, one match a line:
 #   level way players speed upgraded score stars threshold1 ... threshold9
 set -euo pipefail
@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 filter='All/EveryLevelTest.*'
 if [ "${1:-}" = --measure ]; then
-  filter='All/*:Fast/*:Upgraded/*:FastUpgraded/*'
+  filter='All/*:Between/*:Fast/*:Upgraded/*:FastUpgraded/*'
   shift
 fi
 jobs=${1:-3}

@@ -30,6 +30,9 @@ struct Way {
 
 const Way kSolo{"Solo", 1};
 const Way kPair{"Party2", 2};
+const Way kThree{"Party3", 3};
+const Way kFour{"Party4", 4};
+const Way kFive{"Party5", 5};
 const Way kSix{"Party6", 6};
 const Way kOnline{"Online", 1, true};
 
@@ -128,14 +131,16 @@ TEST_P(EveryLevelTest, CooksEarnAStar) {
   OnEach([this] { EXPECT_TRUE(Play("expect-no-errors")); });
 }
 
-// A sample for CI, from several cuisines.
+// A sample for CI: every way to play, in several cuisines.
 INSTANTIATE_TEST_SUITE_P(Sample, EveryLevelTest,
-                         testing::Values(Match{"SO0102", kSolo}, Match{"BU0201", kPair}, Match{"PI0002", kSix},
-                                         Match{"FS0202", kSolo}, Match{"HW0102", kPair}),
+                         testing::Values(Match{"SU0101", kOnline}, Match{"SO0102", kSolo}, Match{"BU0201", kPair},
+                                         Match{"PI0002", kSix}, Match{"FS0202", kSolo}, Match{"TA0100", kOnline},
+                                         Match{"HW0102", kPair}),
                          NameOf);
 
 // The whole run, and the measures beside it, only when scripts/play_every_level.sh asks for them.
 INSTANTIATE_TEST_SUITE_P(All, EveryLevelTest, testing::ValuesIn(Matches({kSolo, kPair, kSix, kOnline})), NameOf);
+INSTANTIATE_TEST_SUITE_P(Between, EveryLevelTest, testing::ValuesIn(Matches({kThree, kFour, kFive})), NameOf);
 INSTANTIATE_TEST_SUITE_P(Fast, EveryLevelTest, testing::ValuesIn(Matches({kSolo, kPair, kSix}, 1.5f)), NameOf);
 INSTANTIATE_TEST_SUITE_P(Upgraded, EveryLevelTest, testing::ValuesIn(Matches({kSolo, kPair, kSix}, 1, true)), NameOf);
 INSTANTIATE_TEST_SUITE_P(FastUpgraded, EveryLevelTest, testing::ValuesIn(Matches({kSolo, kPair, kSix}, 1.5f, true)),
