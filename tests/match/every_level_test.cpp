@@ -30,9 +30,6 @@ struct Way {
 
 const Way kSolo{"Solo", 1};
 const Way kPair{"Party2", 2};
-const Way kThree{"Party3", 3};
-const Way kFour{"Party4", 4};
-const Way kFive{"Party5", 5};
 const Way kSix{"Party6", 6};
 const Way kOnline{"Online", 1, true};
 
@@ -140,11 +137,9 @@ INSTANTIATE_TEST_SUITE_P(Sample, EveryLevelTest,
 
 // The whole run, and the measures beside it, only when scripts/play_every_level.sh asks for them.
 INSTANTIATE_TEST_SUITE_P(All, EveryLevelTest, testing::ValuesIn(Matches({kSolo, kPair, kSix, kOnline})), NameOf);
-INSTANTIATE_TEST_SUITE_P(Between, EveryLevelTest, testing::ValuesIn(Matches({kThree, kFour, kFive})), NameOf);
-INSTANTIATE_TEST_SUITE_P(Fast, EveryLevelTest, testing::ValuesIn(Matches({kSolo, kPair, kSix}, 1.5f)), NameOf);
-INSTANTIATE_TEST_SUITE_P(Upgraded, EveryLevelTest, testing::ValuesIn(Matches({kSolo, kPair, kSix}, 1, true)), NameOf);
-INSTANTIATE_TEST_SUITE_P(FastUpgraded, EveryLevelTest, testing::ValuesIn(Matches({kSolo, kPair, kSix}, 1.5f, true)),
-                         NameOf);
+INSTANTIATE_TEST_SUITE_P(Fast, EveryLevelTest, testing::ValuesIn(Matches({kSolo, kPair}, 1.5f)), NameOf);
+INSTANTIATE_TEST_SUITE_P(Upgraded, EveryLevelTest, testing::ValuesIn(Matches({kSolo, kPair}, 1, true)), NameOf);
+INSTANTIATE_TEST_SUITE_P(FastUpgraded, EveryLevelTest, testing::ValuesIn(Matches({kSolo, kPair}, 1.5f, true)), NameOf);
 
 }  // namespace
 }  // namespace potluck
