@@ -119,6 +119,7 @@ TEST_P(EveryLevelTest, CooksEarnAStar) {
   Report(match, stars);
   EXPECT_GE(stars, 1) << "score " << board().currentScore << " of " << Listed(thresholds);
   EXPECT_EQ(Count(board().players()), match.way.online ? NM::kOnlineSeats : match.way.phones);
+  simulation.Wait(1);  // the master streams its count of the last deliveries
   const int score = board().currentScore;
   const int orders = Count(board().doneRecipeList);
   OnEach([&] {
