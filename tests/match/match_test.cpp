@@ -8,6 +8,7 @@
 #include "foundation/data/recipe_data.h"
 #include "foundation/data/theme_data.h"
 #include "foundation/data/tool_data.h"
+#include "foundation/pages/ui_page_base.h"
 #include "kitchen/avatars/character_slot.h"
 #include "kitchen/objects/object_base_class.h"
 #include "kitchen/table/player_table.h"
@@ -146,7 +147,11 @@ void MatchTest::CloseTips() {
 }
 
 void MatchTest::StartClock() {
-  OnEach([this] { ASSERT_TRUE(Play("tap WarmUp/Controls/Ready")); });
+  // A phone that has waited long enough is reminded, and readies up from the reminder.
+  OnEach([this] {
+    const UI_PageBase* reminder = controller().readyUpPage;
+    ASSERT_TRUE(Play(reminder && reminder->isOpened ? "tap ReadyUp/Ready" : "tap WarmUp/Controls/Ready"));
+  });
   ASSERT_TRUE(AllReach(State::LevelPlaying));
   simulation.Wait(1.5);
 }

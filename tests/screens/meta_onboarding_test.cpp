@@ -121,13 +121,14 @@ TEST_F(MetaOnboardingTest, ASecondSoloMatchIsPointedAtTheNextLevel) {
   EXPECT_FALSE(player().meta_donePlaySolo) << "until a level is played";
 }
 
-TEST_F(MetaOnboardingTest, APracticeRoomOnlinePointsAtTheFirstLevelAndLeavingItLeadsBackOnline) {
+TEST_F(MetaOnboardingTest, APracticeRoomOnlinePointsAtTheFirstLevelAndLeavingItLeadsOut) {
   ASSERT_TRUE(
       Play("tap Online \n until OnlineIntro/Practise \n tap OnlineIntro/Practise \n until Pick_LevelHint/Finger"));
   ASSERT_TRUE(Play("wait 1"));
   ExpectOn("Pick_LevelHint", FirstPageSlot(0));
   ASSERT_TRUE(Play("tap LevelSelect/Panel/Safe/Header/Back \n wait 2 \n expect-no Pick_LevelHint/Finger"));
-  EXPECT_TRUE(Play("until Online/Panel"));
+  ASSERT_TRUE(Play("expect RoomBar/Panel \n tap RoomBar/Panel/Safe/Bar/Leave \n tap LeaveKitchen/Leave"));
+  EXPECT_TRUE(Play("until Home/Panel \n wait 1 \n expect-no RoomBar/Panel"));
 }
 
 }  // namespace
