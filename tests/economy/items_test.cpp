@@ -116,8 +116,12 @@ TEST_F(ItemsTest, ABundleIsChargedAtOnceAndLeavesTheCatalogueAlone) {
   EXPECT_EQ(Gems(), 100);
 
   bundle.alwaysOffer = true;
-  bundle.PurchaseBundle();
+  EXPECT_TRUE(bundle.PurchaseBundle());
   EXPECT_EQ(Gems(), 70);
+  bundle.purchaseConditions = {InGems(71)};
+  EXPECT_FALSE(bundle.PurchaseBundle()) << "a price beyond the balance takes nothing";
+  EXPECT_EQ(Gems(), 70);
+  bundle.purchaseConditions = {InGems(30)};
   Settle();
   EXPECT_EQ(Coins(), 1100);
   EXPECT_EQ(Bolts(), 5);

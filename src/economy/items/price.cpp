@@ -17,6 +17,13 @@ Price::Price(const std::vector<ItemUnlockRequirement>& rows) {
   }
 }
 
+bool Price::Covered() const {
+  const auto covers = [](const Currency* held, std::optional<int> price) {
+    return !price || (held && held->amount >= static_cast<float>(*price));
+  };
+  return covers(DataBase::instance->gems, gems) && covers(DataBase::instance->coins, coins);
+}
+
 bool Price::Charge(const Callback<>& onCouponSpent) const {
   const bool takesCoupon = coupon && coupon->coupon && coupon->coupon->isHeld();
   const bool takesComponent = component && component->component && component->component->isHeld();

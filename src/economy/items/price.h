@@ -16,6 +16,7 @@ struct Price {
   std::optional<ItemUnlockRequirement> coupon, component;
 
   bool isEmpty() const { return !gems && !coins && !coupon && !component; }
+  bool Covered() const;  // by the player's coins and gems
   // Takes it from the player, whatever the balances; coupons and components that are not held are skipped. False when
   // nothing was taken.
   bool Charge(const Callback<>& onCouponSpent = nullptr) const;

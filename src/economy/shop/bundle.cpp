@@ -17,14 +17,15 @@ std::string Bundle::locName() const { return Localization::Term("Bundles/" + bun
 std::string Bundle::locDesc() const { return Localization::Term("Bundles/" + bundleId + "_Desc", bundleDescription); }
 std::string Bundle::locComment() const { return Localization::Term("Bundles/" + bundleId + "_Comment", comment); }
 
-void Bundle::PurchaseBundle() {
+bool Bundle::PurchaseBundle() {
   if (alwaysOffer) expired = false;
-  if (expired || iapPurchase) return;
-
   Price price(purchaseConditions);
   price.component.reset();  // bundles are not sold for components
+  // A second tap on Buy while the page fades out comes after the balance fell.
+  if (expired || iapPurchase || !price.Covered()) return false;
   price.Charge();
   GrantBundle();
+  return true;
 }
 
 void Bundle::GrantBundle() const {

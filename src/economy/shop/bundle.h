@@ -96,7 +96,7 @@ class Bundle : public Asset {
   std::string locComment() const;
 
   // Charges coins, gems or a coupon, without testing the balance, and grants. Not for the store's bundles.
-  void PurchaseBundle();
+  bool PurchaseBundle();  // false when it is not on offer or the player cannot pay for it
   void GrantBundle() const;
   // A copy of its first item, in the bundle's amount and at the bundle's price; none when it has no items.
   Purchasable* ToPurchasable() const;

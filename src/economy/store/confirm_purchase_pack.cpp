@@ -182,7 +182,7 @@ void ConfirmPurchasePack::PurchaseThisPack() {
     // Recorded and announced once the store has said yes.
     if (IapPurchaser::instance) IapPurchaser::instance->BuyBundle(bundle, currentBundleType);
   } else {
-    bundle.PurchaseBundle();
+    if (!bundle.PurchaseBundle()) return;
     auto& bought = LocalSaveLoad::data->shopInfo.purchasedPromotions;
     if (IsPromotion(currentBundleType) && !Contains(bought, bundle.bundleId)) bought.push_back(bundle.bundleId);
     OnShopBundlePurchased(bundle, currentBundleType);
