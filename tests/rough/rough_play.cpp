@@ -227,7 +227,10 @@ class RoughRun {
       sim::Phone& phone = *simulation_.Find(name);
       if (!phone.running()) continue;
       simulation_.Select(phone);
-      if (GM::IsState(State::LevelPlaying) && NM::instance) rooms[NM::instance->RoomName()].push_back(&phone);
+      // Each tutorial is played alone, in a room of the same name.
+      if (GM::IsState(State::LevelPlaying) && NM::instance && !NM::isTutor()) {
+        rooms[NM::instance->RoomName()].push_back(&phone);
+      }
     }
     for (const auto& [room, phones] : rooms) {
       if (phones.size() < 2) continue;
