@@ -271,8 +271,9 @@ class RoughRun {
     }
   }
 
-  // Turn about a tap on something it shows and the back key; a match is played out. A phone that quits is started
-  // again.
+  // The back key, and where that changes nothing, or every third time, a tap on something it shows; a match is played
+  // out. A phone that
+  // quits is started again.
   void GoHome(sim::Phone& phone) {
     RandomSource random(simulation_.DrawSeed());
     std::vector<std::string> steps;
@@ -284,18 +285,25 @@ class RoughRun {
         simulation_.WaitUntil([&] { return !phone.hasPlayer(); }, kLongestMatch);
         continue;
       }
-      std::vector<VisibleObject> targets;
-      for (const VisibleObject& each : sim::InSight()) {
-        if (each.tappable && PressReaches(each.rect.center(), *each.object)) targets.push_back(each);
-      }
-      if (round % 2 == 0 && !targets.empty()) {
-        const VisibleObject& target = targets[random.Range(0, Count(targets))];
+      const std::vector<VisibleObject> before = Tappable();
+      if (round % 3 == 2 && !before.empty()) {  // for a dialog that the back key merely puts off
+        const VisibleObject& target = before[random.Range(0, Count(before))];
         phone.finger.Tap(target.rect.center());
         steps.push_back("tap " + target.path);
-      } else {
-        Input::PushKey(Key::Back);
-        steps.push_back("back");
+        simulation_.Wait(2);
+        continue;
       }
+      Input::PushKey(Key::Back);
+      steps.push_back("back");
+      simulation_.Wait(2);
+      Do("phone " + phone.name);
+      if (AtHome()) return;
+      const std::vector<VisibleObject> after = Tappable();
+      const bool moved = !std::ranges::equal(before, after, {}, &VisibleObject::path, &VisibleObject::path);
+      if (moved || after.empty()) continue;
+      const VisibleObject& target = after[random.Range(0, Count(after))];
+      phone.finger.Tap(target.rect.center());
+      steps.push_back("tap " + target.path);
       simulation_.Wait(2);
     }
     Do("phone " + phone.name);
@@ -308,6 +316,15 @@ class RoughRun {
       Fault(Format("{} is stuck: no tap and no back key lead it home\n{}  its log ends:\n{}  the last steps:\n    {}",
                    phone.name, script_.DescribeSelectedPhone(), log, Join(steps, "\n    ")));
     }
+  }
+
+  // What a tap would reach.
+  static std::vector<VisibleObject> Tappable() {
+    std::vector<VisibleObject> targets;
+    for (const VisibleObject& each : sim::InSight()) {
+      if (each.tappable && PressReaches(each.rect.center(), *each.object)) targets.push_back(each);
+    }
+    return targets;
   }
 
   static bool AtHome() {
