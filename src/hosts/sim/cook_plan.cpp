@@ -85,7 +85,8 @@ class Planner {
 
   // The most pressing job first.
   CookMove NextMove() const {
-    if (PhotonNetworkManager::isTutor() && mine_.back()->isEmpty()) return FirstSalmon();
+    // The table may not be laid yet.
+    if (PhotonNetworkManager::isTutor() && mine_.size() >= 2 && mine_.back()->isEmpty()) return FirstSalmon();
     for (auto job : {&Planner::SaveFromBurning, &Planner::StartTools, &Planner::CarryFood, &Planner::Serve,
                      &Planner::ClearJunk, &Planner::Chop, &Planner::Fetch, &Planner::HandOnTicket}) {
       if (CookMove move = (this->*job)()) return move;
