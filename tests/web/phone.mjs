@@ -129,6 +129,23 @@ export class Phone {
     }
   }
 
+  // Taps the target if it comes within a few seconds.
+  async tapIf(target, seconds = 3) {
+    const deadline = Date.now() + seconds * 1000;
+    while (!(await this.sees(target))) {
+      if (Date.now() > deadline) return false;
+      await sleep(50);
+    }
+    await this.tap(target);
+    return true;
+  }
+
+  // The first text of a target's line on the screen, as the simulator's `see` shows it.
+  async textOf(target) {
+    const line = (await this.screen()).split('\n').find((shown) => shown.includes(`${target} @`) && shown.includes('"'));
+    return line ? line.slice(line.indexOf('"') + 1, line.lastIndexOf('"')) : null;
+  }
+
   async sees(target) {
     return this.evaluate((t) => window.potluck.sees(t), target);
   }
