@@ -1,17 +1,23 @@
 #include "economy/store/store.h"
+#include "economy/cosmetics/cosmetic_db.h"
 #include "economy/economy_test.h"
 #include "economy/items/consumable_booster.h"
 #include "economy/shop/bundle.h"
 #include "economy/shop/medal_offer.h"
 #include "economy/shop/shop.h"
 #include "economy/shop/shop_db.h"
+#include "economy/shop/shop_refresh_manager.h"
 #include "economy/shop/singular_booster.h"
 #include "economy/shop/special_offer.h"
 #include "economy/store/confirm_purchase_pack.h"
 #include "economy/store/iap_purchaser.h"
 #include "economy/store/store_item.h"
 #include "engine/ui/text.h"
+#include "foundation/data/level_data.h"
+#include "foundation/data/level_design_data.h"
+#include "foundation/data/theme_data.h"
 #include "foundation/pages/ui_page_base.h"
+#include "multiplayer/lobby/top_panel.h"
 #include "online/phone/store.h"
 
 namespace potluck {
@@ -159,6 +165,24 @@ TEST_F(StoreTest, ABundleForGemsChargesTheGemsOnShowAtOnce) {
   EXPECT_EQ(Bolts(), 40);
 }
 
+TEST_F(StoreTest, ASpecialOfferShowsNoCoinsOfTheOfferBefore) {
+  auto& page = Named<ConfirmPurchasePack>("ConfirmPurchasePack");
+  page.currentBundle = &BundleOf(Catalogue().specialOffers, "PP");
+  page.OpenConfirmPurchasePack(BundleType::SPECIALOFFER);
+  EXPECT_TRUE(page.specialOfferTokens.itemObj->activeSelf());
+  page.page->ClosePage();
+
+  Bundle gemsOnly;
+  gemsOnly.bundleName = "Gems only";
+  gemsOnly.grantHardCurrency = true;
+  gemsOnly.hardCurrencyAmount = 10;
+  page.currentBundle = &gemsOnly;
+  page.OpenConfirmPurchasePack(BundleType::SPECIALOFFER);
+  EXPECT_FALSE(page.specialOfferTokens.itemObj->activeSelf());
+  EXPECT_TRUE(page.specialOfferGems.itemObj->activeSelf());
+  EXPECT_FALSE(page.specialOfferItems[0].itemObj->activeSelf());
+}
+
 TEST_F(StoreTest, TheIncludesListLeavesOutWhatHasNoRow) {
   auto& page = Named<ConfirmPurchasePack>("ConfirmPurchasePack");
   Bundle bundle;
@@ -224,23 +248,140 @@ TEST_F(StoreTest, TheFreeEntriesSpendTheirChargesAndRefillAtMidnight) {
   EXPECT_FALSE(shop.rewardBooster->itemContent->activeSelf());
   EXPECT_GT(Saved().rewardBoosterChargeStart, 0);
 
-  ASSERT_TRUE(Play("answer ads reward \n tap FreeGems/Card/Watch \n wait 3"));
-  EXPECT_EQ(Saved().numRewardGems, 4);
-  EXPECT_EQ(Gems(), 102);
+  ASSERT_TRUE(Play("answer ads skip \n tap FreeGems/Card/Watch \n wait 3"));
+  EXPECT_EQ(Saved().numRewardGems, 5) << "a skipped video pays nothing";
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_TRUE(Play("answer ads reward \n tap FreeGems/Card/Watch \n wait 3"));
+    ASSERT_TRUE(Play(kDismiss));
+  }
+  EXPECT_EQ(Saved().numRewardGems, 0);
+  EXPECT_EQ(Gems(), 110);
+  EXPECT_FALSE(shop.rewardGems->itemContent->activeSelf());
 
   PassHours(24);
   EXPECT_EQ(Saved().numRewardBooster, 2);
   EXPECT_EQ(Saved().numRewardGems, 5);
   EXPECT_EQ(Saved().rewardBoosterChargeStart, 0);
   EXPECT_TRUE(shop.rewardBooster->itemContent->activeSelf());
+  EXPECT_TRUE(shop.rewardGems->itemContent->activeSelf());
 }
 
-TEST_F(StoreTest, ARestoreRecordsOnlyWhatTheStoreReturns) {
-  ASSERT_TRUE(BuyInStore(BundleOf(Catalogue().medalOffers, "Gems50"), BundleType::GEM, "UserCancelled"));
+TEST_F(StoreTest, ARestoreRecordsWhatTheStoreReturnsAndPaysNoPackTwice) {
+  ASSERT_TRUE(BuyInStore(BundleOf(Catalogue().medalOffers, "Gems50"), BundleType::GEM, "buy"));
+  ASSERT_TRUE(BuyInStore(BundleOf(Catalogue().specialOffers, "SP"), BundleType::SPECIALOFFER, "UserCancelled"));
+  Saved().purchasedOfferIds.clear();  // as on a phone that has lost its save
   Purchaser().RestorePurchases();
   Settle();
-  EXPECT_TRUE(Saved().purchasedOfferIds.empty());
+  EXPECT_EQ(Saved().purchasedOfferIds, std::vector<std::string>{"potluck.gems50"}) << "not the cancelled offer";
+  EXPECT_EQ(Gems(), 150);
+  EXPECT_EQ(Coins(), 1000);
+}
+
+TEST_F(StoreTest, WhatIsBoughtLeavesTheShopAndAnEmptyShopSaysSo) {
+  ASSERT_TRUE(Play("tap Home/Menu/Shop \n wait 1"));
+  Shop& shop = The<Shop>();
+  EXPECT_FALSE(shop.noPromotionPanel->activeSelf());
+  for (const auto* list :
+       {&Catalogue().cosmeticPromotions, &Catalogue().mechanicPromotions, &Catalogue().toolSkinPromotions}) {
+    for (const ShopItem& item : *list) Saved().purchasedPromotions.push_back(item.bundleId);
+  }
+  for (const ShopItem& item : Catalogue().specialPromotions)
+    Saved().purchasedOfferIds.push_back(item.iapProduct->iapProductId);
+  Catalogue().RemoveActiveOffer();
+  shop.UpdateShop();
+
+  EXPECT_TRUE(shop.noPromotionPanel->activeSelf());
+  EXPECT_TRUE(shop.noSpecialOfferPanel->activeSelf());
+  EXPECT_TRUE(shop.currentPromotions.empty());
+  EXPECT_TRUE(shop.promotionsHolder->GetComponentsInChildren<ShopEntryBase>().empty());
+}
+
+TEST_F(StoreTest, TheDailyRefreshRunsOnceAtMidnight) {
+  int refreshes = 0;
+  ShopRefreshManager::OnDailyRefreshed.Add(The<ShopRefreshManager>(), [&refreshes] { ++refreshes; });
+  Saved().numRewardGems = 0;
+  const DateTime now = *PlayFabData::serverTime;
+  PassHours((now.date().AddDays(1) - now).totalHours() - 30.0 / 3600);
+  EXPECT_EQ(refreshes, 0);
+  EXPECT_EQ(Saved().numRewardGems, 0);
+
+  simulation.Wait(60);  // across midnight, one tick a second
+  EXPECT_EQ(refreshes, 1);
+  EXPECT_EQ(Saved().numRewardGems, 5);
+}
+
+TEST_F(StoreTest, AnOutfitPartSoldInTheStoreIsGivenFree) {
+  HeadVariance& hair = DataBase::instance->cosmeticsDB->headDatas[2]->hairVars[1];
+  ASSERT_FALSE(hair.purchaseConditions.empty());
+  hair.iapProduct = IapProduct{0.99f, "potluck.hair", IapProduct::kNonConsumable};
+  phone::Store::Get().AddProduct("potluck.hair", phone::ProductType::NonConsumable, 0.99f);
+
+  ASSERT_TRUE(Play("answer store buy"));
+  Purchaser().BuyPurchsable(hair);
+  Settle();
+  EXPECT_TRUE(hair.purchaseConditions.empty());
+  EXPECT_EQ(Coins(), 1000);
   EXPECT_EQ(Gems(), 100);
+  EXPECT_EQ(Saved().purchasedOfferIds, std::vector<std::string>{"potluck.hair"});
+  EXPECT_TRUE(Player().inventory.ContainsItem(hair.itemID));
+}
+
+TEST_F(StoreTest, ThePartyPackOpensOnceAtStartAndCountsTheLockedLevels) {
+  // The news of the event has been seen, and the pack not yet.
+  Player().partyPackShowedAtStart = false;
+  Player().eventPageShow = "HW";
+  LocalSaveLoad::Save();
+  ASSERT_TRUE(Play(R"(account {"userData": {"Player": {"partyPackShowedAtStart": false, "eventPageShow": "HW"}}})"));
+  ASSERT_TRUE(Restart());
+  auto& pack = Named<ConfirmPurchasePartyPack>("PartyPack");
+  ASSERT_TRUE(pack.page->isOpened);
+  EXPECT_EQ(pack.currentBundle->bundleId, "PP");
+  int locked = 0;
+  for (int theme = 1; theme <= 3; ++theme) {
+    for (const LevelData& level : DataBase::instance->levelDesignData->themesList[theme]->levelDatas) {
+      locked += level.locked;
+    }
+  }
+  EXPECT_EQ(pack.holders[0].levelCount->text, std::to_string(locked));
+  EXPECT_EQ(pack.holders[0].tick->activeSelf(), locked > 0);
+
+  ASSERT_TRUE(Restart());
+  EXPECT_FALSE(Named<ConfirmPurchasePartyPack>("PartyPack").page->isOpened);
+}
+
+TEST_F(StoreTest, ThePartyPackOpensOnceOnTheWayBackFromTheSecondThemesLastLevel) {
+  auto& pack = Named<ConfirmPurchasePartyPack>("PartyPack");
+  LevelData& level = DataBase::instance->levelDesignData->themesList[1]->levelDatas[2];
+  TopPanel::OnLoadBack();
+  EXPECT_FALSE(pack.page->isOpened);
+
+  level.completed = true;
+  TopPanel::OnLoadBack();
+  EXPECT_TRUE(pack.page->isOpened);
+  EXPECT_TRUE(Player().partyPackShowedAfterGame);
+  pack.page->ClosePage();
+  TopPanel::OnLoadBack();
+  EXPECT_FALSE(pack.page->isOpened);
+}
+
+// A phone whose store did not answer at start.
+class StoreOfflineAtStartTest : public GameTest {};
+
+TEST_F(StoreOfflineAtStartTest, APurchaseTriesTheStoreAgainFirst) {
+  ASSERT_TRUE(Play(R"(phone ann
+                      answer store offline
+                      account {"gems": 100, "userData": {"Player": {"meta_doneTutorial": true, "meta_doneOnbordingTutorial": true, "partyPackShowedAtStart": true}}}
+                      wait 12)"));
+  IapPurchaser& purchaser = *IapPurchaser::instance;
+  ASSERT_FALSE(purchaser.IsInitialized());
+  EXPECT_EQ(purchaser.GetProductPrice("potluck.gems50"), "");
+
+  ShopDB& catalogue = *DataBase::instance->shopDB;
+  ASSERT_TRUE(Play("answer store buy"));
+  purchaser.BuyBundle(catalogue.generateBundle(catalogue.medalOffers.front()), BundleType::GEM);
+  ASSERT_TRUE(Play("wait 2"));
+  EXPECT_TRUE(purchaser.IsInitialized());
+  EXPECT_EQ(DataBase::instance->gems->amount, 150);
 }
 
 }  // namespace

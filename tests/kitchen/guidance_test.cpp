@@ -4,6 +4,7 @@
 #include "foundation/pages/ui_page_base.h"
 #include "kitchen/kitchen_context.h"
 #include "kitchen/kitchen_test.h"
+#include "kitchen/panning/accelerometer_ui.h"
 #include "kitchen/tips/level_tips_ingredients.h"
 #include "kitchen/tips/mission_tips_manager.h"
 #include "kitchen/tips/tips_manager.h"
@@ -126,6 +127,26 @@ TEST_F(GuidanceTest, TheNextStarChallengeReplacesTheLastOne) {
     ASSERT_TRUE(Play("wait 0.5"));
     EXPECT_EQ(banners(), expected) << stars << " stars";
   }
+}
+
+TEST_F(GuidanceTest, AWideSoloTableTeachesItsSlideOnceAndTheFingerSlidesIt) {
+  EnterSolo("SU0000", 8);
+  ReadTips();
+  ASSERT_TRUE(Play("until Slide_TableLesson/Finger/Hand \n tap Slide_TableLesson/Finger/Hand \n wait 1"));
+  EXPECT_EQ(FindComponent<AccelerometerUI>()->currentPos, AccelerometerUI::kLeft) << "the finger pressed the arrow";
+  EXPECT_TRUE(Play("expect-no Slide_TableLesson/Finger/Hand"));
+  EXPECT_TRUE(Save().player.meta_doneSlidingTable);
+}
+
+TEST_F(GuidanceTest, AFirstOnlineMatchLeadsToTheAutomaticRequests) {
+  EnterOnline();
+  ReadTips();
+  ASSERT_TRUE(Play("until Auto_RequestLesson/Finger/Hand"));
+  ASSERT_TRUE(Play("tap Auto_RequestLesson/Finger/Hand \n until 'Chat Panel'"));
+  ASSERT_TRUE(Play("tap Auto_RequestLesson/Finger/Hand \n wait 1"));
+  EXPECT_TRUE(Save().autoRequestEnabled);
+  EXPECT_TRUE(Save().player.meta_doneAutoRequest);
+  EXPECT_TRUE(Play("expect-no Auto_RequestLesson/Finger/Hand"));
 }
 
 TEST_F(GuidanceTest, CraftingStepsRunFromTheCrateOutwardsEvenOnCircularData) {

@@ -45,6 +45,14 @@ void KitchenTest::EnterParty(const std::vector<std::string>& names, const std::s
   LoadMatch();
 }
 
+void KitchenTest::EnterOnline(const std::string& level) {
+  Prepare("ann", level, 4);
+  Manager::SetCurrentMode(GameMode::Online);
+  Manager::instance->HostRoom();
+  GM::instance->ChangeGameState(GM::GameState::Lobby);
+  LoadMatch();
+}
+
 // What the lobby does once everybody is ready.
 void KitchenTest::LoadMatch() {
   Wait(0.5);

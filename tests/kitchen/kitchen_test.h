@@ -51,6 +51,7 @@ class KitchenTest : public ServicesTest {
   // These end in the warm-up, with its tips still to be read.
   void EnterSolo(const std::string& level = "SU0000", int slots = 4);
   void EnterParty(const std::vector<std::string>& names, const std::string& level = "SU0000");
+  void EnterOnline(const std::string& level = "SU0000");  // hosts a room of one
   void ReadTips();
   void StartClock();  // on every phone
   void PlaySolo() { EnterSolo(), StartClock(); }

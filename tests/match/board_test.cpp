@@ -65,6 +65,7 @@ TEST_F(BoardTest, DropsInTheWarmUp) {
 }
 
 TEST_F(BoardTest, DropsDuringPlay) {
+  GM::instance->selectedLevel->duration = 600;  // the drops take longer than a match
   StartClock();
   Check({
       {"food moves to a free slot", "Rice", 3, "-, -, -, Rice"},

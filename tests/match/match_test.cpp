@@ -8,6 +8,7 @@
 #include "foundation/data/recipe_data.h"
 #include "foundation/data/theme_data.h"
 #include "foundation/data/tool_data.h"
+#include "foundation/pages/ui_page_base.h"
 #include "kitchen/avatars/character_slot.h"
 #include "kitchen/objects/object_base_class.h"
 #include "kitchen/table/player_table.h"
@@ -101,13 +102,33 @@ void MatchTest::StartParty(int phones, std::string_view levelID) {
   StartNextMatch(levelID);
 }
 
-void MatchTest::LoadMatch(std::string_view levelID) {
+void MatchTest::StartOnline(std::string_view levelID) {
+  StartReturningPlayer(0);
+  ASSERT_TRUE(Play("tap Home/Online \n wait 2 \n tap Online/HostButton"));
+  ASSERT_TRUE(Eventually([] { return NM::IsLocalPlayer(0) && GM::IsState(State::Lobby); }));
+  simulation.Wait(2);
+  SelectLevel(levelID);
+  ASSERT_TRUE(Eventually([] { return Count(NM::instance->LobbyPlayers()) == NM::kOnlineSeats; }, 90));
+  ReadyUp();
+  ASSERT_TRUE(AllReach(State::LevelPreparing));
+  CloseTips();
+}
+
+void MatchTest::SelectLevel(std::string_view levelID) {
   On(0);
   const LevelData& level = *GM::levelDesignData()->GetLevelDataFromID(std::string(levelID));
   GM::instance->roomLobby->SelectLevel(level.themeData->id, level.id);
   simulation.Wait(1);
+}
+
+void MatchTest::ReadyUp() {
   OnEach([] { NM::localPlayer()->LobbyReady(); });
   ASSERT_TRUE(AllReach(State::LevelStarting));
+}
+
+void MatchTest::LoadMatch(std::string_view levelID) {
+  SelectLevel(levelID);
+  ReadyUp();
 }
 
 void MatchTest::StartNextMatch(std::string_view levelID) {
@@ -126,7 +147,11 @@ void MatchTest::CloseTips() {
 }
 
 void MatchTest::StartClock() {
-  OnEach([this] { ASSERT_TRUE(Play("tap WarmUp/Controls/Ready")); });
+  // A phone that has waited long enough is reminded, and readies up from the reminder.
+  OnEach([this] {
+    const UI_PageBase* reminder = controller().readyUpPage;
+    ASSERT_TRUE(Play(reminder && reminder->isOpened ? "tap ReadyUp/Ready" : "tap WarmUp/Controls/Ready"));
+  });
   ASSERT_TRUE(AllReach(State::LevelPlaying));
   simulation.Wait(1.5);
 }

@@ -24,9 +24,13 @@ class MatchTest : public GameTest {
   void StartSolo(std::string_view levelID = "SU0000");
   void StartParty(int phones, std::string_view levelID = "SU0000");
   void StartNextMatch(std::string_view levelID = "SU0000");
+  // The host of an online room, beside the two AI chefs who join it.
+  void StartOnline(std::string_view levelID = "SU0000");
 
   void GatherParty(int phones);
   void LoadMatch(std::string_view levelID = "SU0000");
+  void SelectLevel(std::string_view levelID);
+  void ReadyUp();
   void StartClock();
   void CloseTips();
 

@@ -15,6 +15,7 @@
 #include "screens/levels/level_select_page.h"
 #include "screens/results/bonus_rewards_screen.h"
 #include "screens/results/reward_screen.h"
+#include "services/save/local_save_load.h"
 #include "support/game_test.h"
 
 namespace potluck {
@@ -199,12 +200,50 @@ TEST_F(RoomLobbyTest, TheFirstChefComesTwentySecondsAfterTheLevelIsBack) {
   EXPECT_EQ(SeatedCount(), 3);
 }
 
+// Chefs count toward the three ready players that an online match needs.
+TEST_F(RoomLobbyTest, AnOnlineHostStartsWithTwoChefsOnceTheyHaveCome) {
+  Gather(GameMode::Online, 1);
+  simulation.Wait(12);
+  Select("SU0000");
+  simulation.Wait(1);
+  NM::localPlayer()->LobbyReady();
+  simulation.Wait(20.5);
+  EXPECT_TRUE(GM::IsState(State::Lobby));  // one chef and the host are not enough
+  EXPECT_EQ(SeatedCount(), 2);
+  EXPECT_TRUE(Eventually([] { return GM::IsState(State::LevelPreparing); }, 40));
+  EXPECT_EQ(SeatedCount(), 3);
+}
+
+// The bar lights a pip for each seat taken, and shows the code and the bot switch where they belong.
+TEST_F(RoomLobbyTest, TheBarShowsTheSeatsOfTheRoom) {
+  Gather(GameMode::Party, 2);
+  const auto lit = [] {
+    std::vector<bool> shown, taken;
+    for (const SoloTopPanel::PlayerPanel& pip : TopPanel::instance->GetComponent<SoloTopPanel>()->playerPanels) {
+      shown.push_back(pip.obj->activeSelf());
+      taken.push_back(pip.playerActive->activeSelf());
+    }
+    return std::pair{shown, taken};
+  };
+  for (int seat : {0, 1}) {
+    On(seat);
+    const SoloTopPanel& bar = *TopPanel::instance->GetComponent<SoloTopPanel>();
+    const auto [shown, taken] = lit();
+    EXPECT_EQ(shown, std::vector<bool>(6, true));
+    EXPECT_EQ(taken, (std::vector<bool>{true, true, false, false, false, false}));
+    EXPECT_TRUE(bar.roomIdHolder->activeSelf());
+    EXPECT_FALSE(bar.botButton->activeSelf());
+  }
+}
+
 TEST_F(RoomLobbyTest, TheBotSwitchStopsTheChefsAndStartsThemAgain) {
   Gather(GameMode::Online, 1);
   simulation.Wait(12);
   Select("SU0000");
   simulation.Wait(1);
   auto& bar = *TopPanel::instance->GetComponent<SoloTopPanel>();
+  EXPECT_TRUE(bar.botButton->activeSelf());  // the master's alone
+  EXPECT_FALSE(bar.roomIdHolder->activeSelf());
   bar.ToggleBotButton();
   simulation.Wait(0.5);
   EXPECT_FALSE(NM::GetPropertyBool(RoomKeys::kBotJoin, true));
@@ -279,6 +318,70 @@ TEST_F(RoomLobbyTest, ThePartyBackKeyAsksFirst) {
   EXPECT_EQ(asked, 1);
   EXPECT_TRUE(NM::isInRoom());
   EXPECT_TRUE(lobby().uiPage()->isOpened);
+}
+
+// The host cancels the level for everybody; a guest's cancel takes only the guest out.
+TEST_F(RoomLobbyTest, CancellingTheLevelUndoesEveryReadyButAGuestLeavesInstead) {
+  Gather(GameMode::Party, 2);
+  On(0);
+  Select("SU0000");
+  simulation.Wait(1);
+  On(1);
+  NM::localPlayer()->LobbyReady();
+  int cancels = 0;
+  RoomLobbyPage::OnHostCancelSelectedLevel.Add([&] { ++cancels; });
+  simulation.Wait(1);
+  On(0);
+  ASSERT_EQ(NM::instance->GetLobbyPlayersReadyCount(), 1);
+  lobby().CancelConfirmLevel();
+  simulation.Wait(1);
+  EXPECT_EQ(cancels, 1);
+  OnEach(2, [] { EXPECT_EQ(NM::instance->GetLobbyPlayersReadyCount(), 0); });
+  OnEach(2, [] { EXPECT_TRUE(NM::isInRoom()); });
+
+  On(1);
+  lobby().CancelConfirmLevel();
+  simulation.Wait(3);
+  EXPECT_FALSE(NM::isInRoom());
+  On(0);
+  EXPECT_TRUE(NM::isInRoom());
+  EXPECT_EQ(SeatedCount(), 1);
+}
+
+TEST_F(RoomLobbyTest, AGuestWhoseHostLeavesTheLobbyBecomesItsHost) {
+  Gather(GameMode::Party, 2);
+  On(1);
+  int newHost = 0, closed = 0;
+  lobby().YouAreNewHostEvent.Add([&] { ++newHost; });
+  lobby().KitchenIsClosed.Add([&] { ++closed; });
+  On(0);
+  ASSERT_TRUE(Play("kill"));
+  On(1);
+  ASSERT_TRUE(Eventually([] { return NM::isMaster(); }));
+  simulation.Wait(1);
+  EXPECT_EQ(newHost, 1);
+  EXPECT_EQ(closed, 0);
+  EXPECT_EQ(NM::GetPropertyString(RoomKeys::kDisplayName, ""), LocalSaveLoad::restaurantWithSuffix());
+}
+
+// An idle player is taken out of an online or party lobby 25 s after the level's confirmation came up; a touch gives
+// the full time back.
+TEST_F(RoomLobbyTest, TheIdleCountdownGivesTheFullTimeBackOnATouchAndEndsOutOfTheRoom) {
+  Gather(GameMode::Party, 1);
+  Select("SU0000");
+  TopPanel& bar = *TopPanel::instance;
+  ASSERT_TRUE(Eventually([&] { return bar.afkRunning(); }, 5));
+  simulation.Wait(20.5);
+  EXPECT_EQ(bar.afkTime, 5);
+  EXPECT_TRUE(bar.afkBar->activeSelf());
+  phone().finger.Tap(bar.afkBar->worldRect().center());  // nothing there answers a tap
+  simulation.Wait(1);
+  EXPECT_EQ(bar.afkTime, 24);
+  EXPECT_FALSE(bar.afkBar->activeSelf());
+  EXPECT_TRUE(NM::isInRoom());
+  simulation.Wait(27);
+  EXPECT_FALSE(NM::isInRoom());
+  EXPECT_FALSE(bar.afkRunning());
 }
 
 }  // namespace

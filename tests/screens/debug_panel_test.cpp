@@ -1,5 +1,6 @@
 #include "screens/debug/debug_panel.h"
 #include "economy/currencies/soft_currency.h"
+#include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
@@ -41,7 +42,9 @@ TEST_F(DebugPanelTest, OpensByTenQuickTapsInADevelopmentBuild) {
   ASSERT_TRUE(Taps(1));
   EXPECT_TRUE(Play("wait 0.5 \n expect-no DebugPanel/Header"));
   ASSERT_TRUE(Taps(9));
-  EXPECT_TRUE(Play("until DebugPanel/Header \n tap DebugPanel/Close \n wait 0.5 \n expect-no DebugPanel/Header"));
+  EXPECT_TRUE(
+      Play("until DebugPanel/Header \n expect-log Debug panel Enable! \n tap DebugPanel/Close \n wait 0.5 \n expect-no "
+           "DebugPanel/Header"));
 }
 
 TEST_F(DebugPanelTest, GivesOnlyATypedWholeNumber) {
@@ -116,7 +119,7 @@ TEST_F(ReleaseDebugPanelTest, AReleaseWithoutCheatsHasNoPanel) {
   EXPECT_TRUE(!DebugPanel::instance || !DebugPanel::instance->object().activeInHierarchy());
 }
 
-// The import's error lines.
+// The import's error lines, and the quick login.
 class DebugAidsTest : public DeviceTest {};
 
 TEST_F(DebugAidsTest, ImportErrorsAreListedOneALine) {
@@ -127,6 +130,26 @@ TEST_F(DebugAidsTest, ImportErrorsAreListedOneALine) {
   sync.AddErrorLog("Oven: no such tool");
   sync.AddErrorLog("Row 4");
   EXPECT_EQ(text.text, " - Oven: no such tool\n - Row 4\n");
+}
+
+TEST_F(DebugAidsTest, TheQuickLoginSignsInWithTheTestAccountAsIfTyped) {
+  InputField& email = NewObject("Email").AddComponent<InputField>();
+  InputField& password = NewObject("Password").AddComponent<InputField>();
+  Button& signIn = NewObject("SignIn").AddComponent<Button>();
+  Object& tick = NewObject("Tick");
+  std::string signedInAs;
+  signIn.onClick.Wire([&] { signedInAs = email.text + " " + password.text; });
+  QuarnQuickLogIn& quick = Spawn<QuarnQuickLogIn>([&](QuarnQuickLogIn& made) {
+    made.email = "tester@example.com";
+    made.pw = "secret";
+    made.emailInput = &email;
+    made.pwInput = &password;
+    made.LoginButton = &signIn;
+    made.tick = &tick;
+  });
+  EXPECT_FALSE(tick.activeSelf());
+  quick.QuickLogIn();
+  EXPECT_EQ(signedInAs, "tester@example.com secret");
 }
 
 }  // namespace

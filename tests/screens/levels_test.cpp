@@ -25,7 +25,9 @@
 namespace potluck {
 namespace {
 
-TEST(LevelStars, ShowTheBestForTheHeadCountAndNothingWithoutOne) {
+class LevelStarsTest : public DeviceTest {};
+
+TEST_F(LevelStarsTest, ShowTheBestForTheHeadCountAndNothingWithoutOne) {
   struct Case {
     bool completed;
     std::array<int, LevelData::kPlayerCounts> best;
@@ -39,6 +41,7 @@ TEST(LevelStars, ShowTheBestForTheHeadCountAndNothingWithoutOne) {
       {false, {2, 0, 0, 0, 0, 0}, 1, {true, 2, true}},  // not completed: still new
       {true, {9, 9, 9, 9, 9, 9}, 6, {true, 9, false}},
       {true, {3, 3, 3, 3, 3, 3}, 0, {false, 0, false}},  // no room: leave the marks alone
+      {true, {3, 3, 3, 3, 3, 3}, 7, {false, 0, false}},  // more than a level has results for
   };
   for (const Case& each : cases) {
     LevelData level;
@@ -298,6 +301,37 @@ TEST_F(PartyLevelChoiceTest, AGuestIsToldTheHostChoosesAndThenGetsTheReadyButton
   EXPECT_TRUE(Play("expect Confirm/Enough/Ready \n expect-no Confirm/Exit \n expect-no Confirm/Enough/Play"));
   ASSERT_TRUE(Play("tap Confirm/Enough/Ready \n wait 1"));
   EXPECT_TRUE(Play("expect Confirm/Enough/DoneReady \n expect \"1/2\""));
+}
+
+TEST_F(PartyLevelChoiceTest, TheStarConditionOfAMenuCountsTheBestWithTheHeadCount) {
+  On(0);
+  LevelSlotHolder* tacos = nullptr;
+  for (LevelSlotHolder* holder : FindComponents<LevelSlotHolder>(Search::IncludeInactive)) {
+    if (holder->cuisineData() && holder->cuisineData()->uniqueID == "TA") tacos = holder;
+  }
+  ASSERT_NE(tacos, nullptr);
+  ThemeData& menu = *tacos->cuisineData()->themeDatas[0];
+  ASSERT_TRUE(menu.locked && !menu.forceUnlocked);
+  const UnlockCondition& condition = menu.levelDatas[0].unlockCondition;
+  ThemeData& building = *GM::levelDesignData()->GetLevelDataFromID(condition.levelID)->themeData;
+  std::vector<LevelData*> levels;
+  for (ThemeData* each : building.cuisineData->themeDatas) {
+    for (LevelData& level : each->levelDatas) levels.push_back(&level);
+  }
+  ASSERT_EQ(Count(levels), condition.stars) << "one star a level meets it exactly";
+
+  struct Case {
+    int solo, pair;  // best stars of every level, alone and with two
+    bool lastLevelShort;
+    bool met;
+  };
+  for (const Case& each : {Case{0, 1, false, true}, {0, 1, true, false}, {3, 0, false, false}}) {
+    for (LevelData* level : levels) level->highScores = {each.solo, each.pair, 0, 0, 0, 0};
+    if (each.lastLevelShort) levels.back()->highScores[1] = 0;
+    tacos->SelectDifficulty(0);
+    const RequirmentSlot& stars = *tacos->purchaseTheme->_requirmentSlots[2];
+    EXPECT_EQ(stars.tickIcon->activeSelf(), each.met) << each.solo << " alone, " << each.pair << " with two";
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "economy/cosmetics/selection_bar.h"
 #include "engine/core/scenes.h"
 #include "match/scene_numbers.h"
+#include "screens/levels/level_select_page.h"
+#include "screens/levels/level_slots.h"
 #include "services/save/local_save_load.h"
 #include "support/game_test.h"
 
@@ -42,6 +44,15 @@ class MetaOnboardingTest : public GameTest {
     const Object* finger = Named("Finger", hint);
     ASSERT_TRUE(finger && target) << hint;
     EXPECT_LT(Distance(finger->position(), target->position()), 1) << hint << " is not on " << target->path();
+  }
+
+  // A level slot of the first level page; the pages are made when the level choice first opens.
+  static Object* FirstPageSlot(int index) {
+    const Object* page = Named("LevelSelect");
+    const auto* levels =
+        page ? page->GetComponentInChildren<ThemeLevelSelectBuilder>(Search::IncludeInactive) : nullptr;
+    const LevelSlot* slot = levels ? levels->GetLevelSlotAtIndex(index) : nullptr;
+    return slot ? &slot->object() : nullptr;
   }
 
   // What a first solo match does to the save.
@@ -99,6 +110,25 @@ TEST_F(MetaOnboardingTest, EachModeIsIntroducedOnce) {
   EXPECT_TRUE(player().meta_showedGameModeParty);
   ASSERT_TRUE(Restart());
   EXPECT_TRUE(Play("tap Party \n wait 1 \n expect-no PartyIntro/Panel"));
+}
+
+TEST_F(MetaOnboardingTest, ASecondSoloMatchIsPointedAtTheNextLevel) {
+  StartFirstSoloMatch();
+  ASSERT_TRUE(
+      Play("wait 0.5 \n tap Home/Panel/Safe/Modes/Others/Solo \n wait 3 \n until Next_LevelHint/Finger \n wait 1"));
+  EXPECT_TRUE(player().meta_showedGameModeSolo);
+  ExpectOn("Next_LevelHint", FirstPageSlot(1));
+  EXPECT_FALSE(player().meta_donePlaySolo) << "until a level is played";
+}
+
+TEST_F(MetaOnboardingTest, APracticeRoomOnlinePointsAtTheFirstLevelAndLeavingItLeadsOut) {
+  ASSERT_TRUE(
+      Play("tap Online \n until OnlineIntro/Practise \n tap OnlineIntro/Practise \n until Pick_LevelHint/Finger"));
+  ASSERT_TRUE(Play("wait 1"));
+  ExpectOn("Pick_LevelHint", FirstPageSlot(0));
+  ASSERT_TRUE(Play("tap LevelSelect/Panel/Safe/Header/Back \n wait 2 \n expect-no Pick_LevelHint/Finger"));
+  ASSERT_TRUE(Play("expect RoomBar/Panel \n tap RoomBar/Panel/Safe/Bar/Leave \n tap LeaveKitchen/Leave"));
+  EXPECT_TRUE(Play("until Home/Panel \n wait 1 \n expect-no RoomBar/Panel"));
 }
 
 }  // namespace

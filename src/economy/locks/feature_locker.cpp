@@ -32,7 +32,7 @@ void FeatureLocker::Unlock() {
 void FeatureLocker::UnlockAttempt() {
   if (!locked) return;
   if (isConditionMet()) {
-    SetNotification(true);
+    if (hasCondition()) SetNotification(true);  // news only for what the player had to reach
     Unlock();
   }
   if (FeatureLockManager::instance) FeatureLockManager::instance->SaveLock();
@@ -45,6 +45,11 @@ bool FeatureLocker::isConditionMet() const {
          reaches(LocalSaveLoad::data->softCurrency.coins, unlockCondition.coins) &&
          reaches(experience.playerLevel, unlockCondition.playerLevel) &&
          reaches(experience.totalExp, unlockCondition.reputationLevel);
+}
+
+bool FeatureLocker::hasCondition() const {
+  const UnlockCondition& needs = unlockCondition;
+  return needs.gems != -1 || needs.coins != -1 || needs.playerLevel != -1 || needs.reputationLevel != -1;
 }
 
 void FeatureLocker::RequireMoreEXP() {

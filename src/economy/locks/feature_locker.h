@@ -41,6 +41,7 @@ class FeatureLocker : public Component {
   void Start() override { StartRoutine(RestoreNotification()); }
   Routine RestoreNotification();
   bool isConditionMet() const;
+  bool hasCondition() const;  // a feature open from the start is no news
 
   std::array<bool, 10> showList{};
 };

@@ -122,12 +122,16 @@ void SpecialOffer::InitialiseSpecialOffer(Bundle& bundle, bool /*isEvent*/) {
   SetText(specialOfferName, bundle.locName());
   FillItems();
 
+  // An outfit's offer shows its hair's picture.
+  Show(promotionalImage.obj, false);
   if (bundle.grantCosmeticSet && promotionalImage.image) {
     const ConsumablesDB& catalogue = *DataBase::instance->consumablesDB;
     for (const Bundle::BundleItem& entry : bundle.allBundleItems) {
       if (!entry.item || !entry.item->itemID.starts_with("CP")) continue;
       const Purchasable* coupon = catalogue.returnPurchasable(entry.item->itemID);
-      if (coupon && coupon->PromotionalImage) promotionalImage.image->sprite = coupon->PromotionalImage;
+      if (!coupon || !coupon->PromotionalImage) continue;
+      promotionalImage.image->sprite = coupon->PromotionalImage;
+      Show(promotionalImage.obj, true);
     }
   }
   const auto showCurrency = [](Image* icon, Text* quantity, const Sprite& sprite, int amount) {

@@ -155,9 +155,11 @@ void IapPurchaser::CheckPurchase(const phone::Product& product) {
   cachedProduct = &product;
   Note("Checking purchase...... ID:" + cachedId);
 
-  // A gem pack can be bought again and again; anything else only once.
+  // A gem pack can be bought again and again, and was paid out when it was bought; anything else only once.
   const bool consumable = product.type == phone::ProductType::Consumable;
-  if (!consumable && Contains(Saved().purchasedOfferIds, cachedId)) {
+  if (consumable && restoring_) {
+    Note("Restored a pack that was paid out when it was bought, do nothing");
+  } else if (!consumable && Contains(Saved().purchasedOfferIds, cachedId)) {
     Note("Already purchased, do nothing");
   } else if (!GrantMatchingOffer(cachedId)) {
     GrantMatchingCosmetic(cachedId);
@@ -241,8 +243,10 @@ void IapPurchaser::RestorePurchases() {
                 Device::Current().host().info().operatingSystem);
   }
   Note("RestorePurchases started ...");
-  // What was restored arrives as purchases, and is matched and recorded as they are.
-  TheStore().Restore({this, [](bool succeeded, const std::string&) {
+  // What was restored arrives as purchases, and is matched and recorded as they are, before this answer.
+  restoring_ = true;
+  TheStore().Restore({this, [this](bool succeeded, const std::string&) {
+                        restoring_ = false;
                         Note(
                             Format("RestorePurchases continuing: {}. If no further messages, no purchases available "
                                    "to restore.",

@@ -29,7 +29,8 @@ class IapPurchaser : public Component {
   static inline StaticEvent<phone::PurchaseFailureReason> OnIapFailed;
   static inline StaticEvent<> OnIapSucceed;  // after the bookkeeping
   // Either the item or the bundle is given.
-  static inline StaticEvent<Purchasable*, Bundle*, BundleType, const phone::Product&> OnIapPurchasedAnalytic;
+  using IapAnalyticEvent = StaticEvent<Purchasable*, Bundle*, BundleType, const phone::Product&>;
+  static inline IapAnalyticEvent OnIapPurchasedAnalytic;
   static inline EngagementEvent OnEngagementTriggered;
 
   static constexpr const char* environment = "production";
@@ -71,6 +72,7 @@ class IapPurchaser : public Component {
   BundleType _currentBundleType = BundleType::PROMOTION;
   bool _initializationFailed = false;
   bool initialized_ = false;
+  bool restoring_ = false;  // until the store has sent all that it restores
 };
 
 // The pages that tell of a purchase under way, and of one that failed.

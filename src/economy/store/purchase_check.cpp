@@ -117,6 +117,10 @@ Purchasable* PurchaseCheck::FillHeader(Purchasable* item, CosmeticData* cosmetic
   const Sprite cosmetic = item->GetCosmeticImage();
   const bool expression = item->category == "Expression Cosmetic";
   if (itemImage) itemImage->sprite = expression || !cosmetic ? item->GetImage() : cosmetic;
+  if (itemAmount) {
+    itemAmount->object().SetActive(item->amountSelling >= 2);
+    itemAmount->text = "x" + std::to_string(item->amountSelling);
+  }
   return item;
 }
 
@@ -232,11 +236,18 @@ void PurchaseCheck::AssignBundle(Bundle& bundle) {
   Show(IapUpsell, false);
   for (CostBar* bar : conditionBars) bar->object().SetActive(false);
   if (bundle.iapPurchase) {
-    // The bundle page shows and takes the store's price itself.
     Show(purchasableUI, false);
     Show(free, false);
     SetAllActive(notPurchasableUI, false);
     Show(watchVideoAd, false);
+    if (!bundle.iapProduct) return;
+    if (bundle.iapProduct->iapProductId.empty()) {
+      Log::Error("no product id for this iap, please check both values are not null.");
+      return;
+    }
+    if (!IapPurchaser::instance) return;
+    SetText(IapUpsell.text, IapPurchaser::instance->GetBundlePrice(bundle));
+    Show(IapUpsell, true);
     return;
   }
   if (bundle.purchaseConditions.empty()) {

@@ -66,7 +66,8 @@ class PurchaseCheck : public Component {
   // Set by the scene.
   Ref<Text> itemName, itemDescription;
   Ref<Image> itemImage;
-  std::vector<Ref<CostBar>> conditionBars;                                // at least one
+  Ref<Text> itemAmount;                     // how many one purchase brings, when more than one
+  std::vector<Ref<CostBar>> conditionBars;  // at least one
   Ref<Object> purchasableUI, free, watchVideoAd, tryItButton, iapButton;  // the last four may be absent
   ObjectList notPurchasableUI;
   ObjWithText GemUpsell, CoinUpsell, IapUpsell;

@@ -258,9 +258,9 @@ void LimitedBundleUI::OpenBundlePage(const ActiveBundle& active) {
   Bundle* bundle = active.bundle;
   if (!bundle) return;
   if (purchaseCheck) {
-    Purchasable& price = Purchasable().Copy();
-    price.purchaseConditions = bundle->purchaseConditions;
-    purchaseCheck->AssignUI(&price, nullptr, false);
+    if (!priceItem_) priceItem_ = &Purchasable().Copy();  // lives as long as the device, as the dialog may
+    priceItem_->purchaseConditions = bundle->purchaseConditions;
+    purchaseCheck->AssignUI(priceItem_, nullptr, false);
   }
   SetText(title, bundle->locName());
   if (bundleImage) bundleImage->sprite = bundle->icon;

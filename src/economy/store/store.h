@@ -13,6 +13,7 @@ class Bundle;
 class ConsumableBooster;
 class ConsumablesDB;
 class Image;
+class Purchasable;
 class PurchaseCheck;
 class StoreItem;
 class Text;
@@ -108,6 +109,8 @@ class LimitedBundleUI : public Component {
   void Awake() override;
   void Update() override;
   void FillContents(const Bundle& bundle);
+
+  Purchasable* priceItem_ = nullptr;  // the dialog shows its price rows
 };
 
 // A badge for a limited bundle, until it runs out or is granted.

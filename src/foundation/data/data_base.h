@@ -31,7 +31,9 @@ class GameSetting : public Asset {
  public:
   bool enableCheats = true;
   bool disableVibrationsByDefault = false;
-  FIELDS(enableCheats, disableVibrationsByDefault)
+  // A test account that a development build offers on its login page. Set on a developer's machine only.
+  std::string quickLoginEmail, quickLoginPassword;
+  FIELDS(enableCheats, disableVibrationsByDefault, quickLoginEmail, quickLoginPassword)
 };
 
 // A text file that ships with the game, by its path under Assets/.

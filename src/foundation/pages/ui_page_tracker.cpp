@@ -4,7 +4,9 @@
 #include "engine/ui/input_field.h"
 #include "foundation/pages/ui_page_base.h"
 #include "match/gm.h"
+#include "multiplayer/lobby/room_lobby_page.h"
 #include "multiplayer/lobby/top_panel.h"
+#include "screens/levels/level_select_page.h"
 #include "screens/notices/leave_kitchen_confirmation_ui.h"
 
 namespace potluck {
@@ -39,8 +41,21 @@ void UI_PageTracker::OnBackKey() {
   LeaveKitchenConfirmationUI* question = LeaveKitchenConfirmationUI::instance;
   if (question && IsOpen(question->thisPage)) return question->Confirmed();
   TopPanel* lobby = TopPanel::instance;
-  if (lobby && IsOpen(lobby->thisPage) && !IsOpen(lobby->levelSelectPage)) return lobby->LeaveLobbyPage();
+  if (lobby && IsOpen(lobby->thisPage) && !PageOverTheLobby()) {
+    if (!IsOpen(lobby->levelSelectPage)) return lobby->LeaveLobbyPage();
+    // The kitchen picker is not on the stack: back from it is back to the room, and from the chosen level it is out
+    // of the room, as from the room itself.
+    LevelSelectPage* levels = lobby->levelSelectPage->GetComponent<LevelSelectPage>();
+    if (levels && levels->_selectTheme && levels->_selectTheme->activeSelf()) return levels->Close();
+    if (levels) return lobby->LeaveLobbyPage();
+  }
   if (!IsInMatch() || Count(PagesOpened) > kPagesUnderAMatch) Back();
+}
+
+// Such as the wardrobe opened from the room's bar: the key closes it first.
+bool UI_PageTracker::PageOverTheLobby() {
+  const UI_PageBase* top = LiveTop();
+  return IsOpen(top) && !top->cannotClose && !top->GetComponent<RoomLobbyPage>();
 }
 
 void UI_PageTracker::Back() {

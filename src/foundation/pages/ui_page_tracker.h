@@ -25,6 +25,7 @@ class UI_PageTracker : public Component {
   void Awake() override;
   void Update() override;
   void OnBackKey();
+  bool PageOverTheLobby();
   void Track(UI_PageBase& page, bool track);
   UI_PageBase* LiveTop();
   UI_PageBase* CloseTop();

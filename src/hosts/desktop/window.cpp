@@ -25,7 +25,15 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_DOWN, Key::Down},
 };
 
-// SDL falls back on drivers that show nothing.
+// SDL falls back on drivers that show nothing, and its drivers print complaints of their own when they find no
+// display, so one that the environment does not name is not tried.
+bool NamesDisplay() {
+#ifdef __linux__
+  return SDL_getenv("SDL_VIDEODRIVER") || SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+#else
+  return true;
+#endif
+}
 bool HasDisplay() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
@@ -36,7 +44,7 @@ bool HasDisplay() {
 Window::Window() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_Rect desktop{0, 0, 1920, 1080};
-  if (SDL_Init(SDL_INIT_VIDEO) != 0 || !HasDisplay()) {
+  if (!NamesDisplay() || SDL_Init(SDL_INIT_VIDEO) != 0 || !HasDisplay()) {
     problem_ = "there is no display to open a window on";
     displayMissing_ = true;
     return;

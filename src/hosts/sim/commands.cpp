@@ -136,7 +136,8 @@ constexpr Command kCommands[] = {
     {"shot FILE...", RunningPhone, Shot},
     {"log", AnyPhone, PrintLog},
     {"expect TARGET [\"TEXT\"]", RunningPhone, Expect},
-    {"expect-no TARGET", RunningPhone, ExpectNo},
+    {"expect-as PHONE TARGET", RunningPhone, ExpectAs},
+    {"expect-no TARGET [\"TEXT\"]", RunningPhone, ExpectNo},
     {"expect-log TEXT...", AnyPhone, ExpectLog},
     {"expect-no-errors", Nothing, ExpectNoErrors},
 

@@ -17,6 +17,7 @@ Failure Back(const Call& call);
 Failure WaitFor(const Call& call);
 Failure WaitForNo(const Call& call);
 Failure Expect(const Call& call);
+Failure ExpectAs(const Call& call);
 Failure ExpectNo(const Call& call);
 
 // The backend and the phone's services: service_commands.cpp.

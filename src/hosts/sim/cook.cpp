@@ -28,6 +28,7 @@ constexpr float kRestTime = 0.12f;   // after each gesture: five taps a second
 constexpr float kDragTime = 0.3f;
 constexpr float kReadingTime = 0.6f;
 constexpr float kPatience = 1.5f;  // for the table to slide, or the server to answer
+constexpr float kIdleTap = 15;     // with nothing to do, a person still touches the table now and then
 constexpr float kLongestHold = 15;
 
 constexpr float kEdgeInset = 30;  // how near the screen's edge a drag goes; that slides a wide table
@@ -85,12 +86,14 @@ class Cook final : public Player {
     const LevelController* board = LevelController::instance;
     if (hasBegun_ && MatchIsOver(board)) return false;
     if (!board || !board->currentLevel || !GM::IsKitchenOpen() || MatchIsPaused()) return true;
-    hasBegun_ = true;
+    if (!std::exchange(hasBegun_, true)) lastTouch_ = Time::RealNow();
 
     if (Object* button = ButtonToPress()) {
       if (ReachFor(finger, *button, kReadingTime)) Tap(finger, *button);
     } else if (const CookMove move = GM::IsState(GM::GameState::LevelPlaying) ? PlanNextMove() : CookMove{}) {
       if (ReachFor(finger, move.slot->object(), kReachTime)) Perform(finger, move);
+    } else if (SlotUI* empty = Time::RealNow() - lastTouch_ > kIdleTap ? EmptySlot(*board) : nullptr) {
+      Tap(finger, empty->object());
     } else {
       finger.Rest(kRestTime);
     }
@@ -124,9 +127,18 @@ class Cook final : public Player {
     return true;
   }
 
-  void Tap(Finger& finger, const Object& target) const {
+  void Tap(Finger& finger, const Object& target) {
     finger.Tap(CentreOf(target));
     finger.Rest(kRestTime / speed_);
+    lastTouch_ = Time::RealNow();
+  }
+
+  static SlotUI* EmptySlot(const LevelController& board) {
+    if (!board.localTable) return nullptr;
+    for (const Ref<SlotUI>& slot : board.localTable->GetSlots()) {
+      if (slot && slot->isEmpty() && WithinReach(slot->object())) return slot.get();
+    }
+    return nullptr;
   }
 
   // At a crate it sees what has come up before it taps again.
@@ -138,6 +150,7 @@ class Cook final : public Player {
 
   void HoldUntilDone(Finger& finger, Ref<SlotUI> slot) {
     finger.Press(CentreOf(slot->object()));
+    lastTouch_ = Time::RealNow();
     Await(kLongestHold, [slot](Finger&) {
       const ToolFuction* tool = ToolIn(slot);
       return !tool || !tool->hasWork() || tool->progress() >= tool->transformRequirement;
@@ -151,6 +164,7 @@ class Cook final : public Player {
       return Vec2{std::clamp(centre.x, kEdgeInset, Screen::Canvas().max.x - kEdgeInset), centre.y};
     };
     finger.Press(from);
+    lastTouch_ = Time::RealNow();
     finger.MoveTo(nearest(), kDragTime / speed_);
     Await(kPatience, [=](Finger& dragging) {
       if (!target) return true;
@@ -174,6 +188,7 @@ class Cook final : public Player {
 
   const float speed_;
   bool hasBegun_ = false;
+  float lastTouch_ = 0;  // real seconds
   Ref<Object> fingerOver_;
 
   // A gesture whose end depends on what happens.

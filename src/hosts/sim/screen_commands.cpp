@@ -1,3 +1,5 @@
+#include <variant>
+
 #include "engine/ui/button.h"
 #include "hosts/sim/commands.h"
 #include "hosts/sim/sight.h"
@@ -102,18 +104,21 @@ Failure Type(const Call& call) {
   return Settle(call);
 }
 
-Failure TypeFrom(const Call& call) {
-  const Phone* other = call.simulation.Find(call.words[0]);
-  if (!other || !other->running()) return call.words[0] + " is not running";
-  std::string text;
-  {
-    const Device::Scope scope(other->device());
-    for (const VisibleObject& match : FindTarget(call.words[1])) {
-      if (text.empty()) text = match.text;
-    }
+// What another phone shows at a target, or why it shows nothing there.
+std::variant<std::string, Failure> TextOn(const Call& call, std::string_view phone, std::string_view target) {
+  const Phone* other = call.simulation.Find(phone);
+  if (!other || !other->running()) return Failure(std::string(phone) + " is not running");
+  const Device::Scope scope(other->device());
+  for (const VisibleObject& match : FindTarget(target)) {
+    if (!match.text.empty()) return match.text;
   }
-  if (text.empty()) return Format("{} shows no text at {}", other->name, call.words[1]);
-  Input::PushText(text);
+  return Failure(Format("{} shows no text at {}", other->name, target));
+}
+
+Failure TypeFrom(const Call& call) {
+  const auto text = TextOn(call, call.words[0], call.words[1]);
+  if (const auto* failure = std::get_if<Failure>(&text)) return *failure;
+  Input::PushText(std::get<std::string>(text));
   return Settle(call);
 }
 
@@ -133,6 +138,20 @@ Failure Expect(const Call& call) {
   return std::ranges::any_of(matches, says) ? Failure() : Format("it says \"{}\"", matches.front().text);
 }
 
-Failure ExpectNo(const Call& call) { return Shown(call, call.words[0]) ? "it is on the screen" : Failure(); }
+Failure ExpectAs(const Call& call) {
+  const auto text = TextOn(call, call.words[0], call.words[1]);
+  if (const auto* failure = std::get_if<Failure>(&text)) return *failure;
+  const std::vector<VisibleObject> matches = FindTarget(call.words[1]);
+  if (matches.empty()) return "not on the screen";
+  const auto same = [&](const VisibleObject& match) { return match.text == std::get<std::string>(text); };
+  if (std::ranges::any_of(matches, same)) return {};
+  return Format("it says \"{}\", and {} \"{}\"", matches.front().text, call.words[0], std::get<std::string>(text));
+}
+
+Failure ExpectNo(const Call& call) {
+  if (call.words.size() == 1) return Shown(call, call.words[0]) ? "it is on the screen" : Failure();
+  const auto says = [&](const VisibleObject& match) { return Format("\"{}\"", match.text) == call.words[1]; };
+  return std::ranges::any_of(FindTarget(call.words[0]), says) ? Format("it says {}", call.words[1]) : Failure();
+}
 
 }  // namespace potluck::sim

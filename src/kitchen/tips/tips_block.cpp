@@ -24,7 +24,14 @@ void TipsDatasOutput::ApplyComponents(const std::vector<TipsDataInput>& datas) {
   }
 }
 
-UI_PageBase* TipsBlock::Panel() const { return GetComponent<UI_PageBase>(); }
+void TipsBlock::AssignPanel() {
+  if (!panel_) panel_ = GetComponent<UI_PageBase>();
+}
+
+UI_PageBase* TipsBlock::Panel() {
+  AssignPanel();
+  return panel_;
+}
 
 TipsStats& TipsBlock::stats() {
   if (tipsID.empty()) return (*statsOfTipsWithoutID)[object().name];

@@ -39,7 +39,8 @@ class TipsBlock : public Component {
   void ShowPanel(const std::string& levelUniqueID);
   void HidePanel();  // every close control must call this
 
-  UI_PageBase* Panel() const;
+  void AssignPanel();  // the page on this object, unless one is set
+  UI_PageBase* Panel();
   TipsStats& stats();  // shared by all tips with its id; do not keep it
 
   bool showing = false;
@@ -54,6 +55,9 @@ class TipsBlock : public Component {
   bool isVideoTips = false;
   int minimumRAM = 1024;  // megabytes; a video needs more than this
   std::vector<TipsDatasOutput> Components;
+
+ private:
+  Ref<UI_PageBase> panel_;
 };
 
 }  // namespace potluck

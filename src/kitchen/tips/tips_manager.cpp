@@ -24,11 +24,11 @@ struct Trigger {
 };
 
 const Trigger kTriggers[] = {
-    {LevelEvents::OnSentToSelf, &TipsManager::sendSelf, "Send Self"},
-    {LevelEvents::OnTargetTableFull, &TipsManager::sendFull, "Send Full"},
-    {LevelEvents::OnRecievedFull, &TipsManager::counterFull, "Recive Full"},
-    {LevelEvents::OnAutoSend, &TipsManager::sendRecipeFaster, "Auto Send"},
-    {LevelEvents::OnActionInPrep, &TipsManager::pressReady, "Put Food In Prep"},
+    {LevelEvents::OnSentToSelf, &TipsManager::sendSelf, "Tips Manager :: Send Self"},
+    {LevelEvents::OnTargetTableFull, &TipsManager::sendFull, "Tips Manager :: Send Full"},
+    {LevelEvents::OnRecievedFull, &TipsManager::counterFull, "Tips Manager :: Recive Full"},
+    {LevelEvents::OnAutoSend, &TipsManager::sendRecipeFaster, "Tips Manager :: Auto Send"},
+    {LevelEvents::OnActionInPrep, &TipsManager::pressReady, "Tips Manager :: Put Food In Prep"},
 };
 
 constexpr std::pair<std::string_view, Template TipsManager::*> kToolTips[] = {
@@ -51,7 +51,10 @@ void TipsManager::OnEnable() {
   if (!instance) instance = this;
   HideAllPanel();
   LevelEvents::OnGamePrep.Add(this, &TipsManager::OnGamePrep);
-  LevelEvents::OnScoreBoard.Add(this, &TipsManager::HideAllPanel);
+  LevelEvents::OnScoreBoard.Add(this, [this] {
+    if (debuging) Log::Info("Hide all panel");
+    HideAllPanel();
+  });
   for (const Trigger& trigger : kTriggers) {
     trigger.event.Add(this, [this, &trigger] {
       Trace(trigger.trace);
@@ -71,7 +74,7 @@ void TipsManager::OnGamePrep() {
   const LevelData* level = SelectedLevel();
   if (!level) return;
   const auto request = [this](const TipsGamemode& ofMode, const std::vector<Template>& ofLevel) {
-    Trace(Format("Adding {} Mode", NameOf(PhotonNetworkManager::CurrentMode())));
+    Trace(Format("Tips Manager :: Adding {} Mode", NameOf(PhotonNetworkManager::CurrentMode())));
     SpawnToTipsManager(ofMode.onPreparation);
     SpawnToTipsManager(ofLevel);
   };
@@ -120,17 +123,17 @@ void TipsManager::ShowTips(TipsBlock& block, const std::vector<TipsDataInput>& d
 
 bool TipsManager::AddToOrder(TipsBlock& block) {
   if (HasTipLike(coolDownList, block)) {
-    Trace("This TipsBlock is on cooldown: " + block.object().name);
+    Trace("Tips Manager :: This TipsBlock is on cooldown: " + block.object().name);
     return false;
   }
   if (HasTipLike(showingOrder, block)) {
-    Trace("Already have this in Showing Order: " + block.object().name);
+    Trace("Tips Manager :: Already have this in Showing Order: " + block.object().name);
     return false;
   }
   block.inOrder = true;
   showingOrder.emplace_back(block);
   coolDownList.emplace_back(block);
-  Trace("Added to order");
+  Trace("Tips Manager :: Added to order");
   return true;
 }
 
@@ -141,7 +144,7 @@ void TipsManager::Update() {
   SetActive(overlay, !showingOrder.empty());
   if (showingOrder.empty()) {
     if (!std::exchange(wasSomeTip, false)) return;
-    Trace("On tip end delegate");
+    Trace("Tips Manager :: On tip end delegate");
     return OnTipsEnd();
   }
   wasSomeTip = true;
@@ -166,14 +169,13 @@ void TipsManager::AdvanceQueue(const std::string& levelID) {
 }
 
 void TipsManager::HideAllPanel() {
-  if (debuging) Log::Info("Hide all panel");
   for (TipsBlock* tip : std::exchange(showingOrder, {})) {
     if (tip) tip->HidePanel();
   }
 }
 
 void TipsManager::Trace(std::string_view line) const {
-  if (debuging) Log::Info("Tips Manager :: {}", line);
+  if (debuging) Log::Info("{}", line);
 }
 
 }  // namespace potluck

@@ -19,7 +19,8 @@ class TipsManager : public Component {
   };
 
   static inline Instance<TipsManager> instance;
-  static inline StaticEvent<> OnTipsEnd;  // the queue has run empty
+  using noArgs = StaticEvent<>;
+  static inline noArgs OnTipsEnd;  // the queue has run empty
 
   // Each queues a copy of the template if its rules allow. An unset template is skipped.
   void SpawnToTipsManager(const Template& tip, const std::vector<TipsDataInput>& datas = {});

@@ -156,6 +156,8 @@ bool ChefMind::TrySendIngredient(int id, int seat) {
     if (!feelsLikeIt || ingredient->progressFloat != 0) return false;
   }
   if (!HasWaited(counterIngredientSend, ingredientSendInterval)) return false;
+  // A tap on the crate would change what it holds before the pass is answered, and the pass would be refused.
+  if (performingTool && ingredient->slot == performingTool->slot) performingTool = nullptr;
   DragToAvatar(*ingredient, seat);
   return true;
 }

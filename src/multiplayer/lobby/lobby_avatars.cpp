@@ -22,6 +22,8 @@ void CurtainAvatar::Update() {
   if (!thisPlayer) return;
   if (nameTxt && nameTxt->text != thisPlayer->thisPlayerName) nameTxt->SetPlainText(thisPlayer->thisPlayerName);
   if (imageController && cosDB) imageController->ApplyCharacter(cosDB->OutFitOf(*thisPlayer));
+  // A guest learns who hosts from the stream, after the join that linked the card.
+  if (hostIcon && hostIcon->activeSelf() != thisPlayer->isHost) hostIcon->SetActive(thisPlayer->isHost);
 }
 
 void LocalRoomAvatarsHolder::Awake() {

@@ -45,6 +45,8 @@ void TopPanel::Awake() {
   GameControllerBase::PlayerAbortGame.Add(this, &TopPanel::ControllerBase_PlayerAbortGame);
   LeaveKitchenConfirmationUI::OnOnlineModeExit.Add(this, &TopPanel::ConfirmedLeaveLobby);
   MultiplayerJoinRoomBase::OnCancelMatchMaking.Add(this, &TopPanel::ConfirmedLeaveLobby);
+  // The lobby's countdown has no business in the match that the lobby starts.
+  RoomLobbyPage::OnAllPlayerReadyLobby.Add(this, &TopPanel::StopAFK);
 }
 
 void TopPanel::OnDestroy() {

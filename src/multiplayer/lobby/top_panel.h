@@ -83,7 +83,7 @@ class SoloTopPanel : public Component {
   // Set by the scene.
   bool roomLobby = false;
   std::vector<PlayerPanel> playerPanels;
-  Ref<Text> playerName, restaurantText, kitchenNameText;
+  Ref<Text> restaurantText, kitchenNameText;
   Ref<Object> roomIdHolder;
   Ref<Object> botButton, botYes, botNo;
   Ref<RoomLobbyPage> roomLobbyPage;

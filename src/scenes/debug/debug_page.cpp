@@ -173,6 +173,9 @@ void BuildDebugPanel(MainScene& scene) {
 
   Node sheet = root.Child("DebugPanel").Hidden();
   panel.panel = sheet;
+  auto& note = sheet.Add<DebugScript>();  // so that a tester's log shows when the cheats were at hand
+  note.onEnable_onDisable = true;
+  note.debug_text = "Debug panel";
   kit::Wall(sheet);
   Node safe = sheet.SafeChild().AsColumn(kit::kGap).Padding(kit::kMargin);
   Node header = safe.Row("Header", kit::kGap).Height(kit::kTouchSize);

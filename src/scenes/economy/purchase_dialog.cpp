@@ -40,7 +40,10 @@ void BuildPurchaseDialog(MainScene& scene) {
   const Callback<> close = kit::GoBack();  // it is on the back stack
 
   Node header = kit::Tile(dialog.body, "Header").AsRow(kit::kGap).Padding(24);
-  check.itemImage = kit::Bob(header.Picture("Picture").Size(220));
+  Node picture = header.Child("Picture").Size(220);
+  check.itemImage = kit::Bob(picture.Picture("Image"));
+  check.itemAmount =
+      kit::Outlined(picture, "Amount", "", kit::kBodyText).OneLine().Size(160, 70).At(kBottomRight, {20, -10});
   Node words = header.Column("Words", 8).Grow();
   check.itemName = kit::Heading(words, "Name").Align(kLeft);
   check.itemDescription = kit::Caption(words, "Description").Align(kLeft);

@@ -1,11 +1,15 @@
+#include "economy/cosmetics/character_customisation_panel.h"
 #include "economy/locks/feature_locker.h"
 #include "economy/shop/medal_offer.h"
+#include "economy/shop/offer_alert.h"
 #include "economy/shop/promotion.h"
 #include "economy/shop/shop.h"
+#include "economy/shop/shop_db.h"
 #include "economy/shop/shop_refresh_manager.h"
 #include "economy/shop/singular_booster.h"
 #include "economy/shop/special_offer.h"
 #include "engine/ui/scroll_view.h"
+#include "foundation/data/data_base.h"
 #include "scenes/economy/avatar.h"
 #include "scenes/economy/economy_pages.h"
 #include "scenes/economy/feature_locks.h"
@@ -164,9 +168,8 @@ Node BuildOfferSection(Node list, Shop& shop, ShopRefreshManager& clock) {
   return holder;
 }
 
-void BuildPromotionSection(Node list, Shop& shop, ShopRefreshManager& clock) {
+void BuildPromotionSection(Node list, Shop& shop) {
   Node section = Section(list, "Deals", Term("Shop/Deals"));
-  clock.promotionsCountdown = kit::Caption(section, "Refresh").OneLine().Align(kLeft);
   shop.promotionsHolder = section.Column("Holder", kit::kGap);
   Node none = kit::Tile(section, "NoDeals").Padding(28).Hidden();
   kit::Body(none, "Note", Term("Shop/No_Deals"));
@@ -192,6 +195,36 @@ void DefineTemplates(Shop& shop) {
   shop.medalOfferTemplate = DefineTemplate("Shop/Gems", BuildMedalOfferTile);
 }
 
+// A copy of the offer's countdown over the home screen's shop button. The clock shows and hides the pill, two levels
+// above the text.
+void BuildHomeCountdown(const MainScene& scene, ShopRefreshManager& clock) {
+  Object* button = scene.home->Find("Home/Panel/Safe/Menu/Shop");
+  if (!button) return Log::Warning("The home screen has no shop button for the offer's countdown");
+  Node pill = kit::Pill(*button, "OfferCountdown", kit::kYellow).Floating().Size(210, 52).At(kTop, {-16, 4});
+  Node row = pill.Row("Row", 6).IgnoresPointer();
+  clock.promotionsCountdownHome = kit::Caption(row, "Time").OneLine().Tint(kit::kInk);
+}
+
+// Badges in the wardrobe for the offers of outfits, each shown while its offer is on. A tap goes to the shop.
+void BuildWardrobeOfferAlerts(const MainScene& scene, UI_PageBase& shopPage) {
+  auto* wardrobe = scene.Find<CharacterCustomisationPanel>();
+  Object* mirror = wardrobe ? wardrobe->object().FindDescendant("Mirror") : nullptr;
+  if (!mirror) return Log::Warning("The wardrobe has no mirror for the offers of outfits");
+  const ShopDB& catalogue = *DataBase::instance->shopDB;
+  for (const auto* offers : {&catalogue.eventOffers, &catalogue.specialOffers}) {
+    for (const ShopItem& offer : *offers) {
+      if (!offer.isCosmeticSet) continue;
+      Node badge = kit::Pill(*mirror, offer.bundleId, kit::kYellow).Floating().Size(300, 72).At(kTop, {0, -16});
+      badge.Hidden().OnClick(shopPage, &UI_PageBase::OpenPage);
+      auto& alert = badge.Add<OfferAlert>();
+      alert.id = offer.bundleId;
+      kit::Icon(badge, "Gift", "Items/gift#9a62d8", 52);
+      alert.timer = kit::Caption(badge, "Time").OneLine().Tint(kit::kInk);
+      wardrobe->offerAlerts.push_back(alert);
+    }
+  }
+}
+
 }  // namespace
 
 void BuildShop(MainScene& scene) {
@@ -205,10 +238,12 @@ void BuildShop(MainScene& scene) {
   Node list = sheet.body.ScrollColumn("List", 40);
   shop.scroller = list.Parent().Get<ScrollView>();
   sheet.page.OpenPageEvent.Wire(shop.scroller, &ScrollView::SetVerticalNormalizedPosition, 1.f);
+  // Store prices are known only once the store has answered, which may be after the shop was first drawn.
+  sheet.page.OpenPageEvent.Wire(shop, &Shop::UpdateShop);
   sheet.page.OpenPageEvent.Wire(shop, &Shop::ImpressionsAll);
 
   BuildOfferSection(list, shop, clock);
-  BuildPromotionSection(list, shop, clock);
+  BuildPromotionSection(list, shop);
   shop.singularBoostersHolder =
       Section(list, "Boosters", Term("Shop/Boosters")).Grid("Holder", 3, {kTileWidth, 380}, kit::kGap).HugHeight();
   shop.medalOffersHolder =
@@ -218,13 +253,17 @@ void BuildShop(MainScene& scene) {
       kit::IconButton(sheet.title.Parent(), "StoreButton", "shop", kit::Secondary).At(kRight, {-kit::kMargin, 0});
 
   Node freeMark = kit::Pulse(kit::Pill(sheet.body, "FreeMark", kit::kYellow).Floating().Size(420, 90).At(kBottom));
-  kit::Icon(freeMark, "Gift", "Items/gift", 64);
+  kit::Icon(freeMark, "Gift", "Items/gift#f2553d", 64);
   kit::Body(freeMark, "Note", Term("Shop/Free_Below")).OneLine();
   freeMark.OnClick(shop.scroller, &ScrollView::SetVerticalNormalizedPosition, 0.f);
   shop.freeMark = freeMark;
 
   BuildShopPages(scene, more);
-  scene.WhenBuilt([&scene, &clock] { clock.storeLocker = FindFeatureLocker(scene, Feature::Shop); });
+  scene.WhenBuilt([&scene, &clock] {
+    clock.storeLocker = FindFeatureLocker(scene, Feature::Shop);
+    BuildHomeCountdown(scene, clock);
+  });
+  scene.WhenBuilt([&scene, &page = sheet.page] { BuildWardrobeOfferAlerts(scene, page); });
 }
 
 }  // namespace potluck::scenes

@@ -1,10 +1,10 @@
 #include "economy/store/confirm_purchase_pack.h"
 #include "economy/store/iap_purchaser.h"
+#include "economy/store/purchase_check.h"
 #include "economy/store/store.h"
 #include "economy/store/store_item.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/data/data_base.h"
-#include "economy/store/purchase_check.h"
 #include "scenes/economy/avatar.h"
 #include "scenes/economy/market_pages.h"
 #include "scenes/economy/shop_pages.h"
@@ -154,7 +154,7 @@ void BuildPartyPack(MainScene& scene) {
   for (int group = 0; group < 5; ++group) {
     Node line = lines.Row(Format("Cuisine{}", group), 16).Height(64);
     Node tick = kit::Icon(line, "Tick", "check", 56);
-    Node count = kit::Body(line, "Count", Term("Shop/Party_Levels")).OneLine().Width(260).Grow(0);
+    Node count = kit::Heading(line, "Count", Term("Shop/Party_Levels")).OneLine().Width(120).Grow(0);
     Node theme = kit::Body(line, "Theme", Term("Shop/Party_Theme")).OneLine().Align(kLeft).Grow();
     pack->holders.push_back({.levelCount = count, .description = theme, .tick = tick});
   }
@@ -223,6 +223,9 @@ void BuildStore(MainScene& scene, Node storeButton) {
   store.hardCurrencyParent = Shelf(list, "Gems", Term("Shop/Gems"));
   store.consumableBoosterParent = Shelf(list, "Boosters", Term("Shop/Boosters"));
   store.upgradeComponentParent = Shelf(list, "Components", Term("Shop/Components"));
+  kit::WithIcon(kit::Button(list, "Restore", kit::Quiet, Term("Shop/Restore")), "refresh").OnClick([] {
+    if (IapPurchaser::instance) IapPurchaser::instance->RestorePurchases();
+  });
 }
 
 void BuildUpsell(MainScene& scene) {

@@ -13,6 +13,9 @@ namespace potluck::scenes {
 namespace {
 
 constexpr float kToastSeconds = 3.5f;
+// Over the kitchen and its results, under the match's own dialogs: a player who comes back to a paused match must
+// reach its Resume button.
+constexpr int kTipsLayer = 58;
 
 // A tip's title and text are the terms "Kitchen/Tip_<name>_Title" and "..._Text".
 struct Lesson {
@@ -196,7 +199,7 @@ void DefineTipTemplates() {
 }
 
 TipsPanel& BuildTips(Node parent, Bin& bin) {
-  Node root = parent.Child("Tips").Layer(kit::kPopupLayer - 1);
+  Node root = parent.Child("Tips").Layer(kTipsLayer);
   auto& tips = root.Add<TipsManager>();
   tips.overlay = root.Box("Overlay", kit::kShade.WithAlpha(0.1f)).Inset(-400).Hidden();
   tips.tipsPanelHolder = root.Child("Queue");

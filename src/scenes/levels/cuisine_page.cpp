@@ -189,7 +189,9 @@ void BuildCuisinePage(Object& root) {
   auto& holder = page.Add<LevelSlotHolder>();
   Node column = page.Column("Column", kit::kGap).Inset(36, 14, 36, 0);
   BuildTabs(column, holder);
-  holder.themeLevelNameText.push_back(kit::Outlined(column, "Menu", "", kit::kTitleText).OneLine().Height(80));
+  Node menu = column.Child("Menu").Height(80);
+  holder.themeLevelNameText.push_back(kit::Outlined(menu, "Name", "", kit::kTitleText).OneLine().Inset({140, 0}));
+  holder._exitButton = kit::IconButton(menu, "Exit", "close").Floating().CenterAt(kRight, {-60, 0});
   // Three levels, or the unlock panel in their place; at least as high as the panel.
   Node area = column.Column("Area").Grow().MinSize(0, 740).Align(kTop);
   BuildUnlockPanel(area, holder);

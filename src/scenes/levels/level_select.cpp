@@ -2,6 +2,8 @@
 #include "engine/ui/snap_scroller.h"
 #include "foundation/data/theme_data.h"
 #include "foundation/pages/ui_controller_check_involk.h"
+#include "foundation/switches/game_object_events.h"
+#include "multiplayer/lobby/lobby_avatars.h"
 #include "multiplayer/lobby/room_lobby_page.h"
 #include "multiplayer/manager/photon_network_manager.h"
 #include "scenes/economy/economy_pages.h"
@@ -214,20 +216,35 @@ void BuildUnlockPopups(Node parent) {
 
 void BuildLevelSelect(MainScene& scene) {
   auto sheet = kit::Sheet(scene.lobby, "LevelSelect", Term("Levels/Title"));
-  // It opens before the room's lobby and closes with it, so the back key takes the player out through the lobby.
+  // It opens before the room's lobby and closes with it, so it stays off the back stack. Its arrow, the back key and
+  // each cuisine page's exit close it, back to the room.
   sheet.page.trackForBack = false;
   auto& page = sheet.root.Add<LevelSelectPage>();
   page._controllerCheckInvolk = Involker(sheet.root, sheet.page, sheet.controller);
+  if (Object* arrow = sheet.panel->Find("Safe/Header/Back")) {
+    Node header = *arrow->parent();
+    arrow->Destroy();
+    kit::IconButton(header, "Back", "back").At(kLeft, {kit::kMargin, 0}).OnClick(page, &LevelSelectPage::Close);
+  }
 
   Node select = sheet.body.Column("SelectTheme", kit::kGap).Grow().Hidden();
+  select.Box("Floor", kit::kSand).Floating().Inset(-kit::kMargin, 0, -kit::kMargin, -kit::kGap);
   page._selectTheme = select;
+  // Once the host has chosen, the content stays open without its buildings: the sheet's wall, floor and header go
+  // with them, so the room's chefs show behind the chosen level.
+  auto& chrome = select.Add<GameObjectEvents>();
+  for (Object* part : {sheet.panel->Find("Wall"), sheet.panel->Find("Safe/Floor"), sheet.panel->Find("Safe/Header")}) {
+    if (!part) continue;
+    chrome.onEnable.Wire(*part, &Object::SetActive, true);
+    chrome.onDisable.Wire(*part, &Object::SetActive, false);
+  }
   EventSelectButton& toEvent = BuildBuildingRow(select, page);
   LobbyCuisineMission& cuisineMission = BuildCuisineMission(select);
   ThemeLevelSelectBuilder& levels = BuildLevelPages(select, sheet.page);
   auto& buildings = *select->GetComponentInChildren<ThemeHousesBuilder>(Search::IncludeInactive);
-  // The two rows turn together.
-  buildings.BuildingSN->onPageChanged.Wire(levels.LevelSN.get(), &SnapScroller::ChangePage);
-  levels.LevelSN->onPageChanged.Wire(buildings.BuildingSN.get(), &SnapScroller::ChangePage);
+  auto& link = select.Add<ScrollingLinkController>();  // the two rows turn together
+  link.BuildingSN = buildings.BuildingSN;
+  link.LevelSN = levels.LevelSN;
 
   auto chosen = kit::Page(scene.lobby, "ChosenLevel", PanelMotion::Fade);
   page._overlayControllerCheckInvolk = Involker(chosen.root, chosen.page, chosen.controller);

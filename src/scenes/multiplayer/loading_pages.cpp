@@ -19,6 +19,13 @@ kit::PageOf<UI_PageBase> LoadingPage(Node parent, const char* name) {
   return page;
 }
 
+Node NoConnection(Node parent) {
+  Node marker = kit::Pill(parent, "NoConnection", kit::kSand).Hidden();
+  kit::Icon(marker, "Icon", "globe", 60);
+  kit::Body(marker, "Text", Term("Loading/No_Connection")).OneLine();
+  return marker;
+}
+
 Node CenterCard(const kit::PageParts& page) {
   return kit::Card(page.body, "Card").Width(kCardWidth).Gap(32).Padding(56).CenterAt(kCenter);
 }
@@ -46,6 +53,13 @@ UI_PageBase& BuildLobbyLoading(Node parent, LoadingCanvas& canvas) {
   kit::Heading(guest, "Text", Term("Loading/Joining"));
   kit::Button(guest, "Leave", kit::Quiet, Term("Common/Leave")).OnClick(canvas, &LoadingCanvas::AbortGuest);
 
+  // A join or a host waits for the connection to come back, and says so.
+  auto& signals = page.panel.Add<LoadingGameUI>();
+  Node offline = NoConnection(card);
+  offline->SetAsFirstSibling();
+  signals.noConnection = offline;
+  page.page.OpenPageEvent.Wire(signals, &LoadingGameUI::StartLoadingBar);
+
   return page.page;
 }
 
@@ -70,15 +84,12 @@ UI_PageBase& BuildMatchLoading(Node parent, LoadingCanvas& canvas) {
   tips.tipTitleText = kit::Caption(tip, "Title", Term("Tips/Title"));
   tips.tipText = kit::Body(tip, "Text");
 
-  Node signals = card.Row("Signals", kit::kGap).Height(88);
+  Node signals = card.Row("Signals", kit::kGap);
   Node poor = kit::Pill(signals, "PoorConnection", kit::kSand).Hidden();
   kit::Icon(poor, "Icon", "warning", 60);
   kit::Body(poor, "Text", Term("Loading/Poor_Connection")).OneLine();
   content.poorConnection = poor;
-  Node none = kit::Pill(signals, "NoConnection", kit::kSand).Hidden();
-  kit::Icon(none, "Icon", "globe", 60);
-  kit::Body(none, "Text", Term("Loading/No_Connection")).OneLine();
-  content.noConnection = none;
+  content.noConnection = NoConnection(signals);
 
   Node leave = kit::Button(card, "Leave", kit::Quiet, Term("Common/Leave"));
   Node leaving = kit::Caption(card, "Leaving", Term("Loading/Leaving")).Hidden();

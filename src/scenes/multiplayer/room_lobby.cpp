@@ -49,14 +49,20 @@ TopPanel& BuildRoomBar(MainScene& scene) {
   strip.Height(kBarHeight).At(kTop, {0, -kit::kTopBarHeight});
   kit::IconButton(strip, "Leave", "back").Size(kit::kTouchSize).OnClick(panel, &TopPanel::LeaveLobbyPage);
   Node names = strip.Column("Names", 0).Grow().Align(kLeft);
-  bar.kitchenNameText = kit::Heading(names, "Kitchen").PlainText().OneLine().Height(66);
+  bar.kitchenNameText = kit::Heading(names, "Kitchen")
+                            .PlainText()
+                            .OneLine()
+                            .Height(66)
+                            .OnClick(bar, &SoloTopPanel::OpenRestaurantNameSetting);
   BuildSeatPips(names, bar);
 
   Node code = kit::Tile(strip, "Code").Padding({20, 8}).Hidden();
   kit::Caption(code, "Title", LobbyTerm("Code")).OneLine();
   bar.restaurantText = kit::Heading(code, "Name").PlainText().OneLine();
+  code.Add<LobbyRestaurantNameUI>().restaurantName = bar.restaurantText;
   bar.roomIdHolder = code;
 
+  kit::IconButton(strip, "Look", "shirt").Size(kit::kTouchSize).OnClick(bar, &SoloTopPanel::OpenSetCosmetic);
   Node bots = kit::IconButton(strip, "Bots", "robot", kit::Gold).Size(kit::kTouchSize).Hidden();
   bots.OnClick(bar, &SoloTopPanel::ToggleBotButton);
   bar.botButton = bots;
@@ -68,11 +74,13 @@ TopPanel& BuildRoomBar(MainScene& scene) {
 
 // ---- The lobby ----
 
-// Heights from the bottom of the safe area, as on the home page: a wall with the chefs, their counter, a floor.
-constexpr float kCounterTop = 760;
+// Heights from the bottom of the safe area, as on the home page: a wall with the chefs, their counter, a floor. The
+// chosen level's card comes up over the floor.
+constexpr float kCounterTop = 980;
 constexpr float kBeyond = 400;  // surfaces run on under notches and system bars
-constexpr float kFrontChef = 360, kBackChef = 300;
-constexpr float kSeatSpacing = 340;
+constexpr float kChefHeight = 300;
+constexpr float kSeatWidth = 178;  // six fit across; the figures may touch
+constexpr float kCardHeight = 76;
 
 // A strip across the whole screen, from below its edge up to `top`.
 Node Surface(Node parent, const char* name, Color color, float top) {
@@ -80,64 +88,56 @@ Node Surface(Node parent, const char* name, Color color, float top) {
   return surface.Inset({-kBeyond, 0}).Height(top + kBeyond).At(kBottom, {0, -kBeyond});
 }
 
-// Seats 0 to 2 stand at the counter, the first in the middle; 3 to 5 behind them, in the gaps.
-Vec2 SeatPlace(int seat) {
-  constexpr float kX[] = {0, -1, 1, -0.5f, 0.5f, 0};
-  constexpr float kY[] = {-30, -30, -30, 250, 250, 400};
-  return {kX[seat] * kSeatSpacing, kCounterTop + kY[seat]};
+Node SeatPlace(Node row, std::string name) {
+  return row.Child(std::move(name)).Size(kSeatWidth, kChefHeight + kCardHeight);
 }
 
-// The figure is the lobby's; its card, the name on the counter, is the holder's.
-void BuildSeat(Node seats, int seat, RoomLobbyPage& lobby, LocalRoomAvatarsHolder& holder) {
-  const bool front = seat < 3;
-  const float height = front ? kFrontChef : kBackChef;
-  Node place = seats.Child(Format("Seat{}", seat)).Size(kSeatSpacing, height + 90).At(kBottom, SeatPlace(seat));
-  Node chef = BuildAvatar(place, "Chef", height, AvatarImageController::Type::lobby).At(kBottom, {0, 60});
+// The figure is the lobby's and the name card under it the holder's. A seat without a player takes no room, so those
+// present stand together in the middle.
+void BuildSeat(Node row, int seat, RoomLobbyPage& lobby, LocalRoomAvatarsHolder& holder) {
+  Node place = SeatPlace(row, Format("Seat{}", seat));
+  Node chef = BuildAvatar(place, "Chef", kChefHeight, AvatarImageController::Type::lobby).At(kBottom, {0, 50});
   auto& controller = chef.Get<AvatarImageController>();
-  lobby.characters[seat] = {chef, &controller, {}};
+  lobby.characters[seat] = {place, &controller, {}};
 
-  Node card = kit::Pill(place, "Card", front ? kit::kCream : kit::kSand).Height(76).HugWidth().At(kBottom).Hidden();
+  Node card = kit::Pill(place, "Card").Height(kCardHeight).HugWidth().At(kBottom).Padding({16, 6}).Hidden();
   auto& curtain = card.Add<CurtainAvatar>();
   curtain.imageController = controller;
   curtain.cosDB = DataBase::instance->cosmeticsDB;
-  curtain.hostIcon = kit::Icon(card, "Host", "crown", 56).Hidden();
+  curtain.hostIcon = kit::Icon(card, "Host", "crown", 50).Hidden();
   curtain.nameTxt = kit::Body(card, "Name").PlainText().OneLine();
   holder.characters[seat] = curtain;
 }
 
 // An online room's empty places at the counter, until chefs come.
-void BuildWaitingChefs(Node seats, LocalRoomAvatarsHolder& holder) {
-  for (int chef = 0; chef < 3; ++chef) {
-    const int seat = 2 - chef;
-    Node place = seats.Child(Format("Waiting{}", chef)).Size(kSeatSpacing, kFrontChef).At(kBottom, SeatPlace(seat));
-    BuildAvatar(place, "Chef", kFrontChef, AvatarImageController::Type::lobby).At(kBottom, {0, 60}).Alpha(0.35f);
-    kit::Spinner(place, "Spinner", 90).CenterAt(kCenter, {0, 40});
-    holder.waitingCharacters.push_back(place);
-    place->SetActive(false);
-  }
+void BuildWaitingChef(Node row, int chef, LocalRoomAvatarsHolder& holder) {
+  Node place = SeatPlace(row, Format("Waiting{}", chef));
+  BuildAvatar(place, "Chef", kChefHeight, AvatarImageController::Type::lobby).At(kBottom, {0, 50}).Alpha(0.35f);
+  kit::Spinner(place, "Spinner", 80).CenterAt(kCenter, {0, 20});
+  holder.waitingCharacters.push_back(place);
+  place->SetActive(false);
 }
 
 void BuildSeats(Node body, RoomLobbyPage& lobby) {
-  Node seats = body.Child("Seats");
-  auto& holder = seats.Add<LocalRoomAvatarsHolder>();
+  Node row = body.Row("Seats").HugWidth().Height(kChefHeight + kCardHeight).At(kBottom, {0, kCounterTop - 40});
+  auto& holder = row.Add<LocalRoomAvatarsHolder>();
   lobby.characters.resize(kSeats);
   holder.characters.resize(kSeats);
-  // The back row first, to stand behind the counter and the front row.
-  for (int seat = kSeats - 1; seat >= 3; --seat) BuildSeat(seats, seat, lobby, holder);
-  Surface(seats, "Counter", kit::kWood, kCounterTop);
-  BuildWaitingChefs(seats, holder);
-  for (int seat = 0; seat < 3; ++seat) BuildSeat(seats, seat, lobby, holder);
+  // Online rooms seat three; their waiting chefs stand after those who came.
+  for (int seat = 0; seat < 3; ++seat) BuildSeat(row, seat, lobby, holder);
+  for (int chef = 0; chef < 3; ++chef) BuildWaitingChef(row, chef, holder);
+  for (int seat = 3; seat < kSeats; ++seat) BuildSeat(row, seat, lobby, holder);
 }
 
 void BuildWaiting(Node body, RoomLobbyPage& lobby) {
-  Node waiting = kit::Pill(body, "Waiting").Width(760).At(kBottom, {0, 570}).Hidden();
+  Node waiting = kit::Pill(body, "Waiting").Width(760).At(kBottom, {0, 740}).Hidden();
   kit::Spinner(waiting, "Spinner", 70);
   kit::Body(waiting, "Text", LobbyTerm("Waiting")).OneLine().Grow();
   lobby.isWaitingForChefObject = waiting;
 }
 
 Node BuildBuildingInfo(Node body, RoomLobbyPage& lobby) {
-  Node info = kit::Card(body, "Building").Width(760).Padding({32, 16}).At(kBottom, {0, 330});
+  Node info = kit::Card(body, "Building").Width(760).Padding({32, 16}).At(kBottom, {0, 430});
   lobby.themeInformationName = kit::Heading(info, "Name").OneLine();
   Node stars = info.Row("Stars", 12).Height(70);
   kit::Icon(stars, "Icon", "star", 64);
@@ -146,16 +146,70 @@ Node BuildBuildingInfo(Node body, RoomLobbyPage& lobby) {
   return info;
 }
 
-void BuildButtons(Node body, RoomLobbyPage& lobby) {
-  Node row = body.Row("Buttons", kit::kGap).Width(880).Height(kit::kButtonHeight).At(kBottom, {0, 150});
+// The host's way to the level choice, the event's shortcut to it, and what a guest reads in their place.
+struct ChoiceParts {
+  Node enter, unlock, event, hostChooses;
+};
+
+ChoiceParts BuildButtons(Node body, RoomLobbyPage& lobby) {
+  Node row = body.Row("Buttons", kit::kGap).Width(880).Height(kit::kButtonHeight).At(kBottom, {0, 180});
   Node enter = kit::Button(row, "Enter", kit::Primary, LobbyTerm("Choose_Level"));
   lobby.enterButton = enter;
   lobby.enterButtonNotification = kit::Badge(enter, "New").Hidden();
-  lobby.unlockButton = kit::Button(row, "Unlock", kit::Gold, LobbyTerm("Unlock")).Hidden();
+  Node unlock = kit::Button(row, "Unlock", kit::Gold, LobbyTerm("Unlock")).Hidden();
+  lobby.unlockButton = unlock;
+  Node event = kit::Button(row, "Event", kit::Special, LobbyTerm("Event")).Hidden();
+  lobby.eventSelectButtons = {event};
+  event.Add<EventSelectButton>().roomLobby = lobby;
+  Node hostChooses = kit::Pill(body, "HostChooses").Width(880).At(kBottom, {0, 206}).Hidden();
+  kit::Body(hostChooses, "Text", LobbyTerm("Host_Chooses")).OneLine().Grow();
+  return {enter, unlock, event, hostChooses};
+}
+
+// The level that an online room's host chose, for those who wait for enough chefs.
+void BuildOnlineChoice(Node body, RoomLobbyPage& lobby) {
+  Node card = kit::Card(body, "HostChose").Width(760).Padding({32, 16}).At(kBottom, {0, 430}).Hidden();
+  auto& waiting = card.Add<SelectedLevelWaitingUI>();
+  kit::Caption(card, "Title", LobbyTerm("Host_Chose")).OneLine();
+  Node row = card.Row("Level", kit::kGap).Height(120);
+  waiting.levelIcon = row.Picture("Picture").Size(120);
+  waiting.levelNameText = kit::Heading(row, "Name").OneLine().Grow();
+  lobby.onlineSelectedLevel = waiting;
+  lobby.OnlineHostSelectedLevel.Wire(card, &Object::SetActive, true);
+  lobby.OnlineEnoughPlayersEventHost.Wire(card, &Object::SetActive, false);
+  lobby.OnlineEnoughPlayersEventGuest.Wire(card, &Object::SetActive, false);
+}
+
+void ShowForHost(Hook& hook, const ChoiceParts& choice, bool host) {
+  hook.Wire(choice.enter, &Object::SetActive, host);
+  hook.Wire(choice.hostChooses, &Object::SetActive, !host);
+}
+
+// A popup with a text and an OK, opened by the hooks given.
+UI_PageBase& Notice(Node popups, const char* name, kit::Tone tone) {
+  auto dialog = kit::Dialog(popups, name, LobbyTerm(name), tone);
+  kit::Body(dialog.body, "Text", LobbyTerm(Format("{}_Text", name)));
+  kit::Button(dialog.body, "OK", kit::Primary, Term("Common/OK")).OnClick(dialog.page, &UI_PageBase::ClosePage);
+  return dialog.page;
+}
+
+void BuildHostChanges(MainScene& scene, RoomLobbyPage& lobby, TopPanel& bar, LobbySceneEvents& events,
+                      const ChoiceParts& choice) {
+  ShowForHost(lobby.JoinAsHostEvent, choice, true);
+  ShowForHost(lobby.JoinAsOnlineHostEvent, choice, true);
+  ShowForHost(lobby.YouAreNewHostEvent, choice, true);
+  ShowForHost(lobby.KitchenIsClosed, choice, true);  // for the way back: the match goes on undisturbed
+  ShowForHost(lobby.JoinAsGuestEvent, choice, false);
+  ShowForHost(lobby.JoinAsOnlineGuestEvent, choice, false);
+  ShowForHost(events.JoinedRoom[GameMode::Solo], choice, true);
+
+  lobby.YouAreNewHostEvent.Wire(Notice(scene.popups, "New_Host", kit::Secondary), &UI_PageBase::OpenPage);
+  // A match has its own word for an idle player that it removes.
+  bar.AFKDisconnected.Wire(Notice(scene.popups, "Taken_Out", kit::Danger), &UI_PageBase::OpenPage);
 }
 
 // A match hides the menus and their top bar; its end brings them back. The pages stay awake under it.
-void HideMenusForMatches(MainScene& scene) {
+LobbySceneEvents& HideMenusForMatches(MainScene& scene) {
   auto& events = scene.managers.Child("LobbySceneEvents").Add<LobbySceneEvents>();
   auto& menus = scene.menus.Ensure<CanvasGroup>();
   events.StartLoadingGameScene.Wire([&menus] {
@@ -166,11 +220,13 @@ void HideMenusForMatches(MainScene& scene) {
     menus.alpha = 1;
     menus.blocksRaycasts = true;
   });
+  return events;
 }
 
 // The level choice lies over the lobby: its buildings are the lobby's, its confirmation starts the idle countdown
 // and its exit cancels the level or leaves.
-void LinkLevelChoice(const MainScene& scene, RoomLobbyPage& lobby, TopPanel& bar, Object& info) {
+void LinkLevelChoice(const MainScene& scene, RoomLobbyPage& lobby, TopPanel& bar, Object& info,
+                     const ChoiceParts& choice) {
   lobby.levelSelect = scene.Find<LevelSelectPage>();
   lobby.selectBuilder = scene.Find<ThemeLevelSelectBuilder>();
   lobby.themeDiscovered = scene.Find<ThemeDiscovered>();
@@ -185,8 +241,18 @@ void LinkLevelChoice(const MainScene& scene, RoomLobbyPage& lobby, TopPanel& bar
       });
     }
   }
-  if (lobby.enterButton && lobby.levelSelect) {
-    Node(*lobby.enterButton).OnClick(lobby.levelSelect.get(), &LevelSelectPage::SelectTheme);
+  if (lobby.levelSelect) {
+    // A locked building is unlocked from its place among the others.
+    for (Node button : {choice.enter, choice.unlock})
+      button.OnClick(lobby.levelSelect.get(), &LevelSelectPage::SelectTheme);
+    choice.event.OnClick(choice.event.Get<EventSelectButton>(), &EventSelectButton::Click)
+        .OnClick(lobby.levelSelect.get(), &LevelSelectPage::SelectTheme);
+  }
+  const ThemeLevelSelectBuilder* levels = lobby.selectBuilder;
+  if (lobby.buildingScrollSnap && levels && levels->LevelSN) {
+    auto& link = lobby.object().AddComponent<ScrollingLinkController>();
+    link.BuildingSN = lobby.buildingScrollSnap;
+    link.LevelSN = levels->LevelSN;
   }
 
   UI_PageBase* chosen = scene.Find<UI_PageBase>("ChosenLevel");
@@ -197,6 +263,7 @@ void LinkLevelChoice(const MainScene& scene, RoomLobbyPage& lobby, TopPanel& bar
   if (confirm->_exitButton) Node(*confirm->_exitButton).OnClick(lobby, &RoomLobbyPage::CancelConfirmLevel);
   if (confirm->_ready) Node(*confirm->_ready).OnClick(bar, &TopPanel::StopAFK);
   if (confirm->_play) Node(*confirm->_play).OnClick(bar, &TopPanel::StopAFK);
+  bar.readyBar = confirm->_doneReady;  // a fresh countdown is for one who has not readied yet
 
   // The idle warning, at the foot of the confirmation.
   Node afk = kit::Pill(Node(confirm->object()), "Idle", kit::kYellow).Height(100).Hidden();
@@ -215,14 +282,17 @@ void BuildRoomLobby(MainScene& scene) {
   lobby.countDownAfterAllPlayerReady = kCountDown;
   kit::Backdrop(parts, kit::Wall);
   kit::Awning(parts.body).Inset({-kBeyond, 0}).Height(130).At(kTop, {0, -kit::kTopBarHeight - kBarHeight});
-  BuildSeats(parts.body, lobby);
+  Surface(parts.body, "Counter", kit::kWood, kCounterTop);
   Surface(parts.body, "Floor", kit::kSand, kCounterTop - 70);
+  BuildSeats(parts.body, lobby);
   BuildWaiting(parts.body, lobby);
   Object& info = BuildBuildingInfo(parts.body, lobby).object();
-  BuildButtons(parts.body, lobby);
+  const ChoiceParts choice = BuildButtons(parts.body, lobby);
+  BuildOnlineChoice(parts.body, lobby);
   TopPanel& bar = BuildRoomBar(scene);
   bar.GetComponent<SoloTopPanel>()->roomLobbyPage = lobby;
-  HideMenusForMatches(scene);
+  LobbySceneEvents& events = HideMenusForMatches(scene);
+  BuildHostChanges(scene, lobby, bar, events, choice);
 
   lobby.tokens = DataBase::instance->coins;
   lobby.experience = DataBase::instance->exp;
@@ -231,14 +301,17 @@ void BuildRoomLobby(MainScene& scene) {
   game.roomLobby = lobby;
   game.onlineTopPanel = bar;
 
-  scene.WhenBuilt([&scene, &lobby, &bar, &info] {
+  scene.WhenBuilt([&scene, &lobby, &bar, &info, choice] {
     lobby.loadingCanvas = scene.Find<LoadingCanvas>();
     bar.loadingCanvas = lobby.loadingCanvas;
     bar.pageTracker = scene.Find<UI_PageTracker>();
     if (LoadingCanvas* pages = lobby.loadingCanvas; pages && pages->returningToLobbyLoadingScreen) {
       pages->returningToLobbyLoadingScreen->ClosePageEvent.Wire(lobby, &RoomLobbyPage::ReturningToMenus_PageClosed);
     }
-    LinkLevelChoice(scene, lobby, bar, info);
+    LinkLevelChoice(scene, lobby, bar, info, choice);
+    auto& names = *bar.GetComponent<SoloTopPanel>();
+    names.setRestaurantNamePage = scene.Find<UI_PageBase>("NamePage");
+    names.setCosmeticPage = scene.Find<UI_PageBase>("Wardrobe");
   });
 }
 

@@ -4,6 +4,7 @@
 #include "economy/cosmetics/selection_bar.h"
 #include "economy/tasks/challenges.h"
 #include "engine/ui/button.h"
+#include "engine/ui/snap_scroller.h"
 #include "foundation/buttons/button_involk.h"
 #include "foundation/layout/to_target_position.h"
 #include "foundation/switches/game_object_events.h"
@@ -17,6 +18,9 @@
 
 namespace potluck::scenes {
 namespace {
+
+constexpr Vec2 kLevelSlotSize{960, 250};
+constexpr float kTurnToFirstPage = 2;  // seconds: after the solo room has turned to its last menu
 
 // For a hint that has said its piece once the player does anything.
 void HideAtAnyTap(const Hint& hint) {
@@ -100,7 +104,20 @@ void BuildLevelHint(const MainScene& scene, MetaOnboarding& onboarding) {
   if (!onboarding.themeLevelBuiler || !levels) return;
   UIController& panel = PanelOf(*levels);
 
-  const Hint hint = BuildHint(panel.object(), "Next_Level", {300, 300});
+  const Hint hint = BuildHint(panel.object(), "Next_Level", kLevelSlotSize);
+  // The next level is on the first page, so the hint turns there once a solo room has turned to its last menu. The
+  // level pages are made when the page first opens, so the pointers are aimed again then.
+  const auto* buildings = scene.Find<ThemeHousesBuilder>();
+  if (buildings && buildings->BuildingSN) {
+    AnimationClip turn = AnimationClip().Lasting(kTurnToFirstPage);
+    turn.At(kTurnToFirstPage, {buildings->BuildingSN.get(), &SnapScroller::JumpToPage, 0});  // the levels follow
+    turn.At(kTurnToFirstPage, {onboarding, &MetaOnboarding::SetUpSoloGameOnboard});
+    for (ToTargetPosition* pointer : {hint.ring.get(), hint.finger.get()}) {
+      pointer->object().SetActive(false);  // until they are on their level
+      turn.At(kTurnToFirstPage, {pointer->object(), &Object::SetActive, true});
+    }
+    Animate(hint.root.Child("Turn"), std::move(turn));
+  }
   hint.bubble.At(kBottom, {0, kit::kMargin});
   hint.ShowOn(onboarding.meta_PlaySolo);
   hint.HideOn(panel.onHide);
@@ -122,7 +139,8 @@ void BuildHostHint(const MainScene& scene, MetaOnboarding& onboarding) {
   onboarding.unlockLevelPanel = levels;
   if (Object* back = panel.object().FindDescendant("Back")) onboarding.cancelButton = back->GetComponent<Button>();
 
-  const Hint hint = BuildHint(panel.object(), "Pick_Level", {300, 300});
+  const Hint hint = BuildHint(panel.object(), "Pick_Level", kLevelSlotSize);
+  hint.root.Add<GameObjectEvents>().onDelayedEnable.Wire(onboarding, &MetaOnboarding::SetUpHostGameOnboard);
   hint.bubble.At(kBottom, {0, kit::kMargin});
   hint.ShowOn(onboarding.meta_UnlockLevel);
   hint.ShowOn(onboarding.meta_SelectLevel);

@@ -15,9 +15,11 @@ namespace potluck::scenes {
 namespace {
 
 constexpr float kDelay = 1.5f;  // seconds of the warm-up before a lesson, so that the tips come first
-constexpr int kUnderTips = kit::kPopupLayer - 2;
-constexpr float kBubbleHeight = 760;  // above the safe area's bottom: clear of the table's top row
-constexpr float kHandOffset = 100;    // down and right of the target's middle, which stays free
+constexpr int kUnderTips = 57;  // the tips are at 58, the match's dialogs at 60
+// Bubbles above the safe area's bottom, clear of the finger: the Ask button is at the bottom, the arrows halfway up.
+constexpr float kHighBubble = 1000;
+constexpr float kLowBubble = 760;
+constexpr Vec2 kHandOffset{70, 120};  // up and right of the target's middle, which stays free
 
 // A bubble, and a finger beside its target that presses it when tapped. The target itself stays free for the tap
 // that a player would rather give it.
@@ -26,26 +28,29 @@ struct Lesson {
   Ref<ToTargetPosition> follow;
   Ref<ButtonInvolk> press;
 
-  void AimAt(Node target) const {
-    follow->targetPosition = target;
-    press->button = target;
+  void AimAt(Node place, Node button) const {
+    follow->targetPosition = place;
+    press->button = button;
   }
 };
 
-Lesson BuildLesson(Node parent, const char* name) {
+// A point in the middle of a button, for the finger to follow; the button's own place may be an edge of it.
+Node MiddleOf(Node target) { return target.Child("Middle").Floating().Size(0).CenterAt(kCenter); }
+
+Lesson BuildLesson(Node parent, const char* name, float bubbleHeight) {
   Node root = parent.Child(Format("{}Lesson", name)).Hidden();
   Node bubble = root.Box("Bubble", kit::kYellow, 40).Outline(kit::kOutline, kit::kInk);
   kit::Body(bubble.AsColumn().Padding({32, 20}).Width(1000).HugHeight(), "Text", Term(Format("Guidance/{}", name)));
-  bubble.At(kBottom, {0, kBubbleHeight});
+  bubble.At(kBottom, {0, bubbleHeight});
 
   Node holder = root.Child("Finger").Size(0);
   auto& follow = holder.Add<ToTargetPosition>();
   follow.doOnUpdate = true;
-  Node hand = holder.Child("Hand").Size(kit::kTouchSize).Move(kHandOffset, -kHandOffset);
+  Node hand = holder.Child("Hand").Size(kit::kTouchSize).Move(kHandOffset.x, kHandOffset.y);
   auto& press = hand.Add<ButtonInvolk>();
   hand.OnClick(press, &ButtonInvolk::bInvolk);
-  Node picture = kit::Icon(hand, "Picture", "Kitchen/finger", 170).Rotate(30);
-  Animate(picture, AnimationClip().Y({{0, 0}, {0.4f, 24}, {0.8f, 0}}).Looping());
+  Node picture = kit::Icon(hand, "Picture", "Kitchen/finger", 170).Rotate(160);  // pointing down at it
+  Animate(picture, AnimationClip().Y({{0, 0}, {0.4f, -24}, {0.8f, 0}}).Looping());
   return {root, follow, press};
 }
 
@@ -58,15 +63,17 @@ void BuildAutoRequestLesson(const MatchScreen& screen, Node holder, UIController
   if (!chat || !automatic || !ask || !automatic->autoRequestToggleButton) return;
   onboarding.requestPanel = chat->Chat;
 
-  const Lesson hint = BuildLesson(holder, "Auto_Request");
+  const Lesson hint = BuildLesson(holder, "Auto_Request", kLowBubble);
   onboarding.meta_AutoRequest.Wire(hint.root, &Object::SetActive, true);
   onboarding.meta_AutoRequest.Wire(panel, &UIController::Show);
 
   Node askButton = ask->object();
+  Node askMiddle = MiddleOf(askButton);
   Node toggle = automatic->autoRequestToggleButton->object();
-  hint.AimAt(askButton);
-  ask->onClick.Wire([hint, toggle] { hint.AimAt(toggle); });
-  hint.follow->onFailToFollow.Wire([hint, askButton] { hint.AimAt(askButton); });  // the requests were closed
+  Node toggleSwitch = MiddleOf(*toggle->FindDescendant("Switch"));
+  hint.AimAt(askMiddle, askButton);
+  ask->onClick.Wire([hint, toggleSwitch, toggle] { hint.AimAt(toggleSwitch, toggle); });
+  hint.follow->onFailToFollow.Wire([hint, askMiddle, askButton] { hint.AimAt(askMiddle, askButton); });  // closed
   automatic->autoRequestToggleButton->onClick.Wire(panel, &UIController::Hide);
 }
 
@@ -77,7 +84,7 @@ void BuildSlideLesson(const MatchScreen& screen, Node holder, UIController& pane
   onboarding.slidingBLeft = &panning->LeftButton->object();
   onboarding.slidingBRight = &panning->RightButton->object();
 
-  const Lesson hint = BuildLesson(holder, "Slide_Table");
+  const Lesson hint = BuildLesson(holder, "Slide_Table", kHighBubble);
   onboarding.meta_SlidingTable.Wire(hint.root, &Object::SetActive, true);
   onboarding.meta_SlidingTable.Wire(panel, &UIController::Show);
   onboarding.slidingFingerFollow = hint.follow;

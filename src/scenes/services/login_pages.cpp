@@ -2,7 +2,9 @@
 
 #include "engine/core/device.h"
 #include "engine/ui/input_field.h"
+#include "foundation/data/data_base.h"
 #include "scenes/kit/pages.h"
+#include "screens/debug/debug_aids.h"
 #include "screens/notices/connection_notices.h"
 #include "screens/settings/play_fab_ui.h"
 #include "services/login/authentication.h"
@@ -18,6 +20,21 @@ void AddLoginShortcut(Node parent, const kit::PageOf<UI_PageBase>& panel) {
       .OnClick(panel.page, &UI_PageBase::OpenPage);
 }
 
+// The developer's test account, where their settings name one.
+void AddQuickLogin(const kit::PageParts& dialog, const PlayFabUI& form, Node signIn) {
+  const GameSetting* settings = LoadAsset<GameSetting>("GameSetting");
+  if (!settings || settings->quickLoginEmail.empty()) return;
+  auto& quick = dialog.root.Add<QuarnQuickLogIn>();
+  quick.email = settings->quickLoginEmail;
+  quick.pw = settings->quickLoginPassword;
+  quick.emailInput = form.usernameInput;
+  quick.pwInput = form.passwordInput;
+  quick.LoginButton = signIn.Get<Button>();
+  Node button = kit::Button(dialog.body, "TestAccount", kit::Quiet, Term("System/Test_Account"));
+  quick.tick = kit::Icon(button, "Tick", "check", 60).At(kRight, {-30, 0});
+  button.OnClick(quick, &QuarnQuickLogIn::QuickLogIn);
+}
+
 }  // namespace
 
 PlayFabUI& BuildLoginPanel(Node parent) {
@@ -28,15 +45,19 @@ PlayFabUI& BuildLoginPanel(Node parent) {
   panel.usernameInput->contentType = InputField::ContentType::Email;
   panel.passwordInput = kit::Field(dialog.body, "Password", Term("System/Password"));
   panel.passwordInput->contentType = InputField::ContentType::Password;
-  kit::Button(dialog.body, "SignIn", kit::Primary, Term("System/Sign_In"))
-      .OnClick([] { Authentication::instance->UsernamePasswordLogin(); })  // the first one, also after a reload
-      .OnClick(dialog.page, &UI_PageBase::ClosePage);
+  Node signIn =
+      kit::Button(dialog.body, "SignIn", kit::Primary, Term("System/Sign_In"))
+          .OnClick([] { Authentication::instance->UsernamePasswordLogin(); })  // the first one, also after a reload
+          .OnClick(dialog.page, &UI_PageBase::ClosePage);
   kit::CloseButton(dialog).OnClick(dialog.page, &UI_PageBase::ClosePage).OnClick([] {
     if (!Authentication::loggedIn) PlayFabAuthService::Instance().Authenticate(Authtypes::Silent);
   });
 
   PlayFabAuthService::OnDisplayAuthentication.Add(dialog.page, &UI_PageBase::OpenPage);
-  if (App::IsDevelopmentBuild()) AddLoginShortcut(opener, dialog);
+  if (App::IsDevelopmentBuild()) {
+    AddLoginShortcut(opener, dialog);
+    AddQuickLogin(dialog, panel, signIn);
+  }
   return panel;
 }
 

@@ -5,11 +5,16 @@
 #include "engine/core/device.h"
 #include "engine/core/input.h"
 #include "engine/core/screen.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "foundation/panels/ui_controller_hide_all.h"
+#include "services/login/play_fab_auth_service.h"
 
 namespace potluck {
 namespace {
+
+constexpr float kAfterLogin = 1;  // seconds
 
 bool Happened(PointerInput::Kind kind, bool mouse) {
   return std::ranges::any_of(Input::PointerEvents(), [&](const PointerInput& event) {
@@ -34,6 +39,23 @@ void DebugSync::AddErrorLog(const std::string& log) {
 
 void DebugSync::ClearLog() {
   if (debugLogtext) debugLogtext->text.clear();
+}
+
+// ---- QuarnQuickLogIn ----
+
+void QuarnQuickLogIn::OnEnable() {
+  if (tick) tick->SetActive(false);
+  PlayFabAuthService::OnLoginSuccess.Add(this, [this](const backend::LoginResult&) { StartRoutine(AfterLogin()); });
+}
+
+void QuarnQuickLogIn::OnDisable() { PlayFabAuthService::OnLoginSuccess.Remove(this); }
+
+Routine QuarnQuickLogIn::AfterLogin() { co_await Seconds(kAfterLogin); }
+
+void QuarnQuickLogIn::QuickLogIn() {
+  if (emailInput) emailInput->SetText(email);
+  if (pwInput) pwInput->SetText(pw);
+  if (LoginButton) LoginButton->onClick();
 }
 
 // ---- TouchVisualiser ----

@@ -6,6 +6,8 @@
 
 namespace potluck {
 
+class Button;
+class InputField;
 class Text;
 class UI_Controller_Hide_All;
 
@@ -23,6 +25,23 @@ class DebugSync : public Component {
 
  private:
   void Awake() override;
+};
+
+// Fills the login form with a test account and signs in.
+class QuarnQuickLogIn : public Component {
+ public:
+  void QuickLogIn();
+
+  // Set by the scene, from the development environment's settings.
+  std::string email, pw;
+  Ref<InputField> emailInput, pwInput;
+  Ref<Button> LoginButton;
+  Ref<Object> tick;  // for a successful login
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  Routine AfterLogin();
 };
 
 // A marker under the finger, for recordings.

@@ -48,6 +48,14 @@ void Fill(Dropdown* dropdown, const std::vector<T*>& list) {
   dropdown->SetValue(std::min(dropdown->value, std::max(Count(list) - 1, 0)));
 }
 
+// The chosen currency receives the typed amount.
+template <class T>
+void Receive(const std::vector<T*>& list, const Dropdown* dropdown, const InputField* input) {
+  T* currency = Chosen(list, dropdown);
+  const std::optional<int> amount = NumberIn(input);
+  if (currency && amount) currency->Recieve(static_cast<float>(*amount));
+}
+
 void ShowFace(Object* whileOff, Object* whileOn, bool on) {
   if (whileOff) whileOff->SetActive(!on);
   if (whileOn) whileOn->SetActive(on);
@@ -198,23 +206,9 @@ void DebugPanel::RunExhibition() {
 
 // ---- Giving ----
 
-void DebugPanel::GiveSoftCurrency() {
-  SoftCurrency* coins = Chosen(softCurrencyList, softCurrencyDropdown);
-  const std::optional<int> amount = NumberIn(softCurrencyAmountInput);
-  if (coins && amount) coins->Recieve(static_cast<float>(*amount));
-}
-
-void DebugPanel::GiveHardCurrency() {
-  HardCurrency* gems = Chosen(hardCurrencyList, hardCurrencyDropdown);
-  const std::optional<int> amount = NumberIn(hardCurrencyAmountInput);
-  if (gems && amount) gems->Recieve(static_cast<float>(*amount));
-}
-
-void DebugPanel::GiveExp() {
-  Experience* exp = Chosen(expList, expDropdown);
-  const std::optional<int> amount = NumberIn(expAmountInput);
-  if (exp && amount) exp->Recieve(static_cast<float>(*amount));
-}
+void DebugPanel::GiveSoftCurrency() { Receive(softCurrencyList, softCurrencyDropdown, softCurrencyAmountInput); }
+void DebugPanel::GiveHardCurrency() { Receive(hardCurrencyList, hardCurrencyDropdown, hardCurrencyAmountInput); }
+void DebugPanel::GiveExp() { Receive(expList, expDropdown, expAmountInput); }
 
 void DebugPanel::GiveUpgradeComponent() {
   UpgradeComponent* component = Chosen(upgradeComponentList, upgradeComponentDropdown);

@@ -16,6 +16,7 @@
 #include "multiplayer/lobby/top_panel.h"
 #include "multiplayer/manager/photon_network_manager.h"
 #include "multiplayer/players/photon_custom_player.h"
+#include "screens/debug/debug_aids.h"
 #include "screens/levels/confirm_level.h"
 #include "screens/levels/level_slots.h"
 #include "screens/levels/theme_unlock.h"
@@ -154,6 +155,8 @@ Routine LevelSelectPage::ReconnectToPhotonWithDelay(float delay) {
 }
 
 // ---- The buildings ----
+
+void ThemeHousesBuilder::Awake() { DebugSync::OnSync.Add(this, &ThemeHousesBuilder::SpawnBuildings); }  // new data
 
 void ThemeHousesBuilder::SpawnBuildings() {
   if (!buildingSpawnPoint) return Log::Error("ThemeHousesBuilder has no place for its buildings");

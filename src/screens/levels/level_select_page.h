@@ -66,6 +66,7 @@ class ThemeHousesBuilder : public Component {
   void SpawnBuilding(const Template& which, BuildingData& data);
 
  private:
+  void Awake() override;
   void Start() override { SpawnBuildings(); }
 };
 

@@ -48,8 +48,11 @@ void ShowFirstChildren(Object* parent, int count) {
 
 LevelStars LevelStars::Of(const LevelData& level, int lobbyPlayers) {
   if (lobbyPlayers <= 0) return {};
-  const int index = std::min(lobbyPlayers, LevelData::kPlayerCounts) - 1;
-  const int best = level.highScores[index];
+  if (lobbyPlayers > LevelData::kPlayerCounts) {
+    Log::Error("No best stars for {} players", lobbyPlayers);
+    return {};
+  }
+  const int best = level.highScores[lobbyPlayers - 1];
   return {true, best, !level.completed || best == 0};
 }
 

@@ -31,7 +31,12 @@ bool SetFlag(bool& flag) {
   return true;
 }
 
-bool IsOpen(const UI_PageBase* page) { return page && page->isOpened; }
+// Some pages, such as the level choice, are shown through their panel without being opened.
+bool IsOpen(const UI_PageBase* page) {
+  if (!page) return false;
+  const auto* panel = page->GetComponentInChildren<UIController>(Search::IncludeInactive);
+  return page->isOpened || (panel && panel->object().activeInHierarchy() && panel->isShow());
+}
 
 void PlayLobbyMusic() {
   if (BGM_handler* music = BGM_handler::instance) music->PlayInstance(music->lobbyBGMSFX);

@@ -75,6 +75,7 @@ class MetaOnboarding : public Component {
   void UnlockFirstLevelStep();
   void SetUpTaskCustomOnboard();
   void SetUpHostGameOnboard();
+  void SetUpSoloGameOnboard();
   void HostFakeOnlineRoom();
 
  private:
@@ -93,7 +94,6 @@ class MetaOnboarding : public Component {
   Routine Introduce(const Hook* introduction, const MetaListener* listener, const Hook* open);
 
   void SetUpCosmeticOnboard();
-  void SetUpSoloGameOnboard();
   Object* LevelSlotAt(int index) const;
   void cancelMakingRoom();
   void RemoveCancelHook();

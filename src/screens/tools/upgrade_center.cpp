@@ -47,7 +47,7 @@ void ToolUpgrade::Init(ToolData& data) {
   if (data.isMaxTool()) ShowMax();
   if (primaryImage) primaryImage->sprite = data.GetIcon();
   if (secondaryImage) secondaryImage->sprite = data.GetSecondaryIcon();
-  if (toolName) toolName->text = data.objName();
+  if (toolName) toolName->SetTerm(data.finalLocKey());  // follows a change of language
 }
 
 void ToolUpgrade::GetStars() { CollectStarsByLayer(starsHolder, allStars); }

@@ -1,0 +1,162 @@
+// The programs as one meets them from a shell, and the game in a real window on a virtual display.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+
+#include "hosts/sdl/bitmap.h"
+#include "server/real_server.h"
+
+namespace potluck {
+namespace {
+
+using testing::HasSubstr;
+
+std::string Program(const char* name) { return BuildFolder() / "bin" / name; }
+
+struct Finished {
+  int status;
+  std::string output;
+};
+
+Finished RunToEnd(std::vector<std::string> command) {
+  Process process(std::move(command));
+  const int status = process.Stop(0);
+  return {status, process.output()};
+}
+
+TEST(Programs, AMistakeGetsOneLineAndAFailingStatus) {
+  const ScratchFolder folder;
+  DiskStorage(folder.path).Write("bad.sim", "# a comment\nsing\n");
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{Program("potluck"), "--colour", "red"}, "potluck: The following arguments were not expected"},
+      {{Program("potluck"), "--server", "example.com"}, "potluck: --server wants an address"},
+      {{Program("potluck-server"), "--port", "70000"}, "potluck-server: --port: Value 70000 not in range"},
+      {{Program("potluck-server"), "--region", "mars"}, "potluck-server: --region"},
+      {{Program("potluck-sim"), "--seed", "many"}, "potluck-sim: Could not convert: --seed = many"},
+      {{Program("potluck-sim"), folder.path / "bad.sim"}, "bad.sim:2: sing: there is no command"},
+      {{Program("potluck-sim"), folder.path / "absent.sim"}, "cannot read"},
+  };
+  for (const auto& [command, problem] : cases) {
+    const auto [status, output] = RunToEnd(command);
+    EXPECT_NE(status, 0) << command.back();
+    EXPECT_THAT(output, HasSubstr(problem));
+    EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+  }
+}
+
+// Without a display, the game serves its browser build until it is stopped; joined to another server, it gives up.
+TEST(Programs, TheGameWithoutADisplaySaysWhatItDoes) {
+  const ScratchFolder folder;
+  const std::vector<std::string> noDisplay = {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"};
+  const auto withoutDisplay = [&](std::vector<std::string> words) {
+    words.insert(words.begin(), noDisplay.begin(), noDisplay.end());
+    return words;
+  };
+
+  const auto [status, output] =
+      RunToEnd(withoutDisplay({Program("potluck"), "--data", folder.path, "--server", "ws://127.0.0.1:9"}));
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(output, "potluck: there is no display to open a window on\n");
+
+  Process serving(withoutDisplay({Program("potluck"), "--data", folder.path, "--port", "0"}));
+  EXPECT_TRUE(Eventually([&] { return HasText(serving.output(), "There is no display here, so the game is served"); }));
+  EXPECT_EQ(serving.Stop(SIGTERM), 0);
+}
+
+// An X server that draws into a file, which reads as a picture of its screen.
+class VirtualDisplay {
+ public:
+  VirtualDisplay()
+      : server_({"Xvfb", "-displayfd", "1", "-screen", "0", "720x1280x24", "-br", "-nolisten", "tcp", "-fbdir",
+                 folder_.path}) {
+    Eventually([this] { return HasText(server_.output(), "\n"); });
+    name = ":" + Split(server_.output(), '\n').front();
+  }
+
+  // The screen, from the window dump that the server keeps up to date: a header of 32-bit words, a colour table,
+  // then rows of 32-bit pixels.
+  Bitmap Screen() const {
+    const std::string dump = ReadWholeFile(folder_.path / "Xvfb_screen0").value_or("");
+    const auto word = [&](size_t index) {
+      uint32_t value = 0;
+      for (size_t byte = 0; byte < 4; ++byte) value = value << 8 | uint8_t(dump.at(index * 4 + byte));
+      return value;
+    };
+    if (dump.size() < 100 || word(11) != 32) return {};
+    const int width = int(word(4)), height = int(word(5)), rowBytes = int(word(12));
+    const size_t start = word(0) + 12 * size_t(word(19));
+    if (dump.size() < start + size_t(rowBytes) * height) return {};
+    Bitmap screen(width, height, {});
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const auto* pixel = reinterpret_cast<const uint8_t*>(dump.data() + start + size_t(y) * rowBytes + x * 4);
+        screen.At(x, y) = {pixel[2], pixel[1], pixel[0], 255};  // stored blue first
+      }
+    }
+    return screen;
+  }
+
+  std::string name;
+
+ private:
+  ScratchFolder folder_;
+  Process server_;
+};
+
+bool SavePicture(Bitmap picture, const std::string& path) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height, 32,
+                                                            picture.width * 4, SDL_PIXELFORMAT_RGBA32);
+  const bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+  SDL_FreeSurface(surface);
+  return saved;
+}
+
+// A player who has played before, made by the simulator, whose home page the game opens on.
+std::filesystem::path RegularPlayer(const std::filesystem::path& folder) {
+  DiskStorage(folder).Write(
+      "start.sim",
+      Format("phone ann\ninclude {}\nquit\n", (ProjectFolder() / "tests/journeys/steps/regular_at_home.sim").string()));
+  EXPECT_EQ(RunToEnd({Program("potluck-sim"), "--data", folder, folder / "start.sim"}).status, 0);
+  std::filesystem::create_directory_symlink(folder / "server", folder / "ann/server");
+  return folder / "ann";
+}
+
+// The window of a 720 x 1280 display is 648 x 1152 at (36, 64), the design's 1080 x 1920 at 0.6.
+struct Place {
+  int x, y;
+};
+constexpr Place kPartyButton{150, 880};
+constexpr Place kMarketButton{125, 1150};
+
+bool IsGreen(const Bitmap& screen, Place place) {
+  if (screen.width <= place.x || screen.height <= place.y) return false;
+  const Rgba pixel = screen.At(place.x, place.y);
+  return pixel.g > pixel.r + 40 && pixel.g > pixel.b + 40;
+}
+
+// The home page's picture is kept in the build folder, to be looked at.
+TEST(Programs, TheGamePlaysInAWindowWithoutSoundAndQuitsWhenAsked) {
+  const VirtualDisplay display;
+  ASSERT_FALSE(display.name.empty());
+  const ScratchFolder folder;
+  Process game({"env", "DISPLAY=" + display.name, "SDL_AUDIODRIVER=none", Program("potluck"), "--data",
+                RegularPlayer(folder.path), "--port", "0"});
+  const auto xdotool = [&](std::vector<std::string> words) {
+    words.insert(words.begin(), {"env", "DISPLAY=" + display.name, "xdotool"});
+    return RunToEnd(words).status == 0;
+  };
+  const auto homeShown = [&] { return IsGreen(display.Screen(), kPartyButton); };
+
+  ASSERT_TRUE(Eventually(homeShown, 60));
+  EXPECT_TRUE(SavePicture(display.Screen(), BuildFolder().parent_path() / "window.png"));
+  xdotool({"mousemove", std::to_string(kMarketButton.x), std::to_string(kMarketButton.y), "click", "1"});
+  EXPECT_TRUE(Eventually([&] { return !homeShown(); }, 10));
+  xdotool({"key", "Escape"});
+  EXPECT_TRUE(Eventually(homeShown, 10));
+
+  EXPECT_EQ(game.Stop(SIGTERM), 0);
+  EXPECT_THAT(game.output(), HasSubstr("There is no sound device, so the game is silent"));
+}
+
+}  // namespace
+}  // namespace potluck
