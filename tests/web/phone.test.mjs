@@ -39,8 +39,8 @@ test('a new player plays the tutorial to its end, and a reload keeps the progres
   assert.ok(phone.downloaded <= 3e6, `the page downloads ${phone.downloaded} bytes`);
   await phone.until('Tutorial', 60);
   const cooking = phone.cook(300);
-  await new Promise((done) => setTimeout(done, 12000));
-  const slowed = await phone.measureFrames(8000, 4);
+  await new Promise((done) => setTimeout(done, 6000));
+  const slowed = await phone.measureFrames(5000, 4);
   await cooking;
   console.log(`Script time a frame in the tutorial's match, with the processor slowed 4 times: ${JSON.stringify(slowed)}`);
   await continueHome(phone);
@@ -122,7 +122,7 @@ test('two browsers join one party by its code and pass an ingredient', async () 
   const [ready] = await ingredients(ann);
   assert.ok(ready, `ann has food to pass\n${await ann.screen()}`);
   const slot = ready.match(/Local Slot \d/)[0];
-  await ann.drag(`'${slot}'`, 'Holder/Chef 1');
+  await ann.drag(slot, 'Holder/Chef 1');
   for (const deadline = Date.now() + 15000; (await ingredients(bob)).length <= before.length;) {
     assert.ok(Date.now() < deadline, `bob never got the food\n${await bob.screen()}`);
     await new Promise((done) => setTimeout(done, 100));
