@@ -20,13 +20,18 @@ constexpr int kRoomsEach = 100;
 constexpr int kSeats = 6;
 constexpr double kSeconds = 10;
 
+// The server gets one core to itself: the players' threads, started after this, keep off it.
 void HoldToOneCore(const Process& process) {
+  const int serverCore = sched_getcpu();
   cpu_set_t cores;
   CPU_ZERO(&cores);
-  CPU_SET(sched_getcpu(), &cores);
+  CPU_SET(serverCore, &cores);
   for (const auto& thread : std::filesystem::directory_iterator(Format("/proc/{}/task", process.id()))) {
     sched_setaffinity(ParseInt(thread.path().filename().string()).value_or(0), sizeof cores, &cores);
   }
+  sched_getaffinity(0, sizeof cores, &cores);
+  if (CPU_COUNT(&cores) > 1) CPU_CLR(serverCore, &cores);
+  sched_setaffinity(0, sizeof cores, &cores);
 }
 
 double ProcessFigure(const Process& process, std::string_view file, int field) {

@@ -53,6 +53,17 @@ TEST_F(DrawingTest, PicturesAreUprightRecolouredAndSliced) {
   EXPECT_EQ(ColorAt({200, 760}), "0000ff");
 }
 
+TEST_F(DrawingTest, AMissingOrDamagedPictureIsNamedAndShownAsAPlaceholder) {
+  host.assetFiles.files["Art/torn.svg"] = R"(<svg viewBox="0 0 40"><rect width="40" height="40"/></svg>)";
+  page.Picture("Gone", "gone").Size(100).At(kBottomLeft);
+  page.Picture("Torn", "torn").Size(100).At(kBottomRight);
+  EXPECT_EQ(ColorAt({20, 50}), "ff4fd8");
+  EXPECT_EQ(ColorAt({1000, 50}), "ff4fd8");
+  std::vector<std::string> errors;
+  for (const LogEntry& entry : host.log) errors.push_back(entry.text);
+  EXPECT_THAT(errors, testing::IsSupersetOf({"Missing picture: Art/gone.svg", "Damaged picture: Art/torn.svg"}));
+}
+
 TEST_F(DrawingTest, AGradientSpansItsShape) {
   host.assetFiles.files["Art/dusk.svg"] = R"x(<svg viewBox="0 0 100 100"><defs>
       <linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#000"/>

@@ -87,6 +87,19 @@ TEST_F(DesignDataTest, LoadingSetsTheBackReferences) {
   EXPECT_EQ(Level("TA1").playerSets[1].bonusRewardAccordingToStar.at(0).solo.softCurrency, -1);
 }
 
+TEST_F(DesignDataTest, ADamagedAssetIsReportedByFileAndField) {
+  Put("Broken", "ToolData", R"("BaseRate": "fast", "skins": ["Wood", "Glass"], "outputPairs": [{"input": "Stew"}])");
+  host.assetFiles.files[AssetStore::FileOf("Garbled")] = R"({"$type": "ToolData", "BaseRate": )";
+  EXPECT_NE(LoadAsset<ToolData>("Broken"), nullptr);
+  EXPECT_EQ(LoadAsset<ToolData>("Garbled"), nullptr);
+  const std::string file = AssetStore::FileOf("Broken");
+  EXPECT_THAT(
+      AssetStore::Current().errors(),
+      testing::IsSupersetOf({file + R"(, BaseRate: cannot hold "fast")", file + R"(, skins[1]: cannot find "Glass")",
+                             file + R"(, outputPairs[0].input: "Stew" is of another type)"}));
+  EXPECT_THAT(AssetStore::Current().errors(), testing::Contains(testing::StartsWith(AssetStore::FileOf("Garbled"))));
+}
+
 TEST_F(DesignDataTest, TheRegistryKeepsTheFirstOfEverything) {
   const DataBase* first = DataBase::instance;
   NewRegistry();

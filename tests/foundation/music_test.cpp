@@ -1,7 +1,9 @@
+#include "engine/audio/audio_source.h"
 #include "engine/core/preferences.h"
 #include "foundation/data/level_data.h"
 #include "foundation/data/theme_data.h"
 #include "foundation/sound/bgm_handler.h"
+#include "foundation/sound/mixers.h"
 #include "foundation/sound/sfx_controller.h"
 #include "foundation/sound/sfx_data.h"
 #include "foundation/sound/sfx_object.h"
@@ -13,6 +15,7 @@
 #include "multiplayer/manager/photon_network_manager.h"
 #include "scenes/foundation/foundation_objects.h"
 #include "support/device_test.h"
+#include "support/game_test.h"
 
 namespace potluck {
 namespace {
@@ -95,6 +98,34 @@ TEST_F(VibrationTest, TheDefaultIsStoredOnceAndTheChoiceThenStays) {
   Step();
   Spawn<VibrationManager>();
   EXPECT_TRUE(VibrationManager::VibrationEnabled());
+}
+
+// The whole game: the settings page's switches silence their own mixer, and the next start keeps the choice.
+class MixerTest : public GameTest {
+ protected:
+  // The sounds that are playing through a mixer.
+  static std::string Through(const AudioMixer& mixer) {
+    std::vector<std::string> names;
+    for (const SfxObject* sound : FindComponents<SfxObject>()) {
+      if (!sound->paused && sound->data && sound->AS().mixer == mixer) names.emplace_back(sound->data->assetName());
+    }
+    return Join(names, " ");
+  }
+};
+
+TEST_F(MixerTest, EachSwitchMutesItsMixerAndTheChoiceLasts) {
+  ASSERT_TRUE(PlayFile("steps/regular_at_home.sim"));
+  EXPECT_EQ(Through(kBgmMixer), "lobby");
+  EXPECT_EQ(kBgmMixer.gain(), 1);
+  ASSERT_TRUE(Play("tap Settings \n tap Music/Switch \n wait 0.5"));
+  EXPECT_EQ(kBgmMixer.volume(), AudioMixer::kSilence);
+  EXPECT_EQ(kSfxMixer.gain(), 1);
+
+  ASSERT_TRUE(Play("quit \n phone ann \n wait 12"));
+  EXPECT_EQ(kBgmMixer.volume(), AudioMixer::kSilence);
+  ASSERT_TRUE(Play("tap Settings \n tap Sounds/Switch \n tap Music/Switch \n wait 0.5"));
+  EXPECT_EQ(kSfxMixer.volume(), AudioMixer::kSilence);
+  EXPECT_EQ(kBgmMixer.gain(), 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The programs as one meets them from a shell, and the game in a real window on a virtual display.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 
 #include "hosts/sdl/bitmap.h"
@@ -69,8 +70,13 @@ class VirtualDisplay {
   VirtualDisplay()
       : server_({"Xvfb", "-displayfd", "1", "-screen", "0", "720x1280x24", "-br", "-nolisten", "tcp", "-fbdir",
                  folder_.path}) {
-    Eventually([this] { return HasText(server_.output(), "\n"); });
-    name = ":" + Split(server_.output(), '\n').front();
+    // It prints the number of the display that it found free on a line of its own, among its complaints.
+    Eventually([this] {
+      for (const std::string& line : Split(server_.output(), '\n')) {
+        if (!line.empty() && ParseInt(line)) name = ":" + line;
+      }
+      return !name.empty();
+    });
   }
 
   // The screen, from the window dump that the server keeps up to date: a header of 32-bit words, a colour table,
@@ -134,28 +140,57 @@ bool IsGreen(const Bitmap& screen, Place place) {
   return pixel.g > pixel.r + 40 && pixel.g > pixel.b + 40;
 }
 
+// A port that was free a moment ago.
+int FreePort() {
+  const int probe = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
+  socklen_t length = sizeof address;
+  bind(probe, reinterpret_cast<const sockaddr*>(&address), length);
+  getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+  close(probe);
+  return ntohs(address.sin_port);
+}
+
 // The home page's picture is kept in the build folder, to be looked at.
 TEST(Programs, TheGamePlaysInAWindowWithoutSoundAndQuitsWhenAsked) {
   const VirtualDisplay display;
   ASSERT_FALSE(display.name.empty());
-  const ScratchFolder folder;
-  Process game({"env", "DISPLAY=" + display.name, "SDL_AUDIODRIVER=none", Program("potluck"), "--data",
-                RegularPlayer(folder.path), "--port", "0"});
+  const ScratchFolder folder, otherFolder;
+  const std::string port = std::to_string(FreePort());
+  // The window system's libraries keep a few allocations to the end, which the leak checker would count as ours.
+  const auto start = [&](const std::filesystem::path& data) {
+    return std::make_unique<Process>(std::vector<std::string>{"env", "DISPLAY=" + display.name, "SDL_AUDIODRIVER=none",
+                                                              "ASAN_OPTIONS=detect_leaks=0", Program("potluck"),
+                                                              "--data", data, "--port", port, "--verbose"});
+  };
   const auto xdotool = [&](std::vector<std::string> words) {
     words.insert(words.begin(), {"env", "DISPLAY=" + display.name, "xdotool"});
     return RunToEnd(words).status == 0;
   };
   const auto homeShown = [&] { return IsGreen(display.Screen(), kPartyButton); };
 
-  ASSERT_TRUE(Eventually(homeShown, 60));
+  const auto game = start(RegularPlayer(folder.path));
+  const bool reachedHome = Eventually(homeShown, 60);
   EXPECT_TRUE(SavePicture(display.Screen(), BuildFolder().parent_path() / "window.png"));
+  ASSERT_TRUE(reachedHome) << game->output();
   xdotool({"mousemove", std::to_string(kMarketButton.x), std::to_string(kMarketButton.y), "click", "1"});
   EXPECT_TRUE(Eventually([&] { return !homeShown(); }, 10));
   xdotool({"key", "Escape"});
   EXPECT_TRUE(Eventually(homeShown, 10));
 
-  EXPECT_EQ(game.Stop(SIGTERM), 0);
-  EXPECT_THAT(game.output(), HasSubstr("There is no sound device, so the game is silent"));
+  // A second copy on this machine signs in on the first one's server.
+  const auto signIns = [&] {
+    return Split(game->output(), '\n') | std::views::filter([](const std::string& line) {
+             return HasText(line, "backend: ") && HasText(line, " signed in");
+           });
+  };
+  EXPECT_EQ(std::ranges::distance(signIns()), 1);
+  const auto second = start(otherFolder.path);
+  EXPECT_TRUE(Eventually([&] { return std::ranges::distance(signIns()) == 2; }, 60));
+  EXPECT_EQ(second->Stop(SIGTERM), 0);
+
+  EXPECT_EQ(game->Stop(SIGTERM), 0);
+  EXPECT_THAT(game->output(), HasSubstr("There is no sound device, so the game is silent"));
 }
 
 }  // namespace

@@ -177,5 +177,47 @@ TEST_F(ReportingTest, ANewReminderReplacesTheOther) {
   EXPECT_EQ(pending["fireTime"].AsString(), DateTime::LocalNow().AddMinutes(90).ToString("yyyy-MM-dd HH:mm:ss"));
 }
 
+// The whole game, played by gestures: the tutorial, then a solo match to its rewards.
+class PlayedMatchReportingTest : public GameTest {};
+
+TEST_F(PlayedMatchReportingTest, TheTutorialAndASoloMatchAreReportedAsPlayed) {
+  ASSERT_TRUE(PlayFile("first_play.sim"));
+  std::vector<std::string> match;
+  Json finish;
+  for (const std::string& text : Split(phone().files.Read(phone::Analytics::kFileName).value_or(""), '\n')) {
+    const Json line = Json::Parse(text).value_or(Json());
+    const std::string& name = line["eventName"].AsString();
+    if (name == "matchFinish" && line["eventParams"]["gameMode"].AsString() == "Solo") finish = line["eventParams"];
+    if (Contains(std::vector<std::string>{"gameStart", "matchStart", "matchFinish", "returnLobby",
+                                          "firstGameLoadingBack", "firstGameReturnLobby"},
+                 name)) {
+      match.push_back(name);
+    }
+  }
+  EXPECT_THAT(match, testing::IsSupersetOf({"matchStart", "matchFinish"})) << Join(match, " ");
+  EXPECT_GT(finish["score"].AsInt(), 0) << finish.Dump();
+  EXPECT_EQ(finish["matchesPlayed_Solo"].AsInt(), 1) << finish.Dump();
+
+  std::vector<std::string> attributed;
+  for (const std::string& text : Split(phone().files.Read(phone::Attribution::kFileName).value_or(""), '\n')) {
+    if (!text.empty()) attributed.push_back(Json::Parse(text).value_or(Json())["event"].AsString());
+  }
+  EXPECT_EQ(std::ranges::count(attributed, "tutorialEnd"), 1) << Join(attributed, " ");
+}
+
+// The consent is asked on the settings page, by its question mark or its switch, and it lasts.
+TEST_F(PlayedMatchReportingTest, TheSettingsPageAsksForTheAdConsent) {
+  ASSERT_TRUE(PlayFile("steps/regular_at_home.sim"));
+  ASSERT_TRUE(Play("tap Settings \n tap Ads/Explain \n until AdConsent/Yes \n tap AdConsent/Yes \n wait 0.5"));
+  EXPECT_TRUE(AdsManager::PersonalizedAdsEnabled());
+  ASSERT_TRUE(Play("tap Ads/Switch \n wait 0.5"));
+  EXPECT_FALSE(AdsManager::PersonalizedAdsEnabled());
+  ASSERT_TRUE(
+      Play("tap Ads/Explain \n until AdConsent/Yes \n tap AdConsent/Yes \n wait 0.5 \n quit \n phone ann \n wait 12"));
+  EXPECT_TRUE(AdsManager::PersonalizedAdsEnabled());
+  ASSERT_TRUE(Play("tap Settings \n tap Ads/Explain \n until AdConsent/No \n tap AdConsent/No \n wait 0.5"));
+  EXPECT_FALSE(AdsManager::PersonalizedAdsEnabled());
+}
+
 }  // namespace
 }  // namespace potluck

@@ -1,4 +1,6 @@
 // The save's format and rules, and that no accident loses it.
+#include <ranges>
+
 #include "economy/cosmetics/cosmetic_db.h"
 #include "economy/currencies/experience.h"
 #include "economy/currencies/hard_currency.h"
@@ -103,6 +105,100 @@ TEST_F(SaveTest, FilesAndUploadsHaveTheirFixedLayout) {
             "MarketRefreshTime Player ShopInfo");
 }
 
+// Each record inside the file and the uploads, by a path of members and list positions, with its fields in order.
+TEST_F(SaveTest, EveryRecordKeepsItsFieldNamesAndOrder) {
+  ASSERT_TRUE(Boot());
+  Earn();
+  Save().player.recentRooms = {{.RoomName = "BO", .UserId = "b1"}};
+  Save().tipsStatsList = {{.tipsID = "tip"}};
+  Save().market.marketItems.emplace_back();
+  backend().ClearRequests();
+  LocalSaveLoad::Save();
+  Settle();
+
+  const auto at = [](Json json, std::string_view path) {
+    for (const auto part : std::views::split(path, '.')) {
+      const std::string step(part.begin(), part.end());
+      json = json.IsArray() ? Json(json[static_cast<size_t>(std::stoi(step))]) : Json(json[step]);
+    }
+    return json;
+  };
+  const Json file = *Json::Parse(phone().files.files.at("LocalBackUp"));
+  const std::string level = "themeProgression.1.levelDatas.1";
+  const struct {
+    std::string path, keys;
+  } records[] = {
+      {"player",
+       "version meta_firstPlay meta_doneTutorial meta_doneSetName meta_doneCharacterCustomise meta_doneUnlockSolo "
+       "meta_doneUnlockOnline meta_doneHostOnlineRoom meta_donePlaySolo meta_doneOnbordingTutorial "
+       "meta_showedGameModeParty meta_showedGameModeOnline meta_showedGameModeSolo meta_doneAutoRequest "
+       "meta_doneSlidingTable meta_doneStartReadyUp feature_lock_tools feature_lock_tasks feature_lock_markets "
+       "feature_lock_stores feature_lock_online feature_lock_party feature_lock_solo feature_lock_counter "
+       "feature_lock_mail matchesPlayed matchesPlayed_Solo matchesPlayed_Online matchesPlayed_Party "
+       "partyPackShowedAfterGame partyPackShowedAtStart eventPageShow playerName restaurantId dailyCat adCat "
+       "bonusReward experience challengeGroups tools recentRooms tracker analytic loginInfo"},
+      {"player.dailyCat", "index cooldownEnd"},
+      {"player.adCat", "index cooldownEnd videoAdsShownCount"},
+      {"player.bonusReward", "videoAdsShownCount cooldownEnd"},
+      {"player.experience", "playerLevel totalExp expFromCurrentLevel"},
+      {"player.challengeGroups",
+       "levelling upgradeTools toolsUse playerCount modeCompletion purchasedFromMarket cosmeticsUnlocked "
+       "levelCompletion tutorial adsWatched"},
+      {"player.challengeGroups.levelling.0", "currentStep state complete"},
+      {"player.tools", "levels timesUsed"},
+      {"player.recentRooms.0", "RoomName UserId"},
+      {"player.tracker",
+       "canDiscoverTheme loginStreak unixTimeSinceLogin soloGamesCompleted partyGamesCompleted onlineGamesCompleted "
+       "timesPurchasedFromMarket timesPlayedPlayerCountSolo timesPlayedPlayerCountParty timesPlayedPlayerCountOnline "
+       "timesWatchedAds featureLockerIds"},
+      {"player.tracker.timesPlayedPlayerCountParty", "onePlayer twoPlayer threePlayer fourPlayer fivePlayer sixPlayer"},
+      {"player.analytic",
+       "marketPurchaseCosmetic marketPurchaseComponents marketPurchaseCurrency marketPurchaseBoosters "
+       "marketRefreshAd marketRefreshImpAd marketRefreshGems marketPurchasedByFree marketPurchasedByCoins "
+       "marketPurchasedByGems marketPurchasedByAd claimsFreeCat claimsAdCat levelMissionCollected "
+       "themeMissionCollected toolUpgradeTimes compEarnedMarket compEarnedMission compEarnedLobby compEarnedGame "
+       "coinsEarned gemsEarned iapPurchaseTimes cosmeticPurchaseGems playHours"},
+      {"player.loginInfo", "dataVersion continuous days lastLogin"},
+      {"softCurrency", "coins"},
+      {"currentToolSkins.0", "toolId index"},
+      {"themeProgression.1", "uniqueID id locked justDiscovered allCoursesCompleted starProgression levelDatas"},
+      {level, "uniqueID id locked completed highScores highScoresNum missionData"},
+      {level + ".missionData", "starsCollected unixStartTime cooldown active collectable mission"},
+      {level + ".missionData.mission", "missionTier starRank starTarget collectable missionReward potentialRewards"},
+      {"cuisineProgression.0", "uniqueID missionIndex missionData"},
+      {"market", "marketItems unlockedSlots refreshDate refreshCount"},
+      {"market.marketItems.0", "marketItemID amount coinCost gemCost purchased unlockLevel"},
+      {"bundles", "activeBundles purchasedBundles"},
+      {"shopInfo",
+       "purchasedOfferIds timedOutOfferIds purchasedPromotions activeSpecialOffer previousSpecialOffer "
+       "currentSpecialOffer specialOfferStart specialOfferPurchasedTime activePromotions activeRewardBooster "
+       "numRewardBooster rewardBoosterChargeStart rewardBoosterLastRefresh numRewardGems rewardGemsChargeStart "
+       "lastRefreshUnix lastPurchaseUnix"},
+      {"shopInfo.activeSpecialOffer",
+       "oneTimePurchased isActive costSoftCurrency costHardCurrency bundleName bundleId visibleBonus "
+       "bundleDescription isIAP iapProduct softCurrency hardCurrency isEventPack isCosmeticSet isToolSkinSet "
+       "durationHours replaceText bundleItems additionalItems"},
+      {"shopInfo.activeSpecialOffer.iapProduct", "iapPrice iapProductId iapProductType"},
+      {"tipsStatsList.0", "tipsID showNum currentShowed showedOnLevels"},
+  };
+  for (const auto& [path, keys] : records) EXPECT_EQ(KeysOf(at(file, path)), keys) << path;
+
+  const Json& upload =
+      std::ranges::find(backend().requests(), "UpdateUserData", &server::BackendControls::LoggedRequest::operation)
+          ->body["data"];
+  const auto uploaded = [&](const char* key) { return *Json::Parse(upload[key].AsString()); };
+  EXPECT_EQ(KeysOf(uploaded("CurrentCosmeticLook")), "hairID skinID bodyID faceID");
+  EXPECT_EQ(KeysOf(uploaded("CurrentToolSkins")), "skins");
+  EXPECT_EQ(KeysOf(uploaded("CurrentToolSkins")["skins"][0]), "toolId index");
+  EXPECT_EQ(KeysOf(uploaded("ThemeProgression")), "progression");
+  EXPECT_TRUE(uploaded("CuisineProgression").IsArray());
+  EXPECT_EQ(upload["MarketRefreshTime"].AsString(), "12/05/2031 18:07:09");
+  for (const auto& [key, field] :
+       {std::pair{"Player", "player"}, {"Market", "market"}, {"Bundles", "bundles"}, {"ShopInfo", "shopInfo"}}) {
+    EXPECT_EQ(KeysOf(uploaded(key)), KeysOf(file[field])) << key;
+  }
+}
+
 TEST_F(SaveTest, ManyRequestsMakeOneUpload) {
   ASSERT_TRUE(Boot());
   simulation.Wait(5);
@@ -160,6 +256,32 @@ TEST_F(SaveTest, StoppingInAnyFrameOfStartUpLosesNothing) {
   }
 }
 
+// Stopped at any frame of a save, the phone comes back with the save before it or the save itself, never less.
+TEST_F(SaveTest, StoppingInAnyFrameOfASaveKeepsAWholeSave) {
+  EarnAndQuit();
+  bool answered = false;
+  for (int frames = 0; !answered && frames < 100; ++frames) {
+    for (const char* way : {"quit", "kill"}) {
+      SCOPED_TRACE(Format("{} frames, {}", frames, way));
+      ASSERT_TRUE(Boot());
+      const std::string before = Progress();
+      DataBase::instance->coins->Recieve(10);
+      ++Tool().timesUsed;
+      const std::string after = Progress();
+      answered = false;
+      LocalSaveLoad::Save([&] { answered = true; });
+      for (int i = 0; i < frames; ++i) simulation.Step();
+      const bool uploaded = answered;
+      ASSERT_TRUE(Play(way));
+      ASSERT_TRUE(Boot());
+      const std::string now = Progress();
+      EXPECT_TRUE(now == after || (now == before && !uploaded)) << now;
+      ASSERT_TRUE(Play("quit \n wait 0.1"));
+    }
+  }
+  EXPECT_TRUE(answered);
+}
+
 TEST_F(SaveTest, TheFileAloneIsEnoughWhenNoUploadEverArrived) {
   ASSERT_TRUE(Boot());
   Earn();
@@ -187,6 +309,22 @@ TEST_F(SaveTest, DamagedFilesAreReplacedFromTheBackend) {
   }
 }
 
+TEST_F(SaveTest, EachFileDamagedAloneLosesNothing) {
+  EarnAndQuit();
+  const auto whole = phone().files.files;
+  ASSERT_GE(whole.size(), 3u);
+  for (const auto& [name, contents] : whole) {
+    for (const std::string& damage : {std::string(), contents.substr(0, contents.size() / 2), std::string("{}")}) {
+      SCOPED_TRACE(Format("{}: {}", name, damage.substr(0, 40)));
+      phone().files.files = whole;
+      phone().files.files[name] = damage;
+      ASSERT_TRUE(Boot());
+      EXPECT_EQ(Progress(), earned);
+      ASSERT_TRUE(Play("quit"));
+    }
+  }
+}
+
 TEST_F(SaveTest, AnUnreadableKeyLeavesTheLocalRecord) {
   EarnAndQuit();
   Patch(
@@ -204,6 +342,28 @@ TEST_F(SaveTest, AFailureOfAnyCallLosesNothing) {
     backend().FailNext(operation);
     ASSERT_TRUE(Play("phone ann \n wait 2 \n quit"));
     ExpectItAllBack();
+  }
+}
+
+// Every call that a start and a save make, whatever the backend comes to ask for, failed in its turn.
+TEST_F(SaveTest, AFailureOfEachCallOfAStartAndASaveLosesNothing) {
+  EarnAndQuit();
+  backend().ClearRequests();
+  ASSERT_TRUE(Boot());
+  LocalSaveLoad::Save();
+  ASSERT_TRUE(Play("wait 2 \n quit"));
+  std::vector<std::string> operations;
+  for (const auto& request : backend().requests())
+    if (!Contains(operations, request.operation)) operations.push_back(request.operation);
+  ASSERT_GE(operations.size(), 8u);
+  for (const std::string& operation : operations) {
+    for (const char* way : {"quit", "kill"}) {
+      SCOPED_TRACE(operation + ", " + way);
+      simulation.Wipe(phone());
+      backend().FailNext(operation);
+      ASSERT_TRUE(Play(Format("phone ann \n wait 4 \n {}", way)));
+      ExpectItAllBack();
+    }
   }
 }
 

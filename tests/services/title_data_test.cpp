@@ -1,10 +1,14 @@
 // The economy tables, as they reach the data model.
+#include <ranges>
+
 #include "economy/items/consumables_db.h"
 #include "economy/shop/shop_db.h"
 #include "economy/tasks/challenge.h"
 #include "economy/tasks/challenge_db.h"
+#include "engine/data/asset_store.h"
 #include "foundation/data/economy_tables.h"
 #include "foundation/data/theme_data.h"
+#include "foundation/data/tool_data.h"
 #include "services/services_test.h"
 #include "services/title_data/play_fab_title_consumer.h"
 
@@ -95,6 +99,52 @@ TEST_F(TitleDataTest, ATableThatLacksSomethingStopsTheSequence) {
   EXPECT_FALSE(ApplyWith<AvatarCosmeticEconomyData>(&Data::AvatarCosmeticsJSON,
                                                     [](auto& t) { t.cosmeticSets[0].sections.resize(3); }));
   EXPECT_TRUE(ApplyWith<MissionEconomyData>(&Data::MissionsJSON, [](auto& t) { t.tiers.clear(); }));
+}
+
+TEST_F(TitleDataTest, TheShippedTablesReadCleanAndADamagedOneIsNamedWithItsField) {
+  using Data = LocalTitleData;
+  const auto errors = [&] {
+    std::vector<std::string> logged;
+    for (const LogEntry& entry : phone().log)
+      if (entry.level == LogLevel::Error) logged.push_back(entry.text);
+    phone().log.clear();
+    return logged;
+  };
+  EXPECT_THAT(errors(), testing::IsEmpty());
+  EXPECT_THAT(AssetStore::Current().errors(), testing::IsEmpty());
+  for (const ThemeData* theme : Design().themesList | std::views::drop(1)) {
+    EXPECT_NE(theme->cuisineData, nullptr) << theme->uniqueID;
+    for (const LevelData& level : theme->levelDatas) EXPECT_EQ(level.themeData, theme) << level.uniqueID;
+  }
+  for (const ToolData* tool : Design().toolsList) {
+    EXPECT_TRUE(!tool->skins.empty() && tool->skins[0] && tool->toolPrefab()) << tool->uniqueID;
+  }
+  for (std::string Data::* text :
+       {&Data::GameModesJSON, &Data::ShopJSON, &Data::MissionsJSON, &Data::ToolUpgradesJSON, &Data::ExpLevelsJSON,
+        &Data::TasksJSON, &Data::MarketBoardJSON, &Data::AvatarCosmeticsJSON, &Data::DailyCatJSON, &Data::AdCatJSON,
+        &Data::KitchenCosmeticsJSON, &Data::LoginRewardJSON}) {
+    EXPECT_FALSE((*PlayFabTitleConsumer::localTitleData.*text).empty());
+  }
+
+  const struct {
+    std::string Data::* table;
+    std::string text, logged;
+  } cases[] = {
+      {&Data::GameModesJSON, "", "The game modes table cannot be applied: it is missing"},
+      {&Data::ShopJSON, R"({"types": [{"values": [{)", "The shop table cannot be applied: it is damaged"},
+      {&Data::ShopJSON, R"({"types": [{"name": "GEMS", "values": [{}, {"bundleDuration": "two"}]}]})",
+       R"(The shop table has a damaged field, types[0].values[1].bundleDuration: cannot hold "two")"},
+      {&Data::MissionsJSON, "[]", "The missions table has a damaged field, its whole text: cannot hold this list"},
+      {&Data::LoginRewardJSON, "7", "The login rewards table has a damaged field, its whole text: cannot hold 7"},
+  };
+  for (const auto& [table, text, logged] : cases) {
+    SCOPED_TRACE(text);
+    std::string& stored = *PlayFabTitleConsumer::localTitleData.*table;
+    const std::string shipped = std::exchange(stored, text);
+    FindComponent<PlayFabTitleConsumer>()->ApplyAllTitleData();
+    stored = shipped;
+    EXPECT_THAT(errors(), testing::Contains(testing::HasSubstr(logged)));
+  }
 }
 
 using PromotionTest = ServicesTest;

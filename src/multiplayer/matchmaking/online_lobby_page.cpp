@@ -20,6 +20,13 @@ constexpr int kMostInRoom = 5;  // of six seats, so that there is room for one m
 
 bool IsOnlineMode() { return Manager::CurrentMode() == GameMode::Online; }
 
+// An entry shows nothing until it is filled.
+OnlineEntry* Unfilled(Object& entry) {
+  auto* filled = entry.GetComponent<OnlineEntry>();
+  if (filled && filled->activeRoom) filled->activeRoom->SetActive(false);
+  return filled;
+}
+
 }  // namespace
 
 void OnlineLobbyPage::OnEnable() {
@@ -57,9 +64,16 @@ Object* OnlineLobbyPage::AddEntry() {
     if (entry) entry->Destroy();
     return nullptr;
   }
-  if (Object* mark = entry->GetComponent<OnlineEntry>()->activeRoom.get()) mark->SetActive(false);
   loadedRooms.push_back(entry);
   return entry;
+}
+
+void OnlineLobbyPage::SetOnlineRoomUI(const rooms::RoomInfo& room, Object& entry) {
+  if (OnlineEntry* filled = Unfilled(entry)) filled->SetInfo(room);
+}
+
+void OnlineLobbyPage::SetOnlineRoomUI(const rooms::RoomOptions& offer, Object& entry) {
+  if (OnlineEntry* filled = Unfilled(entry)) filled->SetOption(offer);
 }
 
 void OnlineLobbyPage::LoadOnlineRooms() {
@@ -68,12 +82,12 @@ void OnlineLobbyPage::LoadOnlineRooms() {
   for (int i = 0; i < looked; ++i) {
     if (!IsRoomAvailible(list[i]) || Count(loadedRooms) >= maxRoomLoad) continue;
     const rooms::RoomInfo room = list[i];  // an entry's own start may change the list
-    if (Object* entry = AddEntry()) entry->GetComponent<OnlineEntry>()->SetInfo(room);
+    if (Object* entry = AddEntry()) SetOnlineRoomUI(room, *entry);
   }
   for (int i = 0; i < kBotRooms; ++i) {
     const rooms::RoomOptions offer = BotRoomOptions();
     if (!offer.properties.contains(RoomKeys::kLevel)) continue;
-    if (Object* entry = AddEntry()) entry->GetComponent<OnlineEntry>()->SetOption(offer);
+    if (Object* entry = AddEntry()) SetOnlineRoomUI(offer, *entry);
   }
 }
 

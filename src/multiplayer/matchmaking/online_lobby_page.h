@@ -25,6 +25,10 @@ class OnlineLobbyPage : public MultiplayerJoinRoomBase {
 
   void PageOpened();  // the page's own open
 
+  // Fill an entry of the list from a listed room, or from the options of a kitchen that a chef hosts.
+  static void SetOnlineRoomUI(const rooms::RoomInfo& room, Object& entry);
+  static void SetOnlineRoomUI(const rooms::RoomOptions& offer, Object& entry);
+
   void DestroyAllRoomUI();
   void RefreshOnlineRooms();
   void LoadOnlineRooms();

@@ -100,6 +100,7 @@ void BuildRankBars(Node parent, EndGame& screen) {
 
 // Each lands on the one before, which then goes.
 void BuildServedDish(Node root) {
+  root.Inset(0);  // all in one place, on the pile
   const float lands = 0.3f + 0.15f * static_cast<float>(root->siblingIndex());
   const Node dish = kit::PopIn(root.Picture("Dish"), lands);
   root.Add<EachFrame>().refresh = [root, dish] {

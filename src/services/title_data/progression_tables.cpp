@@ -135,7 +135,9 @@ bool PlayFabTitleConsumer::ApplyGameModesJSON() {
 }
 
 bool PlayFabTitleConsumer::ApplyMissionsJSON() {
-  const auto table = FromJsonText<MissionEconomyData>(localTitleData->MissionsJSON).value_or(MissionEconomyData());
+  const std::string& text = localTitleData->MissionsJSON;
+  const auto table = text.empty() ? MissionEconomyData()
+                                  : ReadTable<MissionEconomyData>("missions", text).value_or(MissionEconomyData());
   missionsDB->LoadAllMissions();
   missionsDB->configurations.clear();
   for (const auto& tier : table.tiers) {
