@@ -79,11 +79,8 @@ async function playTutorial(phone) {
 // The score board takes taps once its coins have landed, which on a slow phone takes a while: a player taps again.
 async function continueHome(phone) {
   await phone.until('"Continue"', 60);
-  for (let tries = 0; tries < 10 && (await phone.sees('"Continue"')); ++tries) {
-    await new Promise((done) => setTimeout(done, 2000));
-    await phone.tapIf('"Continue"', 1);
-  }
-  await phone.until('Modes/Party', 60);
+  await new Promise((done) => setTimeout(done, 2000));
+  await phone.tapFor('"Continue"', 'Modes/Party', 60);
 }
 
 // The ingredients on the phone's own table.
@@ -96,25 +93,23 @@ test('two browsers join one party by its code and pass an ingredient', async () 
   const bob = await Phone.open(browser, game.url, { name: 'bob' });
   await playTutorial(bob);
 
-  await ann.tap('"Party"');
-  await ann.tap('"Let\'s go!"');
-  await ann.tap('HostButton');
-  await ann.until('Bar/Code/Name');
+  await ann.tapFor('"Party"', '"Let\'s go!"');
+  await ann.tapAway('"Let\'s go!"');
+  await ann.tapFor('HostButton', 'Bar/Code/Name');
   const code = await ann.textOf('Bar/Code/Name');
   assert.match(code, /^\w+$/);
 
-  await bob.tap('"Party"');
-  await bob.tap('"Let\'s go!"');
+  await bob.tapFor('"Party"', '"Let\'s go!"');
+  await bob.tapAway('"Let\'s go!"');
   await bob.tap('Join/Line/Code');
   await bob.type(code);
-  await bob.tap('JoinButton');
-  await bob.until('Seats/Seat1', 30);
+  await bob.tapFor('JoinButton', 'Seats/Seat1');
 
   await ann.until('Seats/Seat1', 30);
-  await ann.tap('"Choose a level"');
-  await ann.tap('Levels/Level1');
-  await ann.tap('Confirm/Enough/Play');
-  await bob.tap('Confirm/Enough/Ready', 30);
+  await ann.tapFor('"Choose a level"', 'Levels/Level1');
+  await ann.tapFor('Levels/Level1', 'Confirm/Enough/Play');
+  await ann.tapFor('Confirm/Enough/Play', 'DoneReady');
+  await bob.tapFor('Confirm/Enough/Ready', 'WarmUp', 60);
   await Promise.all([ann.until('WarmUp', 60), bob.until('WarmUp', 60)]);
 
   while (await ann.tapIf('"Got it!"', 2));
