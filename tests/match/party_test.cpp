@@ -289,5 +289,35 @@ TEST_P(PartyPhaseTest, TheMasterDropsOutAndComesBackAsAGuest) {
 INSTANTIATE_TEST_SUITE_P(Party, PartyPhaseTest,
                          testing::Values(GM::GameState::LevelPreparing, GM::GameState::LevelPlaying));
 
+// An online kitchen: the host alone with the chefs that come, who watches for a host that has gone idle.
+class IdleTest : public PartyTest, public testing::WithParamInterface<GM::GameState> {};
+
+TEST_P(IdleTest, AnIdleHostIsWarnedThenTakenOutAndToldWhy) {
+  ASSERT_TRUE(Play("phone p0"));
+  ASSERT_TRUE(PlayFile("steps/seasoned_player.sim"));
+  ASSERT_TRUE(Play(R"(tap Home/Panel/Safe/Modes/Online
+                      until Online/Panel 10
+                      tap "Open my kitchen"
+                      until LevelSelect/Panel 30
+                      tap Level-Sushi/Column/Area/Levels/Level1
+                      until ChosenLevel/Panel/Safe/Confirm/Enough/Ready 60
+                      tap ChosenLevel/Panel/Safe/Confirm/Enough/Ready
+                      until WarmUp 60)"));
+  phones_ = 1;
+  CloseTips();
+  if (GetParam() == State::LevelPlaying) StartClock();
+  const int maxIdle = static_cast<GameControllerNetwork&>(controller()).maxAfkTime;
+  simulation.Wait(maxIdle / 2);
+  phone().finger.Tap({540, 1500});  // a touch on the wall starts the count again
+  ASSERT_TRUE(Play(Format("wait {} \n expect Effects/Afk/Label", maxIdle - 10)));
+  EXPECT_TRUE(GM::IsState(GetParam()));
+  ASSERT_TRUE(Play("wait 15 \n until Taken_Out/Panel/Safe/Card/OK 10 \n expect-no NetworkMatch"));
+  EXPECT_FALSE(NM::isInRoom());
+  ASSERT_TRUE(
+      Play("tap Taken_Out/Panel/Safe/Card/OK \n wait 1 \n expect Home/Panel/Safe/Modes/Online \n expect-no-errors"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Online, IdleTest, testing::Values(GM::GameState::LevelPreparing, GM::GameState::LevelPlaying));
+
 }  // namespace
 }  // namespace potluck

@@ -104,6 +104,7 @@ TEST_F(LoginTest, ARegisteredAccountIsReachedByEmailAndThenRemembered) {
   for (const LogEntry& entry : phone().log) {
     EXPECT_FALSE(HasText(entry.text, "open sesame") || HasText(entry.text, Auth().RememberMeId())) << entry.text;
   }
+  EXPECT_THAT(LinesWithSecrets(phone().log), testing::IsEmpty());
 }
 
 TEST_F(LoginTest, ARegistrationWithoutADeviceLoginSaysSo) {
@@ -143,6 +144,7 @@ TEST_F(LoginTest, ATransferTakesThePhoneToTheSocialAccountWithoutOverwritingIt) 
   EXPECT_EQ(rooms::Client::Get().local().userId, ann);
   EXPECT_EQ(Save().softCurrency.coins, 500);
   EXPECT_TRUE(PlayFabData::fbLinked);
+  EXPECT_THAT(LinesWithSecrets(phone().log), testing::IsEmpty());
 }
 
 TEST_F(LoginTest, AFailedTransferComesBackToTheOldAccount) {

@@ -131,6 +131,7 @@ TEST_F(ReportingTest, APurchaseReachesBothServicesAndItsReceiptNoLog) {
   const std::string order = (*Json::Parse(transaction["transactionReceipt"].AsString()))["orderId"].AsString();
   ASSERT_FALSE(order.empty());
   for (const LogEntry& entry : phone().log) EXPECT_FALSE(HasText(entry.text, order)) << entry.text;
+  EXPECT_THAT(LinesWithSecrets(phone().log), testing::IsEmpty());
 }
 
 class DevelopmentReportingTest : public ReportingTest {
@@ -203,6 +204,7 @@ TEST_F(PlayedMatchReportingTest, TheTutorialAndASoloMatchAreReportedAsPlayed) {
     if (!text.empty()) attributed.push_back(Json::Parse(text).value_or(Json())["event"].AsString());
   }
   EXPECT_EQ(std::ranges::count(attributed, "tutorialEnd"), 1) << Join(attributed, " ");
+  EXPECT_THAT(LinesWithSecrets(phone().log), testing::IsEmpty());
 }
 
 // The consent is asked on the settings page, by its question mark or its switch, and it lasts.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <regex>
+
 #include "engine/core/scenes.h"
 #include "engine/ui/node.h"
 #include "foundation/data/data_base.h"
@@ -13,6 +15,15 @@
 #include "support/game_test.h"
 
 namespace potluck {
+
+// The backend's tickets and tokens are long runs of hex digits; the ids that may be logged are shorter.
+inline std::vector<std::string> LinesWithSecrets(const std::vector<LogEntry>& log) {
+  static const std::regex secret("[0-9A-Fa-f]{32,}");
+  std::vector<std::string> found;
+  for (const LogEntry& entry : log)
+    if (std::regex_search(entry.text, secret)) found.push_back(entry.text);
+  return found;
+}
 
 // The real start-up scene, content and backend, with a main scene that has no menus to get in the way.
 class ServicesTest : public GameTest {

@@ -107,6 +107,11 @@ Failure Cook(const Call& call) {
   return {};
 }
 
+Failure RestartServer(const Call& call) {
+  call.simulation.RestartServer();
+  return {};
+}
+
 Failure Include(const Call& call) { return call.script.RunFile(call.text()); }
 
 using enum Command::Needs;
@@ -143,6 +148,7 @@ constexpr Command kCommands[] = {
 
     {"net cut|restore|delay [MS] [JITTER]", AnyPhone, Net},
     {"clock +SECONDS", Nothing, SkipClock},
+    {"restart-server", Nothing, RestartServer},
 
     {"account [JSON...]", AnyPhone, Account},
     {"expect-account TEXT...", AnyPhone, ExpectAccount},

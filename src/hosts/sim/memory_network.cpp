@@ -49,6 +49,15 @@ class MemoryNetwork::Pipe : public server::Connection {
     if (!broken_) DeliverToClient();
   }
 
+  void Sever() {
+    endpoint_ = nullptr;
+    serverOpen_ = false;
+    broken_ = true;
+    clientState_ = Socket::State::Closed;
+    toServer_.clear();
+    toClient_.clear();
+  }
+
   bool isOver() const { return reached_ && !serverOpen_ && clientState_ == Socket::State::Closed; }
 
  private:
@@ -142,6 +151,11 @@ void MemoryNetwork::Advance(double now) {
   now_ = now;
   for (const auto& pipe : pipes_) pipe->Advance(now);
   std::erase_if(pipes_, [](const auto& pipe) { return pipe->isOver(); });
+}
+
+void MemoryNetwork::Sever() {
+  for (const auto& pipe : pipes_) pipe->Sever();
+  pipes_.clear();
 }
 
 }  // namespace potluck::sim

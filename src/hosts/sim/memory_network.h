@@ -28,6 +28,9 @@ class MemoryNetwork {
 
   // Hands both sides what has arrived by `now`, in seconds. Call it once a frame, and tick the endpoints after it.
   void Advance(double now);
+  // Closes every socket on the phones' side without a word to the endpoints, as when the server goes down. Call it
+  // before they go.
+  void Sever();
 
  private:
   class Pipe;

@@ -35,11 +35,20 @@ void Simulation::StartServer() {
     std::error_code ignored;  // the backend reports it
     fs::create_directories(options_.dataFolder / "server", ignored);
     settings.backend.databasePath = options_.dataFolder / "server/backend.sqlite";
-    settings.backend.seed.reset();  // the same ids again would collide with those of an earlier run
+    // The same ids again would collide with those of an earlier run. A restart draws a new seed, and so new ids.
+    if (!serverStarted_ && fs::exists(settings.backend.databasePath)) settings.backend.seed.reset();
   }
+  serverStarted_ = true;
   services_ = std::make_unique<server::Services>(
       settings, [this] { return now(); }, [this](std::string_view line) { serverLog_.emplace_back(line); });
   controls_ = std::make_unique<server::BackendControls>(services_->backend());
+}
+
+void Simulation::RestartServer() {
+  controls_.reset();
+  services_.reset();  // while the sockets it holds are still there
+  network_.Sever();
+  StartServer();
 }
 
 Phone& Simulation::AddPhone(const std::string& name) {

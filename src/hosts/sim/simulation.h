@@ -57,6 +57,9 @@ class Simulation {
   server::Services& services() { return *services_; }
   server::BackendControls& backend() { return *controls_; }
   const std::vector<std::string>& serverLog() const { return serverLog_; }
+  // Stops the server at once and starts it again: every socket closes, and only what is in its files lasts, so without
+  // a data folder it starts empty.
+  void RestartServer();
 
   uint64_t DrawSeed() { return seeds_.Bits(); }
   const Options& options() const { return options_; }
@@ -68,6 +71,7 @@ class Simulation {
   Options options_;
   RandomSource seeds_;
   int64_t frame_ = 0;
+  bool serverStarted_ = false;
   TimeSpan skipped_;
   std::unique_ptr<AssetFiles> assets_;
   std::unique_ptr<OffscreenPainter> painter_;

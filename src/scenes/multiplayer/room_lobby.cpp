@@ -204,8 +204,10 @@ void BuildHostChanges(MainScene& scene, RoomLobbyPage& lobby, TopPanel& bar, Lob
   ShowForHost(events.JoinedRoom[GameMode::Solo], choice, true);
 
   lobby.YouAreNewHostEvent.Wire(Notice(scene.popups, "New_Host", kit::Secondary), &UI_PageBase::OpenPage);
-  // A match has its own word for an idle player that it removes.
-  bar.AFKDisconnected.Wire(Notice(scene.popups, "Taken_Out", kit::Danger), &UI_PageBase::OpenPage);
+  // Idle in the lobby or in a match: either way the player finds out why they are out.
+  UI_PageBase& takenOut = Notice(scene.popups, "Taken_Out", kit::Danger);
+  bar.AFKDisconnected.Wire(takenOut, &UI_PageBase::OpenPage);
+  events.OnForceQuit.Wire(takenOut, &UI_PageBase::OpenPage);
 }
 
 // A match hides the menus and their top bar; its end brings them back. The pages stay awake under it.
