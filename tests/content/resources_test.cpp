@@ -1,8 +1,9 @@
-// All terms and pictures, and the places in the code that name them.
+// All terms, pictures and sounds, and the places in the code that name them.
 #include <set>
 
 #include "content/content_test.h"
 #include "engine/data/csv.h"
+#include "foundation/sound/sfx_data.h"
 #include "hosts/native/disk.h"
 #include "hosts/native/folders.h"
 
@@ -72,6 +73,30 @@ TEST_F(Resources, TheTermsAndPicturesThatTheCodeNamesExist) {
     }
   }
   EXPECT_GT(std::min(terms, pictures), 50) << "the search no longer finds them";
+}
+
+// A sound asset is found by its name, and each of its clips by its path.
+TEST_F(Resources, EverySoundThatTheCodeOrTheAssetsNameHasClipsThatExist) {
+  std::set<std::string> named;
+  for (const Literal& literal : LiteralsInSource()) {
+    const bool sound = literal.before.ends_with("Named(") || literal.before.ends_with("Sound(") ||
+                       (HasText(literal.before, "Emitter(") && literal.before.ends_with(", "));
+    if (sound && literal.isWhole() && !literal.text.empty()) named.insert(literal.text);
+  }
+  EXPECT_GT(Count(named), 10) << "the search no longer finds them";
+  for (const std::string& path : App::Assets().List("Data/Sounds")) {
+    named.insert(Replace(Replace(path, "Data/Sounds/", ""), ".json", ""));
+  }
+  for (const std::string& name : named) {
+    SCOPED_TRACE(name);
+    const SfxData* sound = SfxData::Named(name);
+    ASSERT_TRUE(sound);
+    EXPECT_FALSE(sound->clips.empty());
+    for (const AudioClip& clip : sound->clips) {
+      EXPECT_TRUE(App::Assets().Read("Sounds/" + clip.path + ".sound")) << "no clip " << clip.path;
+    }
+  }
+  EXPECT_THAT(LoggedErrors(), testing::IsEmpty());
 }
 
 TEST_F(Resources, PicturesUseOnlyWhatEveryHostCanDraw) {

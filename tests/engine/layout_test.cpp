@@ -55,6 +55,37 @@ TEST_F(LayoutTest, AGridDividesItsWidthAndGrowsDownwards) {
   EXPECT_EQ(Place(*grid->GetChild(3)), "0,1210 340x340");
 }
 
+TEST_F(LayoutTest, AnUnchangedOrHiddenLayoutIsNotComputed) {
+  struct CountingRow : HorizontalLayoutGroup {
+    void Arrange(Axis axis) const override {
+      ++arranged;
+      HorizontalLayoutGroup::Arrange(axis);
+    }
+    mutable int arranged = 0;
+  };
+  const Node row = page.Child("Row").Size(600, 100).At(kBottomLeft);
+  const auto& group = row.Add<CountingRow>();
+  auto& text = row.Label("Word", "soup").Get<Text>();
+  const Node icon = row.Child("Icon").Size(50);
+  const Node hidden = page.Child("HiddenPage").Size(600, 100);
+  const auto& hiddenGroup = hidden.Add<CountingRow>();
+  hidden.Label("Word", "soup");
+  hidden.Hidden();
+  Step();
+  const int arranged = group.arranged;
+  EXPECT_GT(arranged, 0);
+  for (int frame = 0; frame < 5; ++frame) {
+    icon->transform.rotation += 10;  // turning moves no neighbour
+    text.color = frame % 2 ? kWhite : kBlack;
+    Step();
+  }
+  EXPECT_EQ(group.arranged, arranged);
+  text.text = "stew and rice";
+  Step();
+  EXPECT_GT(group.arranged, arranged);
+  EXPECT_EQ(hiddenGroup.arranged, 0);
+}
+
 TEST_F(LayoutTest, APictureCopyLooksTheSameAndDoesNothing) {
   int clicks = 0;
   const Node original = page.Row().Size(400, 100).At(kTop).OnClick([&] { ++clicks; });

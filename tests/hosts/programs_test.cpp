@@ -36,6 +36,8 @@ TEST(Programs, AMistakeGetsOneLineAndAFailingStatus) {
       {{Program("potluck-sim"), "--seed", "many"}, "potluck-sim: Could not convert: --seed = many"},
       {{Program("potluck-sim"), folder.path / "bad.sim"}, "bad.sim:2: sing: there is no command"},
       {{Program("potluck-sim"), folder.path / "absent.sim"}, "cannot read"},
+      {{Program("potluck-import"), "--colour"}, "potluck-import: The following argument was not expected"},
+      {{Program("potluck-import"), "Nope"}, "There is no operation \"Nope\""},
   };
   for (const auto& [command, problem] : cases) {
     const auto [status, output] = RunToEnd(command);

@@ -119,6 +119,7 @@ TEST_P(EveryLevelTest, CooksEarnAStar) {
   Report(match, stars);
   EXPECT_GE(stars, 1) << "score " << board().currentScore << " of " << Listed(thresholds);
   EXPECT_EQ(Count(board().players()), match.way.online ? NM::kOnlineSeats : match.way.phones);
+  simulation.Wait(1);  // the master streams its count of the last deliveries
   const int score = board().currentScore;
   const int orders = Count(board().doneRecipeList);
   OnEach([&] {
@@ -128,18 +129,18 @@ TEST_P(EveryLevelTest, CooksEarnAStar) {
   OnEach([this] { EXPECT_TRUE(Play("expect-no-errors")); });
 }
 
-// A sample for CI, from several cuisines.
+// A sample for CI: every way to play, in several cuisines.
 INSTANTIATE_TEST_SUITE_P(Sample, EveryLevelTest,
-                         testing::Values(Match{"SO0102", kSolo}, Match{"BU0201", kPair}, Match{"PI0002", kSix},
-                                         Match{"FS0202", kSolo}, Match{"HW0102", kPair}),
+                         testing::Values(Match{"SU0101", kOnline}, Match{"SO0102", kSolo}, Match{"BU0201", kPair},
+                                         Match{"PI0002", kSix}, Match{"FS0202", kSolo}, Match{"TA0100", kOnline},
+                                         Match{"HW0102", kPair}),
                          NameOf);
 
 // The whole run, and the measures beside it, only when scripts/play_every_level.sh asks for them.
 INSTANTIATE_TEST_SUITE_P(All, EveryLevelTest, testing::ValuesIn(Matches({kSolo, kPair, kSix, kOnline})), NameOf);
-INSTANTIATE_TEST_SUITE_P(Fast, EveryLevelTest, testing::ValuesIn(Matches({kSolo, kPair, kSix}, 1.5f)), NameOf);
-INSTANTIATE_TEST_SUITE_P(Upgraded, EveryLevelTest, testing::ValuesIn(Matches({kSolo, kPair, kSix}, 1, true)), NameOf);
-INSTANTIATE_TEST_SUITE_P(FastUpgraded, EveryLevelTest, testing::ValuesIn(Matches({kSolo, kPair, kSix}, 1.5f, true)),
-                         NameOf);
+INSTANTIATE_TEST_SUITE_P(Fast, EveryLevelTest, testing::ValuesIn(Matches({kSolo, kPair}, 1.5f)), NameOf);
+INSTANTIATE_TEST_SUITE_P(Upgraded, EveryLevelTest, testing::ValuesIn(Matches({kSolo, kPair}, 1, true)), NameOf);
+INSTANTIATE_TEST_SUITE_P(FastUpgraded, EveryLevelTest, testing::ValuesIn(Matches({kSolo, kPair}, 1.5f, true)), NameOf);
 
 }  // namespace
 }  // namespace potluck

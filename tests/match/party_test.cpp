@@ -239,6 +239,57 @@ TEST_F(PartyTest, TheWarmUpWaitsForEverybodyAndThroughAPause) {
   EXPECT_EQ(controller().currentTime, board().currentLevel->multiplayerDuration[1]);
 }
 
+TEST_F(PartyTest, TheMasterDropsOutAtTheScoreBoardAndTheOthersStillGoBack) {
+  GatherParty(3);
+  SetMatchLength(20);
+  StartNextMatch();
+  StartClock();
+  ASSERT_TRUE(AllReach(State::LevelEnding, 40));
+  ASSERT_TRUE(Play("phone p0 \n kill"));
+  for (int seat : {1, 2}) {
+    ASSERT_TRUE(Play(Format(R"(phone p{}
+                               until Score/Panel/Safe/Podium/Buttons/Continue 30
+                               wait 3
+                               tap Score/Panel/Safe/Podium/Buttons/Continue
+                               until Rewards/Panel/Safe/Podium/Buttons/OK 20
+                               wait 2
+                               tap Rewards/Panel/Safe/Podium/Buttons/OK
+                               wait 2
+                               tap-if Bonus/Panel/Safe/Podium/Buttons/OK)",
+                            seat)));
+  }
+  ASSERT_TRUE(Eventually([this] {
+    bool back = true;
+    OnEach([&] { back = back && !Scenes::IsLoaded(kNetworkMatchScene) && GM::IsState(State::Lobby); });
+    return back;
+  }));
+  int masters = 0;
+  OnEach([&] { masters += NM::isMaster() ? 1 : 0; });
+  EXPECT_EQ(masters, 1);
+  EXPECT_TRUE(Play("wait 3 \n expect-no-errors"));
+}
+
+// The others wait for it in the warm-up, and have a way out when it does not come back.
+TEST_F(PartyTest, TheMasterDropsOutWhileTheMatchLoadsAndTheOthersCanLeave) {
+  GatherParty(3);
+  LoadMatch();
+  ASSERT_TRUE(Play(R"(phone p0
+                      kill
+                      phone p1
+                      until OtherPause/Leave 40
+                      wait 5
+                      tap OtherPause/Leave
+                      phone p2
+                      until OtherAborted/Leave 10
+                      wait 3
+                      tap OtherAborted/Leave
+                      wait 6)"));
+  OnEach([this] {
+    EXPECT_FALSE(Scenes::IsLoaded(kNetworkMatchScene));
+    EXPECT_TRUE(Play("expect-no-errors"));
+  });
+}
+
 class PartyPhaseTest : public PartyTest, public testing::WithParamInterface<GM::GameState> {};
 
 TEST_P(PartyPhaseTest, AnAbortEndsTheMatchForAll) {

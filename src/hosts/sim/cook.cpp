@@ -10,6 +10,7 @@
 #include "kitchen/objects/ingredient.h"
 #include "kitchen/objects/tool.h"
 #include "kitchen/panning/accelerometer_ui.h"
+#include "kitchen/requests/auto_request_system.h"
 #include "kitchen/table/player_table.h"
 #include "kitchen/table/slot_ui.h"
 #include "kitchen/tips/tips_manager.h"
@@ -18,6 +19,7 @@
 #include "match/display/ui_container.h"
 #include "match/gm.h"
 #include "match/match_keys.h"
+#include "multiplayer/manager/photon_network_manager.h"
 
 namespace potluck::sim {
 namespace {
@@ -49,6 +51,17 @@ Object* ButtonUnder(const Object& root, std::string_view name = {}) {
   return found;
 }
 
+// Strangers pass food when they are asked, and so the cook has its tickets' needs asked for: the switch is in the chat
+// panel, which closes again afterwards.
+Object* SwitchToAsking(const Object& scene) {
+  const auto* asking = scene.GetComponentInChildren<AutoRequestSystem>(Search::IncludeInactive);
+  if (!asking || !asking->autoRequestToggleButton) return nullptr;
+  Object& toggle = asking->autoRequestToggleButton->object();
+  const bool panelOpen = WithinReach(toggle);
+  if (asking->enabled()) return panelOpen ? ButtonUnder(*toggle.parent(), "Close") : nullptr;
+  return panelOpen ? &toggle : ButtonUnder(scene, "Ask");
+}
+
 // What stands between the player and the kitchen.
 Object* ButtonToPress() {
   const Object& scene = *LevelController::instance->object().parent();
@@ -56,7 +69,8 @@ Object* ButtonToPress() {
   if (tips && !tips->showingOrder.empty() && tips->showingOrder.front())
     return ButtonUnder(tips->showingOrder.front()->object());
   if (Object* hint = ButtonUnder(scene, "Got It")) return hint;
-  return GM::IsState(GM::GameState::LevelPreparing) ? ButtonUnder(scene, "Ready") : nullptr;
+  if (GM::IsState(GM::GameState::LevelPreparing)) return ButtonUnder(scene, "Ready");
+  return PhotonNetworkManager::isOnline() ? SwitchToAsking(scene) : nullptr;
 }
 
 const IngredientData* FoodIn(const SlotUI* slot) {

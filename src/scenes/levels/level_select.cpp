@@ -21,7 +21,7 @@ namespace potluck::scenes {
 namespace {
 
 constexpr float kBuildingRowHeight = 380;
-constexpr float kConfirmPicture = 260;
+constexpr float kConfirmPicture = 220;
 
 UIControllerCheckInvolk& Involker(Node root, UI_PageBase& page, UIController& controller) {
   auto& involk = root.Add<UIControllerCheckInvolk>();
@@ -93,7 +93,8 @@ UI_PageBase& BuildTapPlayHint(Node card) {
 }
 
 void BuildConfirmLevel(MainScene& scene, Node parent, LevelSelectPage& page) {
-  Node card = kit::Card(parent, "Confirm").Width(960).At(kBottom, {0, 40}).Padding(40, 110, 40, 40).Hidden();
+  // Low enough that its ribbon stays under the name cards of the chefs behind it.
+  Node card = kit::Card(parent, "Confirm").Width(960).At(kBottom, {0, 24}).Padding(40, 90, 40, 36).Hidden();
   auto& confirm = card.Add<ConfirmLevel>();
   kit::PopIn(card);
   confirm._levelTitleName = kit::LabelOf(kit::Ribbon(card, "Menu", "", kit::Secondary).Floating().CenterAt(kTop));

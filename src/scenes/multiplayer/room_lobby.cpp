@@ -100,12 +100,13 @@ void BuildSeat(Node row, int seat, RoomLobbyPage& lobby, LocalRoomAvatarsHolder&
   auto& controller = chef.Get<AvatarImageController>();
   lobby.characters[seat] = {place, &controller, {}};
 
-  Node card = kit::Pill(place, "Card").Height(kCardHeight).HugWidth().At(kBottom).Padding({16, 6}).Hidden();
+  // No wider than its seat, so that the names of neighbours never cover each other.
+  Node card = kit::Pill(place, "Card").Size(kSeatWidth - 6, kCardHeight).At(kBottom).Padding({12, 6}).Hidden();
   auto& curtain = card.Add<CurtainAvatar>();
   curtain.imageController = controller;
   curtain.cosDB = DataBase::instance->cosmeticsDB;
-  curtain.hostIcon = kit::Icon(card, "Host", "crown", 50).Hidden();
-  curtain.nameTxt = kit::Body(card, "Name").PlainText().OneLine();
+  curtain.hostIcon = kit::Icon(card, "Host", "crown", 40).Hidden();
+  curtain.nameTxt = kit::Body(card, "Name").PlainText().OneLine().Grow();
   holder.characters[seat] = curtain;
 }
 
@@ -249,6 +250,8 @@ void LinkLevelChoice(const MainScene& scene, RoomLobbyPage& lobby, TopPanel& bar
       button.OnClick(lobby.levelSelect.get(), &LevelSelectPage::SelectTheme);
     choice.event.OnClick(choice.event.Get<EventSelectButton>(), &EventSelectButton::Click)
         .OnClick(lobby.levelSelect.get(), &LevelSelectPage::SelectTheme);
+    // A guest may look round the kitchens while the host chooses.
+    choice.hostChooses.OnClick(lobby.levelSelect.get(), &LevelSelectPage::SelectThemeGuest);
   }
   const ThemeLevelSelectBuilder* levels = lobby.selectBuilder;
   if (lobby.buildingScrollSnap && levels && levels->LevelSN) {

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/core/log.h"
+#include "hosts/native/command_line.h"
 #include "tools/import/operations.h"
 #include "tools/import/project.h"
 
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingDirectory);
   app.add_option("operations", operations, "What to run, in order; SyncAll by default");
   app.footer("Operations (see docs/content.md):\n  " + Join(import_tool::DescribeOperations(), "\n  "));
-  CLI11_PARSE(app, argc, argv);
+  if (const auto status = ReadCommandLine(app, argc, argv)) return *status;
 
   import_tool::Project project(root);
   for (const std::string& operation : operations) import_tool::RunOperation(project, operation);
