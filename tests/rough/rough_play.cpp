@@ -10,6 +10,7 @@
 #include <map>
 #include <ranges>
 
+#include "economy/currencies/hard_currency.h"
 #include "engine/core/screen.h"
 #include "foundation/data/obj_data.h"
 #include "hosts/native/command_line.h"
@@ -24,6 +25,7 @@
 #include "multiplayer/manager/photon_network_manager.h"
 #include "multiplayer/players/photon_custom_player.h"
 #include "server/backend/backend_controls.h"
+#include "services/player_data/play_fab_data.h"
 #include "services/save/local_save_load.h"
 
 namespace potluck::rough {
@@ -247,21 +249,22 @@ class RoughRun {
     }
   }
 
+  // The backend lets gems go below zero, as the phone shows no fewer than none; coins it only stores.
   void CheckBalances(std::string_view when) {
     for (const std::string& name : names_) {
       sim::Phone& phone = *simulation_.Find(name);
       if (phone.running()) {
         simulation_.Select(phone);
         const float coins = LocalSaveLoad::data->softCurrency.coins;
-        if (coins < 0) Fault(Format("{} has {} coins {}", name, coins, when));
+        const float gems = PlayFabData::gems() ? PlayFabData::gems()->amount : 0;
+        if (coins < 0 || gems < 0) Fault(Format("{} shows {} coins and {} gems {}", name, coins, gems, when));
       }
       const std::optional<std::string> player = PlayerOf(name);
-      if (!player) continue;
-      const Json account = Account(*player);
+      const Json account = player ? Account(*player) : Json();
       const Json* stored = account["userData"].Find("Coins");
-      const int64_t coins = stored ? ParseInt(stored->IsString() ? stored->AsString() : stored->Dump()).value_or(0) : 0;
-      if (coins < 0 || account["gems"].AsInt64() < 0)
-        Fault(Format("{}'s account holds {} {}", name, account.Dump(), when));
+      if (!stored) continue;
+      const std::optional<int> coins = ParseInt(stored->IsString() ? stored->AsString() : stored->Dump());
+      if (coins.value_or(0) < 0) Fault(Format("{}'s account holds {} coins {}", name, *coins, when));
     }
   }
 
@@ -269,6 +272,7 @@ class RoughRun {
   // again.
   void GoHome(sim::Phone& phone) {
     RandomSource random(simulation_.DrawSeed());
+    std::vector<std::string> steps;
     for (int round = 0; round < kRoundsToGoHome; ++round) {
       Do("phone " + phone.name);
       if (AtHome()) return;
@@ -277,14 +281,17 @@ class RoughRun {
         simulation_.WaitUntil([&] { return !phone.hasPlayer(); }, kLongestMatch);
         continue;
       }
-      std::vector<Vec2> targets;
+      std::vector<VisibleObject> targets;
       for (const VisibleObject& each : sim::InSight()) {
-        if (each.tappable && PressReaches(each.rect.center(), *each.object)) targets.push_back(each.rect.center());
+        if (each.tappable && PressReaches(each.rect.center(), *each.object)) targets.push_back(each);
       }
       if (round % 2 == 0 && !targets.empty()) {
-        phone.finger.Tap(targets[random.Range(0, Count(targets))]);
+        const VisibleObject& target = targets[random.Range(0, Count(targets))];
+        phone.finger.Tap(target.rect.center());
+        steps.push_back("tap " + target.path);
       } else {
         Input::PushKey(Key::Back);
+        steps.push_back("back");
       }
       simulation_.Wait(2);
     }
@@ -294,8 +301,9 @@ class RoughRun {
       for (const LogEntry& entry : phone.log | std::views::reverse | std::views::take(kLogShown)) {
         log.insert(0, "    " + Log::PlainLine(entry) + "\n");
       }
-      Fault(Format("{} is stuck: no tap and no back key lead it home\n{}  its log ends:\n{}", phone.name,
-                   script_.DescribeSelectedPhone(), log));
+      steps.erase(steps.begin(), steps.end() - std::min<ptrdiff_t>(Count(steps), kLogShown / 4));
+      Fault(Format("{} is stuck: no tap and no back key lead it home\n{}  its log ends:\n{}  the last steps:\n    {}",
+                   phone.name, script_.DescribeSelectedPhone(), log, Join(steps, "\n    ")));
     }
   }
 

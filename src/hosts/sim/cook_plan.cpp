@@ -85,7 +85,8 @@ class Planner {
 
   // The most pressing job first.
   CookMove NextMove() const {
-    if (PhotonNetworkManager::isTutor() && mine_.back()->isEmpty()) return FirstSalmon();
+    // The table may not be laid yet.
+    if (PhotonNetworkManager::isTutor() && mine_.size() >= 2 && mine_.back()->isEmpty()) return FirstSalmon();
     for (auto job : {&Planner::SaveFromBurning, &Planner::StartTools, &Planner::CarryFood, &Planner::Serve,
                      &Planner::ClearJunk, &Planner::Chop, &Planner::Fetch, &Planner::HandOnTicket}) {
       if (CookMove move = (this->*job)()) return move;
@@ -141,7 +142,7 @@ class Planner {
     for (SlotUI* slot : everywhere_) {
       const std::optional<Chain> chain =
           IsClaimed(slot) && slot != need.food ? std::nullopt : FindChain(FoodIn(slot), need.wanted);
-      if (!chain) continue;
+      if (!chain || Unreachable(*slot, *chain, need)) continue;
       const std::tuple distance(chain->steps, !HoldsTool(slot, chain->nextTool), slot->table != need.ticket->table,
                                 ToolIn<Tool_FoodCrate>(slot) != nullptr);
       if (nearest && *nearest <= distance) continue;
@@ -149,6 +150,12 @@ class Planner {
       need.food = slot;
       need.chain = *chain;
     }
+  }
+
+  // Food that would spoil on the way waits for its ticket, which cannot come to a full table.
+  static bool Unreachable(const SlotUI& food, const Chain& chain, const Need& need) {
+    const bool spoils = chain.steps == 0 && need.wanted->volatileOutput;
+    return spoils && food.table != need.ticket->table && !AvatarWithRoom(*food.table);
   }
 
   bool IsClaimed(const SlotUI* slot) const { return std::ranges::find(needs_, slot, &Need::food) != needs_.end(); }
