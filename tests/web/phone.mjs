@@ -129,25 +129,70 @@ export class Phone {
     }
   }
 
+  // Taps the target if it comes within a few seconds.
+  async tapIf(target, seconds = 3) {
+    if (!(await this.seesWithin(target, seconds))) return false;
+    await this.tap(target);
+    return true;
+  }
+
+  // The first text of a target's line on the screen, as the simulator's `see` shows it.
+  async textOf(target) {
+    const line = (await this.screen()).split('\n').find((shown) => shown.includes(`${target} @`) && shown.includes('"'));
+    return line ? line.slice(line.indexOf('"') + 1, line.lastIndexOf('"')) : null;
+  }
+
   async sees(target) {
     return this.evaluate((t) => window.potluck.sees(t), target);
   }
 
-  // As the simulator's tap: waits for the target to come and rest, touches it, and waits for the touch to end.
+  // As the simulator's tap: waits for the target to come and rest, touches it, and waits for the touch to end. At rest
+  // means in one place over a few frames, however slowly they come.
   async tap(target, seconds = 30) {
     await this.until(target, seconds);
+    const look = () => this.evaluate((t) => ({ place: window.potluck.place(t), frame: window.potluck.stats.frames }), target);
     const started = Date.now();
-    for (let last = null; ; await sleep(100)) {
-      const shown = await this.evaluate((t) => window.potluck.place(t), target);
-      const place = shown ? shown.split(',').map(Number) : null;
+    for (let last = await look(); ; ) {
+      await sleep(100);
+      const now = await look();
+      if (now.frame < last.frame + 3) continue;
+      const [a, b] = [last, now].map(({ place }) => (place ? place.split(',').map(Number) : null));
       // Something that never rests, such as a pulsing button, is touched where it is once patience runs out.
-      const resting = place && last && Math.hypot(place[0] - last[0], place[1] - last[1]) < 2;
-      if (place && (resting || Date.now() - started > 2000) && (await this.evaluate((t) => window.potluck.tap(t), target))) break;
+      const resting = a && b && Math.hypot(a[0] - b[0], a[1] - b[1]) < 2;
+      if (b && (resting || Date.now() - started > 2000) && (await this.evaluate((t) => window.potluck.tap(t), target))) break;
       if (Date.now() - started > seconds * 1000) throw new Error(`${this.name}: ${target} cannot be touched\n${await this.screen()}`);
-      last = place;
+      last = now;
     }
     await this.settle();
     await sleep(100);
+  }
+
+  // Taps until what the tap leads to comes, as a player taps again a button that seemed not to take it.
+  async tapFor(target, result, seconds = 30) {
+    await this.tap(target, seconds);
+    for (let tries = 1; !(await this.seesWithin(result, 5)); ++tries) {
+      if (tries === 4 || !(await this.sees(target))) return this.until(result, seconds);
+      await this.tap(target, seconds);
+    }
+  }
+
+  // Taps until the target goes, as one closes a notice.
+  async tapAway(target, seconds = 30) {
+    await this.tap(target, seconds);
+    for (let tries = 1; await this.seesWithin(target, 0); ++tries) {
+      await sleep(3000);
+      if (tries === 4 || !(await this.sees(target))) return this.untilGone(target, seconds);
+      await this.tap(target, seconds);
+    }
+  }
+
+  async seesWithin(target, seconds) {
+    const deadline = Date.now() + seconds * 1000;
+    while (!(await this.sees(target))) {
+      if (Date.now() > deadline) return false;
+      await sleep(50);
+    }
+    return true;
   }
 
   async drag(from, to, seconds = 30) {

@@ -28,22 +28,22 @@ function assertNoProblems(...phones) {
   assert.deepEqual(phones.flatMap((phone) => phone.problems), []);
 }
 
+// The phone of a player who has played the tutorial in the first test, for the party.
+let ann;
+
 test('a new player plays the tutorial to its end, and a reload keeps the progress', async () => {
-  const phone = await Phone.open(browser, game.url, { name: 'ann' });
+  const phone = (ann = await Phone.open(browser, game.url, { name: 'ann' }));
   const { downloadedAt, compiledAt, startedAt, firstFrameAt } = await phone.evaluate(() => window.potluck.stats);
   console.log(`Downloaded ${phone.downloaded} bytes by ${downloadedAt} ms; compiled by ${compiledAt} ms, started by ` +
     `${startedAt} ms; the first frame by ${firstFrameAt} ms`);
   assert.ok(phone.downloaded <= 3e6, `the page downloads ${phone.downloaded} bytes`);
-  assert.ok(firstFrameAt < 2000, `the first frame came after ${firstFrameAt} ms`);
   await phone.until('Tutorial', 60);
   const cooking = phone.cook(300);
-  await new Promise((done) => setTimeout(done, 12000));
-  const slowed = await phone.measureFrames(8000, 4);
+  await new Promise((done) => setTimeout(done, 6000));
+  const slowed = await phone.measureFrames(5000, 4);
   await cooking;
   console.log(`Script time a frame in the tutorial's match, with the processor slowed 4 times: ${JSON.stringify(slowed)}`);
-  await phone.tap('"Continue"', 60);
-  await phone.until('Home', 60);
-  await phone.until('Modes/Party');
+  await continueHome(phone);
   assert.equal(await coins(phone), 25);
 
   // Its pictures match the simulator's, on the page that the same play leads to.
@@ -59,6 +59,7 @@ test('a new player plays the tutorial to its end, and a reload keeps the progres
   await phone.until('Home', 60);
   assert.equal(await phone.sees('Tutorial'), false);
   assert.equal(await coins(phone), 25);
+  assert.ok(firstFrameAt < 2000, `the first frame came after ${firstFrameAt} ms`);
 
   // A lost drawing context comes back with every picture.
   await phone.shot(join(pictures, 'before-loss.png'));
@@ -67,7 +68,63 @@ test('a new player plays the tutorial to its end, and a reload keeps the progres
   const lost = await pictureDifference(browser, join(pictures, 'before-loss.png'), join(pictures, 'after-loss.png'));
   assert.ok(lost.mean < 16 && lost.plainShare < 0.1, `before and after the loss: ${JSON.stringify(lost)}`);
   assertNoProblems(phone);
-  await phone.close();
+});
+
+async function playTutorial(phone) {
+  await phone.until('Tutorial', 60);
+  await phone.cook(300);
+  await continueHome(phone);
+}
+
+// The score board takes taps once its coins have landed, which on a slow phone takes a while: a player taps again.
+async function continueHome(phone) {
+  await phone.until('"Continue"', 60);
+  await new Promise((done) => setTimeout(done, 2000));
+  await phone.tapFor('"Continue"', 'Modes/Party', 60);
+}
+
+// The ingredients on the phone's own table.
+async function ingredients(phone) {
+  return (await phone.screen()).split('\n').filter((line) => /Local Slot \d\/Contents\/Ingredient\/.*\[Food\//.test(line));
+}
+
+test('two browsers join one party by its code and pass an ingredient', async () => {
+  assert.ok(ann, 'the first test leaves a player at home');
+  const bob = await Phone.open(browser, game.url, { name: 'bob' });
+  await playTutorial(bob);
+
+  await ann.tapFor('"Party"', '"Let\'s go!"');
+  await ann.tapAway('"Let\'s go!"');
+  await ann.tapFor('HostButton', 'Bar/Code/Name');
+  const code = await ann.textOf('Bar/Code/Name');
+  assert.match(code, /^\w+$/);
+
+  await bob.tapFor('"Party"', '"Let\'s go!"');
+  await bob.tapAway('"Let\'s go!"');
+  await bob.tap('Join/Line/Code');
+  await bob.type(code);
+  await bob.tapFor('JoinButton', 'Seats/Seat1');
+
+  await ann.until('Seats/Seat1', 30);
+  await ann.tapFor('"Choose a level"', 'Levels/Level1');
+  await ann.tapFor('Levels/Level1', 'Confirm/Enough/Play');
+  await ann.tapFor('Confirm/Enough/Play', 'DoneReady');
+  await bob.tapFor('Confirm/Enough/Ready', 'WarmUp', 60);
+  await Promise.all([ann.until('WarmUp', 60), bob.until('WarmUp', 60)]);
+
+  while (await ann.tapIf('"Got it!"', 2));
+  const before = await ingredients(bob);
+  const [ready] = await ingredients(ann);
+  assert.ok(ready, `ann has food to pass\n${await ann.screen()}`);
+  const slot = ready.match(/Local Slot \d/)[0];
+  await ann.drag(slot, 'Holder/Chef 1');
+  for (const deadline = Date.now() + 15000; (await ingredients(bob)).length <= before.length;) {
+    assert.ok(Date.now() < deadline, `bob never got the food\n${await bob.screen()}`);
+    await new Promise((done) => setTimeout(done, 100));
+  }
+  await Promise.all([ann.shot(join(pictures, 'party-ann.png')), bob.shot(join(pictures, 'party-bob.png'))]);
+  assertNoProblems(ann, bob);
+  await Promise.all([ann.close(), bob.close()]);
 });
 
 // Each trouble before the game runs, and a fault while it runs, leaves a message and a way back, never a blank page.

@@ -142,7 +142,7 @@ class Planner {
     for (SlotUI* slot : everywhere_) {
       const std::optional<Chain> chain =
           IsClaimed(slot) && slot != need.food ? std::nullopt : FindChain(FoodIn(slot), need.wanted);
-      if (!chain) continue;
+      if (!chain || Unreachable(*slot, *chain, need)) continue;
       const std::tuple distance(chain->steps, !HoldsTool(slot, chain->nextTool), slot->table != need.ticket->table,
                                 ToolIn<Tool_FoodCrate>(slot) != nullptr);
       if (nearest && *nearest <= distance) continue;
@@ -150,6 +150,12 @@ class Planner {
       need.food = slot;
       need.chain = *chain;
     }
+  }
+
+  // Food that would spoil on the way waits for its ticket, which cannot come to a full table.
+  static bool Unreachable(const SlotUI& food, const Chain& chain, const Need& need) {
+    const bool spoils = chain.steps == 0 && need.wanted->volatileOutput;
+    return spoils && food.table != need.ticket->table && !AvatarWithRoom(*food.table);
   }
 
   bool IsClaimed(const SlotUI* slot) const { return std::ranges::find(needs_, slot, &Need::food) != needs_.end(); }
@@ -258,14 +264,25 @@ class Planner {
     });
   }
 
+  // Raw food that would spoil if it were passed is put on the ticket where it comes out of a crate.
+  bool SpoilsOnTheWay(const IngredientData& food) const {
+    return food.volatileOutput && Contains(board_.currentLevel->ingredientList, &food);
+  }
+
+  static bool HasCrate(const PlayerTable& table) {
+    return std::ranges::any_of(table.slots, [](const SlotUI* slot) { return ToolIn<Tool_FoodCrate>(slot); });
+  }
+
   // A ticket goes to the food when the food cannot come to it: it would spoil, or my table is full.
   CookMove HandOnTicket() const {
     const bool full = board_.IsTableFull();
     for (const Need& need : needs_) {
       if (!IsMine(need.ticket) || (need.food && IsMine(need.food))) continue;
       const bool waitsThere = need.food && !need.chain.nextTool && (full || need.wanted->volatileOutput);
+      const bool fromAnotherCrate = !need.food && SpoilsOnTheWay(*need.wanted) && !HasCrate(*board_.localTable);
       for (const PlayerTable* table : tables_) {
-        const bool suits = (waitsThere && table == need.food->table) || (full && table->GetNumEmptySlots() > 1);
+        const bool suits = (waitsThere && table == need.food->table) || (fromAnotherCrate && HasCrate(*table)) ||
+                           (full && table->GetNumEmptySlots() > 1);
         if (CookMove move = suits ? Drag(need.ticket, AvatarWithRoom(*table)) : CookMove{}) return move;
       }
     }

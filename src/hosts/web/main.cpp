@@ -80,7 +80,6 @@ void Resize(float width, float height, float left, float top, float right, float
 POTLUCK_TO_PAGE(potluck_frame) int32_t Frame(double seconds, int32_t draw) {
   if (!page) return 0;
   page->host.BeginFrame();
-  if (page->driver) Deliver([&] { page->driver->Act(seconds); });
   page->device.Step(seconds, draw ? Device::Drawing::Draw : Device::Drawing::Skip);
   if (!page->device.quitRequested) return 0;
   page->device.Quit();
@@ -134,6 +133,11 @@ POTLUCK_TO_PAGE(potluck_sound) const float* Sound(int32_t frames) {
 }
 
 // For a test that drives the page: each answers 1 for yes. Texts come back through hand_text.
+// Before each frame: the test's player looks and moves its finger. The page times it apart from the game's frame.
+POTLUCK_TO_PAGE(potluck_drive_act) void DriveAct(double seconds) {
+  if (page && page->driver) Deliver([&] { page->driver->Act(seconds); });
+}
+
 POTLUCK_TO_PAGE(potluck_drive_tap) int32_t DriveTap(const char* target, int32_t length) {
   int32_t tapped = 0;
   if (page && page->driver) Deliver([&] { tapped = page->driver->Tap(Bytes(target, length)); });

@@ -7,22 +7,9 @@
 
 #include "engine/core/host.h"
 #include "engine/render/painter.h"
+#include "hosts/web/packed_assets.h"
 
 namespace potluck {
-
-// The files that ship with the game, downloaded by the page as one tar archive and kept whole in memory.
-class PackedAssets final : public AssetFiles {
- public:
-  // An archive that cannot be read holds no files; the game then says what is missing.
-  explicit PackedAssets(std::string archive);
-
-  std::optional<std::string> Read(std::string_view path) const override;
-  std::vector<std::string> List(std::string_view folder) const override;
-
- private:
-  std::string archive_;
-  std::map<std::string, std::string_view, std::less<>> files_;  // into the archive
-};
 
 // The browser's storage for this site, one entry a file. A full storage fails the write and keeps the old entry.
 class BrowserStorage final : public Storage {

@@ -562,6 +562,7 @@ void main() { colour = texture(picture, at) * shade; }`;
     if (lastFrame !== null && rate > 0 && time - lastFrame < 1000 / rate - 4) return;
     const seconds = lastFrame === null ? 1 / 60 : Math.min((time - lastFrame) / 1000, 0.25);
     lastFrame = time;
+    if (flags.includes('drive')) program.potluck_drive_act(seconds);
     const began = performance.now();
     fitScreen();
     feedSound();
