@@ -1,6 +1,7 @@
 #include <set>
 
 #include "economy/cosmetics/cosmetic_db.h"
+#include "economy/currencies/hard_currency.h"
 #include "economy/economy_test.h"
 #include "economy/market/market_board.h"
 #include "economy/market/market_slot.h"
@@ -188,6 +189,12 @@ TEST_F(MarketTest, AMarketPurchaseMarksTheSlotBoughtAndCountsIt) {
   ASSERT_TRUE(Dialog().pageBase->isOpened);
   EXPECT_EQ(State(), "buy");
 
+  const float gems = DataBase::instance->gems->amount;
+  DataBase::instance->gems->SetAmount(9);
+  Dialog().Purchased();
+  EXPECT_FALSE(slot.purchased) << "a price beyond the balance buys nothing";
+  EXPECT_EQ(DataBase::instance->gems->amount, 9);
+  DataBase::instance->gems->SetAmount(gems);
   Dialog().Purchased();
   EXPECT_TRUE(slot.purchased);
   EXPECT_TRUE(Saved().marketItems[0].purchased);

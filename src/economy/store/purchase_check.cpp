@@ -6,6 +6,7 @@
 #include "economy/currencies/soft_currency.h"
 #include "economy/items/coupon.h"
 #include "economy/items/inventory_manager.h"
+#include "economy/items/price.h"
 #include "economy/items/purchasable.h"
 #include "economy/items/upgrade_component.h"
 #include "economy/market/market_slot.h"
@@ -262,6 +263,8 @@ void PurchaseCheck::AssignBundle(Bundle& bundle) {
 void PurchaseCheck::Purchased() {
   if (!currentItem) return;
   Purchasable& item = *currentItem;
+  // A second tap on Buy while the dialog fades out comes after the balance fell.
+  if (!(isStoreItem ? Price({item.storePurchaseCondition}) : Price(item.purchaseConditions)).Covered()) return;
   item.Purchase(isStoreItem);
   if (isMarketSlot) CountMarketPurchase(item);
   isMarketSlot = isFromCosmetic = false;
