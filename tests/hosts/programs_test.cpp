@@ -28,6 +28,7 @@ Finished RunToEnd(std::vector<std::string> command) {
 TEST(Programs, AMistakeGetsOneLineAndAFailingStatus) {
   const ScratchFolder folder;
   DiskStorage(folder.path).Write("bad.sim", "# a comment\nsing\n");
+  std::filesystem::copy_file(Program("potluck-sim"), folder.path / "potluck-sim");  // far from the game's assets
   const std::pair<std::vector<std::string>, const char*> cases[] = {
       {{Program("potluck"), "--colour", "red"}, "potluck: The following arguments were not expected"},
       {{Program("potluck"), "--server", "example.com"}, "potluck: --server wants an address"},
@@ -36,6 +37,7 @@ TEST(Programs, AMistakeGetsOneLineAndAFailingStatus) {
       {{Program("potluck-sim"), "--seed", "many"}, "potluck-sim: Could not convert: --seed = many"},
       {{Program("potluck-sim"), folder.path / "bad.sim"}, "bad.sim:2: sing: there is no command"},
       {{Program("potluck-sim"), folder.path / "absent.sim"}, "cannot read"},
+      {{folder.path / "potluck-sim", folder.path / "bad.sim"}, "potluck-sim: there are no game assets in"},
       {{Program("potluck-import"), "--colour"}, "potluck-import: The following argument was not expected"},
       {{Program("potluck-import"), "Nope"}, "There is no operation \"Nope\""},
   };

@@ -102,6 +102,8 @@ int Run(int argc, char** argv) {
   app.add_flag("--verbose", options.verbose, "Print the whole log");
   app.add_flag("--quiz", options.quiz, "Play the kitchen quiz in place of the game");
   if (const auto status = ReadCommandLine(app, argc, argv)) return *status;
+  if (!HoldsAssets(DefaultAssetFolder()))
+    return Fail(Format("there are no game assets in {}", DefaultAssetFolder().string()));
 
   if (options.serverUrl.empty()) return PlayOnOwnServer(options);
   const auto server = ServerAddress::Parse(options.serverUrl);

@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "hosts/native/command_line.h"
+#include "hosts/native/folders.h"
 #include "hosts/sim/script.h"
 #include "scenes/quiz/quiz_scene.h"
 #include "server/services.h"
@@ -34,6 +35,11 @@ int Run(int argc, char** argv) {
   app.add_option("script", file, "The script to run");
   app.footer(CommandList());
   if (const auto status = ReadCommandLine(app, argc, argv)) return *status;
+  if (options.assetFolder.empty()) options.assetFolder = DefaultAssetFolder();
+  if (!HoldsAssets(options.assetFolder)) {
+    std::cerr << "potluck-sim: there are no game assets in " << options.assetFolder.string() << " (see --assets)\n";
+    return 1;
+  }
 
   Simulation simulation(options);
   if (const std::string& problem = simulation.services().backend().startFailure(); !problem.empty()) {
