@@ -14,6 +14,7 @@
 #include "screens/levels/level_select_page.h"
 #include "screens/notices/room_handling_canvas.h"
 #include "screens/onboarding/meta_onboarding.h"
+#include "screens/settings/option_panels.h"
 
 namespace potluck::scenes {
 namespace {
@@ -153,6 +154,7 @@ OnlineLobbyPage& BuildOnline(Node parent) {
   kit::IconButton(heading, "Refresh", "refresh")
       .Size(kit::kTouchSize)
       .OnClick(online, &OnlineLobbyPage::RefreshOnlineRooms);
+  kit::IconButton(heading, "Region", "globe").Size(kit::kTouchSize);  // opens the region page, once it exists
   Node list = sheet.body.ScrollColumn("Rooms", 18);
   online.entriesHolder = list;
   return online;
@@ -197,6 +199,10 @@ void BuildMatchmaking(MainScene& scene) {
     online.roomEntryTemplate =
         DefineTemplate("Online/RoomEntry", [rooms, problems](Node root) { BuildEntry(root, rooms, problems); });
     LinkToHome(scene, solo, *party.GetComponent<UI_PageBase>(), *online.GetComponent<UI_PageBase>());
+    Object* regionButton = online.object().Find("Panel/Safe/Body/Heading/Region");
+    SetRegionUI* region = scene.Find<SetRegionUI>();
+    if (regionButton && region)
+      Node(*regionButton).OnClick(*region->GetComponent<UI_PageBase>(), &UI_PageBase::OpenPage);
   });
 }
 
