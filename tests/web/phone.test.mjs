@@ -113,7 +113,11 @@ test('two browsers join one party by its code and pass an ingredient', async () 
   await bob.tapFor('Confirm/Enough/Ready', 'WarmUp', 60);
   await Promise.all([ann.until('WarmUp', 60), bob.until('WarmUp', 60)]);
 
-  while (await ann.tapIf('"Got it!"', 2));
+  // The tips, and the reminder to get ready that covers them when the warm-up has lasted a while.
+  for (let dismissed = 0; dismissed < 10; ++dismissed) {
+    if (await ann.tapIf('ReadyUp/Panel/Safe/Card/Buttons/NotYet', 1)) continue;
+    if (!(await ann.tapIf('"Got it!"', 2))) break;
+  }
   const before = await ingredients(bob);
   const [ready] = await ingredients(ann);
   assert.ok(ready, `ann has food to pass\n${await ann.screen()}`);
