@@ -218,6 +218,7 @@ class RoughRun {
     for (const std::string& name : names_) Do("phone " + name + "\n wait 5 \n quit");
     simulation_.Wait(2);
     for (const auto& [name, progress] : before_) CheckProgress(name, progress);
+    for (const std::string& name : names_) CheckGems(name);
   }
 
   // Phones in the same running match, by room.
@@ -252,7 +253,7 @@ class RoughRun {
     }
   }
 
-  // The backend lets gems go below zero, as the phone shows no fewer than none; coins it only stores.
+  // Coins and gems on each phone, and the coins in each account, which the backend only stores.
   void CheckBalances(std::string_view when) {
     for (const std::string& name : names_) {
       sim::Phone& phone = *simulation_.Find(name);
@@ -268,6 +269,16 @@ class RoughRun {
       if (!stored) continue;
       const std::optional<int> coins = ParseInt(stored->IsString() ? stored->AsString() : stored->Dump());
       if (coins.value_or(0) < 0) Fault(Format("{}'s account holds {} coins {}", name, *coins, when));
+    }
+  }
+
+  // Spending may take an account's gems below zero for a moment, while a grant that failed waits to be sent again; once
+  // every phone has gone home and quit, none may be short.
+  void CheckGems(const std::string& name) {
+    const std::optional<std::string> player = PlayerOf(name);
+    const Json account = player ? Account(*player) : Json();
+    if (const Json* gems = account.Find("gems"); gems && gems->AsInt() < 0) {
+      Fault(Format("{}'s account holds {} gems at the end", name, gems->AsInt()));
     }
   }
 
@@ -321,8 +332,9 @@ class RoughRun {
   // What a tap would reach.
   static std::vector<VisibleObject> Tappable() {
     std::vector<VisibleObject> targets;
+    const HitMap hits;
     for (const VisibleObject& each : sim::InSight()) {
-      if (each.tappable && PressReaches(each.rect.center(), *each.object)) targets.push_back(each);
+      if (each.tappable && hits.PressReaches(each.rect.center(), *each.object)) targets.push_back(each);
     }
     return targets;
   }

@@ -44,6 +44,38 @@ TEST_F(PlayerDataTest, TheBackendsGemsWinAndADebtShowsAsNone) {
   EXPECT_EQ(PlayFabData::gems()->amount, 0);
 }
 
+// A grant goes again after a failure, after an answer that never came, and after the phone was killed with it; the
+// account gets it once.
+TEST_F(PlayerDataTest, AGemGrantIsSentUntilConfirmedAndGrantedOnce) {
+  ASSERT_TRUE(Boot());
+  const auto gemsAdded = [&] { return backend().CountRequests("AddVirtualCurrency"); };
+  backend().FailNext("AddVirtualCurrency");
+  PlayFabData::instance->AddSecureCurrency("GM", 5);
+  Settle();
+  EXPECT_EQ(Account()["gems"].AsInt(), 0);
+  simulation.Wait(8);
+  EXPECT_EQ(Account()["gems"].AsInt(), 5);
+  EXPECT_EQ(PlayFabData::gems()->amount, 5);
+  EXPECT_EQ(gemsAdded(), 2);
+
+  backend().DelayNext("AddVirtualCurrency", 40);  // granted, but the phone gives up waiting
+  PlayFabData::instance->AddSecureCurrency("GM", 3);
+  simulation.Wait(45);
+  EXPECT_EQ(Account()["gems"].AsInt(), 8);
+  EXPECT_EQ(gemsAdded(), 4);
+
+  phone().link->cut = true;
+  PlayFabData::instance->AddSecureCurrency("GM", 2);
+  simulation.Kill(phone());
+  phone().link->cut = false;
+  ASSERT_TRUE(Boot());
+  Settle();
+  EXPECT_EQ(Account()["gems"].AsInt(), 10);
+  EXPECT_EQ(PlayFabData::gems()->amount, 10);
+  simulation.Wait(20);
+  EXPECT_EQ(gemsAdded(), 6);  // nothing is left to send
+}
+
 TEST_F(PlayerDataTest, UpgradeItemsRaiseToolsAndOldOnesAreExchanged) {
   ASSERT_TRUE(Boot());
   ToolData& tool = **std::ranges::find(Design().toolsList, true, &ToolData::upgradable);

@@ -37,10 +37,10 @@ std::vector<VisibleObject> ListVisible() {
   return visible;
 }
 
-Object* ObjectAt(Vec2 point) {
-  std::vector<Placement> placements;
-  ListPlacements(PlacementsFor::Hitting, placements);
-  for (auto placement = placements.rbegin(); placement != placements.rend(); ++placement) {
+HitMap::HitMap() { ListPlacements(PlacementsFor::Hitting, placements_); }
+
+Object* HitMap::ObjectAt(Vec2 point) const {
+  for (auto placement = placements_.rbegin(); placement != placements_.rend(); ++placement) {
     if (!placement->clip.Contains(point)) continue;
     const std::optional<Affine> toLocal = placement->toWorld.Inverse();
     if (toLocal && placement->rect.Contains((*toLocal)(point))) return placement->object;
@@ -48,7 +48,7 @@ Object* ObjectAt(Vec2 point) {
   return nullptr;
 }
 
-bool PressReaches(Vec2 point, const Object& object) {
+bool HitMap::PressReaches(Vec2 point, const Object& object) const {
   Object* hit = ObjectAt(point);
   if (!hit) return false;
   const Object* pressed = PressTarget(hit);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/ui/placement.h"
 
 // The current device's screen as a player finds it, for the simulator and for tests. Places are in canvas units.
 namespace potluck {
@@ -23,10 +24,23 @@ struct VisibleObject {
 // Every active object that is on the screen and not faded out, back to front; mere containers too.
 std::vector<VisibleObject> ListVisible();
 
-// The topmost object that the pointer would hit at a point, if any.
-Object* ObjectAt(Vec2 point);
-// Whether a press at the point would reach the object: it hits the object, something inside it, or the control that
-// the object is part of.
-bool PressReaches(Vec2 point, const Object& object);
+// What the pointer would hit, as the screen is when it is made: for asking about many points of one frame.
+class HitMap {
+ public:
+  HitMap();
+
+  // The topmost object that the pointer would hit at a point, if any.
+  Object* ObjectAt(Vec2 point) const;
+  // Whether a press at the point would reach the object: it hits the object, something inside it, or the control that
+  // the object is part of.
+  bool PressReaches(Vec2 point, const Object& object) const;
+
+ private:
+  std::vector<Placement> placements_;
+};
+
+// The same, for a single point.
+inline Object* ObjectAt(Vec2 point) { return HitMap().ObjectAt(point); }
+inline bool PressReaches(Vec2 point, const Object& object) { return HitMap().PressReaches(point, object); }
 
 }  // namespace potluck

@@ -34,8 +34,9 @@ class Monkey final : public Player {
  private:
   static std::vector<Vec2> Targets() {
     std::vector<Vec2> targets;
+    const HitMap hits;
     for (const VisibleObject& each : InSight()) {
-      if ((each.tappable || each.draggable) && PressReaches(each.rect.center(), *each.object)) {
+      if ((each.tappable || each.draggable) && hits.PressReaches(each.rect.center(), *each.object)) {
         targets.push_back(each.rect.center());
       }
     }

@@ -72,8 +72,9 @@ std::vector<VisibleObject> FindTarget(std::string_view target) {
 
 std::optional<Vec2> PlaceToPress(const VisibleObject& visible) {
   constexpr Vec2 kTries[] = {{0.5f, 0.5f}, {0.5f, 0.2f}, {0.5f, 0.8f}, {0.2f, 0.5f}, {0.8f, 0.5f}};
+  const HitMap hits;
   for (const Vec2 fraction : kTries) {
-    if (PressReaches(visible.rect.At(fraction), *visible.object)) return visible.rect.At(fraction);
+    if (hits.PressReaches(visible.rect.At(fraction), *visible.object)) return visible.rect.At(fraction);
   }
   return std::nullopt;
 }

@@ -25,12 +25,15 @@ struct RevokeItems {
   FIELDS(ItemInstanceIds)
 };
 
+// A grant that names itself by `RequestId` is made once: the account remembers the id, and a repeat of it is answered
+// as done without adding again. So a phone that heard no answer can send it again. Without an id, each call adds.
 struct AddVirtualCurrency {
   static constexpr char kName[] = "AddVirtualCurrency";
   using Answer = Done;
   std::string Key;
   int Amount = 0;
-  FIELDS(Key, Amount)
+  std::string RequestId;
+  FIELDS(Key, Amount, RequestId)
 };
 
 // The balance may go below 0.

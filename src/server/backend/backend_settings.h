@@ -33,7 +33,8 @@ struct BackendSettings {
   int64_t maxUserDataKeys = 100;
   int64_t maxItemInstances = 10'000;
   int64_t maxStatistics = 5'000;
-  int64_t maxCredentials = 200;  // of each kind; the oldest goes
+  int64_t maxCredentials = 200;       // of each kind; the oldest goes
+  int64_t maxGrantsRemembered = 200;  // ids of gem grants; the oldest goes
 };
 
 }  // namespace potluck::server

@@ -144,7 +144,19 @@ Outcome<Done> Serve(Call& call, const RevokeItems& request) {
 }
 
 Outcome<Done> Serve(Call& call, const AddVirtualCurrency& request) {
-  return ChangeCurrency(call, request.Key, request.Amount, +1);
+  if (request.RequestId.empty()) return ChangeCurrency(call, request.Key, request.Amount, +1);
+  if (!call.IsName(request.RequestId)) return Invalid("The request id is too long");
+  if (call.db.Int("SELECT 1 FROM gem_grants WHERE player = ? AND request = ?", call.player, request.RequestId)) {
+    return Done{};  // granted before; the phone did not hear the answer
+  }
+  Outcome<Done> outcome = ChangeCurrency(call, request.Key, request.Amount, +1);
+  if (std::holds_alternative<Error>(outcome)) return outcome;
+  call.db.Run("INSERT INTO gem_grants (player, request) VALUES (?, ?)", call.player, request.RequestId);
+  call.db.Run(
+      "DELETE FROM gem_grants WHERE serial IN "
+      "(SELECT serial FROM gem_grants WHERE player = ? ORDER BY serial DESC LIMIT -1 OFFSET ?)",
+      call.player, call.backend.settings.maxGrantsRemembered);
+  return outcome;
 }
 
 Outcome<Done> Serve(Call& call, const SubtractVirtualCurrency& request) {

@@ -5,7 +5,7 @@
 namespace potluck::server {
 namespace {
 
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 
 constexpr char kSchema[] = R"(
 CREATE TABLE accounts (
@@ -42,9 +42,25 @@ CREATE TABLE title_data (internal INTEGER NOT NULL, key TEXT NOT NULL, value TEX
 CREATE TABLE catalogs (catalog TEXT NOT NULL, item TEXT NOT NULL, price INTEGER NOT NULL, PRIMARY KEY (catalog, item));
 )";
 
+// Each version's additions, for a database made by the one before.
+constexpr const char* kUpgrades[] = {
+    nullptr,  // version 1 is the first
+    R"(
+-- The gem grants that an account has had, by the id that the phone gave each.
+CREATE TABLE gem_grants (
+  serial INTEGER PRIMARY KEY, player TEXT NOT NULL REFERENCES accounts, request TEXT NOT NULL, UNIQUE (player, request));
+)",
+};
+static_assert(std::size(kUpgrades) == kSchemaVersion);
+
+void Upgrade(Database& db, int64_t from) {
+  for (int64_t version = from; version < kSchemaVersion; ++version) db.RunScript(kUpgrades[version]);
+  db.RunScript(Format("PRAGMA user_version = {}", kSchemaVersion).c_str());
+}
+
 void Create(Database& db, const BackendSettings& settings, DateTime now) {
   db.RunScript(kSchema);
-  db.RunScript(Format("PRAGMA user_version = {}", kSchemaVersion).c_str());
+  Upgrade(db, 1);
   for (const bool internal : {false, true}) {
     db.Run("INSERT INTO title_data VALUES (?1, ?2, ?3), (?1, ?4, ?5), (?1, ?6, '1')", internal, settings.appVersionKey,
            settings.firstAppVersion, settings.lastPromotionRefreshKey, std::to_string(now.unixMilliseconds()),
@@ -58,10 +74,12 @@ std::string PrepareSchema(Database& db, const BackendSettings& settings, DateTim
   const int64_t version = db.Int("PRAGMA user_version").value_or(0);
   if (!db.failure().empty()) return db.failure();
   if (version == kSchemaVersion) return {};
-  if (version != 0) return Format("its schema has version {}, and this server knows {}", version, kSchemaVersion);
+  if (version < 0 || version > kSchemaVersion) {
+    return Format("its schema has version {}, and this server knows {}", version, kSchemaVersion);
+  }
 
   db.BeginStep();
-  Create(db, settings, now);
+  version == 0 ? Create(db, settings, now) : Upgrade(db, version);
   return db.KeepStep() && db.Commit() ? "" : db.failure();
 }
 

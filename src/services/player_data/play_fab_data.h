@@ -86,7 +86,9 @@ class PlayFabData : public Component {
   bool HasCatalog(const std::string& catalogName) const { return allCatalogItems.contains(catalogName); }
   const std::vector<backend::CatalogItem>* GetCatalog(const std::string& catalogName);  // asks for one that it lacks
 
-  // Gems. The caller changes the local amount itself.
+  // Gems. The caller changes the local amount itself. A grant stays on the phone until the backend has confirmed it: it
+  // goes again a while after a failure and after each download of the inventory, under the same request id, so that
+  // the backend grants it once.
   void SpendHardCurrency(std::string currencyKey, int amount, bool updateInventory);
   void AddSecureCurrency(std::string key, int value);
 
@@ -152,6 +154,12 @@ class PlayFabData : public Component {
   void RevokeUserItems(const std::vector<std::string>& instanceIds, Callback<> callback);
   void RevokeAllUserInventory(const Callback<>& callback, const backend::InventoryResult& result);
 
+  // play_fab_data_gems.cpp
+  void SendPendingGrants();
+  void GrantAnswered(const std::string& requestId, const backend::FunctionResult& result);
+  void GrantFailed(const std::string& requestId, const backend::Error& error);
+  Routine RetryGrants();
+
   // play_fab_data_leaderboard.cpp
   void GetLastRank(std::string statisticName);
   void OnGotLastRank(const std::string& statisticName, const backend::FunctionResult& result);
@@ -170,6 +178,8 @@ class PlayFabData : public Component {
   RoutineHandle upload_;
   std::vector<Callback<>> saveCallbacks;
   RoutineHandle inventoryRetry_;
+  std::vector<std::string> grantsInFlight_;  // request ids
+  RoutineHandle grantRetry_;
   std::map<std::string, std::vector<backend::CatalogItem>> allCatalogItems;
 };
 

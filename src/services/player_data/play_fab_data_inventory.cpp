@@ -83,6 +83,7 @@ void PlayFabData::GotUserInventory(const InventoryResult& result) {
       toRevoke.push_back(item.instanceId);
     }
   }
+  SendPendingGrants();  // from before a failure, a login or a restart
   inventoryManager->AssignUserInventory(ids, instanceIds, counts);
   inventoryManager->AssignToolUpgradeLevels(upgradeLevels);
 
@@ -162,25 +163,6 @@ const std::vector<backend::CatalogItem>* PlayFabData::GetCatalog(const std::stri
   DebugLog("There are no {" + catalogName + "} items in playfab data, try to load");
   GetCatalogItems(catalogName);
   return nullptr;
-}
-
-// ---- Gems ----
-
-void PlayFabData::SpendHardCurrency(std::string currencyKey, int amount, bool updateInventory) {
-  if (amount <= 0) {
-    if (updateInventory) GetUserInventory();
-    return;
-  }
-  const auto onSpent = [this, updateInventory] {
-    DebugLog("Currency successfully deducted from PlayFab");
-    if (updateInventory) GetUserInventory();
-  };
-  Execute(backend::SubtractVirtualCurrency{std::move(currencyKey), amount}, {this, onSpent});
-}
-
-void PlayFabData::AddSecureCurrency(std::string key, int value) {
-  if (value <= 0) return;
-  Execute(backend::AddVirtualCurrency{std::move(key), value}, {this, &PlayFabData::GetUserInventory}, true);
 }
 
 // ---- The progress reset ----

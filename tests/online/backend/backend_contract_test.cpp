@@ -140,6 +140,28 @@ TEST_P(BackendContract, GemsMayGoNegativeButBuyNothingThen) {
   EXPECT_EQ(Ask(ann, GetInventory{})->currencies.at("GM"), -2);
 }
 
+// A phone that heard no answer sends a grant again under its id; only the oldest ids are forgotten.
+TEST_P(BackendContract, ANamedGemGrantCountsOnceForEachAccount) {
+  settings.maxGrantsRemembered = 2;
+  Restart();
+  Caller &ann = SignedIn("ann"), &bob = SignedIn("bob");
+  const auto gems = [&](Caller& caller) { return Ask(caller, GetInventory{})->currencies.at("GM"); };
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(Run(ann, AddVirtualCurrency{"GM", 10, "first"}).error, "");
+  EXPECT_EQ(gems(ann), 10);
+  Run(bob, AddVirtualCurrency{"GM", 4, "first"});
+  for (int i = 0; i < 2; ++i) Run(ann, AddVirtualCurrency{"GM", 1});
+  EXPECT_EQ(Run(ann, AddVirtualCurrency{"XX", 5, "second"}).error, "InvalidParams");
+  EXPECT_EQ(Run(ann, AddVirtualCurrency{"GM", 5, std::string(257, 'x')}).error, "InvalidParams");
+  Run(ann, AddVirtualCurrency{"GM", 5, "second"});  // the refused one left no trace
+  EXPECT_EQ(gems(ann), 17);
+  EXPECT_EQ(gems(bob), 4);
+
+  Run(ann, AddVirtualCurrency{"GM", 100, "third"});
+  Run(ann, AddVirtualCurrency{"GM", 100, "second"});
+  Run(ann, AddVirtualCurrency{"GM", 1000, "first"});  // the oldest of three
+  EXPECT_EQ(gems(ann), 1117);
+}
+
 TEST_P(BackendContract, ALeaderboardRanksTheEarlierOfEqualScoresHigher) {
   Caller &ann = SignedIn("ann"), &bob = SignedIn("bob"), &cy = SignedIn("cy");
   EXPECT_EQ(Run(ann, GetLastRank{"Sushi"})->rank, -1);

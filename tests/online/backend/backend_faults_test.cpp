@@ -67,6 +67,21 @@ TEST_F(BackendOnDisk, NoSecretIsStoredOrLoggedInTheClear) {
   for (const std::string& secret : secrets) EXPECT_FALSE(HasText(everything, secret)) << secret;
 }
 
+TEST_F(BackendOnDisk, ADatabaseOfTheFirstVersionIsUpgradedAndKeepsItsAccounts) {
+  Caller& ann = SignedIn("ann");
+  Run(ann, AddVirtualCurrency{"GM", 7});
+  {
+    server::Database old(settings.databasePath);
+    old.RunScript("DROP TABLE gem_grants; PRAGMA user_version = 1");
+  }
+  Restart();
+  ASSERT_EQ(server->startFailure(), "");
+  for (int i = 0; i < 2; ++i) Run(ann, AddVirtualCurrency{"GM", 3, "grant"});
+  Restart();
+  Run(ann, AddVirtualCurrency{"GM", 3, "grant"});  // remembered across the restart
+  EXPECT_EQ(Ask(ann, GetInventory{})->currencies.at("GM"), 10);
+}
+
 TEST_F(BackendOnDisk, ADatabaseThatCannotBeUsedIsNamedAtTheStart) {
   EXPECT_EQ(server->startFailure(), "");
   server::Database(settings.databasePath).RunScript("PRAGMA user_version = 99");
