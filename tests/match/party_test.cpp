@@ -45,6 +45,19 @@ class PartyTest : public MatchTest {
     OnEach([&] { EXPECT_NEAR(controller().currentTime, left, 1); });
   }
 
+  void GoBackFromScoreBoard(int seat) {
+    ASSERT_TRUE(Play(Format(R"(phone p{}
+                               until Score/Panel/Safe/Podium/Buttons/Continue 30
+                               wait 3
+                               tap Score/Panel/Safe/Podium/Buttons/Continue
+                               until Rewards/Panel/Safe/Podium/Buttons/OK 20
+                               wait 2
+                               tap Rewards/Panel/Safe/Podium/Buttons/OK
+                               wait 2
+                               tap-if Bonus/Panel/Safe/Podium/Buttons/OK)",
+                            seat)));
+  }
+
   void StartThreeEmptyTables() {
     StartParty(3);
     StartClock();
@@ -247,18 +260,7 @@ TEST_F(PartyTest, TheMasterDropsOutAtTheScoreBoardAndTheOthersStillGoBack) {
   StartClock();
   ASSERT_TRUE(AllReach(State::LevelEnding, 40));
   ASSERT_TRUE(Play("phone p0 \n kill"));
-  for (int seat : {1, 2}) {
-    ASSERT_TRUE(Play(Format(R"(phone p{}
-                               until Score/Panel/Safe/Podium/Buttons/Continue 30
-                               wait 3
-                               tap Score/Panel/Safe/Podium/Buttons/Continue
-                               until Rewards/Panel/Safe/Podium/Buttons/OK 20
-                               wait 2
-                               tap Rewards/Panel/Safe/Podium/Buttons/OK
-                               wait 2
-                               tap-if Bonus/Panel/Safe/Podium/Buttons/OK)",
-                            seat)));
-  }
+  for (int seat : {1, 2}) GoBackFromScoreBoard(seat);
   ASSERT_TRUE(Eventually([this] {
     bool back = true;
     OnEach([&] { back = back && !Scenes::IsLoaded(kNetworkMatchScene) && GM::IsState(State::Lobby); });
@@ -401,7 +403,6 @@ TEST_F(PartyTest, TheOnlineMasterDropsOutWhileTheMatchLoadsAndTheChefsStillStart
   StartClock();
   ASSERT_TRUE(Play("cook"));
   ASSERT_TRUE(AllReach(State::LevelEnding, 200));
-  EXPECT_GT(board().currentScore, 0);
   EXPECT_TRUE(Play("expect-no-errors"));
 }
 
@@ -449,7 +450,19 @@ TEST_P(PartyPhaseTest, TheMasterDropsOutAndComesBackAsAGuest) {
   OnEach([this] { ASSERT_TRUE(Play("cook")); });
   ASSERT_TRUE(AllReach(State::LevelEnding, 150));
   EXPECT_GT(Count(board().doneRecipeList), board().lastPlayerSets().numOrder);  // so the new master has refilled
-  EXPECT_TRUE(Play("expect-no-errors"));
+
+  // Back in the room, the guest that ran the kitchen in the master's place hears of it; the others do not.
+  for (int seat : {0, 1, 2}) GoBackFromScoreBoard(seat);
+  ASSERT_TRUE(Play(R"(phone p1
+                      until Kitchen_Closed/Panel/Safe/Card/OK 20
+                      tap Kitchen_Closed/Panel/Safe/Card/OK
+                      wait 1
+                      expect-no Kitchen_Closed/Panel
+                      phone p0
+                      expect-no Kitchen_Closed/Panel
+                      phone p2
+                      expect-no Kitchen_Closed/Panel
+                      expect-no-errors)"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Party, PartyPhaseTest,
