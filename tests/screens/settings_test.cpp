@@ -51,6 +51,24 @@ TEST_F(SettingsTest, EverySettingActsAndLasts) {
   ExpectChanged("after a restart");
 }
 
+// The reset, which a development build offers on the settings page: it needs the internet, and then it erases the
+// player's progress here and on the server and closes the game.
+class ResetTest : public GameTest {
+ protected:
+  ResetTest() : GameTest({.developmentBuild = true}) {}
+};
+
+TEST_F(ResetTest, ErasingWaitsForTheInternetThenClosesTheGameAndStartsOver) {
+  ASSERT_TRUE(PlayFile("steps/regular_at_home.sim"));
+  ASSERT_TRUE(Play("tap Settings \n until \"Settings\" \n tap Content/Reset \n until ResetDialog/Panel"));
+  ASSERT_TRUE(Play("net cut \n tap ResetDialog/Panel/Safe/Card/Buttons/Erase \n until NoInternet/Panel 15"));
+  ASSERT_TRUE(phone().running());
+  ASSERT_TRUE(Play("tap NoInternet/Panel/Safe/Card/OK \n net restore \n wait 2"));
+  ASSERT_TRUE(Play("tap ResetDialog/Panel/Safe/Card/Buttons/Erase"));
+  ASSERT_TRUE(simulation.WaitUntil([&] { return !phone().running(); }, 15));
+  ASSERT_TRUE(Play("expect-account \"meta_doneTutorial\":false \n expect-account \"Coins\":\"0\""));
+}
+
 // The form that checks a user name and a restaurant name as they are typed. The game shows only its login part, so
 // it is built here with a field, a count and markers of each kind.
 class NameFormTest : public DeviceTest {
