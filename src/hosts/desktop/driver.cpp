@@ -16,27 +16,6 @@ constexpr double kPatience = 2;  // seconds that a tap waits for its target to a
 constexpr float kCookSpeed = 1;  // steady play
 constexpr double kCookSeconds = 300;
 
-std::optional<Vec2> PlaceOf(std::string_view target) {
-  for (const VisibleObject& match : sim::FindTarget(target)) {
-    if (const auto place = sim::PlaceToPress(match)) return place;
-  }
-  return std::nullopt;
-}
-
-std::string Missed(std::string_view target) {
-  const std::vector<VisibleObject> matches = sim::FindTarget(target);
-  if (matches.empty()) return Format("{} is not on the screen", target);
-  const Object* cover = ObjectAt(matches.front().rect.center());
-  return cover ? Format("{} is covered by {}", target, cover->path()) : Format("{} does not take the pointer", target);
-}
-
-std::optional<std::string> TextOf(std::string_view target) {
-  for (const VisibleObject& match : sim::FindTarget(target)) {
-    if (!match.text.empty()) return match.text;
-  }
-  return std::nullopt;
-}
-
 constexpr std::string_view kTouchNames[] = {"down", "move", "up", "up"};
 
 }  // namespace
@@ -71,7 +50,7 @@ void WindowDriver::Obey(std::string_view line) {
   if (command.empty()) return;
   if (command == "sees") return Answer(sim::FindTarget(target).empty() ? "no" : "yes");
   if (command == "text") {
-    const auto text = TextOf(target);
+    const auto text = sim::TextOf(target);
     return Answer(text ? Format("\"{}\"", Replace(*text, "\n", "\\n")) : "none");
   }
   if (command == "see") return Answer(sim::DescribeScreen() + "end");
@@ -93,14 +72,14 @@ void WindowDriver::Obey(std::string_view line) {
 // Something that never rests, such as a pulsing button, is pressed where it is when patience runs out.
 void WindowDriver::Aim(double seconds) {
   aimedFor_ += seconds;
-  const auto before = std::exchange(lastPlace_, PlaceOf(aimedAt_));
+  const auto before = std::exchange(lastPlace_, sim::PlaceOf(aimedAt_));
   const bool resting = before && lastPlace_ && Distance(*before, *lastPlace_) < 2;
   if (!resting && aimedFor_ < kPatience) return;
 
   const std::string target = std::exchange(aimedAt_, {});
   if (!lastPlace_) {
     busy_ = false;
-    return Answer("failed: " + Missed(target));
+    return Answer("failed: " + sim::WhyNotPressed(target));
   }
   const Object* hit = ObjectAt(*lastPlace_);
   if (const Button* button = hit ? hit->GetComponent<Button>() : nullptr; button && !button->onClick.hasListeners()) {
