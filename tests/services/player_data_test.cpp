@@ -88,5 +88,16 @@ TEST_F(PlayerDataTest, ACatalogIsFetchedWhenFirstMissed) {
   EXPECT_EQ(PlayFabData::instance->GetCatalog("Coupons")->at(0).price, 4);
 }
 
+TEST_F(PlayerDataTest, OverwritingTheCloudSaveBlanksEveryKeyOfADownload) {
+  ASSERT_TRUE(Boot());
+  Settle();
+  const backend::UserDataResult download = PlayFabData::playFabStateCache->userDataResult;
+  ASSERT_TRUE(download.Find("Player") && !download.Find("Player")->empty());
+  PlayFabData::AllUserDataReceived(download);
+  Settle();
+  const Json stored = Account()["userData"];
+  for (const auto& [key, entry] : download.data) EXPECT_EQ(stored[key].Dump(), R"("")") << key;
+}
+
 }  // namespace
 }  // namespace potluck
