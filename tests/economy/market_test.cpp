@@ -211,6 +211,27 @@ TEST_F(MarketTest, AMarketPurchaseMarksTheSlotBoughtAndCountsIt) {
   EXPECT_EQ(Player().tracker.timesPurchasedFromMarket, 1);
 }
 
+TEST_F(MarketTest, AnAdSlotsItemIsGivenForAWatchedVideoAndNotForASkippedOne) {
+  MarketSlot& slot = *Slots().front();
+  slot.OpenLockedTip();
+  slot.adSlot = true;
+  slot.marketItem = &Priced({Row(ItemType::Coin, 500)});
+  const float bolts = Bolts();
+  slot.OpenPurchaseCheck();
+  ASSERT_EQ(State(), "video");
+
+  ASSERT_TRUE(Play("tap MarketSlotUnlocked/Panel/Safe/Card/Ok \n wait 1"));
+  ASSERT_TRUE(Play("answer ads skip \n tap Watch \n wait 3"));
+  EXPECT_FALSE(slot.purchased);
+  EXPECT_EQ(Player().analytic.marketPurchasedByAd, 0);
+  ASSERT_TRUE(Play("answer ads reward \n tap Watch \n wait 3"));
+  EXPECT_TRUE(slot.purchased);
+  Settle();
+  EXPECT_GT(Bolts(), bolts);
+  EXPECT_EQ(Player().tracker.timesPurchasedFromMarket, 1);
+  EXPECT_EQ(Player().analytic.marketPurchasedByAd, 1);
+}
+
 TEST_F(MarketTest, ADrawSkipsWhatThePlayerOwnsWithoutComingUpEmpty) {
   Purchasable* ownedHair = DataBase::instance->cosmeticsDB->StandardOutFit().hairVar;
   const MarketItem hair{ownedHair, ownedHair->itemID, 1, 50};
