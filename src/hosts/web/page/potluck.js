@@ -91,6 +91,9 @@
   const textures = new Map(); // id -> { texture, recipe }
   let lastTexture = 0;
   let picturesPending = 0;
+  // The canvas keeps its picture between frames, so a frame that looks as the last one did draws nothing, unless a
+  // picture has arrived or the canvas was cleared since.
+  let canvasStale = true;
 
   const kVertexShader = `#version 300 es
 in vec2 place; in vec4 tint; in vec2 uv;
@@ -157,6 +160,7 @@ void main() { colour = texture(picture, at) * shade; }`;
 
   function upload(entry, source) {
     if (!gl || gl.isContextLost()) return;
+    canvasStale = true;
     gl.bindTexture(gl.TEXTURE_2D, entry.texture);
     gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, source);
   }
@@ -167,9 +171,9 @@ void main() { colour = texture(picture, at) * shade; }`;
     const baseline = margin + Math.trunc(size);
     const width = Math.trunc(measurer.measureText(line).width / 1000 * size * 1.02) + 2 * margin;
     const height = baseline + Math.trunc(size / 4) + margin;
+    // Setting the size clears the canvas, even to the size that it had.
     scratch.width = Math.max(width, 1);
     scratch.height = Math.max(height, 1);
-    scratch2d.clearRect(0, 0, scratch.width, scratch.height);
     scratch2d.font = `${Math.round(size)}px ${kTextFaces}`;
     scratch2d.fillStyle = scratch2d.strokeStyle = '#fff';
     if (grow > 0) {
@@ -183,19 +187,15 @@ void main() { colour = texture(picture, at) * shade; }`;
 
   function paintSvg(entry) {
     const { svg, width, height } = entry.recipe;
-    const url = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
+    // A data address stays within this page, where a blob's address is registered with the whole browser.
     const image = new Image(width, height);
     ++picturesPending;
-    const done = () => {
-      --picturesPending;
-      URL.revokeObjectURL(url);
-    };
+    const done = () => { --picturesPending; };
     image.onload = () => {
       done();
       if (textures.get(entry.id) !== entry) return; // released meanwhile
       scratch.width = width;
       scratch.height = height;
-      scratch2d.clearRect(0, 0, width, height);
       scratch2d.drawImage(image, 0, 0, width, height);
       upload(entry, scratch);
     };
@@ -203,7 +203,7 @@ void main() { colour = texture(picture, at) * shade; }`;
       done();
       console.warn(`Potluck: a picture of ${width} x ${height} could not be read`);
     };
-    image.src = url;
+    image.src = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(svg)}`;
   }
 
   function repaint(entry) {
@@ -217,8 +217,9 @@ void main() { colour = texture(picture, at) * shade; }`;
     }
   }
 
-  function draw(width, height, vertexAt, vertexCount, indexAt, indexCount, batchAt, batchCount) {
-    if (!gl || gl.isContextLost()) return;
+  function draw(width, height, vertexAt, vertexCount, indexAt, indexCount, batchAt, batchCount, repeated) {
+    if (!gl || gl.isContextLost() || (repeated && !canvasStale)) return;
+    canvasStale = false;
     gl.viewport(0, 0, width, height);
     gl.clearColor(0, 0, 0, 1);
     gl.clear(gl.COLOR_BUFFER_BIT);
@@ -272,17 +273,36 @@ void main() { colour = texture(picture, at) * shade; }`;
     { type: 'password', mode: 'text', capitals: 'off' },
   ];
 
-  function showKeyboard(kind, left, top, width, height) {
+  // Changes only what differs, as a phone may close and open its keyboard again for a field that changes kind.
+  function prepareTyping(kind, left, top, width, height) {
     const keyboard = kKeyboards[kind] || kKeyboards[0];
     const ratio = devicePixelRatio || 1;
     Object.assign(typing.style, { left: `${left / ratio}px`, top: `${top / ratio}px`, width: `${width / ratio}px`,
       height: `${height / ratio}px` });
-    typing.type = keyboard.type;
-    typing.inputMode = keyboard.mode;
-    typing.setAttribute('autocapitalize', keyboard.capitals);
+    if (typing.type !== keyboard.type) typing.type = keyboard.type;
+    if (typing.inputMode !== keyboard.mode) typing.inputMode = keyboard.mode;
+    if (typing.getAttribute('autocapitalize') !== keyboard.capitals) typing.setAttribute('autocapitalize', keyboard.capitals);
     typing.value = typed = '';
-    typingShown = true;
     typing.focus({ preventScroll: true });
+  }
+
+  function showKeyboard(kind, left, top, width, height) {
+    typingShown = true;
+    prepareTyping(kind, left, top, width, height);
+  }
+
+  // Some phones open their keyboard only for a field focused inside the touch's own event, before the frame in which
+  // the game hears of the tap: so a touch that ends on a field focuses it at once, and the frame then keeps it or not.
+  let typingPrimed = false;
+  function primeKeyboard(kind, x, y) {
+    if (kind < 0 || typingShown) return;
+    typingPrimed = true;
+    prepareTyping(kind, x, y, 1, 1);
+  }
+  function settleKeyboard() {
+    if (!typingPrimed) return;
+    typingPrimed = false;
+    if (!typingShown) hideKeyboard();
   }
 
   function hideKeyboard() {
@@ -326,6 +346,7 @@ void main() { colour = texture(picture, at) * shade; }`;
       () => String(Math.round((navigator.deviceMemory || 4) * 1024)),
       () => String(-new Date().getTimezoneOffset()),
       () => flags,
+      () => (typeof navigator.vibrate === 'function' ? '1' : '0'),
     ];
     const consoleOf = [console.info, console.warn, console.error];
     const potluck = {
@@ -520,13 +541,10 @@ void main() { colour = texture(picture, at) * shade; }`;
     if (soundAt < now) soundAt = now + 0.02;
     const frames = Math.floor((now + 0.1 - soundAt) * kSampleRate);
     if (frames < 1024) return;
-    const samples = new Float32Array(memory.buffer, program.potluck_sound(frames), frames * 2);
+    const at = program.potluck_sound(frames);
     const buffer = audio.createBuffer(2, frames, kSampleRate);
-    const left = buffer.getChannelData(0), right = buffer.getChannelData(1);
-    for (let i = 0; i < frames; ++i) {
-      left[i] = samples[2 * i];
-      right[i] = samples[2 * i + 1];
-    }
+    for (let channel = 0; channel < 2; ++channel)
+      buffer.getChannelData(channel).set(new Float32Array(memory.buffer, at + channel * frames * 4, frames));
     const source = audio.createBufferSource();
     source.buffer = buffer;
     source.connect(audio.destination);
@@ -545,6 +563,7 @@ void main() { colour = texture(picture, at) * shade; }`;
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
+      canvasStale = true;
     }
     const style = getComputedStyle(insets);
     const inset = (side) => (parseFloat(style[`padding${side}`]) || 0) * ratio;
@@ -567,6 +586,7 @@ void main() { colour = texture(picture, at) * shade; }`;
     fitScreen();
     feedSound();
     const quit = program.potluck_frame(seconds, gl && !gl.isContextLost() ? 1 : 0);
+    settleKeyboard();
     const spent = performance.now() - began;
     stats.frames += 1;
     stats.scriptMs += spent;
@@ -609,8 +629,9 @@ void main() { colour = texture(picture, at) * shade; }`;
       if (kind >= 2) fingers.delete(event.pointerId);
     }
     const box = canvas.getBoundingClientRect();
-    program.potluck_pointer(kind, id, (event.clientX - box.left) * canvas.width / box.width,
-      (event.clientY - box.top) * canvas.height / box.height);
+    const x = (event.clientX - box.left) * canvas.width / box.width, y = (event.clientY - box.top) * canvas.height / box.height;
+    program.potluck_pointer(kind, id, x, y);
+    if (kind === 2) primeKeyboard(program.potluck_keyboard_at(x, y), x, y);
   }
 
   function listen() {
@@ -673,6 +694,7 @@ void main() { colour = texture(picture, at) * shade; }`;
 
     canvas.addEventListener('webglcontextlost', (event) => event.preventDefault());
     canvas.addEventListener('webglcontextrestored', guarded(() => {
+      canvasStale = true;
       setUpDrawing();
       for (const entry of textures.values()) repaint(entry);
     }));
