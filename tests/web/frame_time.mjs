@@ -52,7 +52,7 @@ try {
   console.log(`  the processor's own time in the page's script tasks: ${traced.cpuMs.toFixed(2)} ms a frame over ` +
     `${traced.frames} frames`);
   if (profileCount !== undefined) {
-    const profile = await phone.profileFrames(5000, 4);
+    const profile = await phone.profileFrames(Number(process.env.PROFILE_MS || 5000), 4);
     console.log(`Where a slowed frame's script time goes:\n${heaviest(profile, Number(profileCount) || 40)}`);
     if (process.env.PROFILE_FILE) writeFileSync(process.env.PROFILE_FILE, JSON.stringify(profile));
   }
