@@ -358,7 +358,7 @@ TEST_P(IdleTest, AnIdleHostIsWarnedThenTakenOutAndToldWhy) {
   CloseTips();
   if (GetParam() == State::LevelPlaying) StartClock();
   const int maxIdle = static_cast<GameControllerNetwork&>(controller()).maxAfkTime;
-  simulation.Wait(maxIdle / 2);
+  simulation.Wait(static_cast<float>(maxIdle) / 2);
   phone().finger.Tap({540, 1500});  // a touch on the wall starts the count again
   ASSERT_TRUE(Play(Format("wait {} \n expect Effects/Afk/Label", maxIdle - 10)));
   EXPECT_TRUE(GM::IsState(GetParam()));

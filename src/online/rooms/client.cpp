@@ -151,6 +151,7 @@ void Client::ReceiveAll() {
   if (!socket_) return;
   lost_ = socket_->state() == Socket::State::Closed;  // read first: what came before the close still counts
   while (const std::optional<std::string> packet = socket_->Receive()) {
+    bytesReceived_ += static_cast<int64_t>(packet->size());
     auto messages = wire::DecodeFromServer(*packet);
     if (!messages) {
       Log::Error("The room service sent a malformed message");

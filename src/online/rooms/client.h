@@ -58,7 +58,8 @@ class Client : public Service {
   std::string serverAddress() const;
   const std::string& region() const { return region_; }  // of the last connection
   int roundTripMs() const;
-  double time() const;  // the seconds that all clients of a room agree on
+  double time() const;                                      // the seconds that all clients of a room agree on
+  int64_t bytesReceived() const { return bytesReceived_; }  // of all packets from the service, since the start
 
   // ---- Lobby ----
 
@@ -185,6 +186,7 @@ class Client : public Service {
   std::unique_ptr<Socket> socket_;
   bool lost_ = false;  // the socket has ended; the drop follows what is still in the inbox
   std::deque<wire::ServerMessage> inbox_;
+  int64_t bytesReceived_ = 0;
   std::deque<std::function<void()>> deferred_;  // callbacks that a request of this client has caused
   double heardAt_ = 0;
   double pingDue_ = 0;

@@ -54,6 +54,7 @@ class Writer {
   template <class T>
   static std::string Encode(const T& value) {
     Writer writer;
+    writer.bytes_.reserve(kUsualBytes);  // a player's stream frame fits, in one allocation
     writer(value);
     return std::move(writer.bytes_);
   }
@@ -103,6 +104,8 @@ class Writer {
     for (; number >= 0x80; number >>= 7) bytes_ += static_cast<char>(number | 0x80);
     bytes_ += static_cast<char>(number);
   }
+
+  static constexpr std::size_t kUsualBytes = 256;
 
   std::string bytes_;
 };

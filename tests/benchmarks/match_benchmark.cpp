@@ -1,0 +1,178 @@
+// What the game costs a phone, on simulated phones that cooks play: the processor time of a frame in a party of six,
+// how many times faster than real time one phone plays a solo match, the processor time from starting the game to its
+// home page, and the bytes a second that a phone of a party of six receives from the room service. Each reports an
+// error, which fails its test, when it is over its bound; the bounds are checked on processor time, not on the clock on
+// the wall, so that a busy machine does not fail them.
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <iostream>
+
+#include "hosts/native/folders.h"
+#include "hosts/sim/script.h"
+#include "match/gm.h"
+#include "online/rooms/client.h"
+#include "server/real_server.h"
+
+namespace potluck {
+namespace {
+
+constexpr double kLongestFrame = 0.5e-3;      // seconds of processor time, for one phone, drawing left out
+constexpr double kLeastSpeedUp = 50;          // game seconds a second of processor time, for one phone
+constexpr double kLongestLoad = 1;            // seconds of processor time
+constexpr double kMostBytesASecond = 10'000;  // received by a phone of a party of six
+constexpr int kSeats = 6;
+constexpr int kFramesMeasured = 30 * sim::kFramesPerSecond;  // of a party's match, which lasts well over that
+
+double ProcessorSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+std::string Steps(std::string_view name) { return (ProjectFolder() / "tests/journeys/steps" / name).string(); }
+
+// The game on simulated phones, driven by the simulator's commands. A failed command stops the program, since no
+// figure would mean anything after it.
+struct Phones {
+  explicit Phones(sim::Simulation::Options options = {}) : simulation(std::move(options)) {}
+
+  void Play(std::string_view commands) {
+    if (const sim::Failure failure = script.RunText(commands, "benchmark")) Stop(*failure);
+  }
+  [[noreturn]] void Stop(std::string_view problem) {
+    std::cerr << script.DescribeSelectedPhone() << problem << "\n";
+    std::exit(1);
+  }
+
+  // Whether every phone is in that state, each as the current device in turn.
+  bool AllIn(GM::GameState state) {
+    sim::Phone* const selected = simulation.selected();
+    bool all = true;
+    for (const auto& phone : simulation.phones()) {
+      simulation.Select(*phone);
+      all = all && phone->running() && GM::IsState(state);
+    }
+    simulation.Select(*selected);
+    return all;
+  }
+
+  void WaitForAll(GM::GameState state, double seconds) {
+    if (!simulation.WaitUntil([&] { return AllIn(state); }, seconds)) Stop("the phones did not all reach the match");
+  }
+
+  sim::Simulation simulation;
+  sim::Script script{simulation, [](std::string_view) {}};
+};
+
+// Six phones in a party kitchen, cooking its first level: p0 opened the kitchen and the others typed its code.
+Phones& PartyOfSixInPlay() {
+  static Phones* const party = [] {
+    auto* phones = new Phones;
+    phones->Play(
+        Format("phone p0 \n include {} \n tap Home/Party \n tap \"Open kitchen\" \n until RoomLobby/Panel 30 \n"
+               "until RoomBar/Code/Name",
+               Steps("seasoned_player.sim")));
+    for (int seat = 1; seat < kSeats; ++seat)
+      phones->Play(Format("phone p{} \n include {}", seat, Steps("party_guest.sim")));
+    phones->Play(
+        Format("wait 2 \n phone p0 \n tap RoomLobby/Panel/Safe/Buttons/Enter \n include {0} \n"
+               "tap Level-Sushi/Column/Area/Levels/Level1 \n include {0} \n"
+               "tap-if Level-Sushi/Column/Area/Levels/Level1 \n until ChosenLevel/Panel/Safe/Confirm/Enough/Play",
+               Steps("close_popups.sim")));
+    for (int seat = 1; seat < kSeats; ++seat) {
+      phones->Play(
+          Format("phone p{} \n until ChosenLevel/Panel/Safe/Confirm/Enough/Ready \n"
+                 "tap ChosenLevel/Panel/Safe/Confirm/Enough/Ready",
+                 seat));
+    }
+    phones->Play("phone p0 \n tap ChosenLevel/Panel/Safe/Confirm/Enough/Play \n until MatchLoading/Panel");
+    for (int seat = 0; seat < kSeats; ++seat) phones->Play(Format("phone p{} \n cook", seat));
+    phones->WaitForAll(GM::GameState::LevelPlaying, 120);
+    return phones;
+  }();
+  return *party;
+}
+
+std::vector<int64_t> BytesReceived(Phones& phones) {
+  std::vector<int64_t> bytes;
+  sim::Phone* const selected = phones.simulation.selected();
+  for (const auto& phone : phones.simulation.phones()) {
+    phones.simulation.Select(*phone);
+    bytes.push_back(rooms::Client::Get().bytesReceived());
+  }
+  phones.simulation.Select(*selected);
+  return bytes;
+}
+
+// Each iteration is one frame of all six phones and the server, and a phone's frame is a sixth of it: so what the
+// server and the cooks' eyes and fingers take is counted as the phones'. The bytes are counted over the same frames,
+// as the room client reads them from its socket.
+void PartyOfSix(benchmark::State& state) {
+  Phones& party = PartyOfSixInPlay();
+  const std::vector<int64_t> before = BytesReceived(party);
+  const double gameStart = party.simulation.seconds(), start = ProcessorSeconds();
+  for (auto _ : state) party.simulation.Step();
+  const double phoneFrame = (ProcessorSeconds() - start) / (kSeats * static_cast<double>(state.iterations()));
+  const double gameSeconds = party.simulation.seconds() - gameStart;
+
+  const std::vector<int64_t> after = BytesReceived(party);
+  double most = 0;
+  for (size_t phone = 0; phone < after.size(); ++phone) {
+    most = std::max(most, static_cast<double>(after[phone] - before[phone]) / gameSeconds);
+  }
+  state.counters["phone_frame_ms"] = phoneFrame * 1e3;
+  state.counters["most_bytes_received_a_second"] = most;
+  if (!party.AllIn(GM::GameState::LevelPlaying)) state.SkipWithError("the match ended before it was measured");
+  if (phoneFrame > kLongestFrame) state.SkipWithError("a phone's frame took more than 0.5 ms");
+  if (most > kMostBytesASecond) state.SkipWithError("a phone received more than 10 KB a second");
+}
+BENCHMARK(PartyOfSix)->Iterations(kFramesMeasured)->Unit(benchmark::kMillisecond);
+
+// A whole solo match played by a cook, from the warm-up to the score board. Only the match is timed.
+void SoloMatch(benchmark::State& state) {
+  double gameSeconds = 0, processorSeconds = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Phones solo;
+    solo.Play(
+        Format("phone p0 \n include {} \n tap Home/Solo \n until LevelSelect/Panel/Safe/Body/SelectTheme \n wait 2 \n"
+               "tap Levels/Level1 \n until Confirm/Enough/Play \n wait 1 \n tap Confirm/Enough/Play \n"
+               "until WarmUp 30 \n wait 1",
+               Steps("veteran.sim")));
+    state.ResumeTiming();
+    const double gameStart = solo.simulation.seconds(), start = ProcessorSeconds();
+    solo.Play("cook \n until Score/Panel/Safe/Podium/Buttons/Continue 300");
+    gameSeconds += solo.simulation.seconds() - gameStart;
+    processorSeconds += ProcessorSeconds() - start;
+  }
+  const double speedUp = gameSeconds / processorSeconds;
+  state.counters["game_seconds"] = gameSeconds / static_cast<double>(state.iterations());
+  state.counters["times_real_time"] = speedUp;
+  if (speedUp < kLeastSpeedUp) state.SkipWithError("a phone ran less than 50 times as fast as real time");
+}
+BENCHMARK(SoloMatch)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// From nothing to the home page of a player who has played before, drawn once: the assets, the tables, the fonts, the
+// sign-in, the pages and their pictures, on a phone whose files and server are on disk from an earlier run.
+void Loading(benchmark::State& state) {
+  const ScratchFolder folder;
+  {
+    Phones earlier({.dataFolder = folder.path});
+    earlier.Play(Format("include {} \n quit", Steps("regular_at_home.sim")));  // Ann's
+  }
+  double longest = 0;
+  for (auto _ : state) {
+    const double start = ProcessorSeconds();
+    Phones phones({.dataFolder = folder.path});
+    phones.Play("phone ann \n until Home/Panel 30 \n until-no StartUp 30");
+    phones.simulation.selected()->device().Draw();  // every picture and text of the page, as a window shows it
+    longest = std::max(longest, ProcessorSeconds() - start);
+  }
+  state.counters["longest_s"] = longest;
+  if (longest > kLongestLoad) state.SkipWithError("loading took more than 1 s");
+}
+BENCHMARK(Loading)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace potluck
