@@ -119,7 +119,9 @@ export class Phone {
   async until(target, seconds = 30) {
     const deadline = Date.now() + seconds * 1000;
     while (!(await this.evaluate((t) => window.potluck.sees(t), target))) {
-      if (Date.now() > deadline) throw new Error(`${this.name}: ${target} did not come\n${await this.screen()}`);
+      if (Date.now() > deadline) {
+        throw new Error(`${this.name}: ${target} did not come\n${this.problems.join('\n')}\n${await this.screen()}`);
+      }
       await sleep(50);
     }
   }
