@@ -91,7 +91,6 @@ class RoomLobbyPage : public rooms::View {
   void UpdateLobbyAvatarsCosmetics();
   void PlayerReturnToLobby();
   // A match is on its way: the scene-load call has gone out or come in. Cleared back in the lobby.
-  bool matchStartUnderWay() const { return loadOrdered_; }
 
   // ---- The level ----
 
@@ -194,8 +193,9 @@ class RoomLobbyPage : public rooms::View {
   RoutineHandle timer_botJoin;
   Clock timer_onlineReady, timer_delayOnlineReady;
   RoutineHandle timer_refresh;
-  bool loadOrdered_ = false;  // one scene load per ready-up
-  bool gameInitStarted_ = false;
+  bool loadOrdered_ = false;      // one scene load per ready-up
+  bool gameInitStarted_ = false;  // this client has started the match as its master
+  RoutineHandle gameReadyWait_;
   bool levelPending_ = false;  // a level this client chose is on its way through the server
   bool levelArrived_ = false;  // a level has come in since the room was entered
 };
