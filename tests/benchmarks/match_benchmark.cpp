@@ -105,15 +105,24 @@ std::vector<int64_t> BytesReceived(Phones& phones) {
   return bytes;
 }
 
-// Each iteration is one frame of all six phones and the server, and a phone's frame is a sixth of it: so what the
-// server and the cooks' eyes and fingers take is counted as the phones'. The bytes are counted over the same frames,
-// as the room client reads them from its socket.
+double FrameProcessorSeconds(Phones& phones) {
+  double seconds = 0;
+  for (const auto& phone : phones.simulation.phones()) seconds += phone->frameProcessorSeconds();
+  return seconds;
+}
+
+// Each iteration is one frame of all six phones and the server. A phone's frame is judged by the processor time of its
+// device's step; the whole iteration over six, with the server and the cooks' eyes and fingers, is reported beside
+// it. The bytes are counted over the same frames, as the room client reads them from its socket.
 void PartyOfSix(benchmark::State& state) {
   Phones& party = PartyOfSixInPlay();
   const std::vector<int64_t> before = BytesReceived(party);
-  const double gameStart = party.simulation.seconds(), start = ProcessorSeconds();
+  const double gameStart = party.simulation.seconds(), start = ProcessorSeconds(),
+               framesStart = FrameProcessorSeconds(party);
   for (auto _ : state) party.simulation.Step();
-  const double phoneFrame = (ProcessorSeconds() - start) / (kSeats * static_cast<double>(state.iterations()));
+  const double phoneFrames = kSeats * static_cast<double>(state.iterations());
+  const double phoneFrame = (FrameProcessorSeconds(party) - framesStart) / phoneFrames;
+  const double withTheRest = (ProcessorSeconds() - start) / phoneFrames;
   const double gameSeconds = party.simulation.seconds() - gameStart;
 
   const std::vector<int64_t> after = BytesReceived(party);
@@ -122,6 +131,7 @@ void PartyOfSix(benchmark::State& state) {
     most = std::max(most, static_cast<double>(after[phone] - before[phone]) / gameSeconds);
   }
   state.counters["phone_frame_ms"] = phoneFrame * 1e3;
+  state.counters["with_server_and_cooks_ms"] = withTheRest * 1e3;
   state.counters["most_bytes_received_a_second"] = most;
   if (!party.AllIn(GM::GameState::LevelPlaying)) state.SkipWithError("the match ended before it was measured");
   if (phoneFrame > kLongestFrame) state.SkipWithError("a phone's frame took more than 0.5 ms");

@@ -28,6 +28,9 @@ class Window {
 
   // Shows the device until the player or the game quits.
   void Run(Device& device);
+  // One frame of it: the window's events, a step of the device by that many seconds, and the picture unless the window
+  // is minimised. The device must be the current one.
+  void ShowFrame(Device& device, double seconds);
 
  private:
   void Deliver(const SDL_Event& event, Device& device);
