@@ -30,6 +30,13 @@ class Endpoint {
 
   // Called every few milliseconds. `now` is steady seconds since the server started, not a date.
   virtual void Tick(double now) = 0;
+
+  // Whether messages queued for one client may leave joined into one, in order: true when a receiver reads any number
+  // of messages out of one.
+  virtual bool joinsMessages() const { return false; }
+
+  // Whether the service itself drops a client that has been silent too long, so the transport need not time it.
+  virtual bool dropsSilentClients() const { return false; }
 };
 
 // Takes one line for each notable event.

@@ -235,6 +235,65 @@ TEST_F(StoreTest, ALimitedBundleCountsDownFromItsActivation) {
   EXPECT_TRUE(welcome->thisBundle.bundle->expired);
 }
 
+// The menus show no bundle badge and no new-bundle popup, so their operations are tried here alone.
+TEST_F(StoreTest, ABundleBadgeCountsDownAndGoesWhenItsBundleIsOverOrGranted) {
+  ASSERT_TRUE(Play("tap Home/Menu/Shop \n wait 1 \n tap StoreButton \n wait 1"));
+  auto& active = LocalSaveLoad::data->bundles.activeBundles;
+  ASSERT_GE(active.size(), 2u);
+  const auto badgeFor = [&](const ActiveBundle& bundle, double hours) {
+    Object& alert = BuildObject("Alert", nullptr, nullptr);
+    Text& timer = BuildObject("Timer", nullptr, nullptr).AddComponent<Text>();
+    Object& made = BuildObject("Badge", nullptr, [&](Object& root) {
+      BundleNotification& badge = root.AddComponent<BundleNotification>();
+      badge.alertNotification = &alert;
+      badge.timer = &timer;
+    });
+    made.GetComponent<BundleNotification>()->Init(bundle, PlayFabData::serverTime->AddHours(hours));
+    return Ref<BundleNotification>(made.GetComponent<BundleNotification>());
+  };
+  const Bundle* first = active[0].bundle;
+  const Bundle* second = active[1].bundle;
+  Ref<BundleNotification> lasting = badgeFor(active[0], 1);
+  Ref<BundleNotification> granted = badgeFor(active[1], 5);
+  Settle();
+  EXPECT_THAT(lasting->timer->text, testing::StartsWith("00:59:5"));
+
+  const Bundle* pressed = nullptr;
+  BundleNotification::OnBundleNotifcationPressed.Add([&](const ActiveBundle& bundle) { pressed = bundle.bundle; });
+  lasting->OnNotificationPressed();
+  EXPECT_EQ(pressed, first);
+  EXPECT_FALSE(lasting->alertNotification->activeSelf());
+
+  Bundle::OnBundleGranted(*second);
+  Settle();
+  EXPECT_FALSE(granted);
+  EXPECT_FALSE(std::ranges::count(active, second, &ActiveBundle::bundle));
+  ASSERT_TRUE(lasting);
+  PassHours(1);
+  EXPECT_FALSE(lasting);
+  EXPECT_FALSE(std::ranges::count(active, first, &ActiveBundle::bundle));
+}
+
+TEST_F(StoreTest, TheNewBundlePopupOpensAndLeadsToTheBundlesPage) {
+  ASSERT_TRUE(Play("tap Home/Menu/Shop \n wait 1 \n tap StoreButton \n wait 1"));
+  const ActiveBundle newest = LocalSaveLoad::data->bundles.activeBundles.at(0);
+  LimitedBundleUI& bundlePage = The<LimitedBundleUI>();
+  Object& made = BuildObject("Obtained", nullptr, [&](Object& root) {
+    root.AddComponent<UI_PageBase>();
+    BundleObtained& popup = root.AddComponent<BundleObtained>();
+    popup.page = root.GetComponent<UI_PageBase>();
+    popup.bundlePage = &bundlePage;
+  });
+  BundleObtained& popup = *made.GetComponent<BundleObtained>();
+  popup.BundleManager_OnBundleActivated(newest);
+  Settle();
+  EXPECT_TRUE(popup.page->isOpened);
+  popup.SeeNow();
+  Settle();
+  EXPECT_EQ(bundlePage.thisBundle.bundle, newest.bundle);
+  EXPECT_TRUE(bundlePage.page->isOpened);
+}
+
 TEST_F(StoreTest, TheFreeEntriesSpendTheirChargesAndRefillAtMidnight) {
   ASSERT_TRUE(Play("tap Home/Menu/Shop \n wait 1"));
   Shop& shop = The<Shop>();

@@ -1,5 +1,8 @@
+#include "engine/core/time.h"
+#include "foundation/panels/ui_controller.h"
 #include "foundation/reveal/random_reveal.h"
 #include "foundation/reveal/turn_on_spiral.h"
+#include "foundation/reveal/ui_turn_off_on_active.h"
 #include "foundation/reveal/ui_turn_on_delay_order.h"
 #include "support/device_test.h"
 
@@ -68,6 +71,73 @@ TEST_F(RevealTest, ARandomSequenceLightsOneMoreAtEachStep) {
   Wait(0.3);
   for (int lit = 0; lit <= 4; ++lit, Wait(0.25)) EXPECT_EQ(std::ranges::count(Lit(), '#'), lit);
   EXPECT_TRUE(random.Children.empty());
+}
+
+TEST_F(RevealTest, ARandomSequenceCanSwitchOffInsteadAndCollectsAgainWhenUsedUp) {
+  auto& random = WithChildren<UI_TurnOnRandomOrder>(4, [](auto& it) {
+    it.AnimationTime = 1;
+    it.turnOffInstead = true;
+  });
+  random.TurnOnPixel();
+  EXPECT_EQ(Lit(), "####");
+  Wait(0.3);
+  for (int lit = 4; lit >= 0; --lit, Wait(0.25)) EXPECT_EQ(std::ranges::count(Lit(), '#'), lit);
+
+  random.ShowUpEverythingWithDelay();  // the list is used up, so it takes the children again
+  EXPECT_EQ(Lit(), "....");
+  Wait(1.6);
+  EXPECT_EQ(Lit(), "####");
+  random.HideEverythingWithDelay();
+  Wait(1.6);
+  EXPECT_EQ(Lit(), "....");
+}
+
+TEST_F(RevealTest, ChildrenComeInRealTimeAndTheirPanelsAllGoWithinASecondAndAHalf) {
+  Time::SetScale(0);  // a paused match still shows its pages
+  auto& children = WithChildren<UI_RandomTurnOnChildren>(3, [](auto& it) {
+    it.AnimationTime = 3;
+    for (Object* piece : it.object().children()) piece->template AddComponent<UIController>();
+  });
+  EXPECT_EQ(Lit(), "...");
+  Wait(2.1);
+  EXPECT_EQ(std::ranges::count(Lit(), '#'), 1);
+  Wait(2);
+  EXPECT_EQ(Lit(), "###");
+
+  children.TurnOffPixel();  // each step takes a second; the last ones are hidden sooner
+  Wait(1.6);
+  EXPECT_EQ(Lit(), "...");
+  Time::SetScale(1);
+}
+
+TEST_F(RevealTest, ASetGoesOnOrOffAllAtOnceWhenEnabledOrDisabled) {
+  auto& set = WithChildren<UI_TurnOffOnActive>(3, [](auto& it) { it.CollectChildren = true; });
+  EXPECT_EQ(Lit(), "...");
+  set.ShowEverything();
+  EXPECT_EQ(Lit(), "###");
+
+  set.DoOnDisableInstead = true;
+  set.ShowInstead = false;
+  set.SetEnabled(false);
+  Step();
+  EXPECT_EQ(Lit(), "...");
+  set.ShowInstead = true;
+  set.DoItOnNextFrame = true;
+  set.SetEnabled(true);
+  set.SetEnabled(false);
+  EXPECT_EQ(Lit(), "...") << "not before the frame ends";
+  Step();
+  EXPECT_EQ(Lit(), "###");
+  set.HideEverything();
+  Step();
+  EXPECT_EQ(Lit(), "...");
+}
+
+TEST_F(RevealTest, CollectingAChildTakesEveryOneUnfiltered) {
+  auto& order = WithChildren<UI_TurnOnDelayOrder>(3, [](auto& it) { it.CollectOnlyActiveChild = true; });
+  row->children()[1]->SetActive(false);
+  order.CollectChild();
+  EXPECT_EQ(order.gameObjects.size(), 3u);
 }
 
 TEST_F(RevealTest, TheSpiralGrowsEverySecondTurn) {

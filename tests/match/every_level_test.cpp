@@ -133,7 +133,7 @@ TEST_P(EveryLevelTest, CooksEarnAStar) {
 INSTANTIATE_TEST_SUITE_P(Sample, EveryLevelTest,
                          testing::Values(Match{"SU0101", kOnline}, Match{"SO0102", kSolo}, Match{"BU0201", kPair},
                                          Match{"PI0002", kSix}, Match{"FS0202", kSolo}, Match{"TA0100", kOnline},
-                                         Match{"HW0102", kPair}),
+                                         Match{"HW0102", kPair}, Match{"FS0102", kOnline}),
                          NameOf);
 
 // The whole run, and the measures beside it, only when scripts/play_every_level.sh asks for them.

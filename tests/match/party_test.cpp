@@ -3,6 +3,7 @@
 
 #include "engine/core/scenes.h"
 #include "foundation/data/level_design_data.h"
+#include "foundation/data/tool_data.h"
 #include "kitchen/objects/ingredient.h"
 #include "kitchen/orders/recipe.h"
 #include "kitchen/table/player_table.h"
@@ -42,6 +43,19 @@ class PartyTest : public MatchTest {
   void ExpectClocksAgree() {
     const int left = controller().currentTime;
     OnEach([&] { EXPECT_NEAR(controller().currentTime, left, 1); });
+  }
+
+  void GoBackFromScoreBoard(int seat) {
+    ASSERT_TRUE(Play(Format(R"(phone p{}
+                               until Score/Panel/Safe/Podium/Buttons/Continue 30
+                               wait 3
+                               tap Score/Panel/Safe/Podium/Buttons/Continue
+                               until Rewards/Panel/Safe/Podium/Buttons/OK 20
+                               wait 2
+                               tap Rewards/Panel/Safe/Podium/Buttons/OK
+                               wait 2
+                               tap-if Bonus/Panel/Safe/Podium/Buttons/OK)",
+                            seat)));
   }
 
   void StartThreeEmptyTables() {
@@ -246,18 +260,7 @@ TEST_F(PartyTest, TheMasterDropsOutAtTheScoreBoardAndTheOthersStillGoBack) {
   StartClock();
   ASSERT_TRUE(AllReach(State::LevelEnding, 40));
   ASSERT_TRUE(Play("phone p0 \n kill"));
-  for (int seat : {1, 2}) {
-    ASSERT_TRUE(Play(Format(R"(phone p{}
-                               until Score/Panel/Safe/Podium/Buttons/Continue 30
-                               wait 3
-                               tap Score/Panel/Safe/Podium/Buttons/Continue
-                               until Rewards/Panel/Safe/Podium/Buttons/OK 20
-                               wait 2
-                               tap Rewards/Panel/Safe/Podium/Buttons/OK
-                               wait 2
-                               tap-if Bonus/Panel/Safe/Podium/Buttons/OK)",
-                            seat)));
-  }
+  for (int seat : {1, 2}) GoBackFromScoreBoard(seat);
   ASSERT_TRUE(Eventually([this] {
     bool back = true;
     OnEach([&] { back = back && !Scenes::IsLoaded(kNetworkMatchScene) && GM::IsState(State::Lobby); });
@@ -288,6 +291,119 @@ TEST_F(PartyTest, TheMasterDropsOutWhileTheMatchLoadsAndTheOthersCanLeave) {
     EXPECT_FALSE(Scenes::IsLoaded(kNetworkMatchScene));
     EXPECT_TRUE(Play("expect-no-errors"));
   });
+}
+
+// The master's phone dies while everybody loads the match: before it has laid out any tool, or halfway through. A guest
+// takes over and sets the match up, and the old master, started again, is let back into its seat.
+class LoadingDropTest : public PartyTest, public testing::WithParamInterface<bool> {
+ protected:
+  static std::vector<std::string> ToolsInKitchen() {
+    std::vector<std::string> tools;
+    for (int seat = 0; seat < LevelController::kSeats; ++seat) {
+      const PlayerTable* table = board().GetTable(seat);
+      if (!table) continue;
+      for (const ToolData* tool : table->GetAllTools()) tools.push_back(tool->objNameEditor);
+    }
+    std::ranges::sort(tools);
+    return tools;
+  }
+
+  static std::vector<std::string> ToolsForParty(int players) {
+    std::vector<std::string> tools;
+    for (const ToolData* tool : board().currentLevel->playerSets.at(players - 1).tools) {
+      tools.push_back(tool->objNameEditor);
+    }
+    std::ranges::sort(tools);
+    return tools;
+  }
+};
+
+TEST_P(LoadingDropTest, TheMasterDropsOutWhileTheMatchLoadsAndComesBackToItsSeat) {
+  const bool setUpBegun = GetParam();
+  GatherParty(3);
+  LoadMatch();
+  On(0);
+  if (setUpBegun) {
+    // Once a tool lies on its own table: that one stays, and the new master must not lay it out again.
+    ASSERT_TRUE(Eventually([] { return LevelController::instance && !board().GetTable(0)->GetAllTools().empty(); }));
+    ASSERT_TRUE(GM::IsState(State::LevelStarting));
+  }
+  ASSERT_TRUE(Play("kill"));
+  On(1);
+  ASSERT_TRUE(Eventually([] { return NM::isMaster(); }, 5));
+  const std::vector<std::string> laidOut = ToolsInKitchen();
+  EXPECT_EQ(laidOut.empty(), !setUpBegun);
+  // It may ask to come back before there is a match to come back to.
+  ASSERT_TRUE(Play("phone p0"));
+  On(1);
+  ASSERT_TRUE(Eventually([] { return GM::IsState(State::LevelPreparing); }, 40));
+  // The kitchen is set up for the two who are there, around what was already laid out.
+  std::vector<std::string> tools;
+  std::ranges::set_union(laidOut, ToolsForParty(2), std::back_inserter(tools));
+
+  ASSERT_TRUE(Play(R"(phone p0
+                      until OwnPause/Resume 60
+                      wait 3
+                      tap OwnPause/Resume
+                      wait 2)"));
+  ASSERT_TRUE(AllReach(State::LevelPreparing, 5));
+  EXPECT_TRUE(NM::IsLocalPlayer(0));
+  EXPECT_FALSE(NM::isMaster());
+  ExpectKitchensAgree();
+  OnEach([&] { EXPECT_EQ(ToolsInKitchen(), tools); });
+
+  CloseTips();
+  StartClock();
+  OnEach([this] { ASSERT_TRUE(Play("cook")); });
+  ASSERT_TRUE(AllReach(State::LevelEnding, 200));
+  simulation.Wait(2);  // for the last deliveries, which finish after the time is out
+  const int score = board().currentScore;
+  EXPECT_GT(score, 0);
+  OnEach([&] {
+    EXPECT_EQ(ToolsInKitchen(), tools);
+    EXPECT_EQ(board().currentScore, score);
+    EXPECT_TRUE(Play("expect-no-errors"));
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Party, LoadingDropTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "AfterTheSetUpBegan" : "BeforeTheSetUp"; });
+
+// In an online kitchen it is the master who says that the chefs have loaded the match. When it goes before saying so,
+// the next master does, and the match starts.
+TEST_F(PartyTest, TheOnlineMasterDropsOutWhileTheMatchLoadsAndTheChefsStillStart) {
+  for (const char* name : {"p0", "p1"}) {
+    ASSERT_TRUE(Play(Format("phone {}", name)));
+    ASSERT_TRUE(PlayFile("steps/seasoned_player.sim"));
+    ASSERT_TRUE(Play("tap Home/Panel/Safe/Modes/Online \n until Online/Panel 10"));
+  }
+  ASSERT_TRUE(Play(R"(phone p0
+                      tap "Open my kitchen"
+                      until LevelSelect/Panel 30
+                      tap Level-Sushi/Column/Area/Levels/Level1
+                      until RoomLobby/Panel/Safe/Waiting
+                      phone p1
+                      tap Online/Panel/Safe/Body/Heading/Refresh
+                      tap "CHEF's Kitchen"
+                      until ChosenLevel/Panel/Safe/Confirm/Enough/Ready 60
+                      phone p0
+                      until ChosenLevel/Panel/Safe/Confirm/Enough/Ready 60
+                      tap ChosenLevel/Panel/Safe/Confirm/Enough/Ready
+                      phone p1
+                      tap ChosenLevel/Panel/Safe/Confirm/Enough/Ready)"));
+  phones_ = 2;
+  ASSERT_TRUE(AllReach(State::LevelStarting));
+  On(1);  // once this guest has loaded the match, before the chefs are said to have it
+  ASSERT_TRUE(Eventually([] { return GameControllerBase::instance != nullptr; }));
+  ASSERT_TRUE(Play("phone p0 \n kill"));
+  On(1);
+  ASSERT_TRUE(Eventually([] { return GM::IsState(State::LevelPreparing); }, 60));
+  EXPECT_TRUE(NM::isMaster());
+  CloseTips();
+  StartClock();
+  ASSERT_TRUE(Play("cook"));
+  ASSERT_TRUE(AllReach(State::LevelEnding, 200));
+  EXPECT_TRUE(Play("expect-no-errors"));
 }
 
 class PartyPhaseTest : public PartyTest, public testing::WithParamInterface<GM::GameState> {};
@@ -334,7 +450,19 @@ TEST_P(PartyPhaseTest, TheMasterDropsOutAndComesBackAsAGuest) {
   OnEach([this] { ASSERT_TRUE(Play("cook")); });
   ASSERT_TRUE(AllReach(State::LevelEnding, 150));
   EXPECT_GT(Count(board().doneRecipeList), board().lastPlayerSets().numOrder);  // so the new master has refilled
-  EXPECT_TRUE(Play("expect-no-errors"));
+
+  // Back in the room, the guest that ran the kitchen in the master's place hears of it; the others do not.
+  for (int seat : {0, 1, 2}) GoBackFromScoreBoard(seat);
+  ASSERT_TRUE(Play(R"(phone p1
+                      until Kitchen_Closed/Panel/Safe/Card/OK 20
+                      tap Kitchen_Closed/Panel/Safe/Card/OK
+                      wait 1
+                      expect-no Kitchen_Closed/Panel
+                      phone p0
+                      expect-no Kitchen_Closed/Panel
+                      phone p2
+                      expect-no Kitchen_Closed/Panel
+                      expect-no-errors)"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Party, PartyPhaseTest,
@@ -358,7 +486,7 @@ TEST_P(IdleTest, AnIdleHostIsWarnedThenTakenOutAndToldWhy) {
   CloseTips();
   if (GetParam() == State::LevelPlaying) StartClock();
   const int maxIdle = static_cast<GameControllerNetwork&>(controller()).maxAfkTime;
-  simulation.Wait(maxIdle / 2);
+  simulation.Wait(static_cast<float>(maxIdle) / 2);
   phone().finger.Tap({540, 1500});  // a touch on the wall starts the count again
   ASSERT_TRUE(Play(Format("wait {} \n expect Effects/Afk/Label", maxIdle - 10)));
   EXPECT_TRUE(GM::IsState(GetParam()));

@@ -88,6 +88,29 @@ TEST_F(SoloTest, LeavingWhilePausedLeavesNothingBehind) {
   EXPECT_LT(controller().currentTime, board().currentLevel->duration - 4);
 }
 
+// The options' pause and the forced orders have no button of their own in this game.
+TEST_F(SoloTest, PausingByTheOptionsStopsTheClockAndAForcedOrderFillsAnEmptyPickSlot) {
+  StartSolo();
+  StartClock();
+  GameControllerSolo& solo = *GameControllerSolo::get();
+  solo.PauseByOption();
+  simulation.Wait(1);
+  const int pausedAt = solo.currentTime;
+  simulation.Wait(5);
+  EXPECT_EQ(solo.currentTime, pausedAt);
+  solo.UnpauseByOption();
+  simulation.Wait(3);
+  EXPECT_LT(solo.currentTime, pausedAt);
+
+  ASSERT_TRUE(Play("drag 'Pick Slot 0' Bin \n wait 3.5"));
+  ASSERT_EQ(solo.numRecipes(), 1);
+  solo.ForceSpawnRecipeSlot2();  // taken
+  EXPECT_EQ(solo.numRecipes(), 1);
+  solo.ForceSpawnRecipeSlot1();
+  EXPECT_EQ(solo.numRecipes(), 2);
+  EXPECT_TRUE(solo.customers[0]->root->activeSelf());
+}
+
 // Between them these levels have every tool, dirty plates, two-step orders, volatile food and a wide table.
 class CookTest : public MatchTest, public testing::WithParamInterface<const char*> {};
 

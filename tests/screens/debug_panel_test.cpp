@@ -1,5 +1,9 @@
 #include "screens/debug/debug_panel.h"
+#include "economy/currencies/experience.h"
+#include "economy/currencies/hard_currency.h"
 #include "economy/currencies/soft_currency.h"
+#include "economy/items/consumable_booster.h"
+#include "economy/items/upgrade_component.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
@@ -7,6 +11,8 @@
 #include "foundation/data/data_base.h"
 #include "match/gm.h"
 #include "screens/debug/debug_aids.h"
+#include "services/player_data/play_fab_data.h"
+#include "services/save/local_save_load.h"
 #include "support/device_test.h"
 #include "support/game_test.h"
 
@@ -107,6 +113,62 @@ TEST_F(DebugPanelTest, UnlockingAllLevelsASecondTimeOnlyRemembersIt) {
   EXPECT_EQ(unlocks, 1);
   EXPECT_TRUE(*DebugPanel::allLevelMode);
   EXPECT_TRUE(GM::instance->temporaryUnlockAllLevels);
+}
+
+TEST_F(DebugPanelTest, EachGiveRowGivesItsKind) {
+  struct Row {
+    const char* kind;
+    InputField* amount;
+    void (DebugPanel::*give)();
+    std::function<float()> held;
+  };
+  DebugPanel& cheats = panel();
+  const Row rows[] = {
+      {"gems", cheats.hardCurrencyAmountInput, &DebugPanel::GiveHardCurrency,
+       [] { return DataBase::instance->gems->amount; }},
+      {"experience", cheats.expAmountInput, &DebugPanel::GiveExp, [] { return DataBase::instance->exp->amount; }},
+      {"components", cheats.upgradeComponentAmountInput, &DebugPanel::GiveUpgradeComponent,
+       [&] { return cheats.upgradeComponentList.at(0)->amount; }},
+      {"boosters", cheats.consumableBoosterAmountInput, &DebugPanel::GiveConsumableBooster,
+       [&] { return cheats.consumableBoosterList.at(0)->amount; }},
+  };
+  for (const Row& row : rows) {
+    const float before = row.held();
+    Type(row.amount, "3");
+    (cheats.*row.give)();
+    ASSERT_TRUE(Play("wait 2"));
+    EXPECT_EQ(row.held(), before + 3) << row.kind;
+  }
+}
+
+TEST_F(DebugPanelTest, TheMatchAndProgressSwitchesReachTheGame) {
+  GM& game = *GM::instance;
+  panel().SetEditorMode(true);
+  panel().SetBot(true);
+  panel().TapToFinishRecipeInstantly(true);
+  Type(panel().gameDurationInput, "45");
+  panel().SetGameDuration();
+  panel().FinishGameNow();  // no match to finish
+  EXPECT_TRUE(game.Editor && game.bot && game.tapToFinishRecipeInstantly);
+  EXPECT_EQ(game.editorMode_Duration, 45);
+  panel().SetEditorMode(false);
+  panel().SetBot(false);
+  EXPECT_FALSE(game.Editor || game.bot);
+
+  panel().SetUnlockAllCosmetics(true);
+  EXPECT_TRUE(game.temporaryUnlockAllCosmetics);
+  panel().ResetAllMissionsCoolDown();
+  const int64_t dayAgo = PlayFabData::serverTime->AddHours(-24).unixSeconds();
+  EXPECT_EQ(LocalSaveLoad::data->shopInfo.rewardBoosterChargeStart, dayAgo);
+  EXPECT_EQ(LocalSaveLoad::data->shopInfo.rewardGemsChargeStart, dayAgo);
+}
+
+TEST_F(DebugPanelTest, DeletingTheFilesLeavesNoneAndARestartLoadsAgain) {
+  ASSERT_FALSE(phone().files.files.empty());
+  panel().DeleteSavedData();
+  EXPECT_TRUE(phone().files.files.empty());
+  panel().RestartGame();
+  ASSERT_TRUE(Play("until Home/Panel 20"));
 }
 
 class ReleaseDebugPanelTest : public DebugPanelTest {

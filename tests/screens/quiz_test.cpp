@@ -1,7 +1,9 @@
 #include "engine/ui/node.h"
 #include "engine/ui/toggle.h"
+#include "scenes/quiz/quiz_scene.h"
 #include "screens/quiz/quiz_game_controller.h"
 #include "support/device_test.h"
+#include "support/game_test.h"
 
 namespace potluck {
 namespace {
@@ -67,6 +69,23 @@ TEST_F(QuizTest, RunningOutOfTimeIsAWrongAnswer) {
   data.answerTimeout = -1;
   quiz->Play();
   EXPECT_EQ(quiz->results->text, "Correct Answers: 0\nWrongAnswers: 5\nBest Streak: 0");
+}
+
+// The quiz a host starts in place of the game, with its shipped questions, played by taps.
+class QuizSceneTest : public GameTest {
+ protected:
+  QuizSceneTest() : GameTest({.boot = scenes::StartQuiz}) {}
+};
+
+TEST_F(QuizSceneTest, FourRightAnswersWinAndTheClockEndsTheNextGame) {
+  ASSERT_TRUE(Play("phone quiz \n until Play \n tap Play \n until \"Time Left: 12s\""));
+  for (const char* answer : {"Seaweed", "Avocado", "Yeast", "Gazpacho"}) {
+    ASSERT_TRUE(Play(Format("tap \"{}\" \n wait 0.2", answer)));
+  }
+  ASSERT_TRUE(Play("expect \"Congratulations! You Win.\" \n expect \"Best Streak: 4\""));
+
+  ASSERT_TRUE(Play("tap PlayAgain \n expect \"What is wrapped around a maki roll?\" \n wait 100"));
+  ASSERT_TRUE(Play("expect \"Game Over. Try Again?\" \n expect \"WrongAnswers: 8\""));
 }
 
 }  // namespace

@@ -105,7 +105,9 @@ TEST_F(ServerProgram, AClientThatStopsReadingIsDroppedAndDelaysNobody) {
     ASSERT_TRUE(Eventually([&] {
       const auto packet = talker.socket->Receive();
       if (!packet) return false;
-      dropped = std::holds_alternative<rooms::wire::ParticipantLeft>(rooms::wire::DecodeFromServer(*packet)->front());
+      const auto messages = rooms::wire::DecodeFromServer(*packet).value();
+      dropped = std::ranges::any_of(
+          messages, [](const auto& message) { return std::holds_alternative<rooms::wire::ParticipantLeft>(message); });
       return true;
     }));
   }

@@ -88,5 +88,40 @@ TEST_F(PlayerDataTest, ACatalogIsFetchedWhenFirstMissed) {
   EXPECT_EQ(PlayFabData::instance->GetCatalog("Coupons")->at(0).price, 4);
 }
 
+TEST_F(PlayerDataTest, OverwritingTheCloudSaveBlanksEveryKeyOfADownload) {
+  ASSERT_TRUE(Boot());
+  Settle();
+  const backend::UserDataResult download = PlayFabData::playFabStateCache->userDataResult;
+  ASSERT_TRUE(download.Find("Player") && !download.Find("Player")->empty());
+  PlayFabData::AllUserDataReceived(download);
+  Settle();
+  const Json stored = Account()["userData"];
+  for (const auto& [key, entry] : download.data) EXPECT_EQ(stored[key].Dump(), R"("")") << key;
+}
+
+// Nothing in the game asks for the check-in or the login streak; the two calls are tried here alone.
+TEST_F(PlayerDataTest, TheCheckInAndTheLoginStreakAreAskedForAndAFunctionErrorChangesNothing) {
+  ASSERT_TRUE(Boot());
+  const auto logged = [&](std::string_view text) {
+    return std::ranges::count_if(phone().log, [&](const LogEntry& entry) { return HasText(entry.text, text); });
+  };
+  PlayFabData& data = *PlayFabData::instance;
+  data.debugMode = true;
+  data.CheckIn();
+  Settle();
+  EXPECT_EQ(logged("Checked in successfully"), 1);
+
+  Save().player.tracker.loginStreak = 5;
+  backend().BreakNext("TimeUntilNextDay");
+  data.LoadTracker();
+  Settle();
+  EXPECT_EQ(Save().player.tracker.loginStreak, 5);
+  EXPECT_EQ(logged("Time until next day successfully retrieved"), 0);
+  data.LoadTracker();
+  Settle();
+  EXPECT_EQ(Save().player.tracker.loginStreak, 0) << "the server counts no streak";
+  EXPECT_EQ(logged("Time until next day successfully retrieved"), 1);
+}
+
 }  // namespace
 }  // namespace potluck

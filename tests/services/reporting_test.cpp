@@ -178,6 +178,19 @@ TEST_F(ReportingTest, ANewReminderReplacesTheOther) {
   EXPECT_EQ(pending["fireTime"].AsString(), DateTime::LocalNow().AddMinutes(90).ToString("yyyy-MM-dd HH:mm:ss"));
 }
 
+TEST_F(ReportingTest, AReminderThatWaitsForTheAnswerIsScheduledAfterIt) {
+  ASSERT_TRUE(Boot());
+  const auto pendingText = [&] {
+    return Json::Parse(phone().files.Read(phone::Notifications::kFileName).value_or("")).value_or(Json())["text"];
+  };
+  PushNotification& notifications = *PushNotification::instance;
+  notifications.StartRoutine(
+      notifications.WaitForAuthorized("ad_cat", "Ad Cat", "Rewards", "Later", 30, "daily_cat", "daily_cat_L"));
+  EXPECT_NE(pendingText().AsString(), "Later");
+  Settle();
+  EXPECT_EQ(pendingText().AsString(), "Later");
+}
+
 // The whole game, played by gestures: the tutorial, then a solo match to its rewards.
 class PlayedMatchReportingTest : public GameTest {};
 

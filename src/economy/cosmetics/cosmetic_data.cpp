@@ -12,6 +12,7 @@ namespace {
 
 std::vector<Unlockable*> AsUnlockables(auto& variants) {
   std::vector<Unlockable*> all;
+  all.reserve(variants.size());
   for (Unlockable& variant : variants) all.push_back(&variant);
   return all;
 }

@@ -73,7 +73,7 @@ std::string Challenge::locType() const {
 }
 
 std::string Challenge::locTitle() const {
-  const std::string title = Localization::Term("Task/" + challengeTitle, challengeTitle);
+  std::string title = Localization::Term("Task/" + challengeTitle, challengeTitle);
   if (!level) return title;
   return Replace(Replace(title, "{level}", level->locName()), "{LevelName}", level->locName());
 }

@@ -63,6 +63,7 @@ std::optional<Color> Color::Parse(std::string_view text) {
 
   uint32_t hex = 0;
   const char* end = text.data() + text.size();
+  // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the end is given
   if (std::from_chars(text.data(), end, hex, 16).ptr != end) return std::nullopt;
   switch (text.size()) {
     case 3: return Rgb((hex >> 8) * 0x110000 + (hex >> 4 & 15) * 0x1100 + (hex & 15) * 0x11);

@@ -22,6 +22,7 @@
 
 #include "engine/data/record.h"
 
+// NOLINTNEXTLINE(bugprone-macro-parentheses): Type names a type
 #define REGISTER_ASSET(Type) static const ::potluck::AssetType kAssetType##Type(#Type, static_cast<Type*>(nullptr))
 
 namespace potluck {

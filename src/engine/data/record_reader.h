@@ -73,7 +73,7 @@ class RecordReader {
     const auto assign = [](void* field, Addressable* target) {
       return (*static_cast<T**>(field) = dynamic_cast<T*>(target)) != nullptr;
     };
-    if (!json.AsString().empty()) OnReference(json.AsString(), {&pointer, assign});
+    if (!json.AsString().empty()) OnReference(json.AsString(), {static_cast<void*>(&pointer), assign});
     return true;
   }
 

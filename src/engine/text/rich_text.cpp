@@ -20,6 +20,7 @@ constexpr std::pair<std::string_view, uint32_t> kNamedColors[] = {
 std::optional<uint32_t> ParseWhole(std::string_view digits, int base = 10) {
   uint32_t value = 0;
   const char* last = digits.data() + digits.size();
+  // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the end is given
   const auto [end, error] = std::from_chars(digits.data(), last, value, base);
   return error == std::errc() && end == last ? std::optional(value) : std::nullopt;
 }

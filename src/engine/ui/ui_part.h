@@ -10,6 +10,9 @@ void StartInterface();
 // Base of a component T that the toolkit finds through one slot of its object's UiParts.
 template <class T, T* UiParts::* slot, class Base = Component>
 class UiPart : public Base {
+  friend T;
+  UiPart() = default;
+
  protected:
   void OnEnable() override {
     StartInterface();

@@ -41,7 +41,7 @@ int Play(const Options& options, const ServerAddress& server, Window& window) {
 }
 
 void Say(std::string_view text) {
-  std::fputs(text.data(), stdout);
+  std::fwrite(text.data(), 1, text.size(), stdout);
   std::fflush(stdout);
 }
 

@@ -167,6 +167,18 @@ class Planner {
     return nullptr;
   }
 
+  // Another table's tool that food may be passed for: a free one, or one that holds only food that it cannot work, that
+  // keeps and that no ticket waits for, such as a plate put down there. Whoever works at that table drops the food on
+  // the tool, and the two change places.
+  bool TakesFoodFor(const PlayerTable& table, const ToolData* tool) const {
+    return std::ranges::any_of(table.slots, [&](const SlotUI* slot) {
+      const IngredientData* food = FoodIn(slot);
+      const bool parked = food && !food->volatileOutput && !IsClaimed(slot) &&
+                          std::ranges::none_of(food->outputPairs, [&](const auto& step) { return step.tool == tool; });
+      return HoldsTool(slot, tool) && (!food || parked);
+    });
+  }
+
   static const Component* AvatarWithRoom(const PlayerTable& table) {
     return table.player && table.FindEmptySlot() != -1 ? LevelController::AvatarOf(table.player->thisPlayerID)
                                                        : nullptr;
@@ -178,7 +190,7 @@ class Planner {
     if (!chain.nextTool) return IsMine(&ticket) ? &ticket : travels ? AvatarWithRoom(*ticket.table) : nullptr;
     if (board_.localTable->CheckIfHasThisTool(chain.nextTool)) return FreeTool(*board_.localTable, chain.nextTool);
     for (const PlayerTable* table : tables_) {
-      const bool idle = FreeTool(*table, chain.nextTool) && table->CountIngredient(&food) == 0;
+      const bool idle = TakesFoodFor(*table, chain.nextTool) && table->CountIngredient(&food) == 0;
       if (travels && idle && AvatarWithRoom(*table)) return AvatarWithRoom(*table);
     }
     return nullptr;
@@ -264,25 +276,30 @@ class Planner {
     });
   }
 
-  // Raw food that would spoil if it were passed is put on the ticket where it comes out of a crate.
-  bool SpoilsOnTheWay(const IngredientData& food) const {
-    return food.volatileOutput && Contains(board_.currentLevel->ingredientList, &food);
-  }
-
   static bool HasCrate(const PlayerTable& table) {
     return std::ranges::any_of(table.slots, [](const SlotUI* slot) { return ToolIn<Tool_FoodCrate>(slot); });
   }
 
-  // A ticket goes to the food when the food cannot come to it: it would spoil, or my table is full.
+  // Where the food comes out of a crate, or off a tool that makes it.
+  bool MadeAt(const PlayerTable& table, const IngredientData& food) const {
+    if (Contains(board_.currentLevel->ingredientList, &food)) return HasCrate(table);
+    return std::ranges::any_of(food.inputPairs, [&](const ToolInOutput& step) {
+      return step.CanPerformInLevel(board_.currentLevel) && table.CheckIfHasThisTool(step.tool);
+    });
+  }
+
+  // A ticket goes to the food when the food cannot come to it: it would spoil, or my table is full. Food that would
+  // spoil if it were passed is put on the ticket where it is made, so a ticket that my table cannot make it for goes
+  // there before anyone asks for it in vain.
   CookMove HandOnTicket() const {
     const bool full = board_.IsTableFull();
     for (const Need& need : needs_) {
-      if (!IsMine(need.ticket) || (need.food && IsMine(need.food))) continue;
+      const bool madeElsewhere = need.wanted->volatileOutput && !MadeAt(*board_.localTable, *need.wanted);
+      if (!IsMine(need.ticket) || (need.food && IsMine(need.food) && !madeElsewhere)) continue;
       const bool waitsThere = need.food && !need.chain.nextTool && (full || need.wanted->volatileOutput);
-      const bool fromAnotherCrate = !need.food && SpoilsOnTheWay(*need.wanted) && !HasCrate(*board_.localTable);
       for (const PlayerTable* table : tables_) {
-        const bool suits = (waitsThere && table == need.food->table) || (fromAnotherCrate && HasCrate(*table)) ||
-                           (full && table->GetNumEmptySlots() > 1);
+        const bool suits = (waitsThere && table == need.food->table) ||
+                           (madeElsewhere && MadeAt(*table, *need.wanted)) || (full && table->GetNumEmptySlots() > 1);
         if (CookMove move = suits ? Drag(need.ticket, AvatarWithRoom(*table)) : CookMove{}) return move;
       }
     }

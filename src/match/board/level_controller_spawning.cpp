@@ -60,8 +60,13 @@ Routine LevelController::SpawnToolsAtStart() {
   if (!isMaster()) co_return;
   Utils::Log("Initialising the tools set up in server and broadcast to clients......");
   std::vector<ToolData*> tools = lastPlayerSets().tools;
-  for (int seat : SeatsWithTables()) {  // an earlier master may have begun this
-    for (const ToolData* placed : GetTable(seat)->GetAllTools()) RemoveFirst(tools, placed);
+  // An earlier master may have begun this, also on the table of one who has dropped out and will come back to it.
+  std::vector<const PlayerTable*> tables;
+  for (int seat = 0; seat < kSeats; ++seat) {
+    const PlayerTable* table = GetTable(seat);
+    if (!table || Contains(tables, table)) continue;
+    tables.push_back(table);
+    for (const ToolData* placed : table->GetAllTools()) RemoveFirst(tools, placed);
   }
   for (int i = 0; i < Count(tools); ++i) Utils::Log(Format("Need to spawn: {} {}", tools[i]->objNameEditor, i));
   Utils::Log(Format("Need to spawn tools count: {}", Count(tools)));

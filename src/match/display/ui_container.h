@@ -38,7 +38,8 @@ class UI_container : public Component {
 
   void WarmUpReady();
   void Reset();
-  void OnEnabled() { SetDelayedShown(false); }
+  // Bound to the display's enable event; not the component's own OnEnable.
+  void OnEnabled() { SetDelayedShown(false); }  // NOLINT(bugprone-virtual-near-miss)
   void SetDelayedShown(bool shown);
 
  private:

@@ -69,8 +69,11 @@ bool ChefMind::HandOver(Recipe& recipe, int seat) const {
 
 // ---- The chat ----
 
+// Every receiver turns away a request beyond the most a seat may hold, so asking then would use up the turn for
+// nothing, turn after turn, and the chef would never get to passing on an order it cannot make.
 bool ChefMind::RequestIngre(int id) const {
   if (!ChatManagerScript::instance || MyRequestHasIngredient(id)) return false;
+  if (Count(ChatManagerScript::instance->RequestsOf(seat_)) >= ChatManagerScript::MAX_REQUEST_COUNT) return false;
   ChatManagerScript::instance->ItemRequest(seat_, ObjectType::Ingredient, id);
   return true;
 }

@@ -337,10 +337,10 @@ void RoomLobbyPage::PhotonCustomPlayer_OnPlayerReadyGame(PhotonCustomPlayer&, in
 
 void RoomLobbyPage::PhotonAIPlayer_OnActivateBeforeStarting(PhotonCustomPlayer&, int, int) { TestGameReady(nullptr); }
 
+// Every client waits, so that a guest that becomes master while the match loads can start it in the old master's place.
 void RoomLobbyPage::TestGameReady(const PhotonCustomPlayer* leaving) {
-  if (gameInitStarted_ || !IsAllPlayerReadyGame(leaving)) return;
-  gameInitStarted_ = true;
-  StartRoutine(WaitForMinLoadingTime());
+  if (gameInitStarted_ || gameReadyWait_.running() || !IsAllPlayerReadyGame(leaving)) return;
+  gameReadyWait_ = StartRoutine(WaitForMinLoadingTime());
 }
 
 Routine RoomLobbyPage::WaitForMinLoadingTime() {
@@ -348,6 +348,7 @@ Routine RoomLobbyPage::WaitForMinLoadingTime() {
   if (NM::isMaster() && !IsState(State::LevelPreparing) && !IsState(State::LevelPlaying)) {
     Trace("Starting server game loop");
     if (GameControllerBase* controller = GameControllerBase::instance) {
+      gameInitStarted_ = true;
       controller->StartGameInit();
     } else {
       Log::Error("The match has no controller to start");
@@ -359,6 +360,7 @@ Routine RoomLobbyPage::WaitForMinLoadingTime() {
 void RoomLobbyPage::ClearMatchStart() {
   loadOrdered_ = false;
   gameInitStarted_ = false;
+  gameReadyWait_.Stop();
 }
 
 // ---- Each frame ----

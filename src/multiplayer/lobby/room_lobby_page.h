@@ -194,8 +194,9 @@ class RoomLobbyPage : public rooms::View {
   RoutineHandle timer_botJoin;
   Clock timer_onlineReady, timer_delayOnlineReady;
   RoutineHandle timer_refresh;
-  bool loadOrdered_ = false;  // one scene load per ready-up
-  bool gameInitStarted_ = false;
+  bool loadOrdered_ = false;      // one scene load per ready-up
+  bool gameInitStarted_ = false;  // this client has started the match as its master
+  RoutineHandle gameReadyWait_;
   bool levelPending_ = false;  // a level this client chose is on its way through the server
   bool levelArrived_ = false;  // a level has come in since the room was entered
 };

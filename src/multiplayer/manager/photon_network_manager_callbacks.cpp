@@ -72,7 +72,7 @@ void PhotonNetworkManager::OnParticipantLeft(const rooms::Participant& participa
   // So that the leaver can come back. A stranger who was just turned away had no seat, and reopens nothing.
   const auto* player = dynamic_cast<PhotonCustomPlayer*>(participant.player.get());
   const bool hadSeat = player && player->isSeated();
-  if (GM::IsKitchenOpen() && isParty() && hadSeat) rooms::Client::Get().SetRoomOpen(true);
+  if (PhotonCustomPlayer::InMatch() && isParty() && hadSeat) rooms::Client::Get().SetRoomOpen(true);
 }
 
 }  // namespace potluck

@@ -69,6 +69,7 @@ class PhotonCustomPlayer : public rooms::View {
   virtual bool isLocalPlayer() const;  // for an AI chef: this client plays it
   virtual bool isAI() const { return false; }
   bool isSeated() const { return thisPlayerID >= 0; }
+  static bool InMatch();                     // from its loading until time is out
   rooms::Participant* photonPlayer() const;  // its owner, once it has introduced itself
   CharacterSlot* gameCharacter();            // its avatar in the match; logs an error when there is none
   void SetGameCharacter(CharacterSlot* character);
@@ -119,7 +120,6 @@ class PhotonCustomPlayer : public rooms::View {
   virtual void LevelEvents_OnTimeOut();
 
   static PhotonNetworkManager& NM();
-  static bool InMatch();  // from its loading until time is out
   static bool BoardIsSetUp();
   void Wear(const AvatarCosmeticSet& outfit);
   void CopyFrom(const PhotonCustomPlayer& other);  // all that a substitute keeps of it

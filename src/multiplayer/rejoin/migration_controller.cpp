@@ -21,6 +21,10 @@ using rooms::To;
 
 constexpr float kSeatingWait = 0.3f;  // seconds: time for a stream frame from everybody
 
+// A drop-out is noted from the loading of the match to its time-out: one who drops out while the match loads is
+// waited for, and comes back into it once it has been set up.
+bool MatchRuns() { return PhotonCustomPlayer::InMatch(); }
+
 void MarkPaused(int seat, bool paused) {
   auto& snapshot = *MigrationController::gameStateSnapShot;
   if (snapshot && InRange(snapshot->playerPauseState, seat)) snapshot->playerPauseState[seat] = paused;
@@ -68,14 +72,14 @@ void MigrationController::OnPlayerDeleted(PhotonCustomPlayer& player) {
 }
 
 void MigrationController::OnPlayerLeft(PhotonCustomPlayer& player, int, int kind) {
-  if (kind == PhotonCustomPlayer::kChef || !GM::IsKitchenOpen()) return;
+  if (kind == PhotonCustomPlayer::kChef || !MatchRuns()) return;
   if (debugMode) Log::Info("[Migration] Player left, serialize game state");
   RecordDropOut(player, 0);
 }
 
 void MigrationController::RecordDropOut(const PhotonCustomPlayer& player, int firstMarkedSeat) {
-  if (!GM::IsKitchenOpen()) return;
-  SerializeGameState();
+  if (!MatchRuns()) return;
+  SerializeGameState();  // not while the match loads: there is nothing on the tables yet
   if (player.thisPlayerID >= firstMarkedSeat) MarkPaused(player.thisPlayerID, true);
   if (Manager::isParty()) StorePlayerInformation(player);
 }
@@ -103,8 +107,18 @@ void MigrationController::RpcCheckPlayerHadLeft(const std::string& PlayFabID, in
   if (!Manager::isMaster() || returner != sender().number) return;
   // The leavers' ids are there for all to read in the room list, so only the stamp proves who is asking.
   const LeftData* record = PlayFabID == sender().userId ? FindLeftData(PlayFabID) : nullptr;
-  if (record && *gameStateSnapShot) {
-    RejoinPlayer(returner, *record);
+  if (!record) return RemovePlayer(returner);
+  if (*gameStateSnapShot) return RejoinPlayer(returner, *record);
+  // It dropped out while the match was loading, before there was anything to note down.
+  StartRoutine(AnswerOnceSetUp(returner, *record));
+}
+
+Routine MigrationController::AnswerOnceSetUp(int returner, LeftData record) {
+  co_await Until([] { return GM::IsKitchenOpen() || !MatchRuns(); });
+  if (!Manager::isMaster()) co_return;  // the question goes again to the next master
+  SerializeGameState();
+  if (*gameStateSnapShot) {
+    RejoinPlayer(returner, record);
   } else {
     RemovePlayer(returner);
   }

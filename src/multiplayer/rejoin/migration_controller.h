@@ -87,6 +87,7 @@ class MigrationController : public rooms::View {
   // The handshake. A returner has no seat yet, so its participant number stands for it.
   void AskToRejoin();
   void RpcCheckPlayerHadLeft(const std::string& PlayFabID, int returner);
+  Routine AnswerOnceSetUp(int returner, LeftData record);
   void RejoinPlayer(int returner, const LeftData& record);
   void RemovePlayer(int returner);
   void RpcRejoinPlayer(int returner, const std::string& jsonLeftData, const std::string& jsonGameState);

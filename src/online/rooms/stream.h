@@ -26,7 +26,12 @@ class Stream {
   template <class Field>
   void Transfer(Field& field) {
     if (!isReading()) return values_.push_back(ToValue(field));
-    failed_ = failed_ || next_ == values_.size() || !FromValue(values_[next_++], field);
+    if (failed_ || next_ == values_.size()) {
+      failed_ = true;
+      return;
+    }
+    failed_ = !FromValue(values_[next_], field);
+    ++next_;
   }
 
   Direction direction_;

@@ -1,5 +1,6 @@
 #include "online/rooms/wire.h"
 
+#include <algorithm>
 #include <bit>
 #include <concepts>
 #include <limits>
@@ -54,6 +55,7 @@ class Writer {
   template <class T>
   static std::string Encode(const T& value) {
     Writer writer;
+    writer.bytes_.reserve(kUsualBytes);  // a player's stream frame fits, in one allocation
     writer(value);
     return std::move(writer.bytes_);
   }
@@ -104,6 +106,8 @@ class Writer {
     bytes_ += static_cast<char>(number);
   }
 
+  static constexpr std::size_t kUsualBytes = 256;
+
   std::string bytes_;
 };
 
@@ -142,7 +146,9 @@ class Reader {
   }
   template <class T>
   void operator()(std::vector<T>& list) {
-    for (std::size_t left = Length(); left > 0 && !failed_; --left) list.push_back(Read<T>());
+    const std::size_t length = Length();
+    list.reserve(std::min<std::size_t>(length, kMostReserved));  // a player's frame in one allocation
+    for (std::size_t left = length; left > 0 && !failed_; --left) list.push_back(Read<T>());
   }
   void operator()(Properties& properties) {
     for (std::size_t left = Length(); left > 0 && !failed_; --left) {
@@ -163,6 +169,8 @@ class Reader {
   void operator()(Aggregate auto& record) { VisitFields(record, *this); }
 
  private:
+  static constexpr std::size_t kMostReserved = 32;  // items; a longer list grows as it is read
+
   explicit Reader(std::string_view packet) : rest_(packet) {}
 
   template <class T>

@@ -31,6 +31,7 @@ ShopItemUI BuildGood(Node parent, std::string name, float size = 150) {
 std::vector<ShopItemUI> BuildGoods(Node parent, int columns = 5) {
   Node grid = parent.Grid("Goods", columns, {150, 150}, 12).HugHeight();
   std::vector<ShopItemUI> rows;
+  rows.reserve(kRows);
   for (int i = 0; i < kRows; ++i) rows.push_back(BuildGood(grid, Format("Good{}", i)));
   return rows;
 }

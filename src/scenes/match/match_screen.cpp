@@ -3,6 +3,7 @@
 #include "engine/core/device.h"
 #include "engine/core/screen.h"
 #include "foundation/data/theme_data.h"
+#include "foundation/switches/game_object_events.h"
 #include "kitchen/table/player_table.h"
 #include "kitchen/tips/tips_panel.h"
 #include "match/gm.h"
@@ -56,6 +57,7 @@ MatchScreen::MatchScreen(Node root)
       dialogs(root.Child("Dialogs").Layer(kDialogLayer)) {
   board.debugMode = App::IsDevelopmentBuild();
   board.ui = ui;
+  root.Child("Display").Add<GameObjectEvents>().onEnable.Wire(ui, &UI_container::OnEnabled);
   board.levelDesignData = GM::levelDesignData();
   board.RecipePopUp = BuildRecipePopUp(guidance);
   BuildTouchManager(guidance);

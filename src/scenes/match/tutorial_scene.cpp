@@ -122,7 +122,8 @@ UI_TurnOnDelayOrder_Tutorial& BuildChopMarkers(Node parent) {
   auto& markers = row.Add<UI_TurnOnDelayOrder_Tutorial>();
   for (int chop = 0; chop < kChops; ++chop) {
     const Node dot = row.Box("Dot", kit::kYellow, Image::kRound).Outline(5, kit::kInk).Size(48);
-    markers.gameObjects.push_back(kit::PopIn(dot.Move(64 * static_cast<float>(chop - kChops / 2), 0)).Hidden());
+    const int fromMiddle = chop - kChops / 2;
+    markers.gameObjects.push_back(kit::PopIn(dot.Move(64 * static_cast<float>(fromMiddle), 0)).Hidden());
   }
   return markers;
 }

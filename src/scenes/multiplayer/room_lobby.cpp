@@ -205,6 +205,13 @@ void BuildHostChanges(MainScene& scene, RoomLobbyPage& lobby, TopPanel& bar, Lob
   ShowForHost(events.JoinedRoom[GameMode::Solo], choice, true);
 
   lobby.YouAreNewHostEvent.Wire(Notice(scene.popups, "New_Host", kit::Secondary), &UI_PageBase::OpenPage);
+  // Over the menus, which a match hides: the match runs on undisturbed, and the player finds the news back in the room.
+  // A player who leaves the room with the match has nothing left to run.
+  UI_PageBase& tookOver = Notice(scene.menus, "Kitchen_Closed", kit::Secondary);
+  lobby.KitchenIsClosed.Wire(tookOver, &UI_PageBase::OpenPage);
+  for (const GameMode mode : {GameMode::Party, GameMode::Online}) {
+    events.LeftRoom[mode].Wire(tookOver, &UI_PageBase::ClosePage);
+  }
   // Idle in the lobby or in a match: either way the player finds out why they are out.
   UI_PageBase& takenOut = Notice(scene.popups, "Taken_Out", kit::Danger);
   bar.AFKDisconnected.Wire(takenOut, &UI_PageBase::OpenPage);

@@ -42,7 +42,8 @@ void OpenOwnPage(const Component& popup) {
 
 void ShowFirstChildren(Object* parent, int count) {
   if (!parent) return;
-  const std::vector<Object*> children = parent->children();
+  // A copy: switching a child runs its handlers, which may change the list.
+  const std::vector<Object*> children = parent->children();  // NOLINT(performance-unnecessary-copy-initialization)
   for (int k = 0; k < Count(children); ++k) children[k]->SetActive(k < count);
 }
 

@@ -164,7 +164,7 @@ BackendControls::Interference BackendControls::Intercept(const Request& request)
 
   const auto found = std::ranges::find(faults_, operation, &Fault::operation);
   if (found == faults_.end()) return {};
-  const Fault fault = *found;
+  Fault fault = std::move(*found);
   faults_.erase(found);
 
   constexpr char kMessage[] = "A fault made to order";

@@ -24,7 +24,7 @@ std::optional<RoomRoster> RoomServer::FindRoster(std::string_view roomName, std:
 // ---- The transport's calls ----
 
 void RoomServer::OnOpen(Connection& connection) {
-  byConnection_[&connection] = sessions_.insert(sessions_.end(), std::make_shared<Session>(connection, now_));
+  byConnection_[&connection] = sessions_.insert(sessions_.end(), std::make_shared<Session>(connection, held_, now_));
 }
 
 void RoomServer::OnMessage(Connection& connection, std::string_view packet) {
@@ -47,12 +47,16 @@ void RoomServer::OnClose(Connection& connection) {
   sessions_.erase(session);
 }
 
+// Only the outboxes that are due are visited; silence is looked for a few times a second.
 void RoomServer::Tick(double now) {
   now_ = now;
-  for (const auto& session : sessions_) {
-    if (session->stage == Session::Stage::Ended) continue;
-    session->outbox.FlushIfDue(now);
-    if (now - session->heardAt > wire::kSilenceLimit) Drop(*session, "silent");
+  held_.FlushDue(now);
+  if (now - silenceCheckedAt_ >= kSilenceCheckInterval) {
+    silenceCheckedAt_ = now;
+    for (const auto& session : sessions_) {
+      if (session->stage != Session::Stage::Ended && now - session->heardAt > wire::kSilenceLimit)
+        Drop(*session, "silent");
+    }
   }
   for (auto& [key, lobby] : lobbies_) {
     const double wait = lobby.changed ? settings_.roomListInterval : settings_.roomListRepeat;

@@ -32,8 +32,12 @@ class RoomServer : public Endpoint {
   void OnMessage(Connection& connection, std::string_view packet) override;
   void OnClose(Connection& connection) override;
   void Tick(double now) override;
+  bool joinsMessages() const override { return true; }
+  bool dropsSilentClients() const override { return true; }
 
  private:
+  static constexpr double kSilenceCheckInterval = 0.25;  // seconds
+
   // The clients that can meet: those of one application, version and region.
   using LobbyKey = std::tuple<std::string, std::string, std::string>;
   struct Lobby {
@@ -50,7 +54,8 @@ class RoomServer : public Endpoint {
   struct Session {
     enum class Stage { New, Verifying, Admitted, Ended };
 
-    Session(Connection& connection, double now) : connection(connection), outbox(connection), heardAt(now) {}
+    Session(Connection& connection, HeldOutboxes& held, double now)
+        : connection(connection), outbox(connection, held), heardAt(now) {}
 
     Connection& connection;
     Outbox outbox;
@@ -90,6 +95,8 @@ class RoomServer : public Endpoint {
   VerifyToken verifyToken_;
   LogLine log_;
   double now_ = 0;
+  double silenceCheckedAt_ = 0;
+  HeldOutboxes held_;  // before the sessions, whose outboxes leave it as they go
   Lobbies lobbies_;
   std::list<std::shared_ptr<Session>> sessions_;  // in order of arrival, so that runs repeat
   std::unordered_map<Connection*, decltype(sessions_)::iterator> byConnection_;

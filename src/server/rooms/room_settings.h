@@ -14,7 +14,7 @@ struct RoomSettings {
   std::size_t maxPropertyBytes = 16 << 10;  // of a room, and of each participant
   std::size_t maxReplayBytes = 2 << 20;     // instantiations and buffered calls of one room
 
-  double streamHold = 0.04;       // seconds that stream frames wait for company
+  double streamHold = 0.045;      // seconds that stream frames wait for company; ticks add up to 5 ms
   double roomListInterval = 0.1;  // least seconds between two lists, however busy the lobby
   double roomListRepeat = 3;      // most seconds between two lists
 };

@@ -1,5 +1,6 @@
 #include "server/web/web_socket_session.h"
 
+#include <boost/asio/post.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket.hpp>
 #include <list>
@@ -17,8 +18,12 @@ class Session final : public Connection, public std::enable_shared_from_this<Ses
       : stream_(std::move(socket)), endpoint_(endpoint), limits_(limits) {}
 
   void Accept(const HttpRequest& upgrade) {
-    stream_.set_option(
-        websocket::stream_base::timeout{.handshake_timeout = 10s, .idle_timeout = 120s, .keep_alive_pings = true});
+    // Watching for silence costs a timer's reset at each message read, so it is left to a service that does it itself.
+    const bool timesSilence = !endpoint_.dropsSilentClients();
+    stream_.set_option(websocket::stream_base::timeout{
+        .handshake_timeout = 10s,
+        .idle_timeout = timesSilence ? websocket::stream_base::duration(120s) : websocket::stream_base::none(),
+        .keep_alive_pings = timesSilence});
     stream_.read_message_max(limits_.messageBytes);
     stream_.binary(true);
     stream_.auto_fragment(false);
@@ -29,12 +34,21 @@ class Session final : public Connection, public std::enable_shared_from_this<Ses
     });
   }
 
+  // A write starts once the handlers already due have run, and while it is under way what follows it waits. Where the
+  // endpoint allows, what waits is joined into one message: each socket write costs far more than the bytes it carries.
   void Send(std::string_view message) override {
     if (closing_) return;
     backlogBytes_ += message.size();
     if (backlogBytes_ > limits_.backlogBytes) return Abort();
-    backlog_.emplace_back(message);
-    if (backlog_.size() == 1) Write();
+    const bool lastWaits = backlog_.size() > (writing_ ? 1 : 0);
+    if (joins_ && lastWaits && backlog_.back().size() + message.size() <= kMostJoinedBytes) {
+      backlog_.back() += message;
+      return;
+    }
+    if (spare_.empty()) spare_.emplace_back();
+    backlog_.splice(backlog_.end(), spare_, spare_.begin());
+    backlog_.back().assign(message);
+    if (backlog_.size() == 1) asio::post(stream_.get_executor(), [self = shared_from_this()] { self->Write(); });
   }
 
   void Close() override {
@@ -43,6 +57,8 @@ class Session final : public Connection, public std::enable_shared_from_this<Ses
 
  private:
   static constexpr size_t kKeptBufferBytes = 2048;
+  static constexpr size_t kKeptSpareBytes = 1024;  // a few frames' worth: every client has one
+  static constexpr size_t kMostJoinedBytes = 64 << 10;
 
   // A read is always pending, so every ending shows up here, once.
   void Read() {
@@ -60,13 +76,22 @@ class Session final : public Connection, public std::enable_shared_from_this<Ses
   }
 
   void Write() {
+    writing_ = true;
     stream_.async_write(asio::buffer(backlog_.front()), [self = shared_from_this()](beast::error_code error, size_t) {
+      self->writing_ = false;
       if (error) return self->Abort();
       self->backlogBytes_ -= self->backlog_.front().size();
-      self->backlog_.pop_front();
+      self->Recycle();
       if (!self->backlog_.empty()) return self->Write();
       if (self->closing_) self->SayGoodbye();
     });
+  }
+
+  // The written message's node and buffer carry the next one, unless the buffer has grown large.
+  void Recycle() {
+    if (backlog_.front().capacity() > kKeptSpareBytes) return backlog_.pop_front();
+    backlog_.front().clear();
+    spare_.splice(spare_.end(), backlog_, backlog_.begin());
   }
 
   void SayGoodbye() {
@@ -84,7 +109,10 @@ class Session final : public Connection, public std::enable_shared_from_this<Ses
   Endpoint& endpoint_;
   SocketLimits limits_;
   beast::flat_buffer incoming_;
-  std::list<std::string> backlog_;  // the first is being written
+  std::list<std::string> backlog_;  // the first is being written, once `writing_`
+  std::list<std::string> spare_;    // at most one, empty
+  bool writing_ = false;
+  const bool joins_ = endpoint_.joinsMessages();
   size_t backlogBytes_ = 0;
   bool closing_ = false;
 };

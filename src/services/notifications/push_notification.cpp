@@ -36,4 +36,12 @@ void PushNotification::SendNotification(const std::string& channel, std::string 
                          {std::move(title), std::move(text), std::move(smallIcon), std::move(largeIcon), fireTime});
 }
 
+Routine PushNotification::WaitForAuthorized(std::string channel, std::string title, std::string /*subtitle*/,
+                                            std::string text, int minutes, std::string smallIcon,
+                                            std::string largeIcon) {
+  co_await Until([] { return IsAuthorized() || IsDenied(); });
+  if (IsDenied()) co_return Log::Info("Push Notification denied");
+  SendNotification(channel, std::move(title), "", std::move(text), minutes, std::move(smallIcon), std::move(largeIcon));
+}
+
 }  // namespace potluck

@@ -21,6 +21,9 @@ class PushNotification : public Component {
   static void SendNotification(const std::string& channel, std::string title, const std::string& subtitle,
                                std::string text, int minutes, std::string smallIcon, std::string largeIcon);
   static constexpr auto SendNotificationWhenAuthorized = SendNotification;
+  // Schedules once the phone has answered whether it allows reminders. The cats send at once instead.
+  Routine WaitForAuthorized(std::string channel, std::string title, std::string subtitle, std::string text, int minutes,
+                            std::string smallIcon, std::string largeIcon);
 
  private:
   void Awake() override;

@@ -70,6 +70,9 @@ class PlayFabData : public Component {
   void SaveUserData(bool saveCosmetic, bool saveToolSkin, Callback<> callback);
   static void UpdateUserData(std::string_view key, Json value, Callback<> callback = nullptr);  // null deletes
   static void UpdateUserData(Json data, Callback<> callback = nullptr);
+  // Blanks one key of the backend's copy, or every key of a download.
+  static void OverwriteCloudSave(const std::string& key) { UpdateUserData(key, ""); }
+  static void AllUserDataReceived(const backend::UserDataResult& result);
   void UpdatePlayerName(std::string name);
   void UpdateRecentRestaurants(std::string recentUser, std::string displayName);
   // Notes whether that player may rejoin the current room. For another player, only the room's master may.

@@ -196,6 +196,7 @@ void PlayFabData::ResetCloudData(Callback<> callback) {
 void PlayFabData::RevokeAllUserInventory(const Callback<>& callback, const InventoryResult& result) {
   if (result.items.empty()) return callback();
   std::vector<std::string> instanceIds;
+  instanceIds.reserve(result.items.size());
   for (const backend::ItemInstance& item : result.items) instanceIds.push_back(item.instanceId);
   RevokeUserItems(instanceIds, callback);
 }

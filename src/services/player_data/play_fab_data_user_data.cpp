@@ -214,6 +214,10 @@ void PlayFabData::UpdateUserData(Json data, Callback<> callback) {
   client.Send(backend::UpdateUserData{std::move(data)}, onStored, PlayFabError);
 }
 
+void PlayFabData::AllUserDataReceived(const backend::UserDataResult& result) {
+  for (const auto& [key, entry] : result.data) OverwriteCloudSave(key);
+}
+
 // ---- Single values ----
 
 void PlayFabData::UpdatePlayerName(std::string name) {

@@ -34,6 +34,7 @@ class PlayFabTitleConsumer : public Component {
 
   // The names of the title data. The first three are read from the backend; the others name the built-in texts,
   // which stand in `DataBase.jsonFiles` in the order of `GetAllTitleData`.
+  // NOLINTBEGIN(bugprone-reserved-identifier): the published names of these fields
   std::string _Game_Modes_Key = "GameModes";
   std::string _Shop_Key = "Shop";
   std::string Promotion_Refresh_Key = backend::kPromotionRefreshIdKey;
@@ -48,6 +49,7 @@ class PlayFabTitleConsumer : public Component {
   std::string _Daily_Cat_Key = "DailyCat";
   std::string _Ad_Cat_Key = "AdCat";
   std::string NPC_Names_Key = "NpcNames";
+  // NOLINTEND(bugprone-reserved-identifier)
   std::string Starter_Names_Key = "StarterNames";
   std::string Restaurant_Key = "RestaurantNames";
   std::string App_Version_Key = backend::kAppVersionKey;

@@ -42,6 +42,7 @@ constexpr OfferKind kOfferKinds[] = {
 
 std::vector<ShopBundleItem> ItemsOf(const std::vector<CostReward>& rows) {
   std::vector<ShopBundleItem> items;
+  items.reserve(rows.size());
   for (const CostReward& row : rows) items.push_back({row.itemID, row.itemAmount});
   return items;
 }

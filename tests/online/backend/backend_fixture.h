@@ -44,7 +44,9 @@ class BackendFixture : public testing::Test {
           operation, [&](const typename Operation::Answer& answer) { outcome = {answer, ""}, ended = true; },
           [&](const Error& error) { outcome.error = error.name, ended = true; });
     }
-    while (!ended) Step();  // the client's own time-out ends it at the latest
+    while (!ended)
+      Step();  // NOLINT(bugprone-infinite-loop): the answer's callback sets it; the client's own time-out ends it at
+               // the latest
     return outcome;
   }
 
