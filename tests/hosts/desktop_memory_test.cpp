@@ -155,6 +155,11 @@ testing::AssertionResult PlaySoloMatch(DrivenDesktop& game) {
 }
 
 TEST(DesktopMemory, StaysBoundedOverMatches) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "The address sanitizer keeps freed memory for a while, so memory is measured without it";
+#endif
+#endif
   const char* asked = std::getenv("POTLUCK_MATCHES");
   const int matches = asked ? std::max(2, std::atoi(asked)) : 3;
   const VirtualDisplay display;
