@@ -9,9 +9,9 @@
 #include "engine/core/device.h"
 #include "hosts/desktop/desktop_host.h"
 #include "hosts/desktop/window.h"
+#include "hosts/programs.h"
 #include "hosts/sim/player.h"
 #include "hosts/sim/sight.h"
-#include "programs.h"
 #include "scenes/game.h"
 #include "server/web/web_server.h"
 

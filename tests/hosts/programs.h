@@ -1,6 +1,8 @@
-// The programs as a test runs them, and a virtual display for the game's window.
+// The game's programs as tests run them, and a virtual display for their windows.
 #pragma once
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "hosts/sdl/bitmap.h"
@@ -65,6 +67,14 @@ class VirtualDisplay {
   ScratchFolder folder_;
   Process server_;
 };
+
+inline bool SavePicture(Bitmap picture, const std::string& path) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height, 32,
+                                                            picture.width * 4, SDL_PIXELFORMAT_RGBA32);
+  const bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+  SDL_FreeSurface(surface);
+  return saved;
+}
 
 // A player who has played before, made by the simulator, whose home page the game opens on.
 inline std::filesystem::path RegularPlayer(const std::filesystem::path& folder) {

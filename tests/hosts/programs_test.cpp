@@ -1,10 +1,8 @@
 // The programs as one meets them from a shell, and the game in a real window on a virtual display.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 
-#include "programs.h"
+#include "hosts/programs.h"
 
 namespace potluck {
 namespace {
@@ -52,14 +50,6 @@ TEST(Programs, TheGameWithoutADisplaySaysWhatItDoes) {
   Process serving(withoutDisplay({Program("potluck"), "--data", folder.path, "--port", "0"}));
   EXPECT_TRUE(Eventually([&] { return HasText(serving.output(), "There is no display here, so the game is served"); }));
   EXPECT_EQ(serving.Stop(SIGTERM), 0);
-}
-
-bool SavePicture(Bitmap picture, const std::string& path) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height, 32,
-                                                            picture.width * 4, SDL_PIXELFORMAT_RGBA32);
-  const bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
-  SDL_FreeSurface(surface);
-  return saved;
 }
 
 // The window of a 720 x 1280 display is 648 x 1152 at (36, 64), the design's 1080 x 1920 at 0.6.

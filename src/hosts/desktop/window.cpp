@@ -77,12 +77,12 @@ Window::~Window() {
 
 Painter& Window::painter() const { return *painter_; }
 
-void Window::Run(Device& device) {
+void Window::Run(Device& device, const std::function<void(double)>& eachFrame) {
   const Device::Scope scope(device);
   Speaker speaker;
   for (auto lastFrame = SteadyClock::now(); !device.quitRequested;) {
     const auto now = SteadyClock::now();
-    ShowFrame(device, std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
+    ShowFrame(device, std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count(), eachFrame);
     speaker.Feed(device);
 
     const int rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : kFastestFrameRate;
@@ -91,9 +91,10 @@ void Window::Run(Device& device) {
   device.Quit();
 }
 
-void Window::ShowFrame(Device& device, double seconds) {
+void Window::ShowFrame(Device& device, double seconds, const std::function<void(double)>& beforeStep) {
   FitScreen();
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) Deliver(event, device);
+  if (beforeStep) beforeStep(seconds);
   const bool shown = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) == 0;
   device.Step(seconds, shown ? Device::Drawing::Draw : Device::Drawing::Skip);
   if (shown) SDL_RenderPresent(renderer_);
@@ -105,6 +106,12 @@ void Window::FitScreen() {
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   pixelsPerPoint_ = float(width) / float(std::max(points, 1));
   Screen::Resize({float(width), float(height)});
+}
+
+Vec2 Window::ToDesktop(Vec2 canvas) const {
+  int left = 0, top = 0;
+  SDL_GetWindowPosition(window_, &left, &top);
+  return Screen::ToPixel(canvas) / pixelsPerPoint_ + Vec2{float(left), float(top)};
 }
 
 Vec2 Window::ToCanvas(int x, int y) const { return Screen::ToCanvas(Vec2{float(x), float(y)} * pixelsPerPoint_); }
