@@ -1,7 +1,8 @@
 // The desktop game's memory over many matches: the game's code with its own server, in a real window on a virtual
-// display and drawn by the window's renderer, played by a cook as the simulator plays. It runs in this process, since
-// the window takes no orders from outside; the figure is this process's resident memory, which holds the test's own
-// code too. CI plays three matches; `POTLUCK_MATCHES=20` plays twenty (docs/speed.md).
+// display and drawn by the window's renderer, played by a cook as the simulator plays. It runs in this process, on game
+// time: driven from outside, through the display's pointer, each match would take its whole length on the clock. The
+// figure is this process's resident memory, which holds the test's own code too. CI plays three matches;
+// `POTLUCK_MATCHES=20` plays twenty (docs/speed.md).
 #include <gmock/gmock.h>
 
 #include <cstdlib>
