@@ -1,6 +1,7 @@
 #include <set>
 
 #include "economy/cosmetics/cosmetic_db.h"
+#include "economy/currencies/experience.h"
 #include "economy/currencies/hard_currency.h"
 #include "economy/economy_test.h"
 #include "economy/market/market_board.h"
@@ -209,6 +210,55 @@ TEST_F(MarketTest, AMarketPurchaseMarksTheSlotBoughtAndCountsIt) {
   EXPECT_FALSE(Dialog().pageBase->isOpened);
   Dialog().Purchased();
   EXPECT_EQ(Player().tracker.timesPurchasedFromMarket, 1);
+}
+
+TEST_F(MarketTest, AnAdSlotsItemIsGivenForAWatchedVideoAndNotForASkippedOne) {
+  MarketSlot& slot = *Slots().front();
+  slot.OpenLockedTip();
+  slot.adSlot = true;
+  slot.marketItem = &Priced({Row(ItemType::Coin, 500)});
+  const float bolts = Bolts();
+  slot.OpenPurchaseCheck();
+  ASSERT_EQ(State(), "video");
+
+  ASSERT_TRUE(Play("tap MarketSlotUnlocked/Panel/Safe/Card/Ok \n wait 1"));
+  ASSERT_TRUE(Play("answer ads skip \n tap Watch \n wait 3"));
+  EXPECT_FALSE(slot.purchased);
+  EXPECT_EQ(Player().analytic.marketPurchasedByAd, 0);
+  ASSERT_TRUE(Play("answer ads reward \n tap Watch \n wait 4"));
+  EXPECT_TRUE(slot.purchased);
+  Settle();
+  EXPECT_GT(Bolts(), bolts);
+  EXPECT_EQ(Player().tracker.timesPurchasedFromMarket, 1);
+  EXPECT_EQ(Player().analytic.marketPurchasedByAd, 1);
+}
+
+TEST_F(MarketTest, ARefreshForAVideoComesOnlyWhenItIsWatched) {
+  ASSERT_TRUE(Play("tap Menu/Market \n until Market/Panel \n wait 1"));
+  Saved().unlockedSlots = 1;
+  ASSERT_TRUE(Play("answer ads skip"));
+  Board().WatchAdToRefreshMarketBoard();
+  ASSERT_TRUE(Play("wait 3"));
+  EXPECT_EQ(Saved().refreshCount, 0);
+  ASSERT_TRUE(Play("answer ads reward"));
+  Board().WatchAdToRefreshMarketBoard();
+  ASSERT_TRUE(Play("wait 4"));
+  EXPECT_EQ(Saved().refreshCount, 1);
+  EXPECT_EQ(Player().analytic.marketRefreshAd, 1);
+}
+
+TEST_F(MarketTest, ALockedSlotOffersItsUnlockOnceThePlayerReachesItsLevel) {
+  ASSERT_TRUE(Play("tap Menu/Market \n until Market/Panel \n wait 1"));
+  MarketSlot* beyond = nullptr;
+  for (MarketSlot* slot : Slots()) {
+    if (slot->marketSlotLevel > 3 && (!beyond || slot->marketSlotLevel < beyond->marketSlotLevel)) beyond = slot;
+  }
+  ASSERT_TRUE(beyond && beyond->locked);
+  ASSERT_FALSE(Shown(beyond->unlockNow));
+  Player().experience.playerLevel = beyond->marketSlotLevel;
+  Experience::OnPlayerLevelUp(beyond->marketSlotLevel);
+  EXPECT_TRUE(beyond->locked) << "until the player opens it";
+  EXPECT_TRUE(Shown(beyond->unlockNow));
 }
 
 TEST_F(MarketTest, ADrawSkipsWhatThePlayerOwnsWithoutComingUpEmpty) {

@@ -1,8 +1,10 @@
 #include "engine/audio/audio_source.h"
+#include "engine/ui/snap_scroller.h"
 #include "foundation/sound/sfx_controller.h"
 #include "foundation/sound/sfx_data.h"
 #include "foundation/sound/sfx_object.h"
 #include "foundation/sound/sfx_pooler.h"
+#include "foundation/sound/swipe_sfx_trigger.h"
 #include "support/device_test.h"
 
 namespace potluck {
@@ -94,6 +96,38 @@ TEST_F(SfxTest, APausedSoundThatIsStoppedReturnsToThePoolClean) {
     Step(2);
     EXPECT_EQ(BusySounds(), 0);
   }
+}
+
+// The controls that a page may bind to a sound: pause and go on, unmute, and the designer's stop of every clip.
+TEST_F(SfxTest, TheBoundControlsPauseUnmuteAndStopEverySound) {
+  emitter.PauseUnpause();
+  EXPECT_FALSE(emitter.paused) << "nothing plays, so nothing pauses";
+  emitter.loop = true;
+  emitter.Play();
+  emitter.PauseUnpause();
+  EXPECT_TRUE(emitter.paused && Sound().paused);
+  emitter.PauseUnpause();
+  EXPECT_FALSE(emitter.paused || Sound().paused);
+
+  emitter.MuteAll();
+  EXPECT_TRUE(Sound().AS().mute());
+  emitter.UnMuteAll();
+  EXPECT_FALSE(Sound().AS().mute());
+
+  data.TestStop();
+  Step(2);
+  EXPECT_EQ(BusySounds(), 0);
+}
+
+TEST_F(SfxTest, TurningToAnotherPagePlaysTheSwipe) {
+  auto& pages = Spawn<SnapScroller>();
+  Spawn<SwipeSFXTrigger>([&](SwipeSFXTrigger& it) {
+    it.scrollSnap = &pages;
+    it.sfxController = &emitter;
+  });
+  Step();
+  for (const int page : {0, 1, 1, 0}) pages.onPageChanged(page);
+  EXPECT_EQ(starts, 2);
 }
 
 TEST_F(SfxTest, ALoopEndsWithItsEmitter) {

@@ -2,13 +2,18 @@
 // menus use few of them, so each is tried here on a bare object.
 #include "engine/anim/animator.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/aids/clear_all_child_raycast.h"
 #include "foundation/aids/fills.h"
+#include "foundation/aids/notification_spawn_manager.h"
 #include "foundation/aids/pallette_helper.h"
 #include "foundation/buttons/custom_button_transitions.h"
+#include "foundation/panels/ui_controller.h"
 #include "foundation/switches/event_switches.h"
+#include "foundation/switches/ui_manager.h"
+#include "kitchen/panning/accelerometer_ui.h"
 #include "support/device_test.h"
 
 namespace potluck {
@@ -134,6 +139,74 @@ TEST_F(SwitchesTest, TouchesPassThroughWhatIsUnderTheObjectButNotTheObjectItself
 
   made.GetComponent<ClearAllChildRaycast>()->AllAnimatorUnscaledTime();
   EXPECT_TRUE(animator.unscaledTime);
+}
+
+TEST_F(SwitchesTest, TheHomeScreenHidesBehindAFullScreenPanelAndComesBackAsTheCanvasAllows) {
+  const auto panel = [&](const char* name) {
+    auto& made = Spawn<UIController>([](UIController& it) { it.showOnAwake = false; });
+    made.object().name = name;
+    return &made;
+  };
+  UIController* overlay = panel("Overlay");
+  UIController* shop = panel("Shop");
+  UIController* news = panel("News");
+  CanvasGroup& home = NewObject("Home").AddComponent<CanvasGroup>();
+  const auto canvas = [&](UIController* shown, CanvasController::TransitionState state) {
+    auto& made = Spawn<CanvasController>([&](CanvasController& it) {
+      it.uiController = shown;
+      it.State = state;
+    });
+    return Ref<CanvasController>(&made);
+  };
+  Spawn<UIManager>([&](UIManager& it) {
+    it.homeCanvas = &home;
+    it.overlay = overlay;
+    it.canvasControllers = {canvas(shop, CanvasController::TransitionState::Toggle),
+                            canvas(news, CanvasController::TransitionState::OpenOnly), nullptr};
+  });
+  Step();
+
+  shop->Show();
+  Step();
+  EXPECT_EQ(home.alpha, 0);
+  EXPECT_TRUE(overlay->isShow());
+  shop->Hide();
+  Step();
+  EXPECT_EQ(home.alpha, 1);
+  EXPECT_FALSE(overlay->isShow());
+
+  news->Show();
+  Step();
+  news->Hide();
+  Step();
+  EXPECT_EQ(home.alpha, 0) << "a panel that only opens leaves the home hidden";
+}
+
+TEST_F(SwitchesTest, TheNoticesOfTheUnseenSideOfTheTableAreShown) {
+  const auto section = [&](const char* name) {
+    auto& made = Spawn<NotificationSection>([&](NotificationSection& it) {
+      it.UpperNotification = &NewObject(name);
+      it.LowerNotification = &NewObject(name);
+    });
+    return &made;
+  };
+  NotificationSection* left = section("Left");
+  NotificationSection* right = section("Right");
+  Object& view = NewObject("View");
+  view.SetActive(false);  // only its side is read
+  AccelerometerUI& panning = view.AddComponent<AccelerometerUI>();
+  Spawn<NotificationSpawnManager>([&](NotificationSpawnManager& it) {
+    it.LeftNotification = left;
+    it.RightNotification = right;
+    it.accelerometerUI = &panning;
+  });
+  Step();
+  EXPECT_TRUE(right->UpperNotification->activeSelf() && right->LowerNotification->activeSelf());
+  EXPECT_FALSE(left->UpperNotification->activeSelf() || left->LowerNotification->activeSelf());
+  panning.currentPos = -1;
+  Step();
+  EXPECT_TRUE(left->UpperNotification->activeSelf() && left->LowerNotification->activeSelf());
+  EXPECT_FALSE(right->UpperNotification->activeSelf() || right->LowerNotification->activeSelf());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 #include "foundation/localization/localization.h"
 #include "foundation/localization/text_combiners.h"
+#include "foundation/numbers/set_value_to.h"
 #include "foundation/typewriter/auto_type.h"
 #include "foundation/typewriter/type_sentence.h"
 #include "services/save/global_save.h"
@@ -42,6 +43,29 @@ TEST_F(TextWidgetTest, OneTermIsSpreadOverSeveralTexts) {
   combiner.listOfTexts = {nullptr, second};
   combiner.OnLocalize();
   EXPECT_EQ(second.text, "b");
+}
+
+TEST_F(TextWidgetTest, TranslationsFillAFormatAndAnotherTextsParameter) {
+  auto& combined = Spawn<LocalizedStringCombiner>([](LocalizedStringCombiner& it) {
+    it.object().AddComponent<Text>();
+    it.listOfTerms = {Term("OnlyEnglish")};
+    it.format = "{0} and {1}, {0}!";
+  });
+  EXPECT_EQ(combined.GetComponent<Text>()->text, "Pot and {1}, Pot!");
+
+  Localization::SetTermToObject(&label, "Hello");
+  Spawn<TermAsParameter>([&](TermAsParameter& it) {
+    it.paramComp = &label;
+    it.paramKey = "name";
+    it.term = Term("OnlyEnglish");
+  });
+  Step();
+  EXPECT_EQ(label.text, "Hello Pot");
+
+  auto& number = Spawn<SetValueTo>([](SetValueTo& it) { it.object().AddComponent<Text>(); });
+  number.value = 42;
+  number.UpdateTMPValue();
+  EXPECT_EQ(number.GetComponent<Text>()->text, "42");
 }
 
 TEST_F(TextWidgetTest, ASentenceIsTypedWithWholeTagsAndUndoneWhenDisabled) {

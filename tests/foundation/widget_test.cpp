@@ -9,6 +9,7 @@
 #include "foundation/buttons/chop_chop_button.h"
 #include "foundation/layout/grid_adapters.h"
 #include "foundation/layout/screen_adapters.h"
+#include "foundation/scrolling/normalise_scroll.h"
 #include "foundation/scrolling/scroll_lock_custom.h"
 #include "multiplayer/manager/photon_network_manager.h"
 #include "support/device_test.h"
@@ -126,6 +127,30 @@ TEST_F(WidgetTest, ACarouselSettlesOnTheNearestItemAndSurvivesBeingEmptied) {
   carousel.DeleteAllItems();
   Wait(0.1);
   EXPECT_TRUE(carousel.bttn.empty());
+}
+
+TEST_F(WidgetTest, AListShownAgainStartsAtItsEnd) {
+  Object& window = NewObject("Window");
+  window.SetSize({300, 300});
+  auto& list = Spawn<NormaliseScroll>(
+      [](NormaliseScroll& it) {
+        it.type = NormaliseScroll::ScrollType::Vertical;
+        it.object().SetSize({300, 1200});
+        it.object().AddComponent<ScrollView>().vertical = true;
+      },
+      &window);
+  ScrollView& view = *list.GetComponent<ScrollView>();
+  Wait(0.3);
+  EXPECT_NEAR(view.normalizedPosition().y, 1, 0.001);
+  view.SetVerticalNormalizedPosition(0.4f);
+  list.object().SetActive(false);
+  list.object().SetActive(true);
+  Wait(0.3);
+  EXPECT_NEAR(view.normalizedPosition().y, 1, 0.001);
+
+  list.revert = true;
+  list.NormaliseScrollRect();
+  EXPECT_NEAR(view.normalizedPosition().y, 0, 0.001);
 }
 
 }  // namespace

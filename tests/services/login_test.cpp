@@ -1,5 +1,6 @@
 // Start-up, the ways to log in, and the version gate.
 #include "economy/currencies/soft_currency.h"
+#include "multiplayer/connection/network_connection.h"
 #include "online/backend/client.h"
 #include "online/rooms/client.h"
 #include "services/login/authentication.h"
@@ -155,6 +156,28 @@ TEST_F(LoginTest, AFailedTransferComesBackToTheOldAccount) {
   ASSERT_TRUE(ReachMenus());
   EXPECT_EQ(backend().CountRequests("LoginWithDevice"), 2);
   EXPECT_EQ(*PlayFabAuthService::PlayFabId, ann);
+}
+
+// Nothing in the game reports a lost connection, so the login's reconnection is started here as the watchdog would.
+class ReconnectionTest : public GameTest {};
+
+TEST_F(ReconnectionTest, ALostLoginIsRegainedBehindTheSigningInPageUnlessCancelled) {
+  ASSERT_TRUE(PlayFile("steps/regular_at_home.sim"));
+  Authentication& login = *Authentication::instance;
+  login.StartReconnecting();
+  EXPECT_FALSE(login.reconnecting) << "still signed in";
+
+  NetworkConnection::OnDisconnected();
+  Authentication::loggedIn = false;
+  login.StartReconnecting();
+  EXPECT_TRUE(login.reconnecting);
+  ASSERT_TRUE(Play("until SigningInAgain/Panel 2 \n wait 3 \n until-no SigningInAgain/Panel"));
+  EXPECT_TRUE(*Authentication::loggedIn);
+  EXPECT_FALSE(login.reconnecting || login.disconnected);
+
+  login.ReconnectToPlayFab();
+  ASSERT_TRUE(Play("until SigningInAgain/Panel 2 \n tap SigningInAgain/Panel/Safe/Card/Cancel \n wait 0.5"));
+  EXPECT_TRUE(Play("expect-no SigningInAgain/Panel"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "online/rooms/wire.h"
 
+#include <algorithm>
 #include <bit>
 #include <concepts>
 #include <limits>
@@ -145,7 +146,9 @@ class Reader {
   }
   template <class T>
   void operator()(std::vector<T>& list) {
-    for (std::size_t left = Length(); left > 0 && !failed_; --left) list.push_back(Read<T>());
+    const std::size_t length = Length();
+    list.reserve(std::min<std::size_t>(length, kMostReserved));  // a player's frame in one allocation
+    for (std::size_t left = length; left > 0 && !failed_; --left) list.push_back(Read<T>());
   }
   void operator()(Properties& properties) {
     for (std::size_t left = Length(); left > 0 && !failed_; --left) {
@@ -166,6 +169,8 @@ class Reader {
   void operator()(Aggregate auto& record) { VisitFields(record, *this); }
 
  private:
+  static constexpr std::size_t kMostReserved = 32;  // items; a longer list grows as it is read
+
   explicit Reader(std::string_view packet) : rest_(packet) {}
 
   template <class T>

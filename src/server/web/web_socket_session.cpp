@@ -57,6 +57,7 @@ class Session final : public Connection, public std::enable_shared_from_this<Ses
 
  private:
   static constexpr size_t kKeptBufferBytes = 2048;
+  static constexpr size_t kKeptSpareBytes = 1024;  // a few frames' worth: every client has one
   static constexpr size_t kMostJoinedBytes = 64 << 10;
 
   // A read is always pending, so every ending shows up here, once.
@@ -88,7 +89,7 @@ class Session final : public Connection, public std::enable_shared_from_this<Ses
 
   // The written message's node and buffer carry the next one, unless the buffer has grown large.
   void Recycle() {
-    if (backlog_.front().capacity() > kKeptBufferBytes) return backlog_.pop_front();
+    if (backlog_.front().capacity() > kKeptSpareBytes) return backlog_.pop_front();
     backlog_.front().clear();
     spare_.splice(spare_.end(), backlog_, backlog_.begin());
   }
