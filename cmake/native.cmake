@@ -22,7 +22,7 @@ potluck_library(server STATIC FOLDERS server WITHOUT server/web LINKS online SQL
 potluck_library(web_server STATIC FOLDERS server/web LINKS server Threads::Threads EXCEPTIONS)
 potluck_library(sockets STATIC FOLDERS hosts/sockets LINKS engine OpenSSL::SSL Threads::Threads EXCEPTIONS)
 potluck_library(simulator STATIC FOLDERS hosts/sim LINKS server sdl_host)
-potluck_library(desktop STATIC FOLDERS hosts/desktop LINKS web_server sockets sdl_host PkgConfig::QRencode)
+potluck_library(desktop STATIC FOLDERS hosts/desktop LINKS web_server sockets sdl_host simulator PkgConfig::QRencode)
 potluck_library(import_tool STATIC FOLDERS tools/import LINKS native_host)
 
 potluck_program(potluck hosts/desktop whole_game desktop)

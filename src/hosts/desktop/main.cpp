@@ -2,6 +2,7 @@
 
 #include "engine/core/device.h"
 #include "hosts/desktop/desktop_host.h"
+#include "hosts/desktop/driver.h"
 #include "hosts/desktop/lan.h"
 #include "hosts/desktop/window.h"
 #include "hosts/native/command_line.h"
@@ -21,6 +22,7 @@ struct Options {
   bool verbose = false;
   bool quiz = false;
   bool lan = false;
+  bool drive = false;
 };
 
 int Fail(std::string_view problem) {
@@ -36,7 +38,12 @@ int Play(const Options& options, const ServerAddress& server, Window& window) {
   Device device(host, {.seed = RandomSeed(), .developmentBuild = options.development});
   const Device::Scope scope(device);
   options.quiz ? scenes::StartQuiz() : scenes::StartGame();
-  window.Run(device);
+  if (!options.drive) {
+    window.Run(device);
+    return 0;
+  }
+  WindowDriver driver(window);
+  window.Run(device, [&](double seconds) { driver.Act(seconds); });
   return 0;
 }
 
@@ -101,6 +108,9 @@ int Run(int argc, char** argv) {
   app.add_flag("--dev", options.development, "Run as a development build");
   app.add_flag("--verbose", options.verbose, "Print the whole log");
   app.add_flag("--quiz", options.quiz, "Play the kitchen quiz in place of the game");
+  app.add_flag("--drive", options.drive,
+               "For tests: take commands on standard input and print touches (docs/simulator.md)")
+      ->excludes("--lan");
   if (const auto status = ReadCommandLine(app, argc, argv)) return *status;
   if (!HoldsAssets(DefaultAssetFolder()))
     return Fail(Format("there are no game assets in {}", DefaultAssetFolder().string()));

@@ -72,7 +72,7 @@ Window::~Window() {
 
 Painter& Window::painter() const { return *painter_; }
 
-void Window::Run(Device& device) {
+void Window::Run(Device& device, const std::function<void(double)>& eachFrame) {
   const Device::Scope scope(device);
   Speaker speaker;
   for (auto lastFrame = SteadyClock::now(); !device.quitRequested;) {
@@ -80,9 +80,10 @@ void Window::Run(Device& device) {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) Deliver(event, device);
 
     const auto now = SteadyClock::now();
+    const double seconds = std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count();
+    if (eachFrame) eachFrame(seconds);
     const bool shown = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) == 0;
-    device.Step(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count(),
-                shown ? Device::Drawing::Draw : Device::Drawing::Skip);
+    device.Step(seconds, shown ? Device::Drawing::Draw : Device::Drawing::Skip);
     speaker.Feed(device);
     if (shown) SDL_RenderPresent(renderer_);
 
@@ -98,6 +99,12 @@ void Window::FitScreen() {
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   pixelsPerPoint_ = float(width) / float(std::max(points, 1));
   Screen::Resize({float(width), float(height)});
+}
+
+Vec2 Window::ToDesktop(Vec2 canvas) const {
+  int left = 0, top = 0;
+  SDL_GetWindowPosition(window_, &left, &top);
+  return Screen::ToPixel(canvas) / pixelsPerPoint_ + Vec2{float(left), float(top)};
 }
 
 Vec2 Window::ToCanvas(int x, int y) const { return Screen::ToCanvas(Vec2{float(x), float(y)} * pixelsPerPoint_); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,8 +27,10 @@ class Window {
   bool displayMissing() const { return displayMissing_; }
   Painter& painter() const;
 
-  // Shows the device until the player or the game quits.
-  void Run(Device& device);
+  // Shows the device until the player or the game quits. `eachFrame` comes before each step, with its seconds.
+  void Run(Device& device, const std::function<void(double)>& eachFrame = {});
+
+  Vec2 ToDesktop(Vec2 canvas) const;  // from the canvas to where on the desktop a pointer would be there
 
  private:
   void Deliver(const SDL_Event& event, Device& device);

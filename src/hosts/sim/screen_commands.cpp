@@ -14,13 +14,6 @@ constexpr double kAfterInput = 0.1;  // seconds
 
 bool Shown(const Call& call, std::string_view target) { return call.phone().running() && !FindTarget(target).empty(); }
 
-std::optional<Vec2> PlaceOf(std::string_view target) {
-  for (const VisibleObject& match : FindTarget(target)) {
-    if (const auto place = PlaceToPress(match)) return place;
-  }
-  return std::nullopt;
-}
-
 // Something that never rests, such as a pulsing button, is pressed where it is when patience runs out.
 std::optional<Vec2> Aim(const Call& call, std::string_view target) {
   std::optional<Vec2> place;
@@ -34,9 +27,7 @@ std::optional<Vec2> Aim(const Call& call, std::string_view target) {
 }
 
 Failure Missed(const Call& call, std::string_view target) {
-  if (!Shown(call, target)) return Format("{} is not on the screen", target);
-  const Object* cover = ObjectAt(FindTarget(target).front().rect.center());
-  return cover ? Format("{} is covered by {}", target, cover->path()) : Format("{} does not take the pointer", target);
+  return call.phone().running() ? WhyNotPressed(target) : Format("{} is not on the screen", target);
 }
 
 Failure Settle(const Call& call) {
@@ -109,9 +100,7 @@ std::variant<std::string, Failure> TextOn(const Call& call, std::string_view pho
   const Phone* other = call.simulation.Find(phone);
   if (!other || !other->running()) return Failure(std::string(phone) + " is not running");
   const Device::Scope scope(other->device());
-  for (const VisibleObject& match : FindTarget(target)) {
-    if (!match.text.empty()) return match.text;
-  }
+  if (auto text = TextOf(target)) return *std::move(text);
   return Failure(Format("{} shows no text at {}", other->name, target));
 }
 

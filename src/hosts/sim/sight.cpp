@@ -78,6 +78,27 @@ std::optional<Vec2> PlaceToPress(const VisibleObject& visible) {
   return std::nullopt;
 }
 
+std::optional<Vec2> PlaceOf(std::string_view target) {
+  for (const VisibleObject& match : FindTarget(target)) {
+    if (const auto place = PlaceToPress(match)) return place;
+  }
+  return std::nullopt;
+}
+
+std::string WhyNotPressed(std::string_view target) {
+  const std::vector<VisibleObject> matches = FindTarget(target);
+  if (matches.empty()) return Format("{} is not on the screen", target);
+  const Object* cover = ObjectAt(matches.front().rect.center());
+  return cover ? Format("{} is covered by {}", target, cover->path()) : Format("{} does not take the pointer", target);
+}
+
+std::optional<std::string> TextOf(std::string_view target) {
+  for (const VisibleObject& match : FindTarget(target)) {
+    if (!match.text.empty()) return match.text;
+  }
+  return std::nullopt;
+}
+
 std::string DescribeScreen() {
   std::string text;
   for (const VisibleObject& visible : InSight()) {

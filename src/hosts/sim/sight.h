@@ -20,6 +20,13 @@ std::vector<VisibleObject> FindTarget(std::string_view target);
 // A point at which a press reaches the object, if it is not covered altogether.
 std::optional<Vec2> PlaceToPress(const VisibleObject& visible);
 
+// Where a press on the target lands: on the first of its matches that is not covered altogether.
+std::optional<Vec2> PlaceOf(std::string_view target);
+std::string WhyNotPressed(std::string_view target);  // when there is no such place
+
+// The first text that the target shows, if it shows one.
+std::optional<std::string> TextOf(std::string_view target);
+
 // One line for each thing that says, shows or does something.
 std::string DescribeScreen();
 

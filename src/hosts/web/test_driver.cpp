@@ -6,26 +6,15 @@
 
 namespace potluck {
 
-namespace {
-
-std::optional<Vec2> CanvasPlace(std::string_view target) {
-  for (const VisibleObject& match : sim::FindTarget(target)) {
-    if (const auto place = sim::PlaceToPress(match)) return place;
-  }
-  return std::nullopt;
-}
-
-}  // namespace
-
 bool TestDriver::Tap(std::string_view target) {
-  const auto place = CanvasPlace(target);
+  const auto place = sim::PlaceOf(target);
   if (place) finger_.Tap(*place);
   return place.has_value();
 }
 
 // From where a press reaches the first target to the middle of the second, as the simulator's drag.
 bool TestDriver::Drag(std::string_view from, std::string_view to) {
-  const auto start = CanvasPlace(from);
+  const auto start = sim::PlaceOf(from);
   const auto matches = sim::FindTarget(to);
   if (!start || matches.empty()) return false;
   finger_.Drag(*start, matches.front().rect.center());
@@ -33,7 +22,7 @@ bool TestDriver::Drag(std::string_view from, std::string_view to) {
 }
 
 std::optional<Vec2> TestDriver::Place(std::string_view target) const {
-  const auto place = CanvasPlace(target);
+  const auto place = sim::PlaceOf(target);
   return place ? std::optional(Screen::ToPixel(*place)) : std::nullopt;
 }
 
