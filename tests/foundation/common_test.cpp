@@ -1,5 +1,9 @@
+#include <set>
+#include <vector>
+
 #include "foundation/common/clock.h"
 #include "foundation/common/json_ex.h"
+#include "foundation/common/list_extensions.h"
 #include "foundation/common/pool_manager.h"
 #include "foundation/common/utils.h"
 #include "support/device_test.h"
@@ -54,6 +58,21 @@ TEST_F(CommonTest, APoolReusesLiveObjectsAndDestroysStrangers) {
 TEST_F(CommonTest, ALogLineNamesTheObjectAndItsClass) {
   Utils::Log("Hello", &Spawn<PoolManager>());
   EXPECT_EQ(host.log.back().text, "<color=#A1A1A1>[Object] Hello (PoolManager)</color>");
+}
+
+TEST_F(CommonTest, AShuffleKeepsTheItemsAndReachesEveryOrder) {
+  std::vector<int> one{7};
+  ListExtensions::Shuffle(one);
+  EXPECT_THAT(one, testing::ElementsAre(7));
+
+  std::set<std::vector<int>> orders;
+  for (int run = 0; run < 200; ++run) {
+    std::vector<int> list{1, 2, 3};
+    ListExtensions::Shuffle(list);
+    EXPECT_THAT(list, testing::UnorderedElementsAre(1, 2, 3));
+    orders.insert(list);
+  }
+  EXPECT_EQ(orders.size(), 6u);
 }
 
 TEST(JsonEXTest, ReadsBareArraysAndTakesBadTextForEmpty) {

@@ -56,7 +56,6 @@ class Animator : public Component {
   void SetInteger(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
   void SetFloat(std::string_view name, float value);
   bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
-  int GetInteger(std::string_view name) const { return RoundToInt(GetFloat(name)); }
   float GetFloat(std::string_view name, float unset = 0) const;
 
  private:

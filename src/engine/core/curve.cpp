@@ -35,9 +35,7 @@ Curve Curve::Smooth(std::initializer_list<Point> points) {
 
 Curve Curve::Linear() { return Straight({{0, 0}, {1, 1}}); }
 Curve Curve::EaseIn() { return {{{0, 0, 0, 0}, {1, 1, 2, 2}}}; }
-Curve Curve::EaseOut() { return {{{0, 0, 2, 2}, {1, 1, 0, 0}}}; }
 Curve Curve::EaseInOut() { return Smooth({{0, 0}, {1, 1}}); }
-Curve Curve::Overshoot() { return {{{0, 0, 4.7f, 4.7f}, {1, 1, 0, 0}}}; }
 
 float Curve::Evaluate(float time) const {
   if (keys.empty()) return 0;

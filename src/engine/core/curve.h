@@ -27,9 +27,7 @@ struct Curve {
   // From 0 to 1 over the times 0 to 1.
   static Curve Linear();
   static Curve EaseIn();
-  static Curve EaseOut();
   static Curve EaseInOut();
-  static Curve Overshoot();  // passes 1 and settles back
 
   float Evaluate(float time) const;  // 0 without keys
   float duration() const { return keys.empty() ? 0 : keys.back().time; }

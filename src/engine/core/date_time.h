@@ -18,7 +18,6 @@ struct TimeSpan {
   double totalSeconds() const { return static_cast<double>(milliseconds) / 1000; }
   double totalMinutes() const { return totalSeconds() / 60; }
   double totalHours() const { return totalSeconds() / 3600; }
-  double totalDays() const { return totalSeconds() / 86400; }
 
   // The parts of "2 days, 03:04:05". Those of a negative span are negative.
   int days() const { return static_cast<int>(milliseconds / 86'400'000); }

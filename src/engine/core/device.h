@@ -104,7 +104,6 @@ class Device {
 namespace App {
 
 inline bool IsDevelopmentBuild() { return Device::Current().options().developmentBuild; }
-inline bool IsFocused() { return Device::Current().focused(); }
 inline bool HasNetwork() { return Device::Current().host().hasNetwork(); }
 inline const SystemInfo& System() { return Device::Current().host().info(); }
 inline const AssetFiles& Assets() { return Device::Current().host().assets(); }

@@ -24,11 +24,4 @@ float RandomSource::Range(float min, float max) { return LerpUnclamped(min, max,
 
 RandomSource& Random::Source() { return Device::Current().random(); }
 
-Vec2 Random::InsideUnitCircle() {
-  for (;;) {
-    const Vec2 point{Range(-1.f, 1.f), Range(-1.f, 1.f)};
-    if (point.sqrMagnitude() <= 1) return point;
-  }
-}
-
 }  // namespace potluck

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <utility>
 
 #include "engine/core/lists.h"
 #include "engine/core/math.h"
@@ -30,14 +29,9 @@ RandomSource& Source();
 inline float Value() { return Source().Value(); }
 inline int Range(int min, int maxExcluded) { return Source().Range(min, maxExcluded); }
 inline float Range(float min, float max) { return Source().Range(min, max); }
-Vec2 InsideUnitCircle();
 
 // One element, or an empty value for an empty list.
 auto Pick(const auto& list) { return ElementOrDefault(list, Range(0, Count(list))); }
-
-void Shuffle(auto& list) {
-  for (int i = Count(list) - 1; i > 0; --i) std::swap(list[i], list[Range(0, i + 1)]);
-}
 
 }  // namespace Random
 }  // namespace potluck

@@ -53,7 +53,6 @@ class Node {
   Node Grid(std::string name, int columns, Vec2 cell = {}, float gap = 0) const {
     return Child(std::move(name)).AsGrid(columns, cell, gap);
   }
-  Node Spacer(float share = 1) const { return Child("Spacer").Grow(share); }
   Node Space(float length) const { return Child("Space").Size(length); }
   Node SafeChild(std::string name = "Safe") const;  // clear of notches
 

@@ -60,11 +60,6 @@ void UIController::ShowThen(Callback<> callback) {
   Show();
 }
 
-void UIController::HideThen(Callback<> callback) {
-  disposableOnHide.Add(std::move(callback));
-  Hide();
-}
-
 void UIController::OnShow() {
   onShow();
   std::exchange(disposableOnShow, {})();
@@ -75,7 +70,6 @@ void UIController::OnHide() {
   if (!showsAgain && onHideAction == OnHideAction::Disable) object().SetActive(false);
   if (!showsAgain && onHideAction == OnHideAction::Destory) object().Destroy();
   onHide();
-  std::exchange(disposableOnHide, {})();
 }
 
 }  // namespace potluck

@@ -22,9 +22,8 @@ class UIController : public Component {
   virtual void OnShow();  // showing has ended
   virtual void OnHide();  // hiding has ended
 
-  // The callback runs once, when showing or hiding next ends.
+  // The callback runs once, when showing next ends.
   void ShowThen(Callback<> callback);
-  void HideThen(Callback<> callback);
 
   bool isShow() const;  // showing or shown
   void SetIsShow(bool show);
@@ -44,7 +43,7 @@ class UIController : public Component {
   bool hasController() const;
   void Withdraw(std::string_view trigger);
 
-  Event<> disposableOnShow, disposableOnHide;
+  Event<> disposableOnShow;
   mutable Ref<Animator> animator_;
 };
 

@@ -9,6 +9,7 @@
 #include "economy/items/upgrade_component.h"
 #include "economy/missions/mission_data.h"
 #include "engine/ui/image.h"
+#include "foundation/common/list_extensions.h"
 #include "foundation/data/data_base.h"
 #include "kitchen/tips/tips_block.h"
 
@@ -70,7 +71,7 @@ void MissionTipsManager::ShowMissionTip(const MissionData* missionData, const st
   const std::vector<PotentialMissionReward>& rewards = missionData->mission->potentialRewards();
   std::vector<int> draws(rewards.size());
   std::iota(draws.begin(), draws.end(), 0);
-  Random::Shuffle(draws);
+  ListExtensions::Shuffle(draws);
   for (int i = 1; i < Count(block->Components); ++i) {
     const TipsDatasOutput& place = block->Components[i];
     const bool filled = InRange(draws, i - 1);

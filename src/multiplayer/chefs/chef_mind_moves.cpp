@@ -1,3 +1,4 @@
+#include "foundation/common/list_extensions.h"
 #include "kitchen/avatars/character_slot.h"
 #include "kitchen/objects/ingredient.h"
 #include "kitchen/objects/tool.h"
@@ -93,7 +94,7 @@ void ChefMind::ReadRequests() {
   for (const PlayerRequests& entry : ChatManagerScript::instance->PlayerRequests) {
     if (entry.playerID != seat_ && PhotonNetworkManager::PlayerAt(entry.playerID)) list.push_back(entry);
   }
-  Random::Shuffle(list);
+  ListExtensions::Shuffle(list);
 }
 
 int ChefMind::GetRecipeRequestPlayerID() const {

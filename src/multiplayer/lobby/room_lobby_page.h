@@ -91,7 +91,6 @@ class RoomLobbyPage : public rooms::View {
   void UpdateLobbyAvatarsCosmetics();
   void PlayerReturnToLobby();
   // A match is on its way: the scene-load call has gone out or come in. Cleared back in the lobby.
-  bool matchStartUnderWay() const { return loadOrdered_; }
 
   // ---- The level ----
 

@@ -66,10 +66,6 @@ void Store::Answer(Outcome outcome) {
   outcome ? Fail(*product, *outcome) : Sell(*product);
 }
 
-void Store::DeliverDeferred(std::string_view id) {
-  if (Product* product = Find(id)) Sell(*product);
-}
-
 void Store::Restore(Callback<bool, const std::string&> onDone) {
   if (!supportsRestore) return Later([onDone] { onDone(false, "This store restores nothing"); });
   for (const std::string& line : Split(App::Files().Read(kPurchasesFile).value_or(""), '\n')) {

@@ -42,7 +42,6 @@ class Store : public StandIn {
   // Scripting. Each holds for one use; a scripted purchase shows no dialog.
   void ScriptInitialization(InitializationFailureReason reason) { initializationFailure_ = reason; }
   void ScriptPurchase(Outcome outcome) { script_.push_back(outcome); }
-  void DeliverDeferred(std::string_view id);
 
  private:
   Product* Find(std::string_view id);

@@ -37,7 +37,6 @@ class LevelSlotHolder : public Component {
   Ref<Button> nextButtons, prevButtons, _exitButton;
 
   CuisineData* cuisineData() const { return _cuisineData; }
-  ThemeData* currentTheme() const { return _currentTheme; }
   int difficultyIndex() const { return _difficultyIndex; }
 
   void Init(CuisineData* data, UI_PageBase* uiPage);
