@@ -12,7 +12,10 @@ target_sources(web_host PRIVATE ${sim}/finger.cpp ${sim}/sight.cpp ${sim}/cook.c
 potluck_program(potluck-web hosts/web whole_game web_host)
 target_compile_options(potluck-web PRIVATE -fno-exceptions)
 set_target_properties(potluck-web PROPERTIES SUFFIX .wasm)
-target_link_options(potluck-web PRIVATE -mexec-model=reactor -Wl,-z,stack-size=2097152 -Wl,--strip-all)
+# Function names make a browser's profile readable, and the download larger.
+option(POTLUCK_WEB_NAMES "Keep the program's function names, for profiling" OFF)
+set(strip $<IF:$<BOOL:${POTLUCK_WEB_NAMES}>,--strip-debug,--strip-all>)
+target_link_options(potluck-web PRIVATE -mexec-model=reactor -Wl,-z,stack-size=2097152 -Wl,${strip})
 
 set(page ${PROJECT_SOURCE_DIR}/src/hosts/web/page)
 file(GLOB_RECURSE assets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/Assets/*)

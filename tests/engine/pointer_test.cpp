@@ -123,6 +123,27 @@ TEST_F(PointerTest, AFieldTakesOnlyItsOwnKindOfText) {
   EXPECT_FALSE(Input::WasPressed(Key::Back));
 }
 
+// Known between frames, while the touch that ends on the field is still being handled.
+TEST_F(PointerTest, TheKeyboardThatATapWouldOpenIsKnownBeforeTheTap) {
+  const Node box = page.Child("Email").Size(400);
+  auto& field = box.Add<InputField>();
+  field.contentType = InputField::ContentType::Email;
+  box.Child("Label").Size(100).BlocksPointer();  // the field's own text, which the finger lands on first
+  Step();
+  EXPECT_EQ(InputField::KeyboardForTapAt(kMiddle), KeyboardKind::Email);
+  EXPECT_EQ(InputField::KeyboardForTapAt({540, 1100}), KeyboardKind::Email);
+  EXPECT_EQ(InputField::KeyboardForTapAt({100, 100}), std::nullopt);
+
+  field.interactable = false;
+  EXPECT_EQ(InputField::KeyboardForTapAt(kMiddle), std::nullopt);
+  field.interactable = true;
+  page.Child("Cover").BlocksPointer();
+  Step();
+  EXPECT_EQ(InputField::KeyboardForTapAt(kMiddle), std::nullopt);
+  Tap(kMiddle);
+  EXPECT_FALSE(field.isFocused());
+}
+
 TEST_F(PointerTest, ADropdownOpensAndAnAlertHoldsEverythingUp) {
   auto& dropdown = page.Child("Kind").Size(400, 120).Add<Dropdown>();
   dropdown.options = {"Coins", "Gems"};

@@ -11,21 +11,24 @@ import { chromium } from 'playwright-core';
 export const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
-// The desktop game where there is no display: it serves the browser build and prints its address.
-export async function startGame() {
+// The desktop game where there is no display: it serves the browser build and prints its address. Given another
+// site's folder, the server alone serves that one.
+export async function startGame({ site } = {}) {
   const data = mkdtempSync(join(tmpdir(), 'potluck-web-'));
   const env = { ...process.env };
   for (const name of ['DISPLAY', 'WAYLAND_DISPLAY', 'SDL_VIDEODRIVER']) delete env[name];
-  const program = spawn(join(root, 'build/release/bin/potluck'), ['--data', data, '--port', '0'], { env });
+  const [program, address] = site
+    ? [spawn(join(root, 'build/release/bin/potluck-server'), ['--data', data, '--port', '0', '--web', site]), /listening on (http:\S+)/]
+    : [spawn(join(root, 'build/release/bin/potluck'), ['--data', data, '--port', '0'], { env }), /open (http:\S+)/];
   let output = '';
   program.stdout.on('data', (chunk) => { output += chunk; });
   program.stderr.on('data', (chunk) => { output += chunk; });
-  for (let waited = 0; !/open (http:\S+)/.test(output); waited += 50) {
+  for (let waited = 0; !address.test(output); waited += 50) {
     if (waited > 20000 || program.exitCode !== null) throw new Error(`The game did not serve: ${output}`);
     await sleep(50);
   }
   return {
-    url: output.match(/open (http:\S+)/)[1],
+    url: output.match(address)[1].replace('0.0.0.0', '127.0.0.1'),
     output: () => output,
     async stop() {
       program.kill('SIGTERM');
@@ -116,7 +119,9 @@ export class Phone {
   async until(target, seconds = 30) {
     const deadline = Date.now() + seconds * 1000;
     while (!(await this.evaluate((t) => window.potluck.sees(t), target))) {
-      if (Date.now() > deadline) throw new Error(`${this.name}: ${target} did not come\n${await this.screen()}`);
+      if (Date.now() > deadline) {
+        throw new Error(`${this.name}: ${target} did not come\n${this.problems.join('\n')}\n${await this.screen()}`);
+      }
       await sleep(50);
     }
   }
@@ -245,6 +250,49 @@ export class Phone {
     await this.input.send('Emulation.setCPUThrottlingRate', { rate: 1 });
     const frames = after.frames - before.frames;
     return { frames, programMs: (after.scriptMs - before.scriptMs) / frames, scriptMs: (after.script - before.script) / frames };
+  }
+
+  // The processor time of the page's main thread a frame over a while, by the browser's trace: what its script tasks
+  // took on the processor itself, which other programs on the machine barely change.
+  async traceFrames(milliseconds) {
+    const events = [];
+    const collect = ({ value }) => events.push(...value);
+    this.input.on('Tracing.dataCollected', collect);
+    const complete = new Promise((done) => this.input.once('Tracing.tracingComplete', done));
+    await this.input.send('Tracing.start', {
+      transferMode: 'ReportEvents',
+      traceConfig: { includedCategories: ['devtools.timeline', 'disabled-by-default-devtools.timeline'] },
+    });
+    const before = await this.evaluate(() => window.potluck.stats.frames);
+    await sleep(milliseconds);
+    const frames = (await this.evaluate(() => window.potluck.stats.frames)) - before;
+    await this.input.send('Tracing.end');
+    await complete;
+    this.input.off('Tracing.dataCollected', collect);
+    const main = events.find((event) => event.name === 'thread_name' && event.args.name === 'CrRendererMain');
+    const tasks = new Set(['FireAnimationFrame', 'FunctionCall', 'EventDispatch', 'TimerFire']);
+    const own = events.filter((event) => event.ph === 'X' && tasks.has(event.name) && event.pid === main?.pid &&
+      event.tid === main?.tid && event.tdur !== undefined).sort((a, b) => a.ts - b.ts);
+    let cpu = 0;
+    for (let i = 0, end = -1; i < own.length; ++i) {
+      if (own[i].ts < end) continue; // within a task already counted
+      cpu += own[i].tdur / 1000;
+      end = own[i].ts + own[i].dur;
+    }
+    return { frames, cpuMs: cpu / frames };
+  }
+
+  // The browser's sampling profile of the page over a while, with the processor slowed so many times.
+  async profileFrames(milliseconds, slowdown) {
+    await this.input.send('Profiler.enable');
+    await this.input.send('Profiler.setSamplingInterval', { interval: 200 });
+    await this.input.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
+    await this.input.send('Profiler.start');
+    await sleep(milliseconds);
+    const { profile } = await this.input.send('Profiler.stop');
+    await this.input.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+    await this.input.send('Profiler.disable');
+    return profile;
   }
 
   // As when the phone takes the graphics memory back for a while.

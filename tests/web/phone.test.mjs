@@ -38,6 +38,8 @@ test('a new player plays the tutorial to its end, and a reload keeps the progres
     `${startedAt} ms; the first frame by ${firstFrameAt} ms`);
   assert.ok(phone.downloaded <= 3e6, `the page downloads ${phone.downloaded} bytes`);
   await phone.until('Tutorial', 60);
+  // A browser that can vibrate the phone has the haptics switch on at first, as a phone with haptics has.
+  assert.match(await phone.evaluate(() => localStorage.getItem('potluck/preferences')), /^VibrationOn=1$/m);
   const cooking = phone.cook(300);
   await new Promise((done) => setTimeout(done, 6000));
   const slowed = await phone.measureFrames(5000, 4);
@@ -102,7 +104,13 @@ test('two browsers join one party by its code and pass an ingredient', async () 
 
   await bob.tapFor('"Party"', '"Let\'s go!"');
   await bob.tapAway('"Let\'s go!"');
+  // A phone may open its keyboard only for a field focused inside the touch's own event, so the field has the focus
+  // by the time that event is over.
+  await bob.evaluate(() => {
+    addEventListener('pointerup', () => { window.focusedAtTouchEnd = document.activeElement?.id; }, { once: true });
+  });
   await bob.tap('Join/Line/Code');
+  assert.equal(await bob.evaluate(() => window.focusedAtTouchEnd), 'typing');
   await bob.type(code);
   await bob.tapFor('JoinButton', 'Seats/Seat1');
 

@@ -4,6 +4,7 @@
 #include "engine/text/utf8.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/interface_service.h"
+#include "engine/ui/pointer_router.h"
 #include "engine/ui/text.h"
 
 namespace potluck {
@@ -52,6 +53,14 @@ void InputField::SetText(std::string value) {
   if (value == text) return;
   text = value;
   onValueChanged(value);
+}
+
+std::optional<KeyboardKind> InputField::KeyboardForTapAt(Vec2 point) {
+  // As the pointer router sends a click: to the nearest click handler above what a press there reaches.
+  const Object* clicked = NearestHandler<PointerClickHandler>(PressTarget(ObjectAt(point)));
+  const InputField* field = clicked ? clicked->GetComponent<InputField>() : nullptr;
+  if (!field || !field->isActiveAndEnabled() || !field->IsInteractable()) return std::nullopt;
+  return KeyboardFor(field->contentType);
 }
 
 bool InputField::isFocused() const { return focused.get() == this; }

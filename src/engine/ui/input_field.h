@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/ui/control.h"
 
 namespace potluck {
+
+enum class KeyboardKind;
 
 // One line that the player types, with the on-screen keyboard where there is one. Editing happens at its end.
 class InputField : public Control {
@@ -24,6 +27,10 @@ class InputField : public Control {
   HookOf<const std::string&> onEndEdit;  // enter, back, or a press elsewhere
 
   void SetText(std::string value);
+
+  // The keyboard that a tap at this point would open, if it lands on a field that takes taps. For a host whose
+  // keyboard opens only inside the touch's own event, which comes before the frame that handles the tap.
+  static std::optional<KeyboardKind> KeyboardForTapAt(Vec2 point);
 
   void Activate();  // takes the keyboard
   void Deactivate();

@@ -36,9 +36,10 @@ POTLUCK_FROM_PAGE(text_texture)
 void text_texture(const char* text, int32_t length, float size, float grow, void* texture);
 POTLUCK_FROM_PAGE(svg_texture) uint32_t svg_texture(const char* svg, int32_t length, int32_t width, int32_t height);
 POTLUCK_FROM_PAGE(release_texture) void release_texture(uint32_t texture);
+// `repeated` is 1 when the list is the one drawn last.
 POTLUCK_FROM_PAGE(draw)
 void draw(int32_t width, int32_t height, const void* vertices, int32_t vertexCount, const uint32_t* indices,
-          int32_t indexCount, const void* batches, int32_t batchCount);
+          int32_t indexCount, const void* batches, int32_t batchCount, int32_t repeated);
 
 // In the pixels of the canvas, from its top left corner.
 POTLUCK_FROM_PAGE(show_keyboard) void show_keyboard(int32_t kind, float left, float top, float width, float height);
@@ -50,7 +51,16 @@ POTLUCK_FROM_PAGE(hand_text) void hand_text(const char* text, int32_t length);
 }
 
 // The texts of SystemInfo that come from the page.
-enum class InfoText : int32_t { UserAgent, Language, ServerHost, Secure, MemoryMegabytes, UtcOffsetMinutes, Flags };
+enum class InfoText : int32_t {
+  UserAgent,
+  Language,
+  ServerHost,
+  Secure,
+  MemoryMegabytes,
+  UtcOffsetMinutes,
+  Flags,
+  Haptics,  // "1" where the browser can vibrate the phone
+};
 
 // What the last call that answered with `length` left.
 inline std::optional<std::string> Taken(int32_t length) {

@@ -8,6 +8,7 @@
 #include "engine/core/input.h"
 #include "engine/core/screen.h"
 #include "engine/core/strings.h"
+#include "engine/ui/input_field.h"
 #include "hosts/web/browser.h"
 #include "hosts/web/test_driver.h"
 #include "hosts/web/web_host.h"
@@ -28,7 +29,8 @@ struct Page {
   WebHost host;
   Device device;
   std::unique_ptr<TestDriver> driver;
-  std::vector<float> sound;  // left and right in turn
+  std::vector<float> sound;     // left and right in turn
+  std::vector<float> channels;  // the left, then the right
 };
 
 Page* page = nullptr;
@@ -99,6 +101,16 @@ POTLUCK_TO_PAGE(potluck_pointer) void Pointer(int32_t kind, int32_t id, float x,
   Deliver([&] { Input::Push({static_cast<PointerInput::Kind>(kind), id, Screen::ToCanvas({x, y})}); });
 }
 
+// The keyboard kind (KeyboardKind's) that a tap at this place in pixels would open, or -1 for none.
+POTLUCK_TO_PAGE(potluck_keyboard_at) int32_t KeyboardAt(float x, float y) {
+  int32_t kind = -1;
+  Deliver([&] {
+    if (const auto keyboard = InputField::KeyboardForTapAt(Screen::ToCanvas({x, y})))
+      kind = static_cast<int32_t>(*keyboard);
+  });
+  return kind;
+}
+
 // The key is Key's; a key that went down and up again between two frames is pressed all the same.
 POTLUCK_TO_PAGE(potluck_key) void KeyChange(int32_t key, int32_t down) {
   if (key < 0 || key > static_cast<int32_t>(Key::Down)) return;
@@ -124,12 +136,19 @@ POTLUCK_TO_PAGE(potluck_tilt) void Tilt(float x, float y, float z) {
   });
 }
 
-// The next stereo frames of sound, left and right in turn, valid until the next call.
+// The next frames of sound: all of the left channel's, then as many of the right's, valid until the next call. So
+// the page copies each channel in one piece.
 POTLUCK_TO_PAGE(potluck_sound) const float* Sound(int32_t frames) {
   if (!page || frames <= 0) return nullptr;
-  page->sound.assign(static_cast<size_t>(frames) * 2, 0);
+  const auto count = static_cast<size_t>(frames);
+  page->sound.assign(count * 2, 0);
   Audio::Pull(page->device, page->sound);
-  return page->sound.data();
+  page->channels.resize(count * 2);
+  for (size_t i = 0; i < count; ++i) {
+    page->channels[i] = page->sound[2 * i];
+    page->channels[count + i] = page->sound[2 * i + 1];
+  }
+  return page->channels.data();
 }
 
 // For a test that drives the page: each answers 1 for yes. Texts come back through hand_text.

@@ -29,6 +29,9 @@ class BrowserPainter final : public Painter {
   Texture RasterizeSvg(std::string_view svg, int width, int height) override;
   void Release(TextureId texture) override;
   void Draw(const DrawList& list) override;
+
+ private:
+  DrawList last_;  // what the canvas shows, unless a picture has arrived since
 };
 
 // A phone's browser, or any other, as the game's one phone.

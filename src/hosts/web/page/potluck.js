@@ -91,6 +91,9 @@
   const textures = new Map(); // id -> { texture, recipe }
   let lastTexture = 0;
   let picturesPending = 0;
+  // The canvas keeps its picture between frames, so a frame that looks as the last one did draws nothing, unless a
+  // picture has arrived or the canvas was cleared since.
+  let canvasStale = true;
 
   const kVertexShader = `#version 300 es
 in vec2 place; in vec4 tint; in vec2 uv;
@@ -155,83 +158,186 @@ void main() { colour = texture(picture, at) * shade; }`;
     drawing = { screen: gl.getUniformLocation(shaders, 'screen'), white };
   }
 
-  function upload(entry, source) {
-    if (!gl || gl.isContextLost()) return;
-    gl.bindTexture(gl.TEXTURE_2D, entry.texture);
-    gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, source);
+  // ---- Small textures share a few large ones, so that a frame binds and draws a few times rather than once a
+  // picture. Each keeps a border of copies of its edge pixels there, so that it samples as a texture of its own would.
+  const kAtlasSide = 2048;
+  const kAtlasLargest = 512; // pixels a side, border included
+  const kMostAtlases = 3;
+  let atlases = []; // { texture, shelves: [{ y, height, x }], top, live }
+
+  function shelve(atlas, entry, width, height) {
+    let shelf = atlas.shelves.find((s) => s.height >= height && s.height <= height * 1.5 + 8 && s.x + width <= kAtlasSide);
+    if (!shelf) {
+      if (atlas.top + height > kAtlasSide) return false;
+      shelf = { y: atlas.top, height, x: 0 };
+      atlas.top += height;
+      atlas.shelves.push(shelf);
+    }
+    Object.assign(entry, { atlas, x: shelf.x + 1, y: shelf.y + 1 });
+    shelf.x += width;
+    ++atlas.live;
+    return true;
   }
 
-  // One line in white at `size` pixels to the em, swollen by `grow` pixels all round. Answers the Texture's fields.
-  function paintText(line, size, grow) {
+  // Gives the entry room for a picture of this size: in an atlas, or a texture of its own.
+  function place(entry, width, height) {
+    Object.assign(entry, { atlas: null, texture: null, width, height });
+    if (width + 2 <= kAtlasLargest && height + 2 <= kAtlasLargest) {
+      if (atlases.some((atlas) => shelve(atlas, entry, width + 2, height + 2))) return;
+      if (atlases.length < kMostAtlases) {
+        const atlas = { texture: newTexture(), shelves: [], top: 0, live: 0 };
+        gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, kAtlasSide, kAtlasSide, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
+        atlases.push(atlas);
+        if (shelve(atlas, entry, width + 2, height + 2)) return;
+      }
+    }
+    entry.texture = newTexture();
+  }
+
+  // An atlas whose pictures have all gone starts again empty.
+  function unplace(entry) {
+    if (entry.texture) gl.deleteTexture(entry.texture);
+    if (entry.atlas && --entry.atlas.live === 0) Object.assign(entry.atlas, { shelves: [], top: 0 });
+    entry.texture = entry.atlas = null;
+  }
+
+  // The scratch canvas at the entry's size, with a border of one pixel for an atlas. Setting its size clears it.
+  function prepareScratch(entry) {
+    const border = entry.atlas ? 1 : 0;
+    scratch.width = Math.max(entry.width, 1) + 2 * border;
+    scratch.height = Math.max(entry.height, 1) + 2 * border;
+    return border;
+  }
+
+  // From the scratch canvas, as prepareScratch made it.
+  function upload(entry) {
+    if (!gl || gl.isContextLost()) return;
+    canvasStale = true;
+    if (entry.atlas) {
+      gl.bindTexture(gl.TEXTURE_2D, entry.atlas.texture);
+      gl.texSubImage2D(gl.TEXTURE_2D, 0, entry.x - 1, entry.y - 1, gl.RGBA, gl.UNSIGNED_BYTE, scratch);
+    } else {
+      gl.bindTexture(gl.TEXTURE_2D, entry.texture);
+      gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, scratch);
+    }
+  }
+
+  // Where one line in white at `size` pixels to the em, swollen by `grow` pixels all round, lies in its texture.
+  function textLayout(line, size, grow) {
     const margin = Math.ceil(grow + size / 16) + 2;
     const baseline = margin + Math.trunc(size);
     const width = Math.trunc(measurer.measureText(line).width / 1000 * size * 1.02) + 2 * margin;
     const height = baseline + Math.trunc(size / 4) + margin;
-    scratch.width = Math.max(width, 1);
-    scratch.height = Math.max(height, 1);
-    scratch2d.clearRect(0, 0, scratch.width, scratch.height);
+    return { width: Math.max(width, 1), height: Math.max(height, 1), originX: margin, originY: baseline };
+  }
+
+  // Its edges are clear, so its border needs no copies.
+  function paintText(entry) {
+    const { line, size, grow } = entry.recipe;
+    const layout = textLayout(line, size, grow);
+    const border = prepareScratch(entry);
     scratch2d.font = `${Math.round(size)}px ${kTextFaces}`;
     scratch2d.fillStyle = scratch2d.strokeStyle = '#fff';
     if (grow > 0) {
       scratch2d.lineJoin = 'round';
       scratch2d.lineWidth = 2 * grow;
-      scratch2d.strokeText(line, margin, baseline);
+      scratch2d.strokeText(line, layout.originX + border, layout.originY + border);
     }
-    scratch2d.fillText(line, margin, baseline);
-    return { width: scratch.width, height: scratch.height, originX: margin, originY: baseline };
+    scratch2d.fillText(line, layout.originX + border, layout.originY + border);
+    upload(entry);
   }
 
   function paintSvg(entry) {
     const { svg, width, height } = entry.recipe;
-    const url = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
+    // A data address stays within this page, where a blob's address is registered with the whole browser.
     const image = new Image(width, height);
     ++picturesPending;
-    const done = () => {
-      --picturesPending;
-      URL.revokeObjectURL(url);
-    };
+    const done = () => { --picturesPending; };
     image.onload = () => {
       done();
-      if (textures.get(entry.id) !== entry) return; // released meanwhile
-      scratch.width = width;
-      scratch.height = height;
-      scratch2d.clearRect(0, 0, width, height);
-      scratch2d.drawImage(image, 0, 0, width, height);
-      upload(entry, scratch);
+      if (textures.get(entry.id) !== entry || !gl || gl.isContextLost()) return; // released or lost meanwhile
+      const border = prepareScratch(entry);
+      scratch2d.drawImage(image, border, border, width, height);
+      if (border) {
+        scratch2d.drawImage(scratch, 1, 1, width, 1, 1, 0, width, 1);
+        scratch2d.drawImage(scratch, 1, height, width, 1, 1, height + 1, width, 1);
+        scratch2d.drawImage(scratch, 1, 0, 1, height + 2, 0, 0, 1, height + 2);
+        scratch2d.drawImage(scratch, width, 0, 1, height + 2, width + 1, 0, 1, height + 2);
+      }
+      upload(entry);
     };
     image.onerror = () => {
       done();
       console.warn(`Potluck: a picture of ${width} x ${height} could not be read`);
     };
-    image.src = url;
+    image.src = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(svg)}`;
   }
 
+  // Makes the entry's texture again, as after a lost context; an SVG's shows clear until the browser has decoded it.
   function repaint(entry) {
-    entry.texture = newTexture();
-    if (entry.recipe.svg !== undefined) {
-      gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, entry.recipe.width, entry.recipe.height, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
-      paintSvg(entry);
-    } else {
-      paintText(entry.recipe.line, entry.recipe.size, entry.recipe.grow);
-      upload(entry, scratch);
+    if (entry.recipe.svg === undefined) {
+      const { width, height } = textLayout(entry.recipe.line, entry.recipe.size, entry.recipe.grow);
+      place(entry, width, height);
+      return paintText(entry);
     }
+    const { width, height } = entry.recipe;
+    place(entry, width, height);
+    if (entry.atlas) {
+      gl.texSubImage2D(gl.TEXTURE_2D, 0, entry.x - 1, entry.y - 1, width + 2, height + 2, gl.RGBA, gl.UNSIGNED_BYTE,
+        new Uint8Array((width + 2) * (height + 2) * 4));
+    } else {
+      gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, width, height, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
+    }
+    paintSvg(entry);
   }
 
-  function draw(width, height, vertexAt, vertexCount, indexAt, indexCount, batchAt, batchCount) {
-    if (!gl || gl.isContextLost()) return;
+  // The vertices as the program gave them, with the texture places of pictures in atlases moved there.
+  let vertexCopy = new Uint8Array(0);
+  let vertexMarks = new Uint32Array(0); // the number of the draw that last moved a vertex
+  let draws = 0;
+
+  function draw(width, height, vertexAt, vertexCount, indexAt, indexCount, batchAt, batchCount, repeated) {
+    if (!gl || gl.isContextLost() || (repeated && !canvasStale)) return;
+    canvasStale = false;
     gl.viewport(0, 0, width, height);
     gl.clearColor(0, 0, 0, 1);
     gl.clear(gl.COLOR_BUFFER_BIT);
     gl.uniform2f(drawing.screen, width, height);
-    gl.bufferData(gl.ARRAY_BUFFER, bytes().subarray(vertexAt, vertexAt + vertexCount * 20), gl.STREAM_DRAW);
-    gl.bufferData(gl.ELEMENT_ARRAY_BUFFER, bytes().subarray(indexAt, indexAt + indexCount * 4), gl.STREAM_DRAW);
+    if (vertexCopy.length < vertexCount * 20) {
+      vertexCopy = new Uint8Array(vertexCount * 40);
+      vertexMarks = new Uint32Array(vertexCount * 2);
+    }
+    vertexCopy.set(bytes().subarray(vertexAt, vertexAt + vertexCount * 20));
+    const vertices = new Float32Array(vertexCopy.buffer); // five numbers a vertex: u and v are the last two
+    const indices = new Uint32Array(memory.buffer, indexAt, indexCount);
     const batches = new Uint32Array(memory.buffer, batchAt, batchCount * 3);
-    let bound = null;
+    ++draws;
+    // Neighbouring batches that end up in one texture are drawn as one.
+    const runs = [];
     for (let i = 0; i < batches.length; i += 3) {
-      const entry = textures.get(batches[i]);
-      const texture = entry && entry.texture ? entry.texture : drawing.white;
+      const [id, first, count] = [batches[i], batches[i + 1], batches[i + 2]];
+      const entry = textures.get(id);
+      const atlas = entry && entry.atlas;
+      if (atlas) {
+        for (let k = first; k < first + count; ++k) {
+          const v = indices[k];
+          if (v >= vertexCount || vertexMarks[v] === draws) continue;
+          vertexMarks[v] = draws;
+          vertices[5 * v + 3] = (entry.x + vertices[5 * v + 3] * entry.width) / kAtlasSide;
+          vertices[5 * v + 4] = (entry.y + vertices[5 * v + 4] * entry.height) / kAtlasSide;
+        }
+      }
+      const texture = atlas ? atlas.texture : entry && entry.texture ? entry.texture : drawing.white;
+      const last = runs[runs.length - 1];
+      if (last && last.texture === texture && last.first + last.count === first) last.count += count;
+      else runs.push({ texture, first, count });
+    }
+    gl.bufferData(gl.ARRAY_BUFFER, vertexCopy, gl.STREAM_DRAW, 0, vertexCount * 20);
+    gl.bufferData(gl.ELEMENT_ARRAY_BUFFER, indices, gl.STREAM_DRAW);
+    let bound = null;
+    for (const { texture, first, count } of runs) {
       if (texture !== bound) gl.bindTexture(gl.TEXTURE_2D, (bound = texture));
-      gl.drawElements(gl.TRIANGLES, batches[i + 2], gl.UNSIGNED_INT, batches[i + 1] * 4);
+      gl.drawElements(gl.TRIANGLES, count, gl.UNSIGNED_INT, first * 4);
     }
   }
 
@@ -272,17 +378,36 @@ void main() { colour = texture(picture, at) * shade; }`;
     { type: 'password', mode: 'text', capitals: 'off' },
   ];
 
-  function showKeyboard(kind, left, top, width, height) {
+  // Changes only what differs, as a phone may close and open its keyboard again for a field that changes kind.
+  function prepareTyping(kind, left, top, width, height) {
     const keyboard = kKeyboards[kind] || kKeyboards[0];
     const ratio = devicePixelRatio || 1;
     Object.assign(typing.style, { left: `${left / ratio}px`, top: `${top / ratio}px`, width: `${width / ratio}px`,
       height: `${height / ratio}px` });
-    typing.type = keyboard.type;
-    typing.inputMode = keyboard.mode;
-    typing.setAttribute('autocapitalize', keyboard.capitals);
+    if (typing.type !== keyboard.type) typing.type = keyboard.type;
+    if (typing.inputMode !== keyboard.mode) typing.inputMode = keyboard.mode;
+    if (typing.getAttribute('autocapitalize') !== keyboard.capitals) typing.setAttribute('autocapitalize', keyboard.capitals);
     typing.value = typed = '';
-    typingShown = true;
     typing.focus({ preventScroll: true });
+  }
+
+  function showKeyboard(kind, left, top, width, height) {
+    typingShown = true;
+    prepareTyping(kind, left, top, width, height);
+  }
+
+  // Some phones open their keyboard only for a field focused inside the touch's own event, before the frame in which
+  // the game hears of the tap: so a touch that ends on a field focuses it at once, and the frame then keeps it or not.
+  let typingPrimed = false;
+  function primeKeyboard(kind, x, y) {
+    if (kind < 0 || typingShown) return;
+    typingPrimed = true;
+    prepareTyping(kind, x, y, 1, 1);
+  }
+  function settleKeyboard() {
+    if (!typingPrimed) return;
+    typingPrimed = false;
+    if (!typingShown) hideKeyboard();
   }
 
   function hideKeyboard() {
@@ -326,6 +451,7 @@ void main() { colour = texture(picture, at) * shade; }`;
       () => String(Math.round((navigator.deviceMemory || 4) * 1024)),
       () => String(-new Date().getTimezoneOffset()),
       () => flags,
+      () => (typeof navigator.vibrate === 'function' ? '1' : '0'),
     ];
     const consoleOf = [console.info, console.warn, console.error];
     const potluck = {
@@ -379,12 +505,9 @@ void main() { colour = texture(picture, at) * shade; }`;
       measure_text: (at, length) => measurer.measureText(text(at, length)).width / 1000,
       text_texture: (at, length, size, grow, out) => {
         const entry = { id: ++lastTexture, recipe: { line: text(at, length), size, grow } };
-        const painted = paintText(entry.recipe.line, size, grow);
+        const painted = textLayout(entry.recipe.line, size, grow);
         textures.set(entry.id, entry);
-        if (gl && !gl.isContextLost()) {
-          entry.texture = newTexture();
-          upload(entry, scratch);
-        }
+        if (gl && !gl.isContextLost()) repaint(entry);
         const fields = new DataView(memory.buffer, out, 20);
         fields.setUint32(0, entry.id, true);
         fields.setInt32(4, painted.width, true);
@@ -401,7 +524,7 @@ void main() { colour = texture(picture, at) * shade; }`;
       release_texture: (id) => {
         const entry = textures.get(id);
         textures.delete(id);
-        if (entry && entry.texture && gl) gl.deleteTexture(entry.texture);
+        if (entry && gl) unplace(entry);
       },
       draw,
 
@@ -520,13 +643,10 @@ void main() { colour = texture(picture, at) * shade; }`;
     if (soundAt < now) soundAt = now + 0.02;
     const frames = Math.floor((now + 0.1 - soundAt) * kSampleRate);
     if (frames < 1024) return;
-    const samples = new Float32Array(memory.buffer, program.potluck_sound(frames), frames * 2);
+    const at = program.potluck_sound(frames);
     const buffer = audio.createBuffer(2, frames, kSampleRate);
-    const left = buffer.getChannelData(0), right = buffer.getChannelData(1);
-    for (let i = 0; i < frames; ++i) {
-      left[i] = samples[2 * i];
-      right[i] = samples[2 * i + 1];
-    }
+    for (let channel = 0; channel < 2; ++channel)
+      buffer.getChannelData(channel).set(new Float32Array(memory.buffer, at + channel * frames * 4, frames));
     const source = audio.createBufferSource();
     source.buffer = buffer;
     source.connect(audio.destination);
@@ -545,6 +665,7 @@ void main() { colour = texture(picture, at) * shade; }`;
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
+      canvasStale = true;
     }
     const style = getComputedStyle(insets);
     const inset = (side) => (parseFloat(style[`padding${side}`]) || 0) * ratio;
@@ -567,6 +688,7 @@ void main() { colour = texture(picture, at) * shade; }`;
     fitScreen();
     feedSound();
     const quit = program.potluck_frame(seconds, gl && !gl.isContextLost() ? 1 : 0);
+    settleKeyboard();
     const spent = performance.now() - began;
     stats.frames += 1;
     stats.scriptMs += spent;
@@ -609,8 +731,9 @@ void main() { colour = texture(picture, at) * shade; }`;
       if (kind >= 2) fingers.delete(event.pointerId);
     }
     const box = canvas.getBoundingClientRect();
-    program.potluck_pointer(kind, id, (event.clientX - box.left) * canvas.width / box.width,
-      (event.clientY - box.top) * canvas.height / box.height);
+    const x = (event.clientX - box.left) * canvas.width / box.width, y = (event.clientY - box.top) * canvas.height / box.height;
+    program.potluck_pointer(kind, id, x, y);
+    if (kind === 2) primeKeyboard(program.potluck_keyboard_at(x, y), x, y);
   }
 
   function listen() {
@@ -673,6 +796,8 @@ void main() { colour = texture(picture, at) * shade; }`;
 
     canvas.addEventListener('webglcontextlost', (event) => event.preventDefault());
     canvas.addEventListener('webglcontextrestored', guarded(() => {
+      canvasStale = true;
+      atlases = [];
       setUpDrawing();
       for (const entry of textures.values()) repaint(entry);
     }));
