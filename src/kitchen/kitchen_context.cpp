@@ -1,5 +1,6 @@
 #include "kitchen/kitchen_context.h"
 
+#include "foundation/common/objects.h"
 #include "foundation/data/level_design_data.h"
 #include "foundation/panels/ui_controller.h"
 #include "match/board/level_controller.h"
@@ -26,17 +27,13 @@ int LocalSeat() {
 
 void SetShown(Object* object, bool shown) {
   UIController* panel = object ? object->GetComponent<UIController>() : nullptr;
-  if (!panel) return SetActive(object, shown);
+  if (!panel) return SetActiveIfPresent(object, shown);
   shown ? panel->Show() : panel->Hide();
 }
 
-void SetActive(Object* object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 void Replay(Object* object) {
-  SetActive(object, false);
-  SetActive(object, true);
+  SetActiveIfPresent(object, false);
+  SetActiveIfPresent(object, true);
 }
 
 }  // namespace potluck

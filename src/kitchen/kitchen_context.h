@@ -28,7 +28,6 @@ LevelData* SelectedLevel();  // known before that
 
 // Through the object's panel where it has one. An absent object is skipped.
 void SetShown(Object* object, bool shown);
-void SetActive(Object* object, bool active);
 void Replay(Object* object);  // restarts its animation
 
 }  // namespace potluck

@@ -12,6 +12,7 @@
 #include "economy/shop/shop_db.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "foundation/common/objects.h"
 #include "foundation/data/data_base.h"
 #include "foundation/data/level_design_data.h"
 #include "foundation/localization/localization.h"
@@ -36,14 +37,6 @@ void Report(EngagementState state, std::string_view detail) {
 SaveRecords::Market& Saved() { return LocalSaveLoad::data->market; }
 const std::vector<SlotConfig>& SlotConfigs() { return DataBase::instance->levelDesignData->slotConfigs; }
 const ShopDB& Catalogue() { return *DataBase::instance->shopDB; }
-
-void Show(Object* object, bool on) {
-  if (object) object->SetActive(on);
-}
-
-void SetText(Text* text, const std::string& value) {
-  if (text) text->text = value;
-}
 
 // Items that a player can hold only once are not offered again once held.
 bool MayBeOffered(const MarketItem& entry) {
@@ -217,9 +210,9 @@ const RefreshRequirement* MarketBoard::CurrentRequirement() const {
 }
 
 void MarketBoard::SetRefreshRequirement(RefreshType type) {
-  Show(adRefreshObj, type == RefreshType::Ads);
-  Show(gemRefreshObj, type == RefreshType::Gems);
-  Show(freeRefreshObj, type == RefreshType::Free);
+  SetActiveIfPresent(adRefreshObj, type == RefreshType::Ads);
+  SetActiveIfPresent(gemRefreshObj, type == RefreshType::Gems);
+  SetActiveIfPresent(freeRefreshObj, type == RefreshType::Free);
   for (Text* text : {readyTimeText, adRefreshTimer, gemRefreshTimer}) {
     if (text) text->SetTerm("Transaction/Update_Market");
   }
@@ -228,22 +221,22 @@ void MarketBoard::SetRefreshRequirement(RefreshType type) {
 void MarketBoard::SetRefreshable() {
   const bool anyOpen = Saved().unlockedSlots > 0;
   if (homeScreenNotification) homeScreenNotification->SetNotification(anyOpen);
-  Show(freeRefreshObj, anyOpen);
-  Show(adRefreshObj, false);
-  Show(gemRefreshObj, false);
+  SetActiveIfPresent(freeRefreshObj, anyOpen);
+  SetActiveIfPresent(adRefreshObj, false);
+  SetActiveIfPresent(gemRefreshObj, false);
   const std::string ready = Localization::Term("Transaction/Update_Market", "Update Market!");
-  for (Text* text : {readyTimeText, adRefreshTimer, gemRefreshTimer}) SetText(text, ready);
+  for (Text* text : {readyTimeText, adRefreshTimer, gemRefreshTimer}) SetTextIfPresent(text, ready);
 }
 
 void MarketBoard::DisplayTimer(int hours, int minutes, int seconds) {
   if (homeScreenNotification) homeScreenNotification->SetNotification(false);
-  Show(freeRefreshObj, false);
+  SetActiveIfPresent(freeRefreshObj, false);
   const RefreshRequirement* requirement = CurrentRequirement();
   if (requirement) SetRefreshRequirement(requirement->type);
-  SetText(refreshCost,
-          Format("<sprite={}>{}", DataBase::instance->gems->spriteSheetID, requirement ? requirement->amount : 0));
+  SetTextIfPresent(refreshCost, Format("<sprite={}>{}", DataBase::instance->gems->spriteSheetID,
+                                       requirement ? requirement->amount : 0));
   const std::string countdown = TwoDigits(hours % 24) + " : " + TwoDigits(minutes) + " : " + TwoDigits(seconds);
-  for (Text* text : {readyTimeText, adRefreshTimer, gemRefreshTimer}) SetText(text, countdown);
+  for (Text* text : {readyTimeText, adRefreshTimer, gemRefreshTimer}) SetTextIfPresent(text, countdown);
 }
 
 int MarketBoard::refreshCostAmount() const {

@@ -10,6 +10,7 @@
 #include "economy/store/purchase_check.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/common/objects.h"
 #include "foundation/data/data_base.h"
 #include "foundation/localization/localization.h"
 #include "foundation/pages/ui_page_base.h"
@@ -20,14 +21,6 @@ namespace {
 
 constexpr std::string_view kTitle = "Market Board";
 constexpr std::string_view kDetail = "Ad Slot";
-
-void Show(Object* object, bool on) {
-  if (object) object->SetActive(on);
-}
-
-void SetText(Text* text, const std::string& value) {
-  if (text) text->text = value;
-}
 
 int PlayerLevel() { return LocalSaveLoad::data->player.experience.playerLevel; }
 
@@ -62,11 +55,11 @@ void MarketSlot::AssignItem() {
     quantity->text = "x" + std::to_string(amount);
   }
   WriteTexts();
-  SetText(slotUnlockLevel, std::to_string(marketSlotLevel));
+  SetTextIfPresent(slotUnlockLevel, std::to_string(marketSlotLevel));
   UpdateLockedFill();
-  Show(purchasedOverlay, false);
-  Show(purchasedBoard, false);
-  Show(watchAdObj, adSlot);
+  SetActiveIfPresent(purchasedOverlay, false);
+  SetActiveIfPresent(purchasedBoard, false);
+  SetActiveIfPresent(watchAdObj, adSlot);
   if (PlayerLevel() >= marketSlotLevel && !locked) UnlockSlot();
 }
 
@@ -74,14 +67,14 @@ void MarketSlot::AssignItem() {
 void MarketSlot::WriteTexts() {
   if (!marketItem) {
     purchased = true;
-    Show(purchasedOverlay, true);
-    Show(purchasedBoard, true);
-    SetText(itemPrice, "");
+    SetActiveIfPresent(purchasedOverlay, true);
+    SetActiveIfPresent(purchasedBoard, true);
+    SetTextIfPresent(itemPrice, "");
     return;
   }
-  SetText(itemPrice, purchased ? "" : GetItemPrice());
-  SetText(itemName, marketItem->locName());
-  SetText(itemDescription, marketItem->locCategory());
+  SetTextIfPresent(itemPrice, purchased ? "" : GetItemPrice());
+  SetTextIfPresent(itemName, marketItem->locName());
+  SetTextIfPresent(itemDescription, marketItem->locCategory());
 }
 
 std::string MarketSlot::GetItemPrice() const {
@@ -99,16 +92,16 @@ std::string MarketSlot::GetItemPrice() const {
 
 void MarketSlot::LockSlot() {
   locked = true;
-  Show(unlocked, false);
-  Show(lockedUI, true);
+  SetActiveIfPresent(unlocked, false);
+  SetActiveIfPresent(lockedUI, true);
   if (requirementText) requirementText->SetParameter("num", Format("{0}", marketSlotLevel));
   UpdateUnlockNow();
 }
 
 void MarketSlot::UnlockSlot() {
   locked = false;
-  Show(unlocked, true);
-  Show(lockedUI, false);
+  SetActiveIfPresent(unlocked, true);
+  SetActiveIfPresent(lockedUI, false);
   if (requirementText) requirementText->SetParameter("num", "");
   UpdateUnlockNow();
 }
@@ -118,8 +111,8 @@ void MarketSlot::UpdateUnlockNow() {
   if (ready && marketBoard && marketBoard->homeScreenNotification) {
     marketBoard->homeScreenNotification->SetNotification(true);
   }
-  Show(unlockNow, ready);
-  Show(unlockNowLower, ready);
+  SetActiveIfPresent(unlockNow, ready);
+  SetActiveIfPresent(unlockNowLower, ready);
 }
 
 void MarketSlot::UpdateLockedFill() {
@@ -161,11 +154,11 @@ void MarketSlot::OpenPurchaseCheck() {
 void MarketSlot::SetPurchasedUI() {
   std::vector<SaveRecords::MarketItem>& saved = LocalSaveLoad::data->market.marketItems;
   if (InRange(saved, itemIndex)) saved[itemIndex].purchased = true;
-  Show(purchasedOverlay, true);
-  Show(purchasedBoard, true);
-  SetText(itemPrice, "");
+  SetActiveIfPresent(purchasedOverlay, true);
+  SetActiveIfPresent(purchasedBoard, true);
+  SetTextIfPresent(itemPrice, "");
   purchased = true;
-  if (adSlot) Show(watchAdObj, false);
+  if (adSlot) SetActiveIfPresent(watchAdObj, false);
 }
 
 void MarketSlot::EngagementPayout() {

@@ -9,6 +9,7 @@
 #include "economy/store/confirm_purchase_pack.h"
 #include "economy/store/iap_purchaser.h"
 #include "engine/ui/scroll_view.h"
+#include "foundation/common/objects.h"
 #include "foundation/data/data_base.h"
 #include "services/save/local_save_load.h"
 
@@ -16,10 +17,6 @@ namespace potluck {
 namespace {
 
 ShopDB& Catalogue() { return *DataBase::instance->shopDB; }
-
-void ShowIfPresent(Object* panel, bool shown) {
-  if (panel) panel->SetActive(shown);
-}
 
 // Named after its offer, for finding it.
 template <class Entry>
@@ -123,7 +120,7 @@ void Shop::ClearHolder(Object* holder) {
 }
 
 void Shop::ClearAllHolders() {
-  ShowIfPresent(noSpecialOfferPanel, false);
+  SetActiveIfPresent(noSpecialOfferPanel, false);
   for (Object* section : {specialOfferHolder, promotionsHolder, singularBoostersHolder, medalOffersHolder}) {
     ClearHolder(section);
   }
@@ -131,13 +128,13 @@ void Shop::ClearAllHolders() {
 
 void Shop::ShopDB_OnNoSpecialOfferRemaining() {
   ClearHolder(specialOfferHolder);
-  ShowIfPresent(noSpecialOfferPanel, true);
+  SetActiveIfPresent(noSpecialOfferPanel, true);
 }
 
 void Shop::SpawnSpecialOffer() {
   const std::string& id = LocalSaveLoad::data->shopInfo.currentSpecialOffer;
   const ShopItem* offer = Catalogue().FindSpecialOffer(id);
-  if (!offer) return ShowIfPresent(noSpecialOfferPanel, true);
+  if (!offer) return SetActiveIfPresent(noSpecialOfferPanel, true);
 
   specialOffersPool.Clear();
   specialOffersPool.entryTemplate = FindSpecialOfferTemplate(id);
@@ -161,7 +158,7 @@ void Shop::SpawnPromotions() {
   for (const ShopItem& item : Catalogue().toolSkinPromotions) {
     if (!IsShopItemOwned(item)) SpawnPromotion(toolSkinPromotionsPool, item);
   }
-  ShowIfPresent(noPromotionPanel, !anySpecial && currentPromotions.empty());
+  SetActiveIfPresent(noPromotionPanel, !anySpecial && currentPromotions.empty());
 }
 
 bool Shop::SpawnSpecialPromotions() {

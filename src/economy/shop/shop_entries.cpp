@@ -13,20 +13,13 @@
 #include "economy/store/iap_purchaser.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/common/objects.h"
 #include "foundation/common/utils.h"
 #include "foundation/data/data_base.h"
 #include "services/save/local_save_load.h"
 
 namespace potluck {
 namespace {
-
-void SetText(Text* text, std::string value) {
-  if (text) text->text = std::move(value);
-}
-
-void Show(Object* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 std::string Charges(int left, int maximum) { return Format("{0}/{1}", left, maximum); }
 
@@ -82,10 +75,10 @@ void Promotion::UpdateUI() {
     TurnOffAllItems();
     return InvalidateItem();
   }
-  SetText(promotionName, thisOffer->locName());
+  SetTextIfPresent(promotionName, thisOffer->locName());
   FillItems();
   ShowCost();
-  Show(itemContent, !thisOffer->oneTimePurchased);
+  SetActiveIfPresent(itemContent, !thisOffer->oneTimePurchased);
 }
 
 void Promotion::BundlePressed() {
@@ -97,7 +90,7 @@ void CosmeticPromotion::UpdateUI() {
     TurnOffAllItems();
     return InvalidateItem();
   }
-  SetText(cosmeticPromotionName, thisOffer->locName());
+  SetTextIfPresent(cosmeticPromotionName, thisOffer->locName());
   TurnOffAllItems();
   MatchOutfitCoupons(*thisOffer, *DataBase::instance->cosmeticsDB, bundleCosmeticSet,
                      {this, [this](const Purchasable* item) {
@@ -105,7 +98,7 @@ void CosmeticPromotion::UpdateUI() {
                         ++itemIndex;
                       }});
   ShowCost();
-  Show(itemContent, !thisOffer->oneTimePurchased);
+  SetActiveIfPresent(itemContent, !thisOffer->oneTimePurchased);
 }
 
 void CosmeticPromotion::BundlePressed() {
@@ -119,11 +112,11 @@ void CosmeticPromotion::Update() { PreviewOutfit(avatarController, bundleCosmeti
 void SpecialOffer::InitialiseSpecialOffer(Bundle& bundle, bool /*isEvent*/) {
   thisOffer = &bundle;
   if (bundle.bundleName.empty()) return;
-  SetText(specialOfferName, bundle.locName());
+  SetTextIfPresent(specialOfferName, bundle.locName());
   FillItems();
 
   // An outfit's offer shows its hair's picture.
-  Show(promotionalImage.obj, false);
+  SetActiveIfPresent(promotionalImage.obj, false);
   if (bundle.grantCosmeticSet && promotionalImage.image) {
     const ConsumablesDB& catalogue = *DataBase::instance->consumablesDB;
     for (const Bundle::BundleItem& entry : bundle.allBundleItems) {
@@ -131,12 +124,12 @@ void SpecialOffer::InitialiseSpecialOffer(Bundle& bundle, bool /*isEvent*/) {
       const Purchasable* coupon = catalogue.returnPurchasable(entry.item->itemID);
       if (!coupon || !coupon->PromotionalImage) continue;
       promotionalImage.image->sprite = coupon->PromotionalImage;
-      Show(promotionalImage.obj, true);
+      SetActiveIfPresent(promotionalImage.obj, true);
     }
   }
   const auto showCurrency = [](Image* icon, Text* quantity, const Sprite& sprite, int amount) {
     if (icon) icon->sprite = sprite;
-    SetText(quantity, std::to_string(amount));
+    SetTextIfPresent(quantity, std::to_string(amount));
   };
   showCurrency(softCurrencyIcon, softCurrencyQuantity, DataBase::instance->coins->icon, bundle.softCurrencyAmount);
   showCurrency(hardCurrencyIcon, hardCurrencyQuantity, DataBase::instance->gems->icon, bundle.hardCurrencyAmount);
@@ -163,22 +156,22 @@ void SpecialPromotion::BundlePressed() {
 // Gems and boosters.
 
 void MedalOffer::InitialiseMedalOffer(Bundle& bundle, int position) {
-  Show(itemContent, true);  // it may have run out of charges before the refill
+  SetActiveIfPresent(itemContent, true);  // it may have run out of charges before the refill
   thisOffer = &bundle;
   index = position;
 
-  SetText(medalOfferAmount, bundle.locName());
+  SetTextIfPresent(medalOfferAmount, bundle.locName());
   TurnOffAllItems();
   const std::vector<Sprite>& pictures = DataBase::instance->shopDB->currencyOfferImages;
   if (InRange(pictures, index)) bundle.icon = pictures[index];
   if (!items.empty()) {
     if (items[0].itemIcon) items[0].itemIcon->sprite = bundle.icon;
-    SetText(items[0].itemQuantity, std::to_string(bundle.hardCurrencyAmount));
-    Show(items[0].itemObj, true);
+    SetTextIfPresent(items[0].itemQuantity, std::to_string(bundle.hardCurrencyAmount));
+    SetActiveIfPresent(items[0].itemObj, true);
   }
 
-  SetText(visibleBonusTxt, bundle.visibleBonus);
-  Show(visibleBonusHolder, !bundle.visibleBonus.empty());
+  SetTextIfPresent(visibleBonusTxt, bundle.visibleBonus);
+  SetActiveIfPresent(visibleBonusHolder, !bundle.visibleBonus.empty());
   ShowCost();
   if (limitText) limitText->text = Charges(LocalSaveLoad::data->shopInfo.numRewardGems, maxItemCount);
 }
@@ -188,9 +181,9 @@ void MedalOffer::BundlePressed() {
 }
 
 void SingularBooster::InitialiseSingularBooster(Bundle& bundle) {
-  Show(itemContent, true);
+  SetActiveIfPresent(itemContent, true);
   thisOffer = &bundle;
-  SetText(singularBoosterName, bundle.locName());
+  SetTextIfPresent(singularBoosterName, bundle.locName());
   FillItems();
   ShowCost();
   if (limitText) limitText->text = Charges(LocalSaveLoad::data->shopInfo.numRewardBooster, maxItemCount);

@@ -10,6 +10,7 @@
 #include "economy/store/purchase_check.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/common/objects.h"
 #include "foundation/data/data_base.h"
 #include "foundation/pages/ui_page_base.h"
 #include "services/save/local_save_load.h"
@@ -17,16 +18,12 @@
 namespace potluck {
 namespace {
 
-void Show(Object* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void HideRow(const ShopEntryBase::ShopItemUI& row) { Show(row.itemObj, false); }
+void HideRow(const ShopEntryBase::ShopItemUI& row) { SetActiveIfPresent(row.itemObj, false); }
 
 void FillRow(const ShopEntryBase::ShopItemUI& row, const Sprite& picture, const std::string& amount) {
   if (row.itemIcon) row.itemIcon->sprite = picture;
   if (row.itemQuantity) row.itemQuantity->text = amount;
-  Show(row.itemObj, true);
+  SetActiveIfPresent(row.itemObj, true);
 }
 
 // Promotions leave the shop once bought.
@@ -50,46 +47,46 @@ void ConfirmPurchasePack::OpenConfirmPurchasePack(BundleType type) {
 void ConfirmPurchasePack::ShowBundle(Bundle& bundle, BundleType type) {
   for (Object* container :
        {specialOfferContainer, gemContainer, singularContainer, promotionContainer, cosmeticPromotionContainer}) {
-    Show(container, false);
+    SetActiveIfPresent(container, false);
   }
   if (bundleTitle) bundleTitle->text = bundle.locName();
 
   switch (type) {
     case BundleType::PROMOTION:
       SetPromotionContainer(promotionItems);
-      Show(promotionContainer, true);
+      SetActiveIfPresent(promotionContainer, true);
       break;
     case BundleType::GEM:
       SetGemContainer();
-      Show(gemContainer, true);
+      SetActiveIfPresent(gemContainer, true);
       break;
     case BundleType::SINGULAR: {
       const Bundle::BundleItem first = ElementOrDefault(bundle.allBundleItems, 0);
       if (first.item) FillRow(singularItem, first.item->GetImage(), std::to_string(first.amountToGrant));
-      Show(singularContainer, true);
+      SetActiveIfPresent(singularContainer, true);
       break;
     }
     case BundleType::SPECIALOFFER:
       SetSpecialOfferContainer();
-      Show(specialOfferContainer, true);
+      SetActiveIfPresent(specialOfferContainer, true);
       break;
     case BundleType::SPECIALOFFERCOSMETIC:
       SetCosmeticContainer();
-      Show(cosmeticPromotionContainer, true);
+      SetActiveIfPresent(cosmeticPromotionContainer, true);
       break;
   }
 
-  Show(descriptionHolder.textObject, false);
+  SetActiveIfPresent(descriptionHolder.textObject, false);
   const std::string description = bundle.locDesc();
   if (!description.empty() && descriptionHolder.textMesh) {
     descriptionHolder.textMesh->text = description;
-    Show(descriptionHolder.textObject, true);
+    SetActiveIfPresent(descriptionHolder.textObject, true);
   }
 
   SetInlcudesContainer();
-  Show(includesContainer, true);
+  SetActiveIfPresent(includesContainer, true);
   if (purchaseCheck) purchaseCheck->AssignBundle(bundle);
-  Show(storePurchaseButton, bundle.iapPurchase);
+  SetActiveIfPresent(storePurchaseButton, bundle.iapPurchase);
   if (storePrice) storePrice->text = IapPurchaser::instance ? IapPurchaser::instance->GetBundlePrice(bundle) : "";
   if (page) page->OpenPage();
 }
@@ -107,7 +104,7 @@ void ConfirmPurchasePack::SetGemContainer() {
   const Bundle& bundle = *currentBundle;
   if (gemAmount) gemAmount->text = std::to_string(bundle.hardCurrencyAmount);
   if (gemBonus) gemBonus->text = bundle.visibleBonus;
-  Show(gemBonusContainer, !bundle.visibleBonus.empty());
+  SetActiveIfPresent(gemBonusContainer, !bundle.visibleBonus.empty());
   if (gemCost) gemCost->text = bundle.iapProduct ? Format("{}", bundle.iapProduct->iapPrice) : "";
   if (gemImage) gemImage->sprite = bundle.icon;
 }
@@ -171,7 +168,7 @@ void ConfirmPurchasePack::AddTag(const Callback<IncludesTag&>& fill) {
 
   int tags = 0;
   for (const Object* row : includesHolders) tags += row ? row->childCount() : 0;
-  for (int k = 1; k < Count(includesHolders); ++k) Show(includesHolders[k], tags >= 2 * k);
+  for (int k = 1; k < Count(includesHolders); ++k) SetActiveIfPresent(includesHolders[k], tags >= 2 * k);
   holderIndex = tags / 2;
 }
 

@@ -37,10 +37,6 @@ void Show(Object* object, bool on) {
 
 void Show(const PurchaseCheck::ObjWithText& upsell, bool on) { Show(upsell.obj, on); }
 
-void SetText(Text* text, std::string value) {
-  if (text) text->text = std::move(value);
-}
-
 }  // namespace
 
 // Cost bars.
@@ -88,8 +84,8 @@ void CostBar::UpdateRequirmentsUI(const ItemUnlockRequirement& condition) {
 void CostBar::SetAsFree() { Show(kFree, true); }
 
 void CostBar::Show(const std::string& text, bool met) {
-  SetText(requirmentMetText, text);
-  SetText(requirmentNotMetText, text);
+  SetTextIfPresent(requirmentMetText, text);
+  SetTextIfPresent(requirmentNotMetText, text);
   potluck::Show(requirmentsMet, met);
   potluck::Show(requirmentsNotMet, !met);
   cleared = met;
@@ -105,11 +101,11 @@ void PurchaseCheck::Awake() {
 Purchasable* PurchaseCheck::FillHeader(Purchasable* item, CosmeticData* cosmeticData) {
   if (cosmeticData) {
     item = cosmeticData->returnDefaultVariance();
-    SetText(itemName, cosmeticData->locName());
-    SetText(itemDescription, cosmeticData->locDesc());
+    SetTextIfPresent(itemName, cosmeticData->locName());
+    SetTextIfPresent(itemDescription, cosmeticData->locDesc());
   } else if (item) {
-    SetText(itemName, item->locName());
-    SetText(itemDescription, item->locDesc());
+    SetTextIfPresent(itemName, item->locName());
+    SetTextIfPresent(itemDescription, item->locDesc());
   }
   if (!item) {
     Log::Error(kMisfill);
@@ -131,12 +127,12 @@ void PurchaseCheck::AssignUI(Purchasable* item, CosmeticData* cosmeticData, bool
 
 void PurchaseCheck::AssignToolSkin(Purchasable* item, ToolSkinData* toolskin) {
   if (toolskin) {
-    SetText(itemName, toolskin->objName());
-    SetText(itemDescription, toolskin->locDesc());
+    SetTextIfPresent(itemName, toolskin->objName());
+    SetTextIfPresent(itemDescription, toolskin->locDesc());
     if (itemImage) itemImage->sprite = toolskin->GetIcon();
   } else if (item) {
-    SetText(itemName, item->locName());
-    SetText(itemDescription, item->locDesc());
+    SetTextIfPresent(itemName, item->locName());
+    SetTextIfPresent(itemDescription, item->locDesc());
     if (itemImage) itemImage->sprite = item->GetImage();
   }
   if (!item) {
@@ -188,16 +184,16 @@ void PurchaseCheck::ShowUpsell(const Purchasable& item) {
   if (upsell.gemPrice <= 0 && upsell.iapPrice.empty()) return;
   switch (upsell.type) {
     case ItemType::Coin:
-      SetText(CoinUpsell.text, Tagged(DataBase::instance->coins->spriteSheetID, upsell.tokenPrice));
+      SetTextIfPresent(CoinUpsell.text, Tagged(DataBase::instance->coins->spriteSheetID, upsell.tokenPrice));
       Show(CoinUpsell, true);
       break;
     case ItemType::Gem:
-      SetText(GemUpsell.text, Tagged(DataBase::instance->gems->spriteSheetID, upsell.gemPrice));
+      SetTextIfPresent(GemUpsell.text, Tagged(DataBase::instance->gems->spriteSheetID, upsell.gemPrice));
       Show(GemUpsell, true);
       break;
     case ItemType::IAP:
       if (!item.iapProduct || item.iapProduct->iapProductId.empty() || !IapPurchaser::instance) break;
-      SetText(IapUpsell.text, IapPurchaser::instance->GetProductPrice(item.iapProduct->iapProductId));
+      SetTextIfPresent(IapUpsell.text, IapPurchaser::instance->GetProductPrice(item.iapProduct->iapProductId));
       Show(IapUpsell, true);
       break;
     default: break;
@@ -247,7 +243,7 @@ void PurchaseCheck::AssignBundle(Bundle& bundle) {
       return;
     }
     if (!IapPurchaser::instance) return;
-    SetText(IapUpsell.text, IapPurchaser::instance->GetBundlePrice(bundle));
+    SetTextIfPresent(IapUpsell.text, IapPurchaser::instance->GetBundlePrice(bundle));
     Show(IapUpsell, true);
     return;
   }

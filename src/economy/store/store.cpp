@@ -39,10 +39,6 @@ std::string TickBundle(Bundle& bundle, const std::string& whenNotLimited) {
   return left.value_or(kExpired);
 }
 
-void SetText(Text* text, std::string value) {
-  if (text) text->text = std::move(value);
-}
-
 }  // namespace
 
 std::optional<std::string> BundleCountdown(DateTime expiry) {
@@ -158,8 +154,8 @@ void StoreItem::SetPack(const IAPDB::IAP& pack, const Sprite& icon) {
   ShowUntimed();
   thisIAP = pack;
   if (notTimedIcon) notTimedIcon->sprite = icon;
-  SetText(notTimedPrice, Format("£{}", pack.GBPCost));
-  SetText(quantity, std::to_string(pack.amount));
+  SetTextIfPresent(notTimedPrice, Format("£{}", pack.GBPCost));
+  SetTextIfPresent(quantity, std::to_string(pack.amount));
 }
 
 void StoreItem::SetSoftCurrency(const IAPDB::IAP& pack) {
@@ -179,11 +175,11 @@ void StoreItem::SetItem(const Purchasable& item) {
   if (notTimedIcon) notTimedIcon->sprite = item.GetImage();
   const ItemUnlockRequirement& price = item.storePurchaseCondition;
   if (price.type == ItemType::Coin && coins) {
-    SetText(notTimedPrice, Format("<sprite={}> {}", coins->spriteSheetID, price.cost));
+    SetTextIfPresent(notTimedPrice, Format("<sprite={}> {}", coins->spriteSheetID, price.cost));
   } else if (price.type == ItemType::Gem && gems) {
-    SetText(notTimedPrice, Format("<sprite={}> {}", gems->spriteSheetID, price.cost));
+    SetTextIfPresent(notTimedPrice, Format("<sprite={}> {}", gems->spriteSheetID, price.cost));
   }
-  SetText(quantity, item.amountSelling > 1 ? std::to_string(item.amountSelling) : "");
+  SetTextIfPresent(quantity, item.amountSelling > 1 ? std::to_string(item.amountSelling) : "");
 }
 
 void StoreItem::SetConsumableBooster(ConsumableBooster& booster) {
@@ -262,9 +258,9 @@ void LimitedBundleUI::OpenBundlePage(const ActiveBundle& active) {
     priceItem_->purchaseConditions = bundle->purchaseConditions;
     purchaseCheck->AssignUI(priceItem_, nullptr, false);
   }
-  SetText(title, bundle->locName());
+  SetTextIfPresent(title, bundle->locName());
   if (bundleImage) bundleImage->sprite = bundle->icon;
-  SetText(description, bundle->bundleDescription);
+  SetTextIfPresent(description, bundle->bundleDescription);
   FillContents(*bundle);
   if (IapPurchaseButton) IapPurchaseButton->SetActive(bundle->iapPurchase);
   if (NonIapPurchaseButton) NonIapPurchaseButton->SetActive(!bundle->iapPurchase);

@@ -80,4 +80,9 @@ class Text : public UiPart<Text, &UiParts::text, Graphic> {
   std::vector<RunTextures> textures_;  // for each run of `shown_`
 };
 
+// For labels that a page may leave out.
+inline void SetTextIfPresent(Text* text, std::string value) {
+  if (text) text->text = std::move(value);
+}
+
 }  // namespace potluck

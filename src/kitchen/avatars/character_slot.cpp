@@ -4,6 +4,7 @@
 #include "economy/cosmetics/cosmetic_db.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/common/objects.h"
 #include "foundation/common/pool_manager.h"
 #include "foundation/data/data_base.h"
 #include "foundation/data/tool_data.h"
@@ -77,7 +78,7 @@ void CharacterSlot::ShowFreeSlots() {
   const PlayerTable* slots = table ? table->GetComponent<PlayerTable>() : nullptr;
   if (!slots) return;
   const int firstLit = Count(currentEmptySlot) - slots->GetNumEmptySlots();
-  for (int i = 0; i < Count(currentEmptySlot); ++i) SetActive(currentEmptySlot[i], i >= firstLit);
+  for (int i = 0; i < Count(currentEmptySlot); ++i) SetActiveIfPresent(currentEmptySlot[i], i >= firstLit);
 }
 
 void CharacterSlot::BeReady() {
@@ -102,7 +103,7 @@ void CharacterSlot::StartEmoji(EmojiType type, bool forceCloseOtherEmojis, bool 
     voice->SoundClip_Code = ElementOrDefault(DataBase::instance->avatars, thisPlayer->thisPlayerID).soundClipCode;
   }
   Object* picture = bubble->PictureOf(type);
-  SetActive(picture, true);
+  SetActiveIfPresent(picture, true);
   if (bubble->backdrop) bubble->backdrop->object().SetActive(picture != nullptr);
   SetShown(&bubble->object(), true);
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/common/objects.h"
 #include "foundation/data/tool_data.h"
 #include "foundation/data/tool_skin_data.h"
 #include "kitchen/kitchen_context.h"
@@ -43,7 +44,7 @@ void Tool::OnDestroy() {
 
 void Tool::TriggerSpawnTypeEvent(SpawnType spawnType) {
   ObjectBaseClass::TriggerSpawnTypeEvent(spawnType);
-  if (toolTipHidden) SetActive(toolTipLevel, false);
+  if (toolTipHidden) SetActiveIfPresent(toolTipLevel, false);
 }
 
 // Skin.
@@ -118,7 +119,7 @@ void Tool::OpenLid() {
 // Level badge.
 
 void Tool::ShowToolTip() {
-  SetActive(toolTipLevel, false);
+  SetActiveIfPresent(toolTipLevel, false);
   if (TipsManager::instance && data) TipsManager::instance->ShowTool(toolData()->uniqueID);
 }
 
@@ -131,7 +132,7 @@ void Tool::HideToolTip() {
 
 Routine Tool::LateStart() {
   co_await Until([] { return *LevelController::doneApplyBooster; });
-  SetActive(toolTipLevel, showToolTip);
+  SetActiveIfPresent(toolTipLevel, showToolTip);
   SetupToolTipLevel();
 }
 
@@ -145,14 +146,14 @@ void Tool::SetupToolTipLevel() {
                               : level >= kSilverBadgeLevel ? toolTipLevelFifthteenUp
                               : level > 0                  ? toolTipLevelOneUp
                                                            : toolTipLevelZero;
-  SetActive(badge.level_obj, true);
+  SetActiveIfPresent(badge.level_obj, true);
   if (badge.level_tmp) badge.level_tmp->text = std::to_string(level);
 }
 
 void Tool::DisableAllToolTipLevel() {
   for (const ToolTipLevel* badge :
        {&toolTipLevelZero, &toolTipLevelOneUp, &toolTipLevelFifthteenUp, &toolTipLevelThirty}) {
-    SetActive(badge->level_obj, false);
+    SetActiveIfPresent(badge->level_obj, false);
   }
 }
 

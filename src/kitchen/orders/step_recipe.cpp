@@ -4,6 +4,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/common/objects.h"
 #include "foundation/data/ingredient_data.h"
 #include "foundation/data/level_design_data.h"
 #include "foundation/data/recipe_data.h"
@@ -176,7 +177,7 @@ void StepRecipe::AddBonusTime() {
 }
 
 void StepRecipe::ShowEmoji(int face) {
-  for (int i = 0; i < Count(emojis); ++i) SetActive(emojis[i], i == face);
+  for (int i = 0; i < Count(emojis); ++i) SetActiveIfPresent(emojis[i], i == face);
   if (customer()) customer()->ShowRecipeStateEmoji(face);
 }
 
@@ -189,14 +190,14 @@ void StepRecipe::OrderFailed() {
 
 void StepRecipe::MoreInfoPressed() {
   if (GM::instance->tapToFinishRecipeInstantly) return;
-  SetActive(LevelController::instance->RecipePopUp, true);
+  SetActiveIfPresent(LevelController::instance->RecipePopUp, true);
   OnRecipeInfoPressed(*recipeData);
   OnRecipeInfoOpen(*recipeData, currentTime, shownFace());
   recipeInfoOpen = true;
 }
 
 void StepRecipe::CloseInfo() {
-  if (LevelController::instance) SetActive(LevelController::instance->RecipePopUp, false);
+  if (LevelController::instance) SetActiveIfPresent(LevelController::instance->RecipePopUp, false);
   recipeInfoOpen = false;
 }
 

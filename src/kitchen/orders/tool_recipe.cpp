@@ -1,6 +1,7 @@
 #include "kitchen/orders/tool_recipe.h"
 
 #include "engine/ui/image.h"
+#include "foundation/common/objects.h"
 #include "foundation/data/recipe_data.h"
 #include "foundation/data/tool_data.h"
 #include "foundation/panels/ui_controller.h"
@@ -43,12 +44,12 @@ void ToolRecipe::OnDisable() {
 void ToolRecipe::CloseLid() {
   tool->StartCookingEvent();
   tool->UpdateSkin(Tool::Picture::Active);
-  SetActive(recipeThing, false);
+  SetActiveIfPresent(recipeThing, false);
   if (slot) slot->locked = true;
 }
 
 void ToolRecipe::OpenLid() {
-  SetActive(recipeThing, true);
+  SetActiveIfPresent(recipeThing, true);
   tool->StopCookingEvent();
   tool->UpdateSkin(Tool::Picture::Idle);
   if (!slot) return;

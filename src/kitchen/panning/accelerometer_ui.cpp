@@ -5,6 +5,7 @@
 #include "engine/core/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
+#include "foundation/common/objects.h"
 #include "foundation/data/level_data.h"
 #include "kitchen/kitchen_context.h"
 #include "kitchen/table/slot_ui.h"
@@ -48,7 +49,7 @@ void AccelerometerUI::ChangePos(int side) {
 
 void AccelerometerUI::MoveTo(int side) {
   ChangePos(side);
-  SetActive(side == kLeft ? leftAlert : rightAlert, false);
+  SetActiveIfPresent(side == kLeft ? leftAlert : rightAlert, false);
 }
 
 void AccelerometerUI::Update() {
@@ -95,7 +96,7 @@ std::array<int, 4> AccelerometerUI::GetSeenSlots() const {
 
 void AccelerometerUI::AlertIfUnseen(const SlotUI* slot) {
   if (!pans() || !slot || !slot->isLocal || slot->isSoloModeRecipe || Contains(GetSeenSlots(), slot->slotID)) return;
-  SetActive(currentPos <= 0 ? leftAlert : rightAlert, true);
+  SetActiveIfPresent(currentPos <= 0 ? leftAlert : rightAlert, true);
 }
 
 // TappingEdgeArea.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/button.h"
+#include "foundation/common/objects.h"
 #include "foundation/data/ingredient_data.h"
 #include "foundation/data/level_data.h"
 #include "foundation/sound/sfx_controller.h"
@@ -75,8 +76,8 @@ void AutoRequestSystem::ToggleAutoRequest() {
 }
 
 void AutoRequestSystem::ShowMarks() {
-  SetActive(autoRequestEnabled, enabled());
-  SetActive(autoRequestDisabled, !enabled());
+  SetActiveIfPresent(autoRequestEnabled, enabled());
+  SetActiveIfPresent(autoRequestDisabled, !enabled());
 }
 
 void AutoRequestSystem::Update() {

@@ -1,5 +1,6 @@
 #include "kitchen/requests/chat_manager_script.h"
 
+#include "foundation/common/objects.h"
 #include "foundation/pages/ui_page_base.h"
 #include "kitchen/avatars/character_slot.h"
 #include "kitchen/kitchen_context.h"
@@ -54,7 +55,7 @@ void ChatManagerScript::Awake() {
 }
 
 void ChatManagerScript::Start() {
-  SetActive(Chat, false);
+  SetActiveIfPresent(Chat, false);
   if (!SelectedLevel()) return;
   for (ChatSession* section : chatSessions) section->SetItems(*SelectedLevel());
 }
@@ -170,12 +171,12 @@ void ChatManagerScript::ActivateRequestChat() {
 }
 
 void ChatManagerScript::ActiveChatSession(int area) {
-  SetActive(Chat, true);
+  SetActiveIfPresent(Chat, true);
   for (int i = 0; i < Count(chatSessions); ++i) chatSessions[i]->object().SetActive(i == area);
 }
 
 void ChatManagerScript::exitChatbars() {
-  if (isActiveAndEnabled()) SetActive(Chat, false);
+  if (isActiveAndEnabled()) SetActiveIfPresent(Chat, false);
 }
 
 void ChatManagerScript::exitChatbars_NoTarget() {

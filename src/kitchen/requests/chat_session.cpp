@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/common/objects.h"
 #include "foundation/data/data_base.h"
 #include "foundation/data/ingredient_data.h"
 #include "foundation/data/level_data.h"
@@ -56,7 +57,7 @@ void ChatItem::Start() {
   ShowIfOnOffer();
 }
 
-void ChatItem::Update() { SetActive(selected, isRequested()); }
+void ChatItem::Update() { SetActiveIfPresent(selected, isRequested()); }
 
 bool ChatItem::isRequested() const {
   const ChatManagerScript* chat = ChatManagerScript::instance;
@@ -78,8 +79,8 @@ void ChatItem::OnClick() {
 // itemRequestScript.
 
 void itemRequestScript::OnEnable() {
-  SetActive(nonSelected_ItemSprite, true);
-  SetActive(Selected, false);
+  SetActiveIfPresent(nonSelected_ItemSprite, true);
+  SetActiveIfPresent(Selected, false);
 }
 
 void itemRequestScript::requestThis() { SendAndClose(type, id, phrase); }
@@ -87,7 +88,7 @@ void itemRequestScript::requestThis() { SendAndClose(type, id, phrase); }
 void itemRequestScript::onSlotHover_Enter() {
   LevelEvents::instance->OnRequestHover();
   Replay(Selected);
-  SetActive(nonSelected_ItemSprite, false);
+  SetActiveIfPresent(nonSelected_ItemSprite, false);
 }
 
 // ItemsPanel.

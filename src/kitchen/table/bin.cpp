@@ -1,5 +1,6 @@
 #include "kitchen/table/bin.h"
 
+#include "foundation/common/objects.h"
 #include "foundation/panels/ui_controller.h"
 #include "kitchen/kitchen_context.h"
 #include "kitchen/objects/object_base_class.h"
@@ -10,14 +11,14 @@
 namespace potluck {
 
 void Bin::Update() {
-  if (_localTable) SetActive(_flashAlertCont, _localTable->GetNumEmptySlots() == 0);
+  if (_localTable) SetActiveIfPresent(_flashAlertCont, _localTable->GetNumEmptySlots() == 0);
 }
 
 void Bin::HoverOnBin(bool open) {
   if (open == binOpened) return;
   binOpened = open;
   if (open && LevelEvents::instance) LevelEvents::instance->OnTrashOpened();
-  for (Object* part : binHover) SetActive(part, open);
+  for (Object* part : binHover) SetActiveIfPresent(part, open);
   if (InformationPanel::instance) SetShown(InformationPanel::instance->actionBin, open);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/ui/image.h"
+#include "foundation/common/objects.h"
 #include "foundation/common/pool_manager.h"
 #include "foundation/data/ingredient_data.h"
 #include "foundation/data/level_design_data.h"
@@ -230,7 +231,7 @@ void SlotUI::ResetSlot() {
 
 // What a working tool shows.
 
-void SlotUI::ShowProgressBar(bool show) { SetActive(progressBarObject, show); }
+void SlotUI::ShowProgressBar(bool show) { SetActiveIfPresent(progressBarObject, show); }
 
 void SlotUI::SetProgress(float fill) {
   for (Image* bar : progressBars) {
@@ -247,7 +248,7 @@ void SlotUI::ShowOverheat(float pulseSpeed) {
 }
 
 void SlotUI::HideOverheat() {
-  for (Object* warning : overHeatObjects) SetActive(warning, false);
+  for (Object* warning : overHeatObjects) SetActiveIfPresent(warning, false);
 }
 
 void SlotUI::ClearToolSigns() {

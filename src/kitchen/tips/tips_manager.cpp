@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/animator.h"
+#include "foundation/common/objects.h"
 #include "foundation/data/level_data.h"
 #include "foundation/data/level_design_data.h"
 #include "foundation/data/tool_data.h"
@@ -141,7 +142,7 @@ bool TipsManager::AddToOrder(TipsBlock& block) {
 
 void TipsManager::Update() {
   RunCoolDowns();
-  SetActive(overlay, !showingOrder.empty());
+  SetActiveIfPresent(overlay, !showingOrder.empty());
   if (showingOrder.empty()) {
     if (!std::exchange(wasSomeTip, false)) return;
     Trace("Tips Manager :: On tip end delegate");

@@ -3,6 +3,7 @@
 #include "engine/core/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/picture_copy.h"
+#include "foundation/common/objects.h"
 #include "foundation/common/pool_manager.h"
 #include "kitchen/kitchen_context.h"
 #include "kitchen/objects/ingredient.h"
@@ -32,7 +33,7 @@ void TouchManager::TouchDown(TouchObject& target, const PointerEvent& event) {
   // At a low frame rate, quick taps fall into one frame. None may be lost.
   if (_defineTouchAction && !touching && GM::IsKitchenOpen()) DefineTouchAction();
 
-  SetActive(virtualFinger, useVirtualFinger);
+  SetActiveIfPresent(virtualFinger, useVirtualFinger);
   touchingObject = target;
   touching = true;
   _pointerEventData = &event;
@@ -47,7 +48,7 @@ void TouchManager::TouchUp(const PointerEvent& event) {
   // Likewise a flick that is over before the next frame is a drag, not a click.
   if (_defineTouchAction && HasMoved() && GM::IsKitchenOpen()) DefineTouchAction();
 
-  SetActive(virtualFinger, false);
+  SetActiveIfPresent(virtualFinger, false);
   if (touchingObject) OnTouchUp(*touchingObject);
   touching = false;
   if (actionState == TouchAction::Dragging)

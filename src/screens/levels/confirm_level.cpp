@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/common/objects.h"
 #include "foundation/data/level_data.h"
 #include "foundation/data/theme_data.h"
 #include "foundation/pages/ui_page_base.h"
@@ -16,10 +17,6 @@ namespace potluck {
 namespace {
 
 constexpr int kMostOnlineWithTooFew = 2;  // an online match needs more than two
-
-void SetShown(Object* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 int LobbyPlayerCount() {
   return PhotonNetworkManager::instance ? Count(PhotonNetworkManager::instance->LobbyPlayers()) : 0;
@@ -44,32 +41,32 @@ std::optional<bool> ConfirmLevel::EnoughPlayers(int lobbyPlayers) {
 void ConfirmLevel::HostSelectedLevel() {
   object().SetActive(true);
   const bool ready = LocalPlayerReady();
-  SetShown(_play, !ready);
-  SetShown(_doneReady, ready);
-  SetShown(_ready, false);
-  SetShown(_exitButton, true);
+  SetActiveIfPresent(_play, !ready);
+  SetActiveIfPresent(_doneReady, ready);
+  SetActiveIfPresent(_ready, false);
+  SetActiveIfPresent(_exitButton, true);
   if (PhotonNetworkManager::isSolo()) CheckTutorial();
 }
 
 void ConfirmLevel::GuestSelectedLevel() {
   object().SetActive(true);
   const bool ready = LocalPlayerReady();
-  SetShown(_ready, !ready);
-  SetShown(_doneReady, ready);
-  SetShown(_play, false);
-  SetShown(_exitButton, false);
+  SetActiveIfPresent(_ready, !ready);
+  SetActiveIfPresent(_doneReady, ready);
+  SetActiveIfPresent(_play, false);
+  SetActiveIfPresent(_exitButton, false);
 }
 
 void ConfirmLevel::HostCancelSelectedLevel() { object().SetActive(false); }
 
 void ConfirmLevel::ReadyMe() {
-  SetShown(_play, false);
-  SetShown(_ready, false);
-  SetShown(_doneReady, true);
+  SetActiveIfPresent(_play, false);
+  SetActiveIfPresent(_ready, false);
+  SetActiveIfPresent(_doneReady, true);
 }
 
 void ConfirmLevel::OnEnable() {
-  SetShown(afkBar, false);
+  SetActiveIfPresent(afkBar, false);
   UpdateLevelConfirmUI();
 }
 
@@ -90,7 +87,7 @@ void ConfirmLevel::TurnOnStars() {
   if (!_level) return;
   const LevelStars stars = LevelStars::Of(*_level, LobbyPlayerCount());
   if (!stars.known) return;
-  SetShown(_newLevelRibbonText, stars.isNew);
+  SetActiveIfPresent(_newLevelRibbonText, stars.isNew);
   ShowFirstChildren(_levelStarsParent, stars.stars);
 }
 
@@ -102,8 +99,8 @@ void ConfirmLevel::Update() {
   const int players = LobbyPlayerCount();
   TurnOnPlayerCountSprites(players);
   if (const std::optional<bool> enough = EnoughPlayers(players)) {
-    SetShown(_enoughPlayers, *enough);
-    SetShown(_notEnoughPlayers, !*enough);
+    SetActiveIfPresent(_enoughPlayers, *enough);
+    SetActiveIfPresent(_notEnoughPlayers, !*enough);
     if (*enough) CheckTutorial();
   }
   if (LocalPlayerReady() && _readyCount && PhotonNetworkManager::instance) {

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/common/objects.h"
 #include "foundation/data/cuisine_data.h"
 #include "foundation/data/level_data.h"
 #include "foundation/data/theme_data.h"
@@ -23,11 +24,7 @@ constexpr std::string_view kNoMissionsTerm = "Game/No_Missions_Available";
 constexpr std::string_view kNoMissionsText = "No Missions \n Available";
 constexpr std::string_view kBadMission = "Mission was unable to updated! Please check configuration for: ";
 
-void SetShown(Object* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void ShowBar(const RankFill& fill, bool shown) { SetShown(fill.rankFillObj, shown); }
+void ShowBar(const RankFill& fill, bool shown) { SetActiveIfPresent(fill.rankFillObj, shown); }
 
 void DrawProgress(const RankFill& fill, const MissionData& slot) {
   if (fill.image) fill.image->fillAmount = slot.StarsCollectionPercent();
@@ -35,8 +32,8 @@ void DrawProgress(const RankFill& fill, const MissionData& slot) {
 }
 
 void ShowCompletion(const RankFill& fill, bool complete) {
-  SetShown(fill.incomplete, !complete);
-  SetShown(fill.collect, complete);
+  SetActiveIfPresent(fill.incomplete, !complete);
+  SetActiveIfPresent(fill.collect, complete);
 }
 
 TimeSpan Remaining(const MissionData& slot) { return slot.cooldownEnd() - *PlayFabData::serverTime; }
@@ -83,7 +80,7 @@ void LevelSlotMission::UpdateInfo(LevelData* level) {
       missionCooldownText->text = kNoMissionsText;  // a text as it stands, where the tables have no term
     }
   }
-  SetShown(missionCooldownObj, true);
+  SetActiveIfPresent(missionCooldownObj, true);
 }
 
 void LevelSlotMission::UpdateThisLevelMission() {
@@ -94,14 +91,14 @@ void LevelSlotMission::UpdateThisLevelMission() {
       slot.active = true;
     } else {
       TurnOffAllMissionFills();
-      SetShown(missionCooldownObj, true);
+      SetActiveIfPresent(missionCooldownObj, true);
     }
   }
   if (!slot.active) return;
   if (!slot.mission || slot.mission->starTarget() <= 0) return AssignThisLevelNewMission();
   UpdateMissionFills();
   ShowCompletion(currentMissionFill, slot.IsMissionComplete());
-  SetShown(missionCooldownObj, false);
+  SetActiveIfPresent(missionCooldownObj, false);
 }
 
 void LevelSlotMission::AssignThisLevelNewMission() {
@@ -183,7 +180,7 @@ void LobbyCuisineMission::Awake() {
 }
 
 void LobbyCuisineMission::ShowCooldowns(bool shown) const {
-  for (const RankFill& fill : missionFills) SetShown(fill.cooldownObj, shown);
+  for (const RankFill& fill : missionFills) SetActiveIfPresent(fill.cooldownObj, shown);
 }
 
 void LobbyCuisineMission::Update() {

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/snap_scroller.h"
 #include "engine/ui/text.h"
+#include "foundation/common/objects.h"
 #include "foundation/data/building_data.h"
 #include "foundation/data/cuisine_data.h"
 #include "foundation/data/level_design_data.h"
@@ -41,10 +42,6 @@ void ShowOverlay(UIControllerCheckInvolk* overlay, bool shown) {
   if (overlay) overlay->ControllerInvolk(shown);
 }
 
-void SetShown(Object* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 const std::string& FirstLevelID(const ThemeData& theme) {
   static const std::string none;
   return theme.levelDatas.empty() ? none : theme.levelDatas[0].uniqueID;
@@ -72,7 +69,7 @@ void LevelSelectPage::Close() {
 }
 
 void LevelSelectPage::SelectTheme() {
-  SetShown(_selectTheme, true);
+  SetActiveIfPresent(_selectTheme, true);
   Open();
 }
 
@@ -82,21 +79,21 @@ void LevelSelectPage::SelectThemeGuest() {
 }
 
 void LevelSelectPage::HostReady() {
-  SetShown(_selectTheme, false);
+  SetActiveIfPresent(_selectTheme, false);
   Close();
   ShowOverlay(_overlayControllerCheckInvolk, false);
 }
 
 void LevelSelectPage::HostSelectedLevel() {
   if (_confirmLevel) _confirmLevel->HostSelectedLevel();
-  SetShown(_selectTheme, false);
+  SetActiveIfPresent(_selectTheme, false);
   ShowOverlay(_overlayControllerCheckInvolk, true);
   if (_leaveKitchenPage) _leaveKitchenPage->ClosePage();
 }
 
 void LevelSelectPage::GuestSelectedLevel() {
   if (_confirmLevel) _confirmLevel->GuestSelectedLevel();
-  SetShown(_selectTheme, false);
+  SetActiveIfPresent(_selectTheme, false);
   Close();
   ShowOverlay(_overlayControllerCheckInvolk, true);
   if (_leaveKitchenPage) _leaveKitchenPage->ClosePage();
@@ -133,7 +130,7 @@ void LevelSelectPage::OnHostSelectedLevel(LevelData& level) {
 
 void LevelSelectPage::Cancel() {
   if (_confirmLevel) _confirmLevel->HostCancelSelectedLevel();
-  SetShown(_selectTheme, false);
+  SetActiveIfPresent(_selectTheme, false);
   Close();
   ShowOverlay(_overlayControllerCheckInvolk, false);
 }
@@ -192,7 +189,7 @@ void ThemeBuilding::Init(BuildingData* data, LevelSelectPage* page) {
 
 void ThemeBuilding::UpdateLockedUI() {
   if (!thisThemeData || thisThemeData->themedatas.empty()) return;  // not given its building yet
-  SetShown(locked, thisThemeData->themedatas[0]->locked);
+  SetActiveIfPresent(locked, thisThemeData->themedatas[0]->locked);
 }
 
 void ThemeBuilding::OnLockedClick() {

@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/common/objects.h"
 #include "foundation/data/cuisine_data.h"
 #include "foundation/data/level_design_data.h"
 #include "foundation/data/theme_data.h"
@@ -18,10 +19,6 @@
 
 namespace potluck {
 namespace {
-
-void SetShown(Object* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 int LobbyPlayerCount() {
   return PhotonNetworkManager::instance ? Count(PhotonNetworkManager::instance->LobbyPlayers()) : 0;
@@ -137,7 +134,8 @@ void LevelSlotHolder::UpdateLevelSlots() {
   for (Text* name : themeLevelNameText) {
     if (name) name->text = _currentTheme->objName();
   }
-  for (int i = 0; i < Count(themeLevelNameObject); ++i) SetShown(themeLevelNameObject[i], i == _difficultyIndex);
+  for (int i = 0; i < Count(themeLevelNameObject); ++i)
+    SetActiveIfPresent(themeLevelNameObject[i], i == _difficultyIndex);
 }
 
 void LevelSlotHolder::OnExitButtonClick() {
@@ -158,11 +156,11 @@ void DifficultyButton::InitButton(LevelSlotHolder* holder, int difficultyIndex) 
 }
 
 void DifficultyButton::SetActive(bool active) {
-  SetShown(_on, active);
-  SetShown(_off, !active);
+  SetActiveIfPresent(_on, active);
+  SetActiveIfPresent(_off, !active);
 }
 
-void DifficultyButton::SetNotificationActive(bool active) { SetShown(_notification, active); }
+void DifficultyButton::SetNotificationActive(bool active) { SetActiveIfPresent(_notification, active); }
 
 void DifficultyButton::OnClick() {
   if (_holder) _holder->SelectDifficulty(_difficultyIndex);
@@ -242,26 +240,28 @@ void LevelSlot::LevelUnlockInvalid(LevelData& level) {
 // ---- The two looks ----
 
 void LevelSlotLocked::UpdateInfo(LevelData* level) {
-  if (!level || !level->themeData || (!level->locked && !level->lockFirstLevel)) return SetShown(locked, false);
+  if (!level || !level->themeData || (!level->locked && !level->lockFirstLevel))
+    return SetActiveIfPresent(locked, false);
   if (levelImage) levelImage->sprite = level->levelIcon;
-  SetShown(locked, true);
+  SetActiveIfPresent(locked, true);
   // A condition left from before would read as one still to meet.
-  for (Object* row : {requirementStar.get(), requirementLevel.get(), requirementTool.get()}) SetShown(row, false);
+  for (Object* row : {requirementStar.get(), requirementLevel.get(), requirementTool.get()})
+    SetActiveIfPresent(row, false);
   const bool opensNow = level->CanUnlockLevel() || level->lockFirstLevel;
-  SetShown(lockedSymbol, !opensNow);
-  SetShown(unlockNow, opensNow);
+  SetActiveIfPresent(lockedSymbol, !opensNow);
+  SetActiveIfPresent(unlockNow, opensNow);
   if (opensNow) return;
 
   const UnlockCondition& condition = level->unlockCondition;
   if (const LevelData* required = RequiredLevel(*level); required && !required->completed) {
-    SetShown(requirementLevel, true);
+    SetActiveIfPresent(requirementLevel, true);
     if (requirementLevelText) requirementLevelText->SetParameter("level", required->locName());
     return;
   }
   if (condition.stars >= 0) {
     const ThemeData& theme = *level->themeData;
     const bool short_ = theme.starProgression < condition.stars;
-    SetShown(requirementStar, short_);
+    SetActiveIfPresent(requirementStar, short_);
     if (short_) {
       if (requirementStarProgressFill)
         requirementStarProgressFill->fillAmount =
@@ -276,7 +276,7 @@ void LevelSlotLocked::UpdateInfo(LevelData* level) {
   if (!condition.toolID.empty()) {
     const ToolData* tool = GM::levelDesignData()->GetToolDataFromID(condition.toolID);
     const bool short_ = tool && tool->currentLevel().level < condition.toolLevel;
-    SetShown(requirementTool, short_);
+    SetActiveIfPresent(requirementTool, short_);
     if (short_ && requirementToolText) {
       requirementToolText->SetParameter("tool", tool->objName());
       requirementToolText->SetParameter("level", std::to_string(condition.toolLevel));
@@ -286,12 +286,12 @@ void LevelSlotLocked::UpdateInfo(LevelData* level) {
 
 void LevelSlotUnlocked::UpdateInfo(LevelData* level) {
   if (!level || !level->themeData || level->locked || level->lockFirstLevel) {
-    SetShown(unlocked, false);
-    SetShown(notificationAlert, false);
+    SetActiveIfPresent(unlocked, false);
+    SetActiveIfPresent(notificationAlert, false);
     return;
   }
   _level = level;
-  SetShown(unlocked, true);
+  SetActiveIfPresent(unlocked, true);
   if (levelImage) levelImage->sprite = level->levelIcon;
   if (levelNameText) levelNameText->text = level->locName();
   if (themeNameText) themeNameText->text = level->themeData->objName();
@@ -301,8 +301,8 @@ void LevelSlotUnlocked::UpdateInfo(LevelData* level) {
 
   const LevelStars stars = LevelStars::Of(*level, LobbyPlayerCount());
   if (!stars.known) return;
-  SetShown(newLevelRibbonText, stars.isNew);
-  SetShown(notificationAlert, stars.isNew);
+  SetActiveIfPresent(newLevelRibbonText, stars.isNew);
+  SetActiveIfPresent(notificationAlert, stars.isNew);
   ShowFirstChildren(levelStarsParent, stars.stars);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/common/objects.h"
 #include "foundation/data/cuisine_data.h"
 #include "foundation/data/level_design_data.h"
 #include "foundation/data/theme_data.h"
@@ -22,10 +23,6 @@ namespace {
 
 enum Row { kLevelRow, kToolRow, kStarRow };
 
-void SetShown(Object* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 void OpenOwnPage(const Component& popup) {
   if (auto* page = popup.GetComponent<UI_PageBase>()) page->OpenPage();
 }
@@ -33,7 +30,7 @@ void OpenOwnPage(const Component& popup) {
 // Shows the row with its term and tick.
 void ShowRow(RequirmentSlot& slot, const char* term, bool met) {
   if (slot.requirmentText) slot.requirmentText->SetTerm(term);
-  SetShown(slot.tickIcon, met);
+  SetActiveIfPresent(slot.tickIcon, met);
   slot.object().SetActive(true);
 }
 
@@ -81,8 +78,8 @@ void PurchaseThemeScript::UpdatePurchaseTheme() {
     if (i == kToolRow) UpdateToolRequirementSlot(*slot);
     if (i == kStarRow) UpdateStarsRequirementSlot(*slot);
     const bool canUnlock = _firstLevelData->CanUnlockLevel();
-    SetShown(purchaseButtonCompleteObj, canUnlock);
-    SetShown(purchaseButtonIncompleteObj, !canUnlock);
+    SetActiveIfPresent(purchaseButtonCompleteObj, canUnlock);
+    SetActiveIfPresent(purchaseButtonIncompleteObj, !canUnlock);
   }
 }
 
@@ -172,7 +169,7 @@ void UnlockedMenu::Show(ThemeData& theme) {
   if (unlockTitle) unlockTitle->text = theme.objName();
   if (unlockImage) unlockImage->sprite = theme.purchaseThemeImage;
   SetAllActive(menuSlots, false);
-  for (int i = 0; i < Count(menuSlots) && i < Count(theme.levelDatas); ++i) SetShown(menuSlots[i], true);
+  for (int i = 0; i < Count(menuSlots) && i < Count(theme.levelDatas); ++i) SetActiveIfPresent(menuSlots[i], true);
   OpenOwnPage(*this);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/device.h"
 #include "engine/ui/image.h"
+#include "foundation/common/objects.h"
 #include "match/game_mode.h"
 #include "match/level_events.h"
 #include "multiplayer/manager/photon_network_manager.h"
@@ -16,21 +17,18 @@ struct Stage {
 };
 constexpr Stage kStages[] = {{0.2f, 0, 0.2f}, {1, 0.2f, 0.53f}, {1.3f, 0.53f, 0.7f}, {0.7f, 0.7f, 0.9f}};
 
-void Show(Object* object, bool shown = true) {
-  if (object) object->SetActive(shown);
-}
-
 }  // namespace
 
 void LoadingGameUI::Awake() {
-  MultiplayerJoinRoomBase::OnRoomHostSucceed.Add(
-      this, [this](GameMode mode, bool) { Show(mode == GameMode::Solo ? contentSolo : contentHost); });
-  MultiplayerJoinRoomBase::OnRoomSearchSucceed.Add(this, [this] { Show(contentGuest); });
+  MultiplayerJoinRoomBase::OnRoomHostSucceed.Add(this, [this](GameMode mode, bool) {
+    SetActiveIfPresent(mode == GameMode::Solo ? contentSolo : contentHost, true);
+  });
+  MultiplayerJoinRoomBase::OnRoomSearchSucceed.Add(this, [this] { SetActiveIfPresent(contentGuest, true); });
   PhotonNetworkManager::OnJoinRoomFailed.Add(this, [this] { onJoinRoomFail(); });
   LevelEvents::OnGamePrep.Add(this, &LoadingGameUI::OnGamePrep);
 }
 
-void LoadingGameUI::ReturnFromTutor() { Show(contentSolo); }
+void LoadingGameUI::ReturnFromTutor() { SetActiveIfPresent(contentSolo, true); }
 
 void LoadingGameUI::StartLoadingBar() {
   isLoading = true;
@@ -58,8 +56,8 @@ void LoadingGameUI::Fill(float amount) {
 
 void LoadingGameUI::Update() {
   if (!isLoading) return;
-  Show(poorConnection, rooms::Client::Get().roundTripMs() > pingThreshold);
-  Show(noConnection, !App::HasNetwork());
+  SetActiveIfPresent(poorConnection, rooms::Client::Get().roundTripMs() > pingThreshold);
+  SetActiveIfPresent(noConnection, !App::HasNetwork());
 }
 
 }  // namespace potluck

@@ -17,10 +17,6 @@
 namespace potluck {
 namespace {
 
-void SetText(Text* text, const std::string& value) {
-  if (text) text->text = value;
-}
-
 Sprite CosmeticPicture(const Purchasable& item) {
   const Sprite cosmetic = item.GetCosmeticImage();
   return !cosmetic ? item.GetImage() : cosmetic;
@@ -46,12 +42,12 @@ void ItemObtained::HardCurrency_OnHardCurrencyReceieved(int amount) { ShowCurren
 void ItemObtained::ShowCurrency(bool gems, int amount) {
   const DataBase& db = *DataBase::instance;
   if (image) image->sprite = gems ? db.gems->icon : db.coins->icon;
-  SetText(quantity, std::to_string(amount));
-  SetText(itemCategory, Localization::Term("Transaction/Category_Currency", "Currency"));
-  SetText(itemName, gems ? db.gems->locName() : db.coins->locName());
+  SetTextIfPresent(quantity, std::to_string(amount));
+  SetTextIfPresent(itemCategory, Localization::Term("Transaction/Category_Currency", "Currency"));
+  SetTextIfPresent(itemName, gems ? db.gems->locName() : db.coins->locName());
   const std::string description = gems ? Localization::Term("Transaction/Obtain_Gems_Desc", hardCurrencyDescription)
                                        : Localization::Term("Transaction/Obtain_Coins_Desc", softCurrencyDescription);
-  SetText(itemDescription, Replace(description, "{0}", std::to_string(amount)));
+  SetTextIfPresent(itemDescription, Replace(description, "{0}", std::to_string(amount)));
   page_->OpenPage();
 }
 
@@ -66,10 +62,10 @@ void ItemObtained::ShowItem(Purchasable& item, int amount, bool cosmeticPictureF
   const bool cosmetic =
       item.itemType == ItemType::Cosmetic && (cosmeticPictureForExpressions || item.category != "Expression Cosmetic");
   if (image) image->sprite = cosmetic ? CosmeticPicture(item) : item.GetImage();
-  SetText(quantity, std::to_string(amount));
-  SetText(itemCategory, item.locCategory());
-  SetText(itemDescription, item.locDesc());
-  SetText(itemName, item.locName());
+  SetTextIfPresent(quantity, std::to_string(amount));
+  SetTextIfPresent(itemCategory, item.locCategory());
+  SetTextIfPresent(itemDescription, item.locDesc());
+  SetTextIfPresent(itemName, item.locName());
   page_->OpenPage();
 }
 
@@ -147,7 +143,7 @@ void MarketSlotUnlocked::Awake() { MarketSlot::OnMarketSlotUnlocked.Add(this, &M
 void MarketSlotUnlocked::Open(Purchasable* item) {
   if (item) {
     if (marketSlotImage) marketSlotImage->sprite = CosmeticPicture(*item);
-    SetText(marketSlotQuantity, item->amountSelling >= 2 ? "x" + std::to_string(item->amountSelling) : "");
+    SetTextIfPresent(marketSlotQuantity, item->amountSelling >= 2 ? "x" + std::to_string(item->amountSelling) : "");
   }
   GetComponent<UI_PageBase>()->OpenPage();
 }

@@ -7,6 +7,7 @@
 #include "economy/store/purchase_check.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/common/objects.h"
 #include "foundation/data/tool_data.h"
 #include "foundation/data/tool_skin_data.h"
 #include "foundation/pages/ui_page_base.h"
@@ -14,13 +15,6 @@
 #include "services/save/local_save_load.h"
 
 namespace potluck {
-namespace {
-
-void Show(Object* object, bool on) {
-  if (object) object->SetActive(on);
-}
-
-}  // namespace
 
 bool OwnsToolSkin(const ToolData& tool, int skin) {
   if (skin == 0) return true;
@@ -42,19 +36,19 @@ void ToolSkinSlot::Init(ToolData* dat) {
   const bool hasBonus = !skinData->bonusTextLocKey.empty();
   if (effectText && hasBonus) effectText->SetTerm(skinData->bonusTextLocKey);
   if (effectText) effectText->SetParameter("bonus", std::to_string(int(std::floor(skinData->bonus))));
-  Show(effectRoot, hasBonus);
+  SetActiveIfPresent(effectRoot, hasBonus);
 
   skinItem = id == 0 ? nullptr : &skinData->GetToolSkin();
   _state = OwnsToolSkin(*dat, id) ? ToolSkinState::Available : ToolSkinState::Unlockable;
-  Show(unlockIt, _state == ToolSkinState::Unlockable);
+  SetActiveIfPresent(unlockIt, _state == ToolSkinState::Unlockable);
   RefreshOverlays();
 }
 
 void ToolSkinSlot::RefreshOverlays() {
-  for (int i = 1; i < Count(overlays); ++i) Show(overlays[i], false);
+  for (int i = 1; i < Count(overlays); ++i) SetActiveIfPresent(overlays[i], false);
   const bool available = _state == ToolSkinState::Available;
-  Show(highlight, !available);
-  if (!available && InRange(overlays, int(_state))) Show(overlays[int(_state)], true);
+  SetActiveIfPresent(highlight, !available);
+  if (!available && InRange(overlays, int(_state))) SetActiveIfPresent(overlays[int(_state)], true);
 }
 
 UpgradePanel* ToolSkinSlot::upgradePanel() {
@@ -108,9 +102,9 @@ void ToolCustomization::Select(int i) {
 }
 
 void ToolCustomization::ShowSelection() {
-  for (int i = 0; i < Count(selectedMarks); ++i) Show(selectedMarks[i], i == current);
+  for (int i = 0; i < Count(selectedMarks); ++i) SetActiveIfPresent(selectedMarks[i], i == current);
   const ToolSkinSlot* selected = InRange(slots, current) ? slots[current].get() : nullptr;
-  Show(buyButton, selected && selected->state() == ToolSkinSlot::ToolSkinState::Unlockable);
+  SetActiveIfPresent(buyButton, selected && selected->state() == ToolSkinSlot::ToolSkinState::Unlockable);
 }
 
 void ToolCustomization::Confirm() {

@@ -5,6 +5,7 @@
 #include "economy/locks/feature_locker.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/common/objects.h"
 #include "foundation/data/data_base.h"
 #include "foundation/data/level_design_data.h"
 #include "foundation/data/tool_data.h"
@@ -17,10 +18,6 @@ namespace potluck {
 namespace {
 
 constexpr int kStarLayers = 3;
-
-void Show(Object* object, bool on) {
-  if (object) object->SetActive(on);
-}
 
 }  // namespace
 
@@ -54,23 +51,23 @@ void ToolUpgrade::GetStars() { CollectStarsByLayer(starsHolder, allStars); }
 
 void ToolUpgrade::DisplayStars() {
   if (!toolData) return;
-  for (int i = 0; i < toolData->upgradeLevel && i < Count(allStars); ++i) Show(allStars[i], true);
+  for (int i = 0; i < toolData->upgradeLevel && i < Count(allStars); ++i) SetActiveIfPresent(allStars[i], true);
   if (toolData->isMaxTool()) ShowMax();
   UpdateCanUpgrade();
 }
 
 void ToolUpgrade::ShowMax() {
-  Show(maxButton, true);
-  Show(upgradeButton, false);
-  Show(upgradeButtonNotEnough, false);
+  SetActiveIfPresent(maxButton, true);
+  SetActiveIfPresent(upgradeButton, false);
+  SetActiveIfPresent(upgradeButtonNotEnough, false);
 }
 
 void ToolUpgrade::UpdateCanUpgrade() {
   if (!toolData || toolData->isMaxTool()) return;
   const bool can = CanUpgradeTool();
-  Show(upgradeButton, can);
-  Show(upgradeButtonNotEnough, !can);
-  Show(maxButton, false);
+  SetActiveIfPresent(upgradeButton, can);
+  SetActiveIfPresent(upgradeButtonNotEnough, !can);
+  SetActiveIfPresent(maxButton, false);
 }
 
 bool ToolUpgrade::CanUpgradeTool() const { return toolData && upgrade_rule::CanUpgradeTool(*toolData); }

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/snap_scroller.h"
 #include "engine/ui/text.h"
+#include "foundation/common/objects.h"
 #include "foundation/data/data_base.h"
 #include "foundation/data/level_design_data.h"
 #include "foundation/data/tool_data.h"
@@ -42,14 +43,6 @@ std::string SpeedNameOf(std::string_view toolId) {
     if (name.toolId == toolId) return Localization::Term(name.term, name.fallback);
   }
   return "";
-}
-
-void Show(Object* object, bool on) {
-  if (object) object->SetActive(on);
-}
-
-void SetText(Text* text, const std::string& value) {
-  if (text) text->text = value;
 }
 
 }  // namespace
@@ -110,7 +103,7 @@ void UpgradePanel::UpdatePanelUI() {
   for (ToolSkinSlot* slot : slots) slot->Init(toolData);
   DisplayStars(current.level);
   UpdateDescription();
-  for (const UpgradeCostUI& row : costRequirments) Show(row.baseObj, false);
+  for (const UpgradeCostUI& row : costRequirments) SetActiveIfPresent(row.baseObj, false);
 
   bool allClear = false;
   const auto* conditions = upgrade_rule::NextConditions(*toolData);
@@ -126,28 +119,28 @@ void UpgradePanel::UpdatePanelUI() {
   } else {
     bonusText->text = ToUpper(Localization::Term("Common/Max", "MAX"));
   }
-  Show(upgradeRequirmentsTitle ? &upgradeRequirmentsTitle->object() : nullptr, conditions != nullptr);
-  Show(canUpgrade, allClear);
-  Show(cannotUpgrade, !allClear);
+  SetActiveIfPresent(upgradeRequirmentsTitle ? &upgradeRequirmentsTitle->object() : nullptr, conditions != nullptr);
+  SetActiveIfPresent(canUpgrade, allClear);
+  SetActiveIfPresent(cannotUpgrade, !allClear);
 }
 
 void UpgradePanel::UpdateDescription() {
   if (!toolData) return;  // a page change before any tool was opened
-  SetText(effectDescription,
-          Format("{} +{}%", SpeedNameOf(toolData->uniqueID), toolData->currentLevel().increasePercentage));
+  SetTextIfPresent(effectDescription,
+                   Format("{} +{}%", SpeedNameOf(toolData->uniqueID), toolData->currentLevel().increasePercentage));
   const ToolSkinData* skin = InRange(toolData->skins, selectedSkin) ? toolData->skins[selectedSkin] : nullptr;
-  SetText(description, skin ? skin->locDesc() : "");
+  SetTextIfPresent(description, skin ? skin->locDesc() : "");
 }
 
 void UpgradePanel::DisplayStars(int level) {
   for (int i = 0; i < Count(allStars); ++i) {
     Object* lit = allStars[i] && !allStars[i]->children().empty() ? allStars[i]->children().front() : nullptr;
-    Show(lit, i < level);
+    SetActiveIfPresent(lit, i < level);
   }
 }
 
 void UpgradePanel::UpdateRequirmentBar(UpgradeCostUI& ui, const ItemUnlockRequirement& requirment) {
-  Show(ui.baseObj, true);
+  SetActiveIfPresent(ui.baseObj, true);
   ui.conditionClear = false;
   requirementInfo = &requirment;
   const DataBase& db = *DataBase::instance;
@@ -165,12 +158,12 @@ void UpgradePanel::UpdateRequirmentBar(UpgradeCostUI& ui, const ItemUnlockRequir
   if (ui.currencyIcon && icon) ui.currencyIcon->sprite = icon;
   ui.currentAmount = upgrade_rule::Held(requirment);
   ui.requiredAmount = float(requirment.cost);
-  SetText(ui.fillText, Format("{} / {}", ui.currentAmount, ui.requiredAmount));
-  Show(ui.progressComplete, false);
+  SetTextIfPresent(ui.fillText, Format("{} / {}", ui.currentAmount, ui.requiredAmount));
+  SetActiveIfPresent(ui.progressComplete, false);
   // A component row that names no component can never be met.
   if (upgrade_rule::IsMet(requirment) && ui.currentAmount >= ui.requiredAmount) {
     if (ui.progressFill) ui.progressFill->fillAmount = 1;
-    Show(ui.progressComplete, true);
+    SetActiveIfPresent(ui.progressComplete, true);
     ui.conditionClear = true;
   } else if (ui.progressFill) {
     ui.progressFill->fillAmount = ui.requiredAmount > 0 ? ui.currentAmount / ui.requiredAmount : 0;
@@ -268,9 +261,9 @@ void ToolUpgraded::InitiatePage(ToolData& tool) {
   currentToolLevel = tool.upgradeLevel;
   if (upgradedTool) upgradedTool->sprite = tool.GetIcon();
   if (secondUpgradedTool) secondUpgradedTool->sprite = tool.GetSecondaryIcon();
-  SetText(upgradedToolText, tool.objName() + " Lvl. " + std::to_string(currentToolLevel));
+  SetTextIfPresent(upgradedToolText, tool.objName() + " Lvl. " + std::to_string(currentToolLevel));
   SetAllActive(allStars, false);
-  for (int i = 0; i < currentToolLevel && i < Count(allStars); ++i) Show(allStars[i], true);
+  for (int i = 0; i < currentToolLevel && i < Count(allStars); ++i) SetActiveIfPresent(allStars[i], true);
   GetComponent<UI_PageBase>()->OpenPage();
 }
 
