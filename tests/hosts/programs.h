@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include "hosts/sdl/bitmap.h"
 #include "server/real_server.h"
@@ -73,6 +74,16 @@ inline bool SavePicture(Bitmap picture, const std::string& path) {
   const bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
   SDL_FreeSurface(surface);
   return saved;
+}
+
+// A player who has played before, made by the simulator, whose home page the game opens on.
+inline std::filesystem::path RegularPlayer(const std::filesystem::path& folder) {
+  DiskStorage(folder).Write(
+      "start.sim",
+      Format("phone ann\ninclude {}\nquit\n", (ProjectFolder() / "tests/journeys/steps/regular_at_home.sim").string()));
+  EXPECT_EQ(RunToEnd({Program("potluck-sim"), "--data", folder, folder / "start.sim"}).status, 0);
+  std::filesystem::create_directory_symlink(folder / "server", folder / "ann/server");
+  return folder / "ann";
 }
 
 }  // namespace potluck

@@ -52,16 +52,6 @@ TEST(Programs, TheGameWithoutADisplaySaysWhatItDoes) {
   EXPECT_EQ(serving.Stop(SIGTERM), 0);
 }
 
-// A player who has played before, made by the simulator, whose home page the game opens on.
-std::filesystem::path RegularPlayer(const std::filesystem::path& folder) {
-  DiskStorage(folder).Write(
-      "start.sim",
-      Format("phone ann\ninclude {}\nquit\n", (ProjectFolder() / "tests/journeys/steps/regular_at_home.sim").string()));
-  EXPECT_EQ(RunToEnd({Program("potluck-sim"), "--data", folder, folder / "start.sim"}).status, 0);
-  std::filesystem::create_directory_symlink(folder / "server", folder / "ann/server");
-  return folder / "ann";
-}
-
 // The window of a 720 x 1280 display is 648 x 1152 at (36, 64), the design's 1080 x 1920 at 0.6.
 struct Place {
   int x, y;

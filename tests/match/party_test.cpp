@@ -58,6 +58,23 @@ class PartyTest : public MatchTest {
                             seat)));
   }
 
+  // Alone in an online kitchen with the two chefs who come, in the warm-up with the tips closed.
+  void HostOnlineWithChefs(int matchSeconds = 0) {
+    ASSERT_TRUE(Play("phone p0"));
+    ASSERT_TRUE(PlayFile("steps/seasoned_player.sim"));
+    phones_ = 1;
+    if (matchSeconds > 0) SetMatchLength(matchSeconds);
+    ASSERT_TRUE(Play(R"(tap Home/Panel/Safe/Modes/Online
+                        until Online/Panel 10
+                        tap "Open my kitchen"
+                        until LevelSelect/Panel 30
+                        tap Level-Sushi/Column/Area/Levels/Level1
+                        until ChosenLevel/Panel/Safe/Confirm/Enough/Ready 60
+                        tap ChosenLevel/Panel/Safe/Confirm/Enough/Ready
+                        until WarmUp 60)"));
+    CloseTips();
+  }
+
   void StartThreeEmptyTables() {
     StartParty(3);
     StartClock();
@@ -406,6 +423,23 @@ TEST_F(PartyTest, TheOnlineMasterDropsOutWhileTheMatchLoadsAndTheChefsStillStart
   EXPECT_TRUE(Play("expect-no-errors"));
 }
 
+// Its leave button is a way out of a match that does not load: the game starts afresh, and not back in that match.
+TEST_F(PartyTest, APlayerWhoLeavesWhileTheMatchLoadsStaysOut) {
+  GatherParty(3);
+  LoadMatch();
+  ASSERT_TRUE(Play(R"(phone p1
+                      until MatchLoading/Panel 10
+                      tap MatchLoading/Panel/Safe/Card/Leave
+                      wait 30
+                      expect Home/Party
+                      expect-no OwnPause/Resume
+                      phone p0
+                      until OtherPause/Leave 10)"));
+  On(1);
+  EXPECT_FALSE(NM::isInRoom());
+  EXPECT_TRUE(Play("expect-no-errors"));
+}
+
 class PartyPhaseTest : public PartyTest, public testing::WithParamInterface<GM::GameState> {};
 
 TEST_P(PartyPhaseTest, AnAbortEndsTheMatchForAll) {
@@ -472,18 +506,7 @@ INSTANTIATE_TEST_SUITE_P(Party, PartyPhaseTest,
 class IdleTest : public PartyTest, public testing::WithParamInterface<GM::GameState> {};
 
 TEST_P(IdleTest, AnIdleHostIsWarnedThenTakenOutAndToldWhy) {
-  ASSERT_TRUE(Play("phone p0"));
-  ASSERT_TRUE(PlayFile("steps/seasoned_player.sim"));
-  ASSERT_TRUE(Play(R"(tap Home/Panel/Safe/Modes/Online
-                      until Online/Panel 10
-                      tap "Open my kitchen"
-                      until LevelSelect/Panel 30
-                      tap Level-Sushi/Column/Area/Levels/Level1
-                      until ChosenLevel/Panel/Safe/Confirm/Enough/Ready 60
-                      tap ChosenLevel/Panel/Safe/Confirm/Enough/Ready
-                      until WarmUp 60)"));
-  phones_ = 1;
-  CloseTips();
+  HostOnlineWithChefs();
   if (GetParam() == State::LevelPlaying) StartClock();
   const int maxIdle = static_cast<GameControllerNetwork&>(controller()).maxAfkTime;
   simulation.Wait(static_cast<float>(maxIdle) / 2);
@@ -497,6 +520,17 @@ TEST_P(IdleTest, AnIdleHostIsWarnedThenTakenOutAndToldWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Online, IdleTest, testing::Values(GM::GameState::LevelPreparing, GM::GameState::LevelPlaying));
+
+// Once time is out, nobody is counted idle: the score board waits for the player.
+TEST_F(PartyTest, AnIdleHostAtTheScoreBoardStaysInTheKitchen) {
+  HostOnlineWithChefs(20);
+  StartClock();
+  ASSERT_TRUE(AllReach(State::LevelEnding, 40));
+  const int maxIdle = static_cast<GameControllerNetwork&>(controller()).maxAfkTime;
+  ASSERT_TRUE(Play(Format("wait {} \n expect Podium/Buttons/Continue \n expect-no Taken_Out/Panel", maxIdle + 15)));
+  EXPECT_TRUE(NM::isInRoom());
+  EXPECT_TRUE(Play("expect-no-errors"));
+}
 
 }  // namespace
 }  // namespace potluck

@@ -8,7 +8,7 @@
 namespace potluck {
 namespace {
 
-constexpr int64_t kPixelBudget = 24'000'000;
+constexpr int64_t kPixelBudget = 12'000'000;  // 48 MB: a page and a match's kitchen, with room to spare
 constexpr int64_t kFramesKept = 1200;
 constexpr int64_t kFramesBetweenSweeps = 60;
 constexpr float kStepsPerPixel = 4;  // for line widths

@@ -1,6 +1,7 @@
 #include "hosts/desktop/window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <thread>
@@ -18,6 +19,7 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr int kFastestFrameRate = 120;  // where the screen itself sets no pace
+constexpr int kLargestHeapBlock = 128 << 10;
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_ESCAPE, Key::Back}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
@@ -42,6 +44,9 @@ bool HasDisplay() {
 }  // namespace
 
 Window::Window() {
+  // Every picture passes through buffers of a megabyte or more on its way to the renderer. Handed back to the system
+  // as soon as they are freed, they leave no holes in the heap, which would otherwise keep growing with each page.
+  mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_Rect desktop{0, 0, 1920, 1080};
   if (!NamesDisplay() || SDL_Init(SDL_INIT_VIDEO) != 0 || !HasDisplay()) {
@@ -76,21 +81,23 @@ void Window::Run(Device& device, const std::function<void(double)>& eachFrame) {
   const Device::Scope scope(device);
   Speaker speaker;
   for (auto lastFrame = SteadyClock::now(); !device.quitRequested;) {
-    FitScreen();
-    for (SDL_Event event; SDL_PollEvent(&event) != 0;) Deliver(event, device);
-
     const auto now = SteadyClock::now();
-    const double seconds = std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count();
-    if (eachFrame) eachFrame(seconds);
-    const bool shown = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) == 0;
-    device.Step(seconds, shown ? Device::Drawing::Draw : Device::Drawing::Skip);
+    ShowFrame(device, std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count(), eachFrame);
     speaker.Feed(device);
-    if (shown) SDL_RenderPresent(renderer_);
 
     const int rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : kFastestFrameRate;
     std::this_thread::sleep_until(now + std::chrono::microseconds(1'000'000 / rate));
   }
   device.Quit();
+}
+
+void Window::ShowFrame(Device& device, double seconds, const std::function<void(double)>& beforeStep) {
+  FitScreen();
+  for (SDL_Event event; SDL_PollEvent(&event) != 0;) Deliver(event, device);
+  if (beforeStep) beforeStep(seconds);
+  const bool shown = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) == 0;
+  device.Step(seconds, shown ? Device::Drawing::Draw : Device::Drawing::Skip);
+  if (shown) SDL_RenderPresent(renderer_);
 }
 
 void Window::FitScreen() {

@@ -29,6 +29,9 @@ class Window {
 
   // Shows the device until the player or the game quits. `eachFrame` comes before each step, with its seconds.
   void Run(Device& device, const std::function<void(double)>& eachFrame = {});
+  // One frame of it: the window's events, `beforeStep`, a step of the device by that many seconds, and the picture
+  // unless the window is minimised. The device must be the current one.
+  void ShowFrame(Device& device, double seconds, const std::function<void(double)>& beforeStep = {});
 
   Vec2 ToDesktop(Vec2 canvas) const;  // from the canvas to where on the desktop a pointer would be there
 

@@ -1,8 +1,19 @@
 #include "hosts/sim/phone.h"
 
+#include <ctime>
+
 #include "engine/core/screen.h"
 
 namespace potluck::sim {
+namespace {
+
+double ThreadProcessorSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+}  // namespace
 
 Phone::Phone(std::string name, std::unique_ptr<Storage> disk) : name(std::move(name)), disk_(std::move(disk)) {
   system.deviceId = "simulated-" + this->name;
@@ -33,7 +44,9 @@ void Phone::Step(double seconds) {
   const bool dismissed = playerSecondsLeft_ <= 0 && !finger.pressed();  // never in the middle of a gesture
   if (player_ && !finger.busy() && (dismissed || !player_->Act(finger))) player_.reset();
   finger.Act();
+  const double start = ThreadProcessorSeconds();
   device_->Step(seconds);
+  frameProcessorSeconds_ += ThreadProcessorSeconds() - start;
 }
 
 std::vector<LogEntry> Phone::TakeLog() {

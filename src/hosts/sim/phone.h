@@ -33,6 +33,8 @@ class Phone final : public MemoryHost {
   bool hasPlayer() const { return player_ != nullptr; }
 
   void Step(double seconds);
+  // The processor time of the device's frames so far, without its player's eyes and finger.
+  double frameProcessorSeconds() const { return frameProcessorSeconds_; }
 
   // The log from where it was last taken.
   std::vector<LogEntry> TakeLog();
@@ -42,6 +44,7 @@ class Phone final : public MemoryHost {
   std::unique_ptr<Device> device_;
   std::unique_ptr<Player> player_;
   double playerSecondsLeft_ = 0;
+  double frameProcessorSeconds_ = 0;
   size_t logTaken_ = 0;
 };
 

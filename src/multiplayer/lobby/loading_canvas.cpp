@@ -141,7 +141,10 @@ void LoadingCanvas::Abort(MatchMakingType type) {
   Close(gameLobbyLoadingScreen, 0);
 }
 
-void LoadingCanvas::StartAbortTimeout() { StartRoutine(AbortTimeout()); }
+void LoadingCanvas::StartAbortTimeout() {
+  if (Manager::isInRoom()) *Manager::roomLeftOnPurpose = Manager::instance->RoomName();
+  StartRoutine(AbortTimeout());
+}
 
 Routine LoadingCanvas::AbortTimeout() {
   co_await Seconds(kAbortTimeout);

@@ -34,6 +34,8 @@ class PhotonNetworkManager : public rooms::Listener {
 
   static inline Instance<PhotonNetworkManager> instance;
   static inline PerDevice<GameMode> currentMode;  // stays until the next page sets it
+  // The room whose match this player walked out of while it loaded: the game starts afresh, and not back in there.
+  static inline PerDevice<std::string> roomLeftOnPurpose;
 
   static inline StaticEvent<GameMode> OnModeChanged;
   static inline StaticEvent<const std::string&> OnRoomNameChanged;

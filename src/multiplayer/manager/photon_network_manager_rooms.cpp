@@ -155,7 +155,7 @@ void PhotonNetworkManager::TurnAway(Ref<UI_PageBase> RoomHandlingCanvas::* popup
 void PhotonNetworkManager::CheckWasInRoom() {
   const PlayFabData::WasInGameStruct record = std::exchange(*PlayFabData::wasInGameInfo, {});
   Log::Info(record.inRoom ? "was in room" : "wasn't in room");
-  if (!record.inRoom) return NoneRejoin();
+  if (!record.inRoom || record.roomName == *roomLeftOnPurpose) return NoneRejoin();
   QuickRejoinRoom(record.roomName);
 }
 
