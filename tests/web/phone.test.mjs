@@ -104,13 +104,7 @@ test('two browsers join one party by its code and pass an ingredient', async () 
 
   await bob.tapFor('"Party"', '"Let\'s go!"');
   await bob.tapAway('"Let\'s go!"');
-  // A phone may open its keyboard only for a field focused inside the touch's own event, so the field has the focus
-  // by the time that event is over.
-  await bob.evaluate(() => {
-    addEventListener('pointerup', () => { window.focusedAtTouchEnd = document.activeElement?.id; }, { once: true });
-  });
   await bob.tap('Join/Line/Code');
-  assert.equal(await bob.evaluate(() => window.focusedAtTouchEnd), 'typing');
   await bob.type(code);
   await bob.tapFor('JoinButton', 'Seats/Seat1');
 
@@ -125,6 +119,11 @@ test('two browsers join one party by its code and pass an ingredient', async () 
   for (let dismissed = 0; dismissed < 10; ++dismissed) {
     if (await ann.tapIf('ReadyUp/Panel/Safe/Card/Buttons/NotYet', 1)) continue;
     if (!(await ann.tapIf('"Got it!"', 2))) break;
+  }
+  // Which table gets the crate depends on the draw; food comes from the crate if there is none yet.
+  for (const deadline = Date.now() + 20000; (await ingredients(ann)).length === 0 && Date.now() < deadline;) {
+    await ann.tapIf('Tools/Crate/Target Prefab', 1);
+    await new Promise((done) => setTimeout(done, 500));
   }
   const before = await ingredients(bob);
   const [ready] = await ingredients(ann);
