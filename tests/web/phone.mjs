@@ -210,9 +210,17 @@ export class Phone {
     await sleep(100);
   }
 
-  // Types on the on-screen keyboard of the field that has it, as the phone's keyboard would.
-  async type(text) {
-    await this.page.waitForFunction(() => document.activeElement === document.getElementById('typing'));
+  // Taps the field, again if the keyboard does not come, and types on it as the phone's keyboard would.
+  async typeInto(field, text) {
+    const typing = () => document.activeElement === document.getElementById('typing');
+    for (let tries = 1; ; ++tries) {
+      await this.tap(field);
+      if (await this.page.waitForFunction(typing, null, { timeout: 5000 }).then(() => true, () => false)) break;
+      if (tries === 4) {
+        const focused = await this.evaluate(() => document.activeElement && document.activeElement.id);
+        throw new Error(`${this.name}: ${field} never opened the keyboard (focus on '${focused}')\n${await this.screen()}`);
+      }
+    }
     await this.page.keyboard.insertText(text);
     await sleep(100);
   }

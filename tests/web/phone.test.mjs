@@ -104,8 +104,7 @@ test('two browsers join one party by its code and pass an ingredient', async () 
 
   await bob.tapFor('"Party"', '"Let\'s go!"');
   await bob.tapAway('"Let\'s go!"');
-  await bob.tap('Join/Line/Code');
-  await bob.type(code);
+  await bob.typeInto('Join/Line/Code', code);
   await bob.tapFor('JoinButton', 'Seats/Seat1');
 
   await ann.until('Seats/Seat1', 30);
