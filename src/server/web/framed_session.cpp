@@ -59,8 +59,8 @@ class FramedSession final : public Connection, public std::enable_shared_from_th
   }
 
  private:
-  static constexpr std::size_t kReadBytes = 4096;
-  static constexpr std::size_t kKeptBytes = 8192;  // a buffer larger than that is given back once empty
+  static constexpr std::size_t kReadBytes = 2048;
+  static constexpr std::size_t kKeptBytes = 4096;  // a buffer larger than that is given back once empty
   static constexpr std::size_t kMostJoinedBytes = 64 << 10;
   static constexpr auto kGoodbyeWait = 5s;
 
