@@ -24,9 +24,8 @@ void Unmask(char* bytes, std::size_t size, const unsigned char* key) {
 }
 
 // A WebSocket whose frames it reads and writes itself once the handshake is done: a busy relay's time goes into its
-// socket calls, so it makes no more of them than it must. A read that fills less than its buffer has drained the
-// socket, so the next one waits for readiness; and a write goes straight to the socket, joined with whatever else was
-// queued while the handlers already due ran.
+// socket calls, so it makes no more of them than it must. Every whole message that one read brings is handed on, and a
+// write goes straight to the socket, joined with whatever else was queued while the handlers already due ran.
 class FramedSession final : public Connection, public std::enable_shared_from_this<FramedSession> {
  public:
   FramedSession(tcp::socket socket, Endpoint& endpoint, SocketLimits limits)
