@@ -25,6 +25,20 @@ TEST_F(OnlineKitchenTest, AChefThatMayAskForNoMorePassesOnWhatItCannotMake) {
   EXPECT_TRUE(Eventually([] { return Table(0).find('#') != std::string::npos; }, 25)) << Kitchen();
 }
 
+// A chef without orders passes what lies on its board to the table whose order waits for it, though that table may ask
+// for nothing more, and so frees its board.
+TEST_F(OnlineKitchenTest, AChefPassesOnFoodThatOnlyAnotherTablesOrderWants) {
+  StartOnline("FS0200");
+  StartClock();
+  EmptyKitchen();
+  for (const int food : {0, 60, 2}) Chat::instance->ItemRequest(2, ObjectType::Ingredient, food);
+  Lay(1, "Board+Lemon, -, Board+Sliced Salmon");
+  Lay(2, "#Salmon Nigiri, -, -, Grill");
+  ASSERT_TRUE(Eventually([] { return Count(Chat::instance->RequestsOf(2)) == Chat::MAX_REQUEST_COUNT; }, 2));
+  EXPECT_TRUE(Eventually([] { return Table(1).ends_with(", -, Board"); }, 20)) << Kitchen();
+  EXPECT_NE(Table(2).find("Salmon"), std::string::npos) << Kitchen();
+}
+
 // Where the cook sends what it cannot make itself, laid out in the warm-up, while the chefs leave their tables alone.
 struct Sending {
   std::string_view name;

@@ -6,6 +6,7 @@
 #include "kitchen/objects/tool.h"
 #include "kitchen/orders/done_recipe.h"
 #include "kitchen/orders/tool_recipe.h"
+#include "kitchen/table/player_table.h"
 #include "kitchen/table/slot_ui.h"
 #include "match/board/level_controller.h"
 
@@ -99,7 +100,8 @@ bool ChefMind::Decide() {
          Logic_TryFreeUpSpace(Waste::ThrowAway) ||                           //
          anyRecipe(&ChefMind::Logic_TryProcessFoodForRecipe, Steps::Two) ||  //
          Logic_TryProcessRawIngredient() ||                                  //
-         Logic_TrySendRecipeToAi();
+         Logic_TrySendRecipeToAi() ||                                        //
+         Logic_TryPassUnwantedFood(RecipeList);
 }
 
 // ---- Orders ----
@@ -133,6 +135,31 @@ bool ChefMind::Logic_TrySendRecipeToAi() {
   if (own().GetEmptySlotCount() > 0 || !targetRecipe || targetRecipe.get() == performingToolRecipe.get()) return false;
   for (int seat = 0; seat < LevelController::kSeats; ++seat) {
     if (seat != seat_ && IsChef(seat) && !IsOtherTableFull(seat)) return HandOver(*targetRecipe, seat);
+  }
+  return false;
+}
+
+// Food that no order of this table waits for and no tool here can work would stay for good, and the tool that it lies
+// on with it, while another table's order waits for it: a seat that holds its three requests can ask for nothing
+// more. With nothing else to do, the chef passes it on.
+bool ChefMind::Logic_TryPassUnwantedFood(const std::vector<Recipe*>& recipes) {
+  const auto wants = [](const std::vector<Recipe*>& orders, int id) {
+    return std::ranges::any_of(
+        orders, [id](const Recipe* order) { return order && Contains(ChefTable::MissingIngredients(*order), id); });
+  };
+  if (!HasWaited(counterIngredientSend, ingredientSendInterval)) return false;
+  for (const SlotUI* slot : table_->slots) {
+    Ingredient* food = slot->currentIngredient;
+    if (!food || !food->ingredientData || own().GetProccessableTool(*food)) continue;
+    const int id = food->ingredientData->id;
+    if (wants(recipes, id)) continue;
+    for (int seat = 0; seat < LevelController::kSeats; ++seat) {
+      if (seat == seat_ || IsOtherTableFull(seat)) continue;
+      if (!wants(ChefTable(*LevelController::instance->GetTable(seat)).GetRecipeList(), id)) continue;
+      if (performingTool && slot == performingTool->slot) performingTool = nullptr;
+      DragToAvatar(*food, seat);
+      return true;
+    }
   }
   return false;
 }

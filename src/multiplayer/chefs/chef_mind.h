@@ -48,6 +48,7 @@ class ChefMind {
   bool Logic_TrySendRecipeToPlayers(Recipe& recipe);
   bool Logic_TryProcessRawIngredient();
   bool Logic_TrySendRecipeToAi();
+  bool Logic_TryPassUnwantedFood(const std::vector<Recipe*>& recipes);
 
   // chef_mind_moves.cpp: the hands, and a look at the others.
   void PerformToolFunction();
