@@ -120,7 +120,9 @@ test('two browsers join one party by its code and pass an ingredient', async () 
     if (!(await ann.tapIf('"Got it!"', 2))) break;
   }
   // Which table gets the crate depends on the draw; food comes from the crate if there is none yet.
+  // The reminder may come back meanwhile on a slow machine.
   for (const deadline = Date.now() + 20000; (await ingredients(ann)).length === 0 && Date.now() < deadline;) {
+    await ann.tapIf('ReadyUp/Panel/Safe/Card/Buttons/NotYet', 0);
     await ann.tapIf('Tools/Crate/Target Prefab', 1);
     await new Promise((done) => setTimeout(done, 500));
   }
