@@ -387,7 +387,9 @@ INSTANTIATE_TEST_SUITE_P(Party, LoadingDropTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "AfterTheSetUpBegan" : "BeforeTheSetUp"; });
 
 // In an online kitchen it is the master who says that the chefs have loaded the match. When it goes before saying so,
-// the next master does, and the match starts.
+// the next master does, and the match starts and serves. Here both chefs sit down in the same frame at nearly the same
+// pace: were they to decide in step, one would always lose the race for the guest's last free slot, and nothing
+// would ever be served.
 TEST_F(PartyTest, TheOnlineMasterDropsOutWhileTheMatchLoadsAndTheChefsStillStart) {
   for (const char* name : {"p0", "p1"}) {
     ASSERT_TRUE(Play(Format("phone {}", name)));
@@ -420,6 +422,7 @@ TEST_F(PartyTest, TheOnlineMasterDropsOutWhileTheMatchLoadsAndTheChefsStillStart
   StartClock();
   ASSERT_TRUE(Play("cook"));
   ASSERT_TRUE(AllReach(State::LevelEnding, 200));
+  EXPECT_GT(board().currentScore, 0);
   EXPECT_TRUE(Play("expect-no-errors"));
 }
 

@@ -137,8 +137,8 @@ export class Phone {
   // Taps the target if it comes within a few seconds.
   async tapIf(target, seconds = 3) {
     if (!(await this.seesWithin(target, seconds))) return false;
-    await this.tap(target);
-    return true;
+    // What shows may be covered meanwhile, as by a notice that comes on its own: then it was not there to tap.
+    return this.tap(target, 5).then(() => true, () => false);
   }
 
   // The first text of a target's line on the screen, as the simulator's `see` shows it.

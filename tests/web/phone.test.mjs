@@ -108,31 +108,46 @@ test('two browsers join one party by its code and pass an ingredient', async () 
   await bob.tapFor('JoinButton', 'Seats/Seat1');
 
   await ann.until('Seats/Seat1', 30);
-  await ann.tapFor('"Choose a level"', 'Levels/Level1');
-  await ann.tapFor('Levels/Level1', 'Confirm/Enough/Play');
+  // Once only: the kitchens slide in under the button, and a second tap would open the one that comes there.
+  await ann.tap('"Choose a level"');
+  await ann.until('Levels/Level1', 60);
+  for (let tries = 1; !(await ann.seesWithin('Confirm/Enough/Play', 5)); ++tries) {
+    assert.ok(tries <= 6, `ann never chose the first level\n${await ann.screen()}`);
+    await ann.tapIf('KitchenOpen/Panel/Safe/Card/OK', 0);
+    await ann.tapIf('Levels/Level1', 1);
+  }
   await ann.tapFor('Confirm/Enough/Play', 'DoneReady');
   await bob.tapFor('Confirm/Enough/Ready', 'WarmUp', 60);
   await Promise.all([ann.until('WarmUp', 60), bob.until('WarmUp', 60)]);
 
-  // The tips, and the reminder to get ready that covers them when the warm-up has lasted a while.
-  for (let dismissed = 0; dismissed < 10; ++dismissed) {
-    if (await ann.tapIf('ReadyUp/Panel/Safe/Card/Buttons/NotYet', 1)) continue;
-    if (!(await ann.tapIf('"Got it!"', 2))) break;
-  }
-  // Which table gets the crate depends on the draw; food comes from the crate if there is none yet.
-  // The reminder may come back meanwhile on a slow machine.
-  for (const deadline = Date.now() + 20000; (await ingredients(ann)).length === 0 && Date.now() < deadline;) {
-    await ann.tapIf('ReadyUp/Panel/Safe/Card/Buttons/NotYet', 0);
-    await ann.tapIf('Tools/Crate/Target Prefab', 1);
+  // The tips, and the reminder to get ready that covers them when the warm-up has lasted a while: it may come at any
+  // time of the warm-up, so it is looked for before each tap.
+  const dismiss = async (phone) => {
+    for (let dismissed = 0; dismissed < 10; ++dismissed) {
+      if (await phone.tapIf('ReadyUp/Panel/Safe/Card/Buttons/NotYet', 0)) continue;
+      if (!(await phone.tapIf('"Got it!"', dismissed === 0 ? 1 : 0))) break;
+    }
+  };
+  // Which table gets the crate depends on the draw: whoever has food, or else the crate to take it from, passes it.
+  let giver = null;
+  for (const deadline = Date.now() + 30000; !giver && Date.now() < deadline;) {
+    for (const phone of [ann, bob]) await dismiss(phone);
+    for (const phone of [ann, bob]) if (!giver && (await ingredients(phone)).length > 0) giver = phone;
+    if (giver) break;
+    for (const phone of [ann, bob]) await phone.tapIf('Tools/Crate/Target Prefab', 0);
     await new Promise((done) => setTimeout(done, 500));
   }
-  const before = await ingredients(bob);
-  const [ready] = await ingredients(ann);
-  assert.ok(ready, `ann has food to pass\n${await ann.screen()}`);
+  assert.ok(giver, `nobody has food to pass\n${await ann.screen()}\n${await bob.screen()}`);
+  const taker = giver === ann ? bob : ann;
+  await dismiss(giver);
+  const before = await ingredients(taker);
+  const [ready] = await ingredients(giver);
   const slot = ready.match(/Local Slot \d/)[0];
-  await ann.drag(slot, 'Holder/Chef 1');
-  for (const deadline = Date.now() + 15000; (await ingredients(bob)).length <= before.length;) {
-    assert.ok(Date.now() < deadline, `bob never got the food\n${await bob.screen()}`);
+  const other = (await giver.screen()).match(/Holder\/Chef \d+(?= @)/);
+  assert.ok(other, `${giver.name} sees no other chef\n${await giver.screen()}`);
+  await giver.drag(slot, other[0]);
+  for (const deadline = Date.now() + 15000; (await ingredients(taker)).length <= before.length;) {
+    assert.ok(Date.now() < deadline, `${taker.name} never got the food\n${await taker.screen()}`);
     await new Promise((done) => setTimeout(done, 100));
   }
   await Promise.all([ann.shot(join(pictures, 'party-ann.png')), bob.shot(join(pictures, 'party-bob.png'))]);

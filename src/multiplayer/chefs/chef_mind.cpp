@@ -48,7 +48,9 @@ void ChefMind::Think(int seat, const PlayerTable& table, bool warmUp) {
   counterLogic += Time::Delta();
   const bool decides = counterLogic >= logicInterval;
   if (decides) {
-    counterLogic = 0;
+    // The overshoot carries over: were it dropped, paces less than a frame apart would round to the same number of
+    // frames, and two chefs who sat down together would decide in the same frame for ever.
+    counterLogic -= logicInterval;
     ReadRequests();
   }
   if (warmUp) return decides ? DecideInWarmUp() : void();
