@@ -545,18 +545,6 @@ void main() { colour = texture(picture, at) * shade; }`;
           return 0;
         }
       },
-      // Without the old contents passing through the program and back.
-      file_append: (at, length, contentsAt, size) => {
-        const name = kStoragePrefix + text(at, length);
-        try {
-          const more = toLatin1(bytes().subarray(contentsAt, contentsAt + size));
-          localStorage.setItem(name, (localStorage.getItem(name) || '') + more);
-          return 1;
-        } catch (error) {
-          storageFull();
-          return 0;
-        }
-      },
       file_delete: (at, length) => {
         if (length > 0) return localStorage.removeItem(kStoragePrefix + text(at, length));
         for (const key of Object.keys(localStorage)) if (key.startsWith(kStoragePrefix)) localStorage.removeItem(key);
@@ -568,7 +556,7 @@ void main() { colour = texture(picture, at) * shade; }`;
         const socket = sockets.get(id);
         if (!socket) return;
         if (socket.state === 0) socket.outbox.push(copy(at, length));
-        if (socket.state === 1) socket.ws.send(bytes().subarray(at, at + length)); // which copies them at once
+        if (socket.state === 1) socket.ws.send(copy(at, length));
       },
       socket_receive: (id) => {
         const socket = sockets.get(id);
