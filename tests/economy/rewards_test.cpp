@@ -4,6 +4,8 @@
 #include "economy/rewards/daily_cat_slot.h"
 #include "economy/rewards/login_reward_db.h"
 #include "economy/rewards/login_reward_ui.h"
+#include "foundation/pages/ui_page_base.h"
+#include "services/save/local_save_load.h"
 
 namespace potluck {
 namespace {
@@ -27,6 +29,52 @@ TEST_F(RewardsTest, TheLastLoginWeekRepeats) {
   EXPECT_TRUE(LoginRewardDB::Collectable(7));
   EXPECT_EQ(calendar.GetCurrentWeek().GetReward(9).gems, calendar.weeks.back().rewards.back().gems);
 }
+
+// A returning player's gift of the day, collected on the login reward page: each part of it shows once in the
+// item-obtained popup, one after the other, and one dismissal of the last leaves the popup closed.
+struct DaysGift {
+  const char* name;
+  int daysCollected;
+  int popups;  // gems and coins count as one each, like each item
+  float bolts;
+};
+
+class LoginGiftTest : public GameTest, public testing::WithParamInterface<DaysGift> {
+ protected:
+  static float Bolts() { return DataBase::instance->consumablesDB->returnUpgradeComponent("UC0100")->amount; }
+};
+
+TEST_P(LoginGiftTest, EachPartShowsOnce) {
+  const DaysGift gift = GetParam();
+  ASSERT_TRUE(Play("phone ann"));
+  ASSERT_TRUE(PlayFile("steps/veteran.sim"));
+  LocalSaveLoad::data->player.loginInfo.days = gift.daysCollected;
+  ASSERT_TRUE(Play(Format(R"(quit
+                             clock +86400
+                             phone ann
+                             until LoginRewards/Panel 30
+                             wait 2
+                             expect "Day {} is served!")",
+                          gift.daysCollected + 1)));
+  const auto opened = std::make_shared<int>(0);
+  UI_PageBase::OnPageOpened.Add([opened](UI_PageBase& page, bool) { *opened += page.object().name == "ItemObtained"; });
+  const float boltsBefore = Bolts();
+
+  ASSERT_TRUE(Play("tap LoginRewards/Panel/Safe/Card/Collect"));
+  for (int popup = 1; popup <= gift.popups; ++popup) {
+    ASSERT_TRUE(Play("until ItemObtained/Panel 5 \n wait 3")) << "popup " << popup;
+    EXPECT_EQ(*opened, popup);
+    ASSERT_TRUE(Play("tap ItemObtained/Panel/Safe/Card/Continue"));
+  }
+  EXPECT_TRUE(Play("wait 5 \n expect-no ItemObtained/Panel"));
+  EXPECT_EQ(*opened, gift.popups);
+  EXPECT_EQ(Bolts() - boltsBefore, gift.bolts);  // the grant itself still happens
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, LoginGiftTest,
+                         testing::Values(DaysGift{"ABoltStack", 1, 1, 5}, DaysGift{"Coins", 4, 1, 0},
+                                         DaysGift{"GemsAndTwoCoupons", 6, 3, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 

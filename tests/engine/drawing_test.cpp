@@ -15,10 +15,15 @@ struct CountingPainter : OffscreenPainter {
   }
   Texture RasterizeSvg(std::string_view svg, int width, int height) override {
     ++requests;
+    widest = std::max({widest, width, height});
     return OffscreenPainter::RasterizeSvg(svg, width, height);
   }
+  void Release(TextureId texture) override {
+    ++releases;
+    OffscreenPainter::Release(texture);
+  }
 
-  int requests = 0;
+  int requests = 0, widest = 0, releases = 0;
 };
 
 // A base of its own, so that the painter outlives the device.
@@ -96,6 +101,20 @@ TEST_F(DrawingTest, MovingAndFadingAsksNothingNewOfThePainter) {
   text.text = "Stew";
   device.Draw();
   EXPECT_GT(painter.requests, 0);
+}
+
+TEST_F(DrawingTest, APictureHasNoMorePixelsThanTheScreensDiagonalAndGoesTwentySecondsAfterItWasLastDrawn) {
+  const Node burst = page.Picture("Burst", "flag").Size(1000).Scale(4);
+  device.Draw();
+  EXPECT_EQ(painter.widest, 551);  // of 270 x 480 pixels
+  burst.object().SetActive(false);
+  // However few frames are drawn meanwhile.
+  Wait(15);
+  device.Draw();
+  EXPECT_EQ(painter.releases, 0);
+  Wait(10);
+  device.Draw();
+  EXPECT_EQ(painter.releases, 1);
 }
 
 }  // namespace

@@ -17,13 +17,14 @@ using AdaptersTest = DeviceTest;
 TEST_F(AdaptersTest, ATallScreenTakesTheTallSettingsAndAnyOtherTheUsualOnes) {
   for (const bool tall : {false, true}) {
     Screen::Resize(tall ? Vec2{1080, 2340} : Vec2{1080, 2160});
+    // Both adapters read their settings at the start, by which time their group and element are there.
     auto& padding = Spawn<TallScreenPadding>([](TallScreenPadding& made) {
-      made.object().AddComponent<VerticalLayoutGroup>();
       made.PaddingOffset_Top_iPhoneX = 120;
       made.PaddingOffset_Bottom_iPhoneX = 60;
       made.PaddingOffset_Top_notX = 20;
       made.PaddingOffset_Bottom_notX = 10;
     });
+    padding.object().AddComponent<VerticalLayoutGroup>();
     auto& sizes = Spawn<iPhoneX_Adjust_LayoutElement>([](iPhoneX_Adjust_LayoutElement& made) {
       made.object().AddComponent<LayoutElement>();
       made.PreferredHeight_X = 300;

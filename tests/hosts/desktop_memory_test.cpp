@@ -5,6 +5,8 @@
 // `POTLUCK_MATCHES=20` plays twenty (docs/speed.md).
 #include <gmock/gmock.h>
 
+#include <malloc.h>
+
 #include <cstdlib>
 
 #include "engine/core/device.h"
@@ -26,6 +28,26 @@ double ResidentMegabytes() {
   const std::string statm = ReadWholeFile("/proc/self/statm").value_or("");
   const std::vector<std::string> fields = Split(statm, ' ');
   return fields.size() < 2 ? 0 : ParseDouble(fields[1]).value_or(0) * double(getpagesize()) / (1 << 20);
+}
+
+// Where the resident memory is, in megabytes: the allocator's main heap and the other memory of no file (the
+// allocator's large blocks and other threads' heaps, the renderer's compiled shaders, stacks, the display's buffers),
+// of which the allocator has that much in use; the software renderer's libraries; and the other files mapped.
+std::string WhereResidentMemoryIs() {
+  double heap = 0, anonymous = 0, renderer = 0, files = 0;
+  double* kind = &anonymous;
+  for (const std::string& line : Split(ReadWholeFile("/proc/self/smaps").value_or(""), '\n')) {
+    if (line.starts_with("Rss:")) {
+      *kind += ParseDouble(Split(line.substr(4), 'k').front()).value_or(0) / 1024;
+    } else if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) && !HasText(line, ":  ")) {
+      const std::string name = Split(line, ' ').back();
+      const bool ofRenderer = HasText(name, "dri") || HasText(name, "LLVM") || HasText(name, "gallium");
+      kind = name == "[heap]" ? &heap : !name.starts_with('/') ? &anonymous : ofRenderer ? &renderer : &files;
+    }
+  }
+  const struct mallinfo2 allocator = mallinfo2();
+  return Format("heap {:.1f}, other memory {:.1f}, allocated {:.1f}; renderer's libraries {:.1f}, other files {:.1f}",
+                heap, anonymous, double(allocator.uordblks + allocator.hblkhd) / (1 << 20), renderer, files);
 }
 
 double ProcessorSeconds(clockid_t clock) {
@@ -175,11 +197,11 @@ TEST(DesktopMemory, StaysBoundedOverMatches) {
                       ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID), ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID));
   game.Wait(3);
   std::vector<double> resident = {ResidentMegabytes()};
-  std::cout << Format("[measured] at home: {:.1f} MB\n", resident.back());
+  std::cout << Format("[measured] at home: {:.1f} MB ({})\n", resident.back(), WhereResidentMemoryIs());
   for (int match = 1; match <= matches; ++match) {
     ASSERT_TRUE(PlaySoloMatch(game)) << "match " << match;
     resident.push_back(ResidentMegabytes());
-    std::cout << Format("[measured] after match {}: {:.1f} MB\n", match, resident.back());
+    std::cout << Format("[measured] after match {}: {:.1f} MB ({})\n", match, resident.back(), WhereResidentMemoryIs());
   }
   // The first match brings in what every match uses; after it, memory must level off. The whole is not judged here:
   // on a virtual display most of it is the software renderer's (docs/speed.md).

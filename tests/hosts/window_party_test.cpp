@@ -72,13 +72,7 @@ class PipedProcess {
   }
 
   // The exit status, or -1 when a signal ended it.
-  int Stop(int signal) {
-    if (id_ <= 0) return -1;
-    kill(id_, signal);
-    int status = 0;
-    waitpid(std::exchange(id_, 0), &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
+  int Stop(int signal) { return StopChild(id_, signal); }
 
  private:
   pid_t id_ = 0;

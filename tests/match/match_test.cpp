@@ -137,6 +137,17 @@ void MatchTest::StartNextMatch(std::string_view levelID) {
   CloseTips();
 }
 
+void MatchTest::LeaveScoreBoard() {
+  ASSERT_TRUE(Play(R"(until Score/Panel/Safe/Podium/Buttons/Continue 30
+                      wait 3
+                      tap Score/Panel/Safe/Podium/Buttons/Continue
+                      until Rewards/Panel/Safe/Podium/Buttons/OK 20
+                      wait 2
+                      tap Rewards/Panel/Safe/Podium/Buttons/OK
+                      wait 2
+                      tap-if Bonus/Panel/Safe/Podium/Buttons/OK)"));
+}
+
 void MatchTest::CloseTips() {
   simulation.Wait(4);
   OnEach([this] {

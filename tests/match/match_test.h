@@ -33,6 +33,8 @@ class MatchTest : public GameTest {
   void ReadyUp();
   void StartClock();
   void CloseTips();
+  // On the current phone, from the score board of a match that has ended, past its rewards, back to the lobby.
+  void LeaveScoreBoard();
 
   // The current phone.
   void On(int seat);

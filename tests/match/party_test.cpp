@@ -46,16 +46,8 @@ class PartyTest : public MatchTest {
   }
 
   void GoBackFromScoreBoard(int seat) {
-    ASSERT_TRUE(Play(Format(R"(phone p{}
-                               until Score/Panel/Safe/Podium/Buttons/Continue 30
-                               wait 3
-                               tap Score/Panel/Safe/Podium/Buttons/Continue
-                               until Rewards/Panel/Safe/Podium/Buttons/OK 20
-                               wait 2
-                               tap Rewards/Panel/Safe/Podium/Buttons/OK
-                               wait 2
-                               tap-if Bonus/Panel/Safe/Podium/Buttons/OK)",
-                            seat)));
+    On(seat);
+    LeaveScoreBoard();
   }
 
   // Alone in an online kitchen with the two chefs who come, in the warm-up with the tips closed.

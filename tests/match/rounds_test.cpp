@@ -47,16 +47,7 @@ class RoundsTest : public MatchTest {
     OnEach([this] { ASSERT_TRUE(Play("cook")); });
     ASSERT_TRUE(AllReach(State::LevelEnding, 300));
     OnEach([] { EXPECT_GE(board().currentScore, board().lastPlayerSets().scoreForStars[0]); });
-    OnEach([this] {
-      ASSERT_TRUE(Play(R"(until Score/Panel/Safe/Podium/Buttons/Continue 30
-                          wait 3
-                          tap Score/Panel/Safe/Podium/Buttons/Continue
-                          until Rewards/Panel/Safe/Podium/Buttons/OK 20
-                          wait 2
-                          tap Rewards/Panel/Safe/Podium/Buttons/OK
-                          wait 2
-                          tap-if Bonus/Panel/Safe/Podium/Buttons/OK)"));
-    });
+    OnEach([this] { LeaveScoreBoard(); });
     ASSERT_TRUE(Eventually([this] {
       bool back = true;
       OnEach([&] { back = back && !InAnyMatch() && GM::IsState(State::Lobby); });

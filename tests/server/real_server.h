@@ -42,6 +42,16 @@ struct ScratchFolder {
   std::filesystem::path path;
 };
 
+// Sends the signal to a child, waits for its end and forgets it: gives its exit status, or -1 when a signal ended it
+// or there was none. Signal 0 only waits.
+inline int StopChild(pid_t& id, int signal) {
+  if (id <= 0) return -1;
+  kill(id, signal);
+  int status = 0;
+  waitpid(std::exchange(id, 0), &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 // A program that ends with its owner. What it prints is kept.
 class Process {
  public:
@@ -65,13 +75,7 @@ class Process {
   std::string output() const { return ReadWholeFile(scratch_.path / "output").value_or(""); }
 
   // Gives the exit status, or -1 when a signal ended it. Signal 0 only waits.
-  int Stop(int signal) {
-    if (id_ <= 0) return -1;
-    kill(id_, signal);
-    int status = 0;
-    waitpid(std::exchange(id_, 0), &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
+  int Stop(int signal) { return StopChild(id_, signal); }
 
  private:
   ScratchFolder scratch_;

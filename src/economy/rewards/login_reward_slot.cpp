@@ -84,7 +84,8 @@ Bundle::GrantedBundleItems LoginRewardSlot::GrantRewards() const {
   const Bundle::GrantedBundleItems granted{std::max(data.coins, 0), std::max(data.gems, 0), ItemsOf(data)};
   if (data.gems > 0) DataBase::instance->gems->Recieve(data.gems);
   if (data.coins > 0) DataBase::instance->coins->Recieve(data.coins);
-  for (const auto& [item, amount] : granted.grantedItems) item->GrantAndShow(amount);
+  // Without a popup of its own: the record is shown part by part, through `OnItemGranted`.
+  for (const auto& [item, amount] : granted.grantedItems) item->Grant(amount);
   return granted;
 }
 

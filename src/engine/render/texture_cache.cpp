@@ -3,14 +3,16 @@
 #include "engine/core/per_device.h"
 #include "engine/core/screen.h"
 #include "engine/core/strings.h"
+#include "engine/core/time.h"
 #include "engine/render/svg_picture.h"
 
 namespace potluck {
 namespace {
 
 constexpr int64_t kPixelBudget = 12'000'000;  // 48 MB: a page and a match's kitchen, with room to spare
-constexpr int64_t kFramesKept = 1200;
-constexpr int64_t kFramesBetweenSweeps = 60;
+// On the clock, so that a phone that draws few frames keeps no more than one that draws many.
+constexpr double kSecondsKept = 20;
+constexpr double kSecondsBetweenSweeps = 1;
 constexpr float kStepsPerPixel = 4;  // for line widths
 
 PerDevice<bool> releaseWanted;
@@ -44,12 +46,16 @@ const Texture& TextureCache::Get(Handle& handle, TextureKind kind, int first, in
     handle = entry->second;
   }
   handle->lastUsed = frame_;
+  handle->lastUsedAt = Time::PreciseRealNow();
   return handle->texture;
 }
 
 const Texture& TextureCache::OfPicture(Handle& handle, const SvgPicture& picture, int width, int height) {
-  width = std::clamp(width >> Screen::TextureLimit(), 1, kLargestSide);
-  height = std::clamp(height >> Screen::TextureLimit(), 1, kLargestSide);
+  // Of a picture wider than the screen's diagonal only a part is ever seen, as a turning burst behind a page is: the
+  // whole is drawn at the diagonal and magnified, which costs little sharpness and a fraction of the memory.
+  const int largest = std::clamp(CeilToInt(Screen::PixelSize().magnitude()), 1, kLargestSide);
+  width = std::clamp(width >> Screen::TextureLimit(), 1, largest);
+  height = std::clamp(height >> Screen::TextureLimit(), 1, largest);
   return Get(handle, TextureKind::Picture, width, height, picture.name,
              [&] { return painter_.RasterizeSvg(picture.DocumentAt(width, height), width, height); });
 }
@@ -74,11 +80,12 @@ void ReleaseUnusedTextures() { releaseWanted = true; }
 
 void TextureCache::EndFrame() {
   const bool thrifty = std::exchange(*releaseWanted, false) || pixels_ > kPixelBudget;
-  if (thrifty || frame_ % kFramesBetweenSweeps == 0) {
-    const int64_t oldestKept = thrifty ? frame_ : frame_ - kFramesKept;
+  const double now = Time::PreciseRealNow();
+  if (thrifty || now >= nextSweep_) {
+    nextSweep_ = now + kSecondsBetweenSweeps;
     std::erase_if(textures_, [&](const auto& entry) {
       CachedTexture& cached = *entry.second;
-      if (cached.lastUsed >= oldestKept) return false;
+      if (thrifty ? cached.lastUsed == frame_ : cached.lastUsedAt >= now - kSecondsKept) return false;
       painter_.Release(cached.texture.id);
       pixels_ -= PixelsOf(cached.texture);
       return cached.released = true;

@@ -16,7 +16,8 @@ enum class TextureKind { Picture, Text, Box };
 struct CachedTexture {
   Texture texture;
   std::tuple<TextureKind, int, int, std::string> key;  // with two measures and a name, as the kind has them
-  int64_t lastUsed = 0;
+  int64_t lastUsed = 0;                                // the frame
+  double lastUsedAt = 0;                               // real seconds
   bool released = false;
 };
 
@@ -38,7 +39,7 @@ class TextureCache {
   // and columns, and its outermost pixels are clear.
   const Texture& OfBox(Handle& handle, int radius, float lineWidth);
 
-  // Releases what has not been drawn for long, or not in this frame if memory is short.
+  // Releases what has not been drawn for twenty seconds, or not in this frame if memory is short.
   void EndFrame();
 
  private:
@@ -48,6 +49,7 @@ class TextureCache {
   Painter& painter_;
   std::map<decltype(CachedTexture::key), Handle> textures_;
   int64_t frame_ = 0;
+  double nextSweep_ = 0;  // real seconds
   int64_t pixels_ = 0;
 };
 

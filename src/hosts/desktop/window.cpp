@@ -20,6 +20,7 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr int kFastestFrameRate = 120;  // where the screen itself sets no pace
 constexpr int kLargestHeapBlock = 128 << 10;
+constexpr int kFramesBetweenTrims = 60;  // a second or so; a trim takes a third of a millisecond
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_ESCAPE, Key::Back}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
@@ -98,6 +99,9 @@ void Window::ShowFrame(Device& device, double seconds, const std::function<void(
   const bool shown = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) == 0;
   device.Step(seconds, shown ? Device::Drawing::Draw : Device::Drawing::Skip);
   if (shown) SDL_RenderPresent(renderer_);
+  // Pages and kitchens free many small blocks among ones still in use, and the allocator gives back only the end of
+  // its heap by itself; the free pages in between would stay with the game.
+  if (++framesShown_ % kFramesBetweenTrims == 0) malloc_trim(0);
 }
 
 void Window::FitScreen() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,6 +47,7 @@ class Window {
   std::string problem_;
   bool displayMissing_ = false;
   float pixelsPerPoint_ = 1;
+  int64_t framesShown_ = 0;
 };
 
 }  // namespace potluck

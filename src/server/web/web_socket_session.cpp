@@ -120,6 +120,7 @@ class Session final : public Connection, public std::enable_shared_from_this<Ses
 }  // namespace
 
 void ServeWebSocket(tcp::socket socket, const HttpRequest& upgrade, Endpoint& endpoint, SocketLimits limits) {
+  if (endpoint.dropsSilentClients()) return ServeFramedWebSocket(std::move(socket), upgrade, endpoint, limits);
   std::make_shared<Session>(std::move(socket), endpoint, limits)->Accept(upgrade);
 }
 

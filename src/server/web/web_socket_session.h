@@ -11,6 +11,10 @@ struct SocketLimits {
 };
 
 // Answers an upgrade request and ties the socket to the endpoint, on the socket's own thread.
+// A service that times silence itself gets a session that frames its messages by hand, for fewer socket calls.
 void ServeWebSocket(tcp::socket socket, const HttpRequest& upgrade, Endpoint& endpoint, SocketLimits limits);
+
+// The hand-framed session, which keeps no timer: only for such a service.
+void ServeFramedWebSocket(tcp::socket socket, const HttpRequest& upgrade, Endpoint& endpoint, SocketLimits limits);
 
 }  // namespace potluck::server

@@ -1,0 +1,22 @@
+#include "economy/store/bundle_countdown.h"
+
+#include "economy/shop/bundle.h"
+#include "engine/core/strings.h"
+#include "services/player_data/play_fab_data.h"
+
+namespace potluck {
+
+std::optional<std::string> BundleCountdown(DateTime expiry) {
+  const TimeSpan left = expiry - *PlayFabData::serverTime;
+  if (left <= TimeSpan()) return std::nullopt;
+  return Format("{:02}:{:02}:{:02}", left.hours(), left.minutes(), left.seconds());
+}
+
+std::string TickBundle(Bundle& bundle, const std::string& whenNotLimited) {
+  if (!bundle.limitedBundle) return whenNotLimited;
+  const std::optional<std::string> left = BundleCountdown(bundle.expireTime);
+  if (!left) bundle.expired = true;
+  return left.value_or("EXPIRED");
+}
+
+}  // namespace potluck

@@ -1,0 +1,293 @@
+#include <sys/socket.h>
+
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/websocket.hpp>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include "server/web/web_socket_session.h"
+
+namespace potluck::server {
+namespace {
+
+namespace websocket = beast::websocket;
+using namespace std::chrono_literals;
+
+// The bits of a frame's first two bytes, and its kinds.
+constexpr std::uint8_t kFinal = 0x80, kReserved = 0x70, kKind = 0x0F, kMasked = 0x80, kShortLength = 0x7F;
+enum Kind : std::uint8_t { kContinuation = 0, kText = 1, kBinary = 2, kClose = 8, kPing = 9, kPong = 10 };
+
+void Unmask(char* bytes, std::size_t size, const unsigned char* key) {
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(bytes[i] ^ key[i & 3]);
+}
+
+// A WebSocket whose frames it reads and writes itself once the handshake is done: a busy relay's time goes into its
+// socket calls, so it makes no more of them than it must. Every whole message that one read brings is handed on, and a
+// write goes straight to the socket, joined with whatever else was queued while the handlers already due ran.
+class FramedSession final : public Connection, public std::enable_shared_from_this<FramedSession> {
+ public:
+  FramedSession(tcp::socket socket, Endpoint& endpoint, SocketLimits limits)
+      : handshake_(std::move(socket)), endpoint_(endpoint), limits_(limits) {}
+
+  void Accept(const HttpRequest& upgrade) {
+    handshake_.set_option(websocket::stream_base::timeout{
+        .handshake_timeout = 10s, .idle_timeout = websocket::stream_base::none(), .keep_alive_pings = false});
+    handshake_.async_accept(upgrade, [self = shared_from_this()](beast::error_code error) {
+      if (error) return;
+      self->socket().non_blocking(true, error);
+      if (error) return;
+      self->endpoint_.OnOpen(*self);
+      self->Read();
+    });
+  }
+
+  void Send(std::string_view message) override {
+    if (closing_) return;
+    if (Backlog() + message.size() > limits_.backlogBytes) return Abort();
+    if (!joins_ || joined_.size() + message.size() > kMostJoinedBytes) Frame();
+    joined_ += message;
+    if (!joins_) Frame();
+    WriteSoon();
+  }
+
+  void Close() override {
+    if (std::exchange(closing_, true)) return;
+    SayGoodbye(websocket::close_code::normal);
+  }
+
+ private:
+  static constexpr std::size_t kReadBytes = 2048;
+  static constexpr std::size_t kKeptBytes = 4096;  // a buffer larger than that is given back once empty
+  static constexpr std::size_t kMostJoinedBytes = 64 << 10;
+  static constexpr auto kGoodbyeWait = 5s;
+
+  tcp::socket& socket() { return handshake_.next_layer(); }
+  std::size_t Backlog() const { return out_.size() - sent_ + joined_.size(); }
+
+  // ---- Reading ----
+
+  // A read is tried at once and otherwise made when the socket is ready, so the socket's watch is never rearmed. One is
+  // always pending or under way, so every ending shows up here, once.
+  void Read() {
+    if (used_ == 0 && in_.capacity() > kKeptBytes) in_ = {};
+    const std::size_t room = Room();
+    socket().async_read_some(asio::buffer(in_.data() + used_, room),
+                             [self = shared_from_this()](beast::error_code error, std::size_t got) {
+                               if (error || !self->Took(got)) return self->End();
+                               self->Read();
+                             });
+  }
+
+  std::size_t Room() {
+    if (in_.size() < used_ + kReadBytes) in_.resize(used_ + kReadBytes);
+    return in_.size() - used_;
+  }
+
+  // False when the link is to end.
+  bool Took(std::size_t got) {
+    used_ += got;
+    return TakeFrames() && socket().is_open();
+  }
+
+  void End() {
+    Abort();
+    endpoint_.OnClose(*this);
+  }
+
+  // Hands on each whole message and answers the control frames. False on a breach of the protocol or the size limit.
+  bool TakeFrames() {
+    std::size_t at = 0;
+    while (socket().is_open() && !peerSaidGoodbye_) {
+      const auto* frame = reinterpret_cast<const unsigned char*>(in_.data() + at);
+      const std::size_t left = used_ - at;
+      if (left < 2) break;
+      if ((frame[0] & kReserved) != 0 || (frame[1] & kMasked) == 0) return false;
+      const std::uint8_t kind = frame[0] & kKind;
+      const bool final = (frame[0] & kFinal) != 0;
+      std::uint64_t size = frame[1] & kShortLength;
+      std::size_t header = 2;
+      if (size >= 126) {
+        header = size == 126 ? 4 : 10;
+        if (left < header) break;
+        size = 0;
+        for (std::size_t i = 2; i < header; ++i) size = size << 8 | frame[i];
+      }
+      const bool control = kind >= kClose;
+      if (control ? size > 125 || !final : size > limits_.messageBytes - std::min(limits_.messageBytes, parts_.size()))
+        return false;
+      header += 4;  // the mask
+      if (left < header + size) break;
+
+      char* payload = in_.data() + at + header;
+      Unmask(payload, size, frame + header - 4);
+      at += header + size;
+      if (!Take(kind, final, {payload, static_cast<std::size_t>(size)})) return false;
+    }
+    std::memmove(in_.data(), in_.data() + at, used_ - at);
+    used_ -= at;
+    return true;
+  }
+
+  bool Take(std::uint8_t kind, bool final, std::string_view payload) {
+    switch (kind) {
+      case kText:
+      case kBinary:
+        if (inMessage_) return false;
+        if (final) {
+          Deliver(payload);
+        } else {
+          parts_.assign(payload);
+          inMessage_ = true;
+        }
+        return true;
+      case kContinuation:
+        if (!inMessage_) return false;
+        parts_ += payload;
+        if (final) {
+          inMessage_ = false;
+          Deliver(parts_);
+          parts_ = {};
+        }
+        return true;
+      case kClose:
+        peerSaidGoodbye_ = true;
+        if (!std::exchange(closing_, true)) SayGoodbye(websocket::close_code::normal);
+        if (goodbyeSent_) Abort();
+        return true;
+      case kPing:
+        if (!closing_) Control(kPong, payload);
+        return true;
+      case kPong: return true;
+      default: return false;
+    }
+  }
+
+  void Deliver(std::string_view message) {
+    if (!closing_) endpoint_.OnMessage(*this, message);
+  }
+
+  // ---- Writing ----
+
+  // What is queued leaves once the handlers already due have run, so that what they send goes in the same write.
+  void WriteSoon() {
+    if (writeDue_ || awaitingRoom_) return;
+    writeDue_ = true;
+    asio::post(socket().get_executor(), [self = shared_from_this()] {
+      self->writeDue_ = false;
+      self->Write();
+    });
+  }
+
+  void Write() {
+    if (!socket().is_open()) return;
+    Frame();
+    while (sent_ < out_.size()) {
+      const ssize_t wrote = ::send(socket().native_handle(), out_.data() + sent_, out_.size() - sent_, MSG_NOSIGNAL);
+      if (wrote < 0 && errno == EINTR) continue;
+      if (wrote < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return AwaitRoom();
+      if (wrote <= 0) return Abort();
+      sent_ += static_cast<std::size_t>(wrote);
+    }
+    out_.clear();
+    sent_ = 0;
+    if (out_.capacity() > kKeptBytes) out_ = {};
+    if (closeQueued_ && !goodbyeSent_) Written();
+  }
+
+  void AwaitRoom() {
+    awaitingRoom_ = true;
+    out_.erase(0, std::exchange(sent_, 0));
+    socket().async_wait(tcp::socket::wait_write, [self = shared_from_this()](beast::error_code error) {
+      self->awaitingRoom_ = false;
+      if (error) return self->Abort();
+      self->Write();
+    });
+  }
+
+  // The joined messages become one frame.
+  void Frame() {
+    if (joined_.empty()) return;
+    Header(kBinary, joined_.size());
+    out_ += joined_;
+    joined_.clear();
+    if (joined_.capacity() > kKeptBytes) joined_ = {};
+  }
+
+  void Header(std::uint8_t kind, std::size_t size) {
+    out_ += static_cast<char>(kFinal | kind);
+    int lengthBytes = 0;
+    if (size < 126) {
+      out_ += static_cast<char>(size);
+    } else if (size <= 0xFFFF) {
+      out_ += static_cast<char>(126);
+      lengthBytes = 2;
+    } else {
+      out_ += static_cast<char>(127);
+      lengthBytes = 8;
+    }
+    for (int i = lengthBytes - 1; i >= 0; --i) out_ += static_cast<char>(size >> 8 * i);
+  }
+
+  void Control(std::uint8_t kind, std::string_view payload) {
+    Frame();
+    Header(kind, payload.size());
+    out_ += payload;
+    WriteSoon();
+  }
+
+  // After everything queued: a close frame, and then the end once the peer has answered it or taken too long.
+  void SayGoodbye(websocket::close_code code) {
+    const char reason[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+    Control(kClose, {reason, sizeof reason});
+    closeQueued_ = true;
+  }
+
+  void Written() {
+    goodbyeSent_ = true;
+    if (peerSaidGoodbye_) return Abort();
+    goodbyeWait_.emplace(socket().get_executor());
+    goodbyeWait_->expires_after(kGoodbyeWait);
+    goodbyeWait_->async_wait([self = shared_from_this()](beast::error_code error) {
+      if (!error) self->Abort();
+    });
+  }
+
+  void Abort() {
+    closing_ = true;
+    beast::error_code ignored;
+    socket().close(ignored);
+    if (goodbyeWait_) goodbyeWait_->cancel();
+  }
+
+  websocket::stream<tcp::socket, /*deflateSupported=*/false> handshake_;  // and the socket, once that is done
+  Endpoint& endpoint_;
+  SocketLimits limits_;
+  const bool joins_ = endpoint_.joinsMessages();
+
+  std::string in_;  // `used_` bytes read, the start of a frame first
+  std::size_t used_ = 0;
+  std::string parts_;  // of a message in several frames
+  bool inMessage_ = false;
+
+  std::string joined_;  // messages that will leave as one frame
+  std::string out_;     // frames, of which `sent_` bytes have left
+  std::size_t sent_ = 0;
+  bool writeDue_ = false;
+  bool awaitingRoom_ = false;
+
+  bool closing_ = false;
+  bool closeQueued_ = false;
+  bool goodbyeSent_ = false;
+  bool peerSaidGoodbye_ = false;
+  std::optional<asio::steady_timer> goodbyeWait_;
+};
+
+}  // namespace
+
+void ServeFramedWebSocket(tcp::socket socket, const HttpRequest& upgrade, Endpoint& endpoint, SocketLimits limits) {
+  std::make_shared<FramedSession>(std::move(socket), endpoint, limits)->Accept(upgrade);
+}
+
+}  // namespace potluck::server
