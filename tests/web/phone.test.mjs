@@ -91,6 +91,18 @@ async function ingredients(phone) {
   return (await phone.screen()).split('\n').filter((line) => /Local Slot \d\/Contents\/Ingredient\/.*\[Food\//.test(line));
 }
 
+// What a table holds: its food, whether it has the crate, and how many of its places are free to take a pass.
+async function table(phone) {
+  const lines = (await phone.screen()).split('\n');
+  const places = new Set(lines.map((line) => line.match(/Local Slot (\d) @/)).filter(Boolean).map((found) => found[1]));
+  for (const line of lines) places.delete(line.match(/Local Slot (\d)\/Contents\//)?.[1]);
+  return {
+    food: lines.filter((line) => /Local Slot \d\/Contents\/Ingredient\/.*\[Food\//.test(line)),
+    crate: lines.some((line) => line.includes('Tools/Crate/Target Prefab')),
+    free: places.size,
+  };
+}
+
 test('two browsers join one party by its code and pass an ingredient', async () => {
   assert.ok(ann, 'the first test leaves a player at home');
   const bob = await Phone.open(browser, game.url, { name: 'bob' });
@@ -108,9 +120,13 @@ test('two browsers join one party by its code and pass an ingredient', async () 
   await bob.tapFor('JoinButton', 'Seats/Seat1');
 
   await ann.until('Seats/Seat1', 30);
-  // Once only: the kitchens slide in under the button, and a second tap would open the one that comes there.
+  // Again only once the kitchens have had time to come: they slide in under the button, and a tap too soon after the
+  // first would open the one that comes there.
   await ann.tap('"Choose a level"');
-  await ann.until('Levels/Level1', 60);
+  for (let tries = 1; !(await ann.seesWithin('Levels/Level1', 15)); ++tries) {
+    assert.ok(tries <= 4, `the kitchens never came\n${await ann.screen()}`);
+    await ann.tap('"Choose a level"');
+  }
   for (let tries = 1; !(await ann.seesWithin('Confirm/Enough/Play', 5)); ++tries) {
     assert.ok(tries <= 6, `ann never chose the first level\n${await ann.screen()}`);
     await ann.tapIf('KitchenOpen/Panel/Safe/Card/OK', 0);
@@ -128,27 +144,43 @@ test('two browsers join one party by its code and pass an ingredient', async () 
       if (!(await phone.tapIf('"Got it!"', dismissed === 0 ? 1 : 0))) break;
     }
   };
-  // Which table gets the crate depends on the draw: whoever has food, or else the crate to take it from, passes it.
+  // Which table gets the crate, and what else lies where, depends on the draw: one who has food passes it to one who
+  // has room for it, and one with the crate and room takes food from it.
   let giver = null;
   for (const deadline = Date.now() + 30000; !giver && Date.now() < deadline;) {
     for (const phone of [ann, bob]) await dismiss(phone);
-    for (const phone of [ann, bob]) if (!giver && (await ingredients(phone)).length > 0) giver = phone;
+    const tables = [await table(ann), await table(bob)];
+    if (tables[0].food.length > 0 && tables[1].free > 0) giver = ann;
+    else if (tables[1].food.length > 0 && tables[0].free > 0) giver = bob;
     if (giver) break;
-    for (const phone of [ann, bob]) await phone.tapIf('Tools/Crate/Target Prefab', 0);
+    for (const [i, phone] of [ann, bob].entries()) {
+      if (tables[i].crate && tables[i].free > 0) await phone.tapIf('Tools/Crate/Target Prefab', 0);
+    }
     await new Promise((done) => setTimeout(done, 500));
   }
-  assert.ok(giver, `nobody has food to pass\n${await ann.screen()}\n${await bob.screen()}`);
+  assert.ok(giver, `nobody has food to pass to a table with room\n${await ann.screen()}\n${await bob.screen()}`);
   const taker = giver === ann ? bob : ann;
-  await dismiss(giver);
-  const before = await ingredients(taker);
-  const [ready] = await ingredients(giver);
-  const slot = ready.match(/Local Slot \d/)[0];
+  const before = (await ingredients(taker)).length;
   const other = (await giver.screen()).match(/Holder\/Chef \d+(?= @)/);
   assert.ok(other, `${giver.name} sees no other chef\n${await giver.screen()}`);
-  await giver.drag(slot, other[0]);
-  for (const deadline = Date.now() + 15000; (await ingredients(taker)).length <= before.length;) {
-    assert.ok(Date.now() < deadline, `${taker.name} never got the food\n${await taker.screen()}`);
-    await new Promise((done) => setTimeout(done, 100));
+  // A notice that comes on its own before or in the middle of a drag takes it, and the food stays: the player drags again.
+  const arrived = async (seconds) => {
+    for (const deadline = Date.now() + seconds * 1000; Date.now() < deadline;) {
+      if ((await ingredients(taker)).length > before) return true;
+      await new Promise((done) => setTimeout(done, 100));
+    }
+    return false;
+  };
+  for (let tries = 1; ; ++tries) {
+    await dismiss(giver);
+    const [ready] = await ingredients(giver);
+    assert.ok(ready, `${giver.name} has no food left to pass\n${await giver.screen()}`);
+    const dragged = await giver.drag(ready.match(/Local Slot \d/)[0], other[0]).then(() => true, (error) => {
+      if (tries >= 3) throw error;
+      return false;
+    });
+    if (dragged && (await arrived(10))) break;
+    assert.ok(tries < 3, `${taker.name} never got the food\n${await taker.screen()}\n${await giver.screen()}`);
   }
   await Promise.all([ann.shot(join(pictures, 'party-ann.png')), bob.shot(join(pictures, 'party-bob.png'))]);
   assertNoProblems(ann, bob);

@@ -48,12 +48,7 @@
 
   // ---- Bytes between the page and the program
 
-  // The program's memory as bytes, made again only when it has grown, as a frame asks for it many times.
-  let heapBytes = new Uint8Array(0);
-  function bytes() {
-    if (heapBytes.buffer !== memory.buffer) heapBytes = new Uint8Array(memory.buffer);
-    return heapBytes;
-  }
+  const bytes = () => new Uint8Array(memory.buffer);
   const text = (at, length) => decoder.decode(bytes().subarray(at, at + length));
   const copy = (at, length) => bytes().slice(at, at + length);
   function hold(data) {
@@ -87,6 +82,8 @@
   // ---- Drawing: WebGL 2 for triangles, the browser's 2D canvas for text and SVG
 
   const kTextFaces = '"Potluck Face", "Potluck Fallback", sans-serif';
+  const scratch = document.createElement('canvas');
+  const scratch2d = scratch.getContext('2d', { willReadFrequently: false });
   const measurer = document.createElement('canvas').getContext('2d');
   measurer.font = `1000px ${kTextFaces}`;
   let gl = null;
@@ -167,14 +164,6 @@ void main() { colour = texture(picture, at) * shade; }`;
   const kAtlasLargest = 512; // pixels a side, border included
   const kMostAtlases = 3;
   let atlases = []; // { texture, shelves: [{ y, height, x }], top, live }
-  // Each atlas has a white square in its corner, so that shapes without a picture are drawn in the same run as the
-  // pictures around them.
-  const kWhiteSide = 4;
-  const kWhiteAt = kWhiteSide / 2 / kAtlasSide;
-  let whitePixels = null;
-  function emptyAtlas(atlas) {
-    Object.assign(atlas, { shelves: [{ y: 0, height: kWhiteSide, x: kWhiteSide }], top: kWhiteSide });
-  }
 
   function shelve(atlas, entry, width, height) {
     let shelf = atlas.shelves.find((s) => s.height >= height && s.height <= height * 1.5 + 8 && s.x + width <= kAtlasSide);
@@ -196,11 +185,8 @@ void main() { colour = texture(picture, at) * shade; }`;
     if (width + 2 <= kAtlasLargest && height + 2 <= kAtlasLargest) {
       if (atlases.some((atlas) => shelve(atlas, entry, width + 2, height + 2))) return;
       if (atlases.length < kMostAtlases) {
-        const atlas = { texture: newTexture(), live: 0 };
-        emptyAtlas(atlas);
+        const atlas = { texture: newTexture(), shelves: [], top: 0, live: 0 };
         gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, kAtlasSide, kAtlasSide, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
-        whitePixels = whitePixels || new Uint8Array(kWhiteSide * kWhiteSide * 4).fill(255);
-        gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, 0, kWhiteSide, kWhiteSide, gl.RGBA, gl.UNSIGNED_BYTE, whitePixels);
         atlases.push(atlas);
         if (shelve(atlas, entry, width + 2, height + 2)) return;
       }
@@ -211,42 +197,28 @@ void main() { colour = texture(picture, at) * shade; }`;
   // An atlas whose pictures have all gone starts again empty.
   function unplace(entry) {
     if (entry.texture) gl.deleteTexture(entry.texture);
-    if (entry.atlas && --entry.atlas.live === 0) emptyAtlas(entry.atlas);
+    if (entry.atlas && --entry.atlas.live === 0) Object.assign(entry.atlas, { shelves: [], top: 0 });
     entry.texture = entry.atlas = null;
   }
 
-  // Pictures are painted on a scratch canvas before they go to their texture. One for the atlases keeps the size of the
-  // largest picture that they take, since a canvas that changes its size makes its whole picture again; its top left
-  // corner is cleared for each. Larger pictures, which are few, have the other made at their size.
-  const smallScratch = document.createElement('canvas');
-  smallScratch.width = smallScratch.height = kAtlasLargest;
-  const largeScratch = document.createElement('canvas');
-  const scratches = [smallScratch, largeScratch].map((canvas) => ({ canvas, context: canvas.getContext('2d') }));
-
-  // The scratch canvas for the entry, with a border of one pixel for an atlas, clear where the entry goes.
+  // The scratch canvas at the entry's size, with a border of one pixel for an atlas. Setting its size clears it.
   function prepareScratch(entry) {
     const border = entry.atlas ? 1 : 0;
-    const width = Math.max(entry.width, 1) + 2 * border, height = Math.max(entry.height, 1) + 2 * border;
-    const scratch = scratches[entry.atlas ? 0 : 1];
-    if (entry.atlas) {
-      scratch.context.clearRect(0, 0, width, height);
-    } else {
-      scratch.canvas.width = width;
-      scratch.canvas.height = height;
-    }
-    return { ...scratch, border, width, height };
+    scratch.width = Math.max(entry.width, 1) + 2 * border;
+    scratch.height = Math.max(entry.height, 1) + 2 * border;
+    return border;
   }
 
   // From the scratch canvas, as prepareScratch made it.
-  function upload(entry, { canvas, width, height }) {
+  function upload(entry) {
     if (!gl || gl.isContextLost()) return;
     canvasStale = true;
     if (entry.atlas) {
       gl.bindTexture(gl.TEXTURE_2D, entry.atlas.texture);
-      gl.texSubImage2D(gl.TEXTURE_2D, 0, entry.x - 1, entry.y - 1, width, height, gl.RGBA, gl.UNSIGNED_BYTE, canvas);
+      gl.texSubImage2D(gl.TEXTURE_2D, 0, entry.x - 1, entry.y - 1, gl.RGBA, gl.UNSIGNED_BYTE, scratch);
     } else {
       gl.bindTexture(gl.TEXTURE_2D, entry.texture);
-      gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, canvas);
+      gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, scratch);
     }
   }
 
@@ -261,18 +233,18 @@ void main() { colour = texture(picture, at) * shade; }`;
 
   // Its edges are clear, so its border needs no copies.
   function paintText(entry) {
-    const { line, size, grow, layout } = entry.recipe;
-    const scratch = prepareScratch(entry);
-    const { context, border } = scratch;
-    context.font = `${Math.round(size)}px ${kTextFaces}`;
-    context.fillStyle = context.strokeStyle = '#fff';
+    const { line, size, grow } = entry.recipe;
+    const layout = textLayout(line, size, grow);
+    const border = prepareScratch(entry);
+    scratch2d.font = `${Math.round(size)}px ${kTextFaces}`;
+    scratch2d.fillStyle = scratch2d.strokeStyle = '#fff';
     if (grow > 0) {
-      context.lineJoin = 'round';
-      context.lineWidth = 2 * grow;
-      context.strokeText(line, layout.originX + border, layout.originY + border);
+      scratch2d.lineJoin = 'round';
+      scratch2d.lineWidth = 2 * grow;
+      scratch2d.strokeText(line, layout.originX + border, layout.originY + border);
     }
-    context.fillText(line, layout.originX + border, layout.originY + border);
-    upload(entry, scratch);
+    scratch2d.fillText(line, layout.originX + border, layout.originY + border);
+    upload(entry);
   }
 
   function paintSvg(entry) {
@@ -284,16 +256,15 @@ void main() { colour = texture(picture, at) * shade; }`;
     image.onload = () => {
       done();
       if (textures.get(entry.id) !== entry || !gl || gl.isContextLost()) return; // released or lost meanwhile
-      const scratch = prepareScratch(entry);
-      const { canvas, context, border } = scratch;
-      context.drawImage(image, border, border, width, height);
+      const border = prepareScratch(entry);
+      scratch2d.drawImage(image, border, border, width, height);
       if (border) {
-        context.drawImage(canvas, 1, 1, width, 1, 1, 0, width, 1);
-        context.drawImage(canvas, 1, height, width, 1, 1, height + 1, width, 1);
-        context.drawImage(canvas, 1, 0, 1, height + 2, 0, 0, 1, height + 2);
-        context.drawImage(canvas, width, 0, 1, height + 2, width + 1, 0, 1, height + 2);
+        scratch2d.drawImage(scratch, 1, 1, width, 1, 1, 0, width, 1);
+        scratch2d.drawImage(scratch, 1, height, width, 1, 1, height + 1, width, 1);
+        scratch2d.drawImage(scratch, 1, 0, 1, height + 2, 0, 0, 1, height + 2);
+        scratch2d.drawImage(scratch, width, 0, 1, height + 2, width + 1, 0, 1, height + 2);
       }
-      upload(entry, scratch);
+      upload(entry);
     };
     image.onerror = () => {
       done();
@@ -302,42 +273,28 @@ void main() { colour = texture(picture, at) * shade; }`;
     image.src = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(svg)}`;
   }
 
-  let clearPixels = new Uint8Array(0); // for the place of a picture in an atlas, until its picture comes
   // Makes the entry's texture again, as after a lost context; an SVG's shows clear until the browser has decoded it.
   function repaint(entry) {
     if (entry.recipe.svg === undefined) {
-      const { width, height } = entry.recipe.layout;
+      const { width, height } = textLayout(entry.recipe.line, entry.recipe.size, entry.recipe.grow);
       place(entry, width, height);
       return paintText(entry);
     }
     const { width, height } = entry.recipe;
     place(entry, width, height);
     if (entry.atlas) {
-      const size = (width + 2) * (height + 2) * 4;
-      if (clearPixels.length < size) clearPixels = new Uint8Array(kAtlasLargest * kAtlasLargest * 4);
       gl.texSubImage2D(gl.TEXTURE_2D, 0, entry.x - 1, entry.y - 1, width + 2, height + 2, gl.RGBA, gl.UNSIGNED_BYTE,
-        clearPixels);
+        new Uint8Array((width + 2) * (height + 2) * 4));
     } else {
       gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, width, height, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
     }
     paintSvg(entry);
   }
 
-  // The vertices as the program gave them, with the texture places of pictures in atlases moved there. What a frame
-  // draws with is kept from one frame to the next, so that drawing makes no garbage.
+  // The vertices as the program gave them, with the texture places of pictures in atlases moved there.
   let vertexCopy = new Uint8Array(0);
-  let vertexNumbers = new Float32Array(0); // five a vertex: u and v are the last two
   let vertexMarks = new Uint32Array(0); // the number of the draw that last moved a vertex
   let draws = 0;
-  // Runs of neighbouring batches that end up in one texture, each drawn as one.
-  const runTextures = [];
-  let runFirsts = new Uint32Array(64);
-  let runCounts = new Uint32Array(64);
-  let words = new Uint32Array(0); // the program's memory, four bytes at a time
-  function programWords() {
-    if (words.buffer !== memory.buffer) words = new Uint32Array(memory.buffer);
-    return words;
-  }
 
   function draw(width, height, vertexAt, vertexCount, indexAt, indexCount, batchAt, batchCount, repeated) {
     if (!gl || gl.isContextLost() || (repeated && !canvasStale)) return;
@@ -348,63 +305,40 @@ void main() { colour = texture(picture, at) * shade; }`;
     gl.uniform2f(drawing.screen, width, height);
     if (vertexCopy.length < vertexCount * 20) {
       vertexCopy = new Uint8Array(vertexCount * 40);
-      vertexNumbers = new Float32Array(vertexCopy.buffer);
       vertexMarks = new Uint32Array(vertexCount * 2);
     }
     vertexCopy.set(bytes().subarray(vertexAt, vertexAt + vertexCount * 20));
-    const vertices = vertexNumbers;
-    const heap = programWords();
-    const indices = indexAt >>> 2, batches = batchAt >>> 2;
+    const vertices = new Float32Array(vertexCopy.buffer); // five numbers a vertex: u and v are the last two
+    const indices = new Uint32Array(memory.buffer, indexAt, indexCount);
+    const batches = new Uint32Array(memory.buffer, batchAt, batchCount * 3);
     ++draws;
-    const atlasOf = (batch) => {
-      const entry = textures.get(heap[batches + 3 * batch]);
-      return entry && entry.atlas;
-    };
-    let runs = 0;
-    let runAtlas = null; // that the last run draws from, if any
-    for (let i = 0; i < batchCount; ++i) {
-      const id = heap[batches + 3 * i], first = heap[batches + 3 * i + 1], count = heap[batches + 3 * i + 2];
+    // Neighbouring batches that end up in one texture are drawn as one.
+    const runs = [];
+    for (let i = 0; i < batches.length; i += 3) {
+      const [id, first, count] = [batches[i], batches[i + 1], batches[i + 2]];
       const entry = textures.get(id);
-      // A shape without a picture takes the white of the atlas drawn before it, or else of the one drawn after it.
-      const plain = !entry || (!entry.atlas && !entry.texture);
-      const atlas = plain ? runAtlas || (i + 1 < batchCount && atlasOf(i + 1)) : entry.atlas;
+      const atlas = entry && entry.atlas;
       if (atlas) {
         for (let k = first; k < first + count; ++k) {
-          const v = heap[indices + k];
+          const v = indices[k];
           if (v >= vertexCount || vertexMarks[v] === draws) continue;
           vertexMarks[v] = draws;
-          if (plain) {
-            vertices[5 * v + 3] = vertices[5 * v + 4] = kWhiteAt;
-          } else {
-            vertices[5 * v + 3] = (entry.x + vertices[5 * v + 3] * entry.width) / kAtlasSide;
-            vertices[5 * v + 4] = (entry.y + vertices[5 * v + 4] * entry.height) / kAtlasSide;
-          }
+          vertices[5 * v + 3] = (entry.x + vertices[5 * v + 3] * entry.width) / kAtlasSide;
+          vertices[5 * v + 4] = (entry.y + vertices[5 * v + 4] * entry.height) / kAtlasSide;
         }
       }
-      runAtlas = atlas || null;
       const texture = atlas ? atlas.texture : entry && entry.texture ? entry.texture : drawing.white;
-      if (runs > 0 && runTextures[runs - 1] === texture && runFirsts[runs - 1] + runCounts[runs - 1] === first) {
-        runCounts[runs - 1] += count;
-        continue;
-      }
-      if (runs === runFirsts.length) {
-        const [firsts, counts] = [new Uint32Array(2 * runs), new Uint32Array(2 * runs)];
-        firsts.set(runFirsts);
-        counts.set(runCounts);
-        [runFirsts, runCounts] = [firsts, counts];
-      }
-      runTextures[runs] = texture;
-      runFirsts[runs] = first;
-      runCounts[runs++] = count;
+      const last = runs[runs.length - 1];
+      if (last && last.texture === texture && last.first + last.count === first) last.count += count;
+      else runs.push({ texture, first, count });
     }
     gl.bufferData(gl.ARRAY_BUFFER, vertexCopy, gl.STREAM_DRAW, 0, vertexCount * 20);
-    gl.bufferData(gl.ELEMENT_ARRAY_BUFFER, heap, gl.STREAM_DRAW, indices, indexCount);
+    gl.bufferData(gl.ELEMENT_ARRAY_BUFFER, indices, gl.STREAM_DRAW);
     let bound = null;
-    for (let r = 0; r < runs; ++r) {
-      if (runTextures[r] !== bound) gl.bindTexture(gl.TEXTURE_2D, (bound = runTextures[r]));
-      gl.drawElements(gl.TRIANGLES, runCounts[r], gl.UNSIGNED_INT, runFirsts[r] * 4);
+    for (const { texture, first, count } of runs) {
+      if (texture !== bound) gl.bindTexture(gl.TEXTURE_2D, (bound = texture));
+      gl.drawElements(gl.TRIANGLES, count, gl.UNSIGNED_INT, first * 4);
     }
-    runTextures.fill(null, 0, runs);
   }
 
   // ---- Sockets to the page's own server
@@ -538,7 +472,7 @@ void main() { colour = texture(picture, at) * shade; }`;
       },
       file_write: (at, length, contentsAt, size) => {
         try {
-          localStorage.setItem(kStoragePrefix + text(at, length), toLatin1(bytes().subarray(contentsAt, contentsAt + size)));
+          localStorage.setItem(kStoragePrefix + text(at, length), toLatin1(copy(contentsAt, size)));
           return 1;
         } catch (error) {
           storageFull();
@@ -570,9 +504,8 @@ void main() { colour = texture(picture, at) * shade; }`;
 
       measure_text: (at, length) => measurer.measureText(text(at, length)).width / 1000,
       text_texture: (at, length, size, grow, out) => {
-        const line = text(at, length);
-        const painted = textLayout(line, size, grow);
-        const entry = { id: ++lastTexture, recipe: { line, size, grow, layout: painted } };
+        const entry = { id: ++lastTexture, recipe: { line: text(at, length), size, grow } };
+        const painted = textLayout(entry.recipe.line, size, grow);
         textures.set(entry.id, entry);
         if (gl && !gl.isContextLost()) repaint(entry);
         const fields = new DataView(memory.buffer, out, 20);
@@ -703,27 +636,22 @@ void main() { colour = texture(picture, at) * shade; }`;
     }
   }
 
-  // Sound is pulled from the game a tenth of a second ahead, in blocks of one length, whose buffers serve again once
-  // they have been played.
-  const kSoundBlock = 2048;
-  const soundBuffers = []; // { buffer, endsAt }
+  // Sound is pulled from the game a tenth of a second ahead, in pieces of a few frames.
   function feedSound() {
     if (!audio || audio.state !== 'running') return;
     const now = audio.currentTime;
     if (soundAt < now) soundAt = now + 0.02;
-    while (soundAt < now + 0.1) {
-      let free = soundBuffers.find((held) => held.endsAt < now);
-      if (!free) soundBuffers.push((free = { buffer: audio.createBuffer(2, kSoundBlock, kSampleRate), endsAt: 0 }));
-      const at = program.potluck_sound(kSoundBlock);
-      for (let channel = 0; channel < 2; ++channel)
-        free.buffer.copyToChannel(new Float32Array(memory.buffer, at + channel * kSoundBlock * 4, kSoundBlock), channel);
-      const source = audio.createBufferSource();
-      source.buffer = free.buffer;
-      source.connect(audio.destination);
-      source.start(soundAt);
-      soundAt += kSoundBlock / kSampleRate;
-      free.endsAt = soundAt;
-    }
+    const frames = Math.floor((now + 0.1 - soundAt) * kSampleRate);
+    if (frames < 1024) return;
+    const at = program.potluck_sound(frames);
+    const buffer = audio.createBuffer(2, frames, kSampleRate);
+    for (let channel = 0; channel < 2; ++channel)
+      buffer.getChannelData(channel).set(new Float32Array(memory.buffer, at + channel * frames * 4, frames));
+    const source = audio.createBufferSource();
+    source.buffer = buffer;
+    source.connect(audio.destination);
+    source.start(soundAt);
+    soundAt += frames / kSampleRate;
   }
 
   // The screen's size and insets are read again only when the browser says that they may have changed.
