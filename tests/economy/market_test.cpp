@@ -197,6 +197,8 @@ TEST_F(MarketTest, AMarketPurchaseMarksTheSlotBoughtAndCountsIt) {
   EXPECT_EQ(DataBase::instance->gems->amount, 9);
   DataBase::instance->gems->SetAmount(gems);
   Dialog().Purchased();
+  Dialog().Purchased();  // a second tap while the dialog fades out
+  EXPECT_EQ(DataBase::instance->gems->amount, gems - 10);
   EXPECT_TRUE(slot.purchased);
   EXPECT_TRUE(Saved().marketItems[0].purchased);
   EXPECT_FALSE(Dialog().isMarketSlot);

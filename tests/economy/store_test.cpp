@@ -148,23 +148,28 @@ TEST_F(StoreTest, APromotionLeavesTheShopOnlyOnceTheStoreHasSoldIt) {
   EXPECT_EQ(Bolts(), 20);
 }
 
-TEST_F(StoreTest, ABundleForGemsChargesTheGemsOnShowAtOnce) {
+TEST_F(StoreTest, APromotionForGemsIsChargedAtOnceAndOnlyOnce) {
   auto& page = Named<ConfirmPurchasePack>("ConfirmPurchasePack");
   int announced = 0;
   ConfirmPurchasePack::OnShopBundlePurchased.Add(page, [&announced] { ++announced; });
-  page.currentBundle = &BundleOf(Catalogue().mechanicPromotions, "Tinker");
+  Bundle& tinker = BundleOf(Catalogue().mechanicPromotions, "Tinker");
+  page.currentBundle = &tinker;
   page.currentBundleType = BundleType::PROMOTION;
 
   page.PurchaseThisPack();
   EXPECT_EQ(Gems(), 100 - 35) << "before the backend answers";
+  page.PurchaseThisPack();  // a second tap while the page fades out
+  Settle();
+  page.currentBundle = &tinker;
+  page.OpenConfirmPurchasePack(BundleType::PROMOTION);  // a shop entry that outlived its purchase
   page.PurchaseThisPack();
   Settle();
   EXPECT_EQ(std::ranges::count(Saved().purchasedPromotions, "Tinker"), 1);
-  EXPECT_EQ(announced, 2);
+  EXPECT_EQ(announced, 1);
 
   ASSERT_TRUE(Restart());
-  EXPECT_EQ(Gems(), 100 - 70);
-  EXPECT_EQ(Bolts(), 40);
+  EXPECT_EQ(Gems(), 100 - 35);
+  EXPECT_EQ(Bolts(), 20);
 }
 
 TEST_F(StoreTest, ASpecialOfferShowsNoCoinsOfTheOfferBefore) {

@@ -30,6 +30,12 @@ double ResidentMegabytes() {
   return fields.size() < 2 ? 0 : ParseDouble(fields[1]).value_or(0) * double(getpagesize()) / (1 << 20);
 }
 
+// The software renderer's driver and the libraries that only it loads, as `ldd` lists them.
+constexpr std::string_view kRendererLibraries[] = {
+    "_dri.so",  "libLLVM",    "libz3",      "libglapi",       "libGLX",      "libGLdispatch", "libGL.",
+    "libdrm",   "libicu",     "libxml2",    "libedit",        "libelf",      "libsensors",    "libpciaccess",
+    "libtinfo", "libxcb-dri", "libxcb-glx", "libxcb-present", "libxshmfence"};
+
 // Where the resident memory is, in megabytes: the allocator's main heap and the other memory of no file (the
 // allocator's large blocks and other threads' heaps, the renderer's compiled shaders, stacks, the display's buffers),
 // of which the allocator has that much in use; the software renderer's libraries; and the other files mapped.
@@ -41,7 +47,8 @@ std::string WhereResidentMemoryIs() {
       *kind += ParseDouble(Split(line.substr(4), 'k').front()).value_or(0) / 1024;
     } else if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) && !HasText(line, ":  ")) {
       const std::string name = Split(line, ' ').back();
-      const bool ofRenderer = HasText(name, "dri") || HasText(name, "LLVM") || HasText(name, "gallium");
+      const bool ofRenderer =
+          std::ranges::any_of(kRendererLibraries, [&](std::string_view piece) { return HasText(name, piece); });
       kind = name == "[heap]" ? &heap : !name.starts_with('/') ? &anonymous : ofRenderer ? &renderer : &files;
     }
   }

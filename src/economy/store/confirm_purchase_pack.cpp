@@ -45,6 +45,7 @@ void ConfirmPurchasePack::OpenConfirmPurchasePack(BundleType type) {
 }
 
 void ConfirmPurchasePack::ShowBundle(Bundle& bundle, BundleType type) {
+  bought_ = false;
   for (Object* container :
        {specialOfferContainer, gemContainer, singularContainer, promotionContainer, cosmeticPromotionContainer}) {
     SetActiveIfPresent(container, false);
@@ -173,14 +174,18 @@ void ConfirmPurchasePack::AddTag(const Callback<IncludesTag&>& fill) {
 }
 
 void ConfirmPurchasePack::PurchaseThisPack() {
-  if (!currentBundle) return;
+  if (!currentBundle || bought_) return;
   Bundle& bundle = *currentBundle;
+  auto& bought = LocalSaveLoad::data->shopInfo.purchasedPromotions;
+  // A promotion is sold once: a second tap on Buy while the page fades out, or a shop entry that outlived its
+  // purchase, must not charge again.
+  if (IsPromotion(currentBundleType) && Contains(bought, bundle.bundleId)) return;
   if (bundle.iapPurchase) {
     // Recorded and announced once the store has said yes.
     if (IapPurchaser::instance) IapPurchaser::instance->BuyBundle(bundle, currentBundleType);
   } else {
     if (!bundle.PurchaseBundle()) return;
-    auto& bought = LocalSaveLoad::data->shopInfo.purchasedPromotions;
+    bought_ = true;  // until the page shows a bundle again
     if (IsPromotion(currentBundleType) && !Contains(bought, bundle.bundleId)) bought.push_back(bundle.bundleId);
     OnShopBundlePurchased(bundle, currentBundleType);
   }

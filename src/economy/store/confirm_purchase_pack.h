@@ -77,6 +77,8 @@ class ConfirmPurchasePack : public Component {
   void SetCosmeticContainer();
   void SetInlcudesContainer();
   void AddTag(const Callback<class IncludesTag&>& fill);
+
+  bool bought_ = false;  // the bundle shown was bought for coins or gems
 };
 
 // One line of what a bundle includes.

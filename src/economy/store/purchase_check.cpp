@@ -147,6 +147,7 @@ void PurchaseCheck::FillPrice(Purchasable& item, bool purchasableWithVideoAd) {
   HideBarsAndUpsells();
   currentItem = &item;
   isStoreItem = false;
+  sold_ = false;
 
   if (purchasableWithVideoAd) {
     SetState(State::WatchVideo);
@@ -226,6 +227,7 @@ void PurchaseCheck::AssignStoreUI(Purchasable* item, CosmeticData* cosmeticData)
   SetState(bar.cleared ? (sold->isFree() ? State::Free : State::Purchasable) : State::NotAffordable);
   currentItem = sold;
   isStoreItem = true;
+  sold_ = false;
 }
 
 void PurchaseCheck::AssignBundle(Bundle& bundle) {
@@ -257,14 +259,20 @@ void PurchaseCheck::AssignBundle(Bundle& bundle) {
 // Buttons.
 
 void PurchaseCheck::Purchased() {
-  if (!currentItem) return;
+  // A second tap on Buy while the dialog fades out buys nothing more, even while the balance still covers it.
+  if (sold_) return;
+  sold_ = Sell();
+}
+
+bool PurchaseCheck::Sell() {
+  if (!currentItem) return false;
   Purchasable& item = *currentItem;
-  // A second tap on Buy while the dialog fades out comes after the balance fell.
-  if (!(isStoreItem ? Price({item.storePurchaseCondition}) : Price(item.purchaseConditions)).Covered()) return;
+  if (!(isStoreItem ? Price({item.storePurchaseCondition}) : Price(item.purchaseConditions)).Covered()) return false;
   item.Purchase(isStoreItem);
   if (isMarketSlot) CountMarketPurchase(item);
   isMarketSlot = isFromCosmetic = false;
   LocalSaveLoad::TrySave();
+  return true;
 }
 
 void PurchaseCheck::CountMarketPurchase(Purchasable& item) {
@@ -338,7 +346,7 @@ void PurchaseCheck::UpsellButtonPressed() {
   }
   std::vector<ItemUnlockRequirement> ownPrice = std::exchange(item.purchaseConditions, {price});
   const bool storeItem = std::exchange(isStoreItem, false);
-  Purchased();
+  Sell();  // the dialog stays open after an upsell, for the next
   item.purchaseConditions = std::move(ownPrice);
   isStoreItem = storeItem;
   OnPlayerCanAffordItem();

@@ -103,8 +103,11 @@ class PurchaseCheck : public Component {
   void ShowUpsell(const Purchasable& item);
   void HideBarsAndUpsells();
   void SetState(State state);
+  bool Sell();  // whether the item was paid for and given
   void CountMarketPurchase(Purchasable& item);
   void OnVideoWatched(bool success);
+
+  bool sold_ = false;  // the item shown was bought; the next fill offers one again
 };
 
 }  // namespace potluck
