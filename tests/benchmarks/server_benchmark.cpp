@@ -16,7 +16,7 @@ namespace {
 namespace wire = rooms::wire;
 
 constexpr int kThreads = 5;
-constexpr int kRoomsEach = 100;
+const int kRoomsEach = getenv("ROOMS_EACH") ? atoi(getenv("ROOMS_EACH")) : 100;
 constexpr int kSeats = 6;
 constexpr double kSeconds = 10;
 
@@ -42,17 +42,20 @@ double CpuSeconds(const Process& process) {
   return (ProcessFigure(process, "stat", 13) + ProcessFigure(process, "stat", 14)) / double(sysconf(_SC_CLK_TCK));
 }
 
-// A player in a match: ten stream frames of fifteen values and one board call a second.
+// A player in a match: ten stream frames of fifteen values and one board call a second. Like the game's client, it
+// sends its frames on the room's tenths of a clock that all share, here the steady clock of this process.
 struct Seat {
   Seat(WebSockets& sockets, const ServerAddress& server, int room, int number)
-      : player(sockets, server, Format("{}-{}", room, number)), view{number, 1} {
+      : player(sockets, server, Format("{}-{}", room, number)),
+        view{number, 1},
+        phase(rooms::StreamPhase(std::to_string(room))) {
     player.Enter(std::to_string(room), number == 1);
     player.Send(wire::Instantiate{view, "Player"});
   }
 
   void Play(std::vector<double>& roundTrips) {
     if (SteadySeconds() >= nextFrame) {
-      nextFrame += 0.1;
+      nextFrame += rooms::kStreamInterval;
       player.Send(wire::Stream{.frames = {{view, rooms::Values(15, 1234)}}});
     }
     if (SteadySeconds() >= nextCall) {
@@ -67,6 +70,7 @@ struct Seat {
 
   BarePlayer player;
   rooms::ViewId view;
+  double phase;
   double nextFrame = 0, nextCall = 0;
 };
 
@@ -83,7 +87,8 @@ std::vector<double> PlayRooms(const ServerAddress& server, int firstRoom, std::b
   RandomSource random(firstRoom);
   const double start = SteadySeconds();
   for (Seat& seat : seats) {
-    seat.nextFrame = start + random.Range(0.f, 0.1f);
+    seat.nextFrame = start + std::fmod(seat.phase - std::fmod(start, rooms::kStreamInterval) + rooms::kStreamInterval,
+                                       rooms::kStreamInterval);
     seat.nextCall = start + random.Value();
   }
   std::vector<double> roundTrips;

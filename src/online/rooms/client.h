@@ -107,7 +107,8 @@ class Client : public Service {
     std::map<int, Participant> others;
     int lastSerial = 0;
     wire::Sequence applied = 0;
-    double streamDue = 0;
+    double streamPhase = 0;           // StreamPhase of its name
+    std::int64_t streamedTenth = -1;  // the last tenth of the network time whose frames were sent
 
     // Own writes that have not come back: until they do, what others wrote before them must not show.
     std::map<std::string, int> unconfirmedKeys;

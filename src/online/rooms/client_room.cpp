@@ -58,6 +58,7 @@ void Client::Handle(wire::Joined& joined) {
 void Client::EnterRoom(RoomInfo info, int number, int master) {
   room_ = Room();
   room_->info = std::move(info);
+  room_->streamPhase = StreamPhase(room_->info.name);
   room_->master = master;
   local_.number = number;
   state_ = ClientState::InRoom;

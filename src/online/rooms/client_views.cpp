@@ -1,3 +1,6 @@
+#include <cmath>
+#include <cstdint>
+
 #include "engine/core/log.h"
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
@@ -6,10 +9,16 @@
 namespace potluck::rooms {
 namespace {
 
-constexpr int kObjectScene = 1;          // stays loaded while match scenes come and go
-constexpr double kStreamInterval = 0.1;  // seconds
+constexpr int kObjectScene = 1;  // stays loaded while match scenes come and go
 
 }  // namespace
+
+// The same on every host, so every client of a room finds the same phase.
+double StreamPhase(std::string_view roomName) {
+  std::uint32_t hash = 2166136261u;
+  for (const char c : roomName) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  return kStreamInterval * (hash % 1000) / 1000;
+}
 
 void Client::Bind(View& view, ViewId id) {
   if (View* earlier = std::exchange(views_[id], view)) earlier->id_.reset();
@@ -104,9 +113,9 @@ void Client::Handle(wire::Called& called) {
 // ---- Streams ----
 
 void Client::SendStreams() {
-  const double now = Time::PreciseRealNow();
-  if (now < room_->streamDue) return;
-  room_->streamDue = std::max(room_->streamDue, now - kStreamInterval / 2) + kStreamInterval;
+  const auto tenth = static_cast<std::int64_t>(std::floor((time() - room_->streamPhase) / kStreamInterval));
+  if (tenth <= room_->streamedTenth) return;
+  room_->streamedTenth = tenth;
 
   wire::Stream stream{room_->applied, {}};
   for (const auto& [id, view] : views_) {

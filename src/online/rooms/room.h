@@ -25,6 +25,12 @@ struct RoomOptions {
   std::vector<std::string> listedKeys;  // the properties that the room list shows
 };
 
+// A room's clients send their stream frames on the same tenths of a second of the network time, each room shifted by
+// a phase of its own. The server then passes a client the frames of a tenth in one write, and the rooms' tenths are
+// spread over the second.
+inline constexpr double kStreamInterval = 0.1;  // seconds
+double StreamPhase(std::string_view roomName);  // seconds, from 0 up to kStreamInterval
+
 // A room as the room list shows it, or the room that the client is in.
 struct RoomInfo {
   std::string name;

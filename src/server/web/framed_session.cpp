@@ -1,3 +1,5 @@
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 
 #include <boost/asio/post.hpp>
@@ -39,7 +41,7 @@ class FramedSession final : public Connection, public std::enable_shared_from_th
       self->socket().non_blocking(true, error);
       if (error) return;
       self->endpoint_.OnOpen(*self);
-      self->Read();
+      self->ReadAll();
     });
   }
 
@@ -68,16 +70,35 @@ class FramedSession final : public Connection, public std::enable_shared_from_th
 
   // ---- Reading ----
 
-  // A read is tried at once and otherwise made when the socket is ready, so the socket's watch is never rearmed. One is
-  // always pending or under way, so every ending shows up here, once.
+  // The socket is read when it is ready, and then until it has no more: a read that finds nothing costs nearly as much
+  // as one that finds something. One wait is always pending or a read under way, so every ending shows up here, once.
   void Read() {
-    if (used_ == 0 && in_.capacity() > kKeptBytes) in_ = {};
-    const std::size_t room = Room();
-    socket().async_read_some(asio::buffer(in_.data() + used_, room),
-                             [self = shared_from_this()](beast::error_code error, std::size_t got) {
-                               if (error || !self->Took(got)) return self->End();
-                               self->Read();
-                             });
+    socket().async_wait(tcp::socket::wait_read, [self = shared_from_this()](beast::error_code error) {
+      if (error) return self->End();
+      self->ReadAll();
+    });
+  }
+
+  // Also the first read, since what came before the wait began would not wake it.
+  void ReadAll() {
+    PutOffAcknowledging();
+    for (;;) {
+      if (used_ == 0 && in_.capacity() > kKeptBytes) in_ = {};
+      const std::size_t room = Room();
+      const ssize_t got = ::recv(socket().native_handle(), in_.data() + used_, room, 0);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+      if (got <= 0 || !Took(static_cast<std::size_t>(got))) return End();
+      if (static_cast<std::size_t>(got) < room) break;
+    }
+    Read();
+  }
+
+  // What is read is acknowledged with the next write to the peer, or after a short while, rather than at once in a
+  // packet of its own. The socket forgets this whenever such a while runs out, so it is said again before each read.
+  void PutOffAcknowledging() {
+    const int off = 0;
+    ::setsockopt(socket().native_handle(), IPPROTO_TCP, TCP_QUICKACK, &off, sizeof off);
   }
 
   std::size_t Room() {
