@@ -17,6 +17,9 @@ class Connection {
 
   // Ends the link once what was sent has gone out. No further message arrives from it, and OnClose follows later.
   virtual void Close() = 0;
+
+  // The endpoint's own record of this client, for it to set in OnOpen: each message then finds it at once.
+  void* endpointData = nullptr;
 };
 
 // A service, as the transport sees it. All calls come on one thread.

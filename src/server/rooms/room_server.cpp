@@ -24,11 +24,13 @@ std::optional<RoomRoster> RoomServer::FindRoster(std::string_view roomName, std:
 // ---- The transport's calls ----
 
 void RoomServer::OnOpen(Connection& connection) {
-  byConnection_[&connection] = sessions_.insert(sessions_.end(), std::make_shared<Session>(connection, held_, now_));
+  const auto session = sessions_.insert(sessions_.end(), std::make_shared<Session>(connection, held_, now_));
+  byConnection_[&connection] = session;
+  connection.endpointData = session->get();
 }
 
 void RoomServer::OnMessage(Connection& connection, std::string_view packet) {
-  Session& session = **byConnection_.at(&connection);
+  Session& session = *static_cast<Session*>(connection.endpointData);
   session.heardAt = now_;
   if (packet.size() > settings_.maxPacketBytes) return Drop(session, "oversized message");
   auto messages = wire::DecodeFromClient(packet);

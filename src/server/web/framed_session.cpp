@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "server/web/web_socket_session.h"
 
@@ -191,14 +192,26 @@ class FramedSession final : public Connection, public std::enable_shared_from_th
 
   // ---- Writing ----
 
-  // What is queued leaves once the handlers already due have run, so that what they send goes in the same write.
+  // What is queued leaves once the handlers already due have run, so that what they send goes in the same write. One
+  // handler writes for every session of the thread that has something to write.
   void WriteSoon() {
     if (writeDue_ || awaitingRoom_) return;
     writeDue_ = true;
-    asio::post(socket().get_executor(), [self = shared_from_this()] {
-      self->writeDue_ = false;
-      self->Write();
-    });
+    dueWrites_.push_back(weak_from_this());
+    if (dueWrites_.size() == 1) asio::post(socket().get_executor(), &FramedSession::WriteAllDue);
+  }
+
+  static void WriteAllDue() {
+    std::vector<std::weak_ptr<FramedSession>> due;
+    due.swap(dueWrites_);
+    for (const auto& weak : due) {
+      if (const auto session = weak.lock()) {
+        session->writeDue_ = false;
+        session->Write();
+      }
+    }
+    due.clear();
+    if (dueWrites_.empty()) dueWrites_.swap(due);  // keeps the room for next time
   }
 
   void Write() {
@@ -297,6 +310,7 @@ class FramedSession final : public Connection, public std::enable_shared_from_th
   std::size_t sent_ = 0;
   bool writeDue_ = false;
   bool awaitingRoom_ = false;
+  static thread_local std::vector<std::weak_ptr<FramedSession>> dueWrites_;  // of the thread's sessions
 
   bool closing_ = false;
   bool closeQueued_ = false;
@@ -304,6 +318,8 @@ class FramedSession final : public Connection, public std::enable_shared_from_th
   bool peerSaidGoodbye_ = false;
   std::optional<asio::steady_timer> goodbyeWait_;
 };
+
+thread_local std::vector<std::weak_ptr<FramedSession>> FramedSession::dueWrites_;
 
 }  // namespace
 
