@@ -16,7 +16,7 @@ namespace {
 namespace wire = rooms::wire;
 
 constexpr int kThreads = 5;
-const int kRoomsEach = getenv("ROOMS_EACH") ? atoi(getenv("ROOMS_EACH")) : 100;
+constexpr int kRoomsEach = 100;
 constexpr int kSeats = 6;
 constexpr double kSeconds = 10;
 

@@ -310,7 +310,8 @@ class FramedSession final : public Connection, public std::enable_shared_from_th
   std::size_t sent_ = 0;
   bool writeDue_ = false;
   bool awaitingRoom_ = false;
-  static thread_local std::vector<std::weak_ptr<FramedSession>> dueWrites_;  // of the thread's sessions
+  static thread_local std::vector<std::weak_ptr<FramedSession>>
+      dueWrites_;  // of this thread's sessions; each service has its own thread
 
   bool closing_ = false;
   bool closeQueued_ = false;
