@@ -1,3 +1,4 @@
+#include "engine/anim/animator.h"
 #include "engine/ui_fixture.h"
 #include "hosts/sdl/offscreen_painter.h"
 
@@ -11,6 +12,7 @@ struct CountingPainter : OffscreenPainter {
   }
   Texture RasterizeText(std::string_view text, float size, float grow) override {
     ++requests;
+    ++texts;
     return OffscreenPainter::RasterizeText(text, size, grow);
   }
   Texture RasterizeSvg(std::string_view svg, int width, int height) override {
@@ -23,7 +25,7 @@ struct CountingPainter : OffscreenPainter {
     OffscreenPainter::Release(texture);
   }
 
-  int requests = 0, widest = 0, releases = 0;
+  int requests = 0, texts = 0, widest = 0, releases = 0;
 };
 
 // A base of its own, so that the painter outlives the device.
@@ -101,6 +103,23 @@ TEST_F(DrawingTest, MovingAndFadingAsksNothingNewOfThePainter) {
   text.text = "Stew";
   device.Draw();
   EXPECT_GT(painter.requests, 0);
+}
+
+// Rasterised at each size that the animation passes through, a popping card would cost several textures a graphic.
+TEST_F(DrawingTest, AGraphicThatGrowsInOrShrinksAwayIsRasterisedOnceAtTheSizeItRestsAt) {
+  const AnimationClip clips[] = {AnimationClip().Scale({{0, 0}, {0.16f, 1.08f}, {0.26f, 1}}),
+                                 AnimationClip().Scale({{0, 1}, {0.2f, 0}})};
+  for (int i = 0; i < 2; ++i) {
+    painter.texts = 0;
+    const Node card = page.Box(Format("Card{}", i), kWhite, 40).Hug();
+    card.Label("Text", Format("Soup {}", i)).Outline(5, kBlack);  // a fill and an outline
+    Animate(card.object(), clips[i]);
+    for (int frame = 0; frame < 20; ++frame) {
+      Step();
+      device.Draw();
+    }
+    EXPECT_EQ(painter.texts, 2) << i;
+  }
 }
 
 TEST_F(DrawingTest, APictureHasNoMorePixelsThanTheScreensDiagonalAndGoesTwentySecondsAfterItWasLastDrawn) {

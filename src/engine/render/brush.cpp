@@ -66,12 +66,12 @@ void Brush::EndFrame() {
   textures.EndFrame();
 }
 
-void Brush::MoveTo(const Affine& toWorld, const Rect& clip, Color tint) {
+void Brush::MoveTo(const Affine& toWorld, const Affine& restToWorld, const Rect& clip, Color tint) {
   toPixels_ = worldToPixels_ * toWorld;
   clip_ = {worldToPixels_({clip.min.x, clip.max.y}), worldToPixels_({clip.max.x, clip.min.y})};
   tint_ = tint;
   pixelsPerUnit_ =
-      worldToPixels_.xAxis.x * Octave(std::max(toWorld.xAxis.sqrMagnitude(), toWorld.yAxis.sqrMagnitude()));
+      worldToPixels_.xAxis.x * Octave(std::max(restToWorld.xAxis.sqrMagnitude(), restToWorld.yAxis.sqrMagnitude()));
   kept.clear();
 }
 

@@ -26,8 +26,9 @@ class Brush {
   void BeginFrame();
   void EndFrame();  // has the painter draw it
 
-  // Takes up an object; `clip` is in world units.
-  void MoveTo(const Affine& toWorld, const Rect& clip, Color tint);
+  // Takes up an object; `clip` is in world units. Its graphics are rasterised for the scale of `restToWorld`, where
+  // an animation that grows the object in or shrinks it away has not shrunk it, so that they are rasterised once.
+  void MoveTo(const Affine& toWorld, const Affine& restToWorld, const Rect& clip, Color tint);
   // How finely to rasterise for it. It moves in octaves, so that a growing object needs few textures.
   float pixelsPerUnit() const { return pixelsPerUnit_; }
 

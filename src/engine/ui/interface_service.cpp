@@ -49,7 +49,7 @@ void InterfaceService::Draw() {
   for (const Placement& placement : placements_) {
     if (!MayShow(placement)) continue;
     const UiParts& ui = placement.object->ui;
-    brush.MoveTo(placement.toWorld, placement.clip, placement.tint);
+    brush.MoveTo(placement.toWorld, placement.restToWorld, placement.clip, placement.tint);
     if (ui.image) ui.image->Paint(brush, placement.rect);
     brush.kept.clear();
     if (ui.text) ui.text->Paint(brush, placement.rect);

@@ -40,7 +40,17 @@ void Visit(Object& object, const Placement& parent, PlacementsFor purpose, std::
     if (purpose == PlacementsFor::Hitting ? !placement.hittable : placement.tint.a <= 0) return;
   }
   placement.rect = object.transform.RectIn(parent.rect);
-  placement.toWorld = parent.toWorld * object.transform.ToParent(parent.rect);
+  const Transform& transform = object.transform;
+  const Affine toParent = transform.ToParent(parent.rect);
+  placement.toWorld = parent.toWorld * toParent;
+  const Vec2 pose = transform.pose.scale;
+  if (std::abs(pose.x) >= 1 && std::abs(pose.y) >= 1) {
+    placement.restToWorld = parent.restToWorld * toParent;
+  } else {
+    Transform rest = transform;
+    rest.pose.scale = {std::max(std::abs(pose.x), 1.f), std::max(std::abs(pose.y), 1.f)};
+    placement.restToWorld = parent.restToWorld * rest.ToParent(parent.rect);
+  }
   if (ui.control && purpose == PlacementsFor::Drawing) ShowState(*ui.control, placement);
   if (ui.layer) {
     placement.order = ui.layer->order;

@@ -10,6 +10,9 @@ namespace potluck {
 struct Placement {
   Object* object = nullptr;
   Affine toWorld;
+  // As toWorld, but with no pose that makes it smaller than at rest. Only its scale counts: a graphic that an
+  // animation grows in or shrinks away is rasterised once, at the size that it rests at.
+  Affine restToWorld;
   Rect rect;  // in its own coordinates
   Rect clip;  // in the world
   Color tint;

@@ -82,8 +82,6 @@
   // ---- Drawing: WebGL 2 for triangles, the browser's 2D canvas for text and SVG
 
   const kTextFaces = '"Potluck Face", "Potluck Fallback", sans-serif';
-  const scratch = document.createElement('canvas');
-  const scratch2d = scratch.getContext('2d', { willReadFrequently: false });
   const measurer = document.createElement('canvas').getContext('2d');
   measurer.font = `1000px ${kTextFaces}`;
   let gl = null;
@@ -201,24 +199,44 @@ void main() { colour = texture(picture, at) * shade; }`;
     entry.texture = entry.atlas = null;
   }
 
-  // The scratch canvas at the entry's size, with a border of one pixel for an atlas. Setting its size clears it.
+  // Pictures are painted on a scratch canvas and handed from there to their texture. One for an atlas keeps its size,
+  // since a canvas whose size changes makes its whole picture again, and costs several times as much to paint on; a
+  // picture with a texture of its own has a canvas of its size.
+  function newScratch(side) {
+    const canvas = document.createElement('canvas');
+    canvas.width = canvas.height = side;
+    return { canvas, context: canvas.getContext('2d'), border: 0, width: side, height: side };
+  }
+  const atlasScratch = newScratch(kAtlasLargest);
+  const ownScratch = newScratch(1);
+
+  // A clear scratch canvas of the entry's size from its top left corner, with a border of one pixel for an atlas.
   function prepareScratch(entry) {
-    const border = entry.atlas ? 1 : 0;
-    scratch.width = Math.max(entry.width, 1) + 2 * border;
-    scratch.height = Math.max(entry.height, 1) + 2 * border;
-    return border;
+    const scratch = entry.atlas ? atlasScratch : ownScratch;
+    scratch.border = entry.atlas ? 1 : 0;
+    scratch.width = Math.max(entry.width, 1) + 2 * scratch.border;
+    scratch.height = Math.max(entry.height, 1) + 2 * scratch.border;
+    if (entry.atlas) {
+      scratch.context.clearRect(0, 0, scratch.width, scratch.height);
+    } else {
+      // Setting its size clears it.
+      scratch.canvas.width = scratch.width;
+      scratch.canvas.height = scratch.height;
+    }
+    return scratch;
   }
 
   // From the scratch canvas, as prepareScratch made it.
-  function upload(entry) {
+  function upload(entry, scratch) {
     if (!gl || gl.isContextLost()) return;
     canvasStale = true;
     if (entry.atlas) {
       gl.bindTexture(gl.TEXTURE_2D, entry.atlas.texture);
-      gl.texSubImage2D(gl.TEXTURE_2D, 0, entry.x - 1, entry.y - 1, gl.RGBA, gl.UNSIGNED_BYTE, scratch);
+      gl.texSubImage2D(gl.TEXTURE_2D, 0, entry.x - 1, entry.y - 1, scratch.width, scratch.height, gl.RGBA,
+        gl.UNSIGNED_BYTE, scratch.canvas);
     } else {
       gl.bindTexture(gl.TEXTURE_2D, entry.texture);
-      gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, scratch);
+      gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, scratch.canvas);
     }
   }
 
@@ -235,16 +253,17 @@ void main() { colour = texture(picture, at) * shade; }`;
   function paintText(entry) {
     const { line, size, grow } = entry.recipe;
     const layout = textLayout(line, size, grow);
-    const border = prepareScratch(entry);
-    scratch2d.font = `${Math.round(size)}px ${kTextFaces}`;
-    scratch2d.fillStyle = scratch2d.strokeStyle = '#fff';
+    const scratch = prepareScratch(entry);
+    const { context, border } = scratch;
+    context.font = `${Math.round(size)}px ${kTextFaces}`;
+    context.fillStyle = context.strokeStyle = '#fff';
     if (grow > 0) {
-      scratch2d.lineJoin = 'round';
-      scratch2d.lineWidth = 2 * grow;
-      scratch2d.strokeText(line, layout.originX + border, layout.originY + border);
+      context.lineJoin = 'round';
+      context.lineWidth = 2 * grow;
+      context.strokeText(line, layout.originX + border, layout.originY + border);
     }
-    scratch2d.fillText(line, layout.originX + border, layout.originY + border);
-    upload(entry);
+    context.fillText(line, layout.originX + border, layout.originY + border);
+    upload(entry, scratch);
   }
 
   function paintSvg(entry) {
@@ -256,15 +275,16 @@ void main() { colour = texture(picture, at) * shade; }`;
     image.onload = () => {
       done();
       if (textures.get(entry.id) !== entry || !gl || gl.isContextLost()) return; // released or lost meanwhile
-      const border = prepareScratch(entry);
-      scratch2d.drawImage(image, border, border, width, height);
+      const scratch = prepareScratch(entry);
+      const { canvas: own, context, border } = scratch;
+      context.drawImage(image, border, border, width, height);
       if (border) {
-        scratch2d.drawImage(scratch, 1, 1, width, 1, 1, 0, width, 1);
-        scratch2d.drawImage(scratch, 1, height, width, 1, 1, height + 1, width, 1);
-        scratch2d.drawImage(scratch, 1, 0, 1, height + 2, 0, 0, 1, height + 2);
-        scratch2d.drawImage(scratch, width, 0, 1, height + 2, width + 1, 0, 1, height + 2);
+        context.drawImage(own, 1, 1, width, 1, 1, 0, width, 1);
+        context.drawImage(own, 1, height, width, 1, 1, height + 1, width, 1);
+        context.drawImage(own, 1, 0, 1, height + 2, 0, 0, 1, height + 2);
+        context.drawImage(own, width, 0, 1, height + 2, width + 1, 0, 1, height + 2);
       }
-      upload(entry);
+      upload(entry, scratch);
     };
     image.onerror = () => {
       done();
@@ -636,22 +656,34 @@ void main() { colour = texture(picture, at) * shade; }`;
     }
   }
 
-  // Sound is pulled from the game a tenth of a second ahead, in pieces of a few frames.
+  // Sound is pulled from the game a tenth of a second ahead, in pieces of a few frames. A piece is a whole number of
+  // steps, so that the buffers that pieces play from come in a few lengths: each is filled again once it has played,
+  // which costs less than making a new one.
+  const kSoundStep = 512;
+  const playedSound = new Map(); // length -> buffers
+  const playingSound = []; // [buffer, the time it ends], in the order that they play
   function feedSound() {
     if (!audio || audio.state !== 'running') return;
     const now = audio.currentTime;
+    while (playingSound.length && playingSound[1] < now) {
+      const buffer = playingSound.shift();
+      playingSound.shift();
+      if (!playedSound.has(buffer.length)) playedSound.set(buffer.length, []);
+      playedSound.get(buffer.length).push(buffer);
+    }
     if (soundAt < now) soundAt = now + 0.02;
-    const frames = Math.floor((now + 0.1 - soundAt) * kSampleRate);
-    if (frames < 1024) return;
+    const frames = Math.floor((now + 0.1 - soundAt) * kSampleRate / kSoundStep) * kSoundStep;
+    if (frames < 2 * kSoundStep) return;
     const at = program.potluck_sound(frames);
-    const buffer = audio.createBuffer(2, frames, kSampleRate);
+    const buffer = playedSound.get(frames)?.pop() || audio.createBuffer(2, frames, kSampleRate);
     for (let channel = 0; channel < 2; ++channel)
-      buffer.getChannelData(channel).set(new Float32Array(memory.buffer, at + channel * frames * 4, frames));
+      buffer.copyToChannel(new Float32Array(memory.buffer, at + channel * frames * 4, frames), channel);
     const source = audio.createBufferSource();
     source.buffer = buffer;
     source.connect(audio.destination);
     source.start(soundAt);
     soundAt += frames / kSampleRate;
+    playingSound.push(buffer, soundAt);
   }
 
   // The screen's size and insets are read again only when the browser says that they may have changed.
