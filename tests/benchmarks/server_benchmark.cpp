@@ -20,14 +20,17 @@ constexpr int kRoomsEach = 100;
 constexpr int kSeats = 6;
 constexpr double kSeconds = 10;
 
-// The server gets one core to itself: the players' threads, started after this, keep off it.
+// The server gets one core to itself: the players' threads, started after this, keep off it, and where this may, it
+// gives the server's threads precedence over other programs there, as a core of its own would.
 void HoldToOneCore(const Process& process) {
   const int serverCore = sched_getcpu();
   cpu_set_t cores;
   CPU_ZERO(&cores);
   CPU_SET(serverCore, &cores);
   for (const auto& thread : std::filesystem::directory_iterator(Format("/proc/{}/task", process.id()))) {
-    sched_setaffinity(ParseInt(thread.path().filename().string()).value_or(0), sizeof cores, &cores);
+    const int id = ParseInt(thread.path().filename().string()).value_or(0);
+    sched_setaffinity(id, sizeof cores, &cores);
+    setpriority(PRIO_PROCESS, static_cast<id_t>(id), -10);
   }
   sched_getaffinity(0, sizeof cores, &cores);
   if (CPU_COUNT(&cores) > 1) CPU_CLR(serverCore, &cores);
