@@ -656,9 +656,11 @@ void main() { colour = texture(picture, at) * shade; }`;
     }
   }
 
-  // Sound is pulled from the game a tenth of a second ahead, in pieces of a few frames. A piece is a whole number of
-  // steps, so that the buffers that pieces play from come in a few lengths: each is filled again once it has played,
-  // which costs less than making a new one.
+  // Sound is pulled from the game ahead of time: once less than 70 ms of it waits to be played, enough for 130 ms. So
+  // a piece holds the sound of two frames or so, as each piece costs a source node. A piece is a whole number of steps,
+  // so that the buffers that pieces play from come in a few lengths: each is filled again once it has played, which
+  // costs less than making a new one.
+  const kLeastAhead = 0.07, kMostAhead = 0.13; // seconds
   const kSoundStep = 512;
   const playedSound = new Map(); // length -> buffers
   const playingSound = []; // [buffer, the time it ends], in the order that they play
@@ -672,8 +674,8 @@ void main() { colour = texture(picture, at) * shade; }`;
       playedSound.get(buffer.length).push(buffer);
     }
     if (soundAt < now) soundAt = now + 0.02;
-    const frames = Math.floor((now + 0.1 - soundAt) * kSampleRate / kSoundStep) * kSoundStep;
-    if (frames < 2 * kSoundStep) return;
+    if (soundAt - now >= kLeastAhead) return;
+    const frames = Math.floor((now + kMostAhead - soundAt) * kSampleRate / kSoundStep) * kSoundStep;
     const at = program.potluck_sound(frames);
     const buffer = playedSound.get(frames)?.pop() || audio.createBuffer(2, frames, kSampleRate);
     for (let channel = 0; channel < 2; ++channel)
