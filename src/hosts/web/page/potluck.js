@@ -85,7 +85,7 @@
   const measurer = document.createElement('canvas').getContext('2d');
   measurer.font = `1000px ${kTextFaces}`;
   let gl = null;
-  let drawing = null; // what WebGL has made: program, buffers, the white texture
+  let drawing = null; // what WebGL has made: the program's uniforms
   const textures = new Map(); // id -> { texture, recipe }
   let lastTexture = 0;
   let picturesPending = 0;
@@ -96,7 +96,7 @@
   const kVertexShader = `#version 300 es
 in vec2 place; in vec4 tint; in vec2 uv;
 uniform vec2 screen;
-out vec4 shade; out vec2 at;
+out vec4 shade; out highp vec2 at;
 void main() {
   gl_Position = vec4(place.x / screen.x * 2.0 - 1.0, 1.0 - place.y / screen.y * 2.0, 0.0, 1.0);
   shade = vec4(tint.rgb * tint.a, tint.a);
@@ -104,10 +104,20 @@ void main() {
 }`;
   const kFragmentShader = `#version 300 es
 precision mediump float;
-in vec4 shade; in vec2 at;
+in vec4 shade; in highp vec2 at;
 uniform sampler2D picture;
+uniform mediump sampler2DArray atlas;
+uniform bool inAtlas;
 out vec4 colour;
-void main() { colour = texture(picture, at) * shade; }`;
+// In the atlas, the whole part of u is the layer.
+void main() {
+  if (inAtlas) {
+    highp float layer = floor(at.x);
+    colour = texture(atlas, vec3(at.x - layer, at.y, layer)) * shade;
+  } else {
+    colour = texture(picture, at) * shade;
+  }
+}`;
 
   function compile(kind, source) {
     const shader = gl.createShader(kind);
@@ -117,13 +127,13 @@ void main() { colour = texture(picture, at) * shade; }`;
     return shader;
   }
 
-  function newTexture() {
+  function newTexture(target = gl.TEXTURE_2D) {
     const texture = gl.createTexture();
-    gl.bindTexture(gl.TEXTURE_2D, texture);
-    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR);
-    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
-    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
-    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
+    gl.bindTexture(target, texture);
+    gl.texParameteri(target, gl.TEXTURE_MIN_FILTER, gl.LINEAR);
+    gl.texParameteri(target, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
+    gl.texParameteri(target, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
+    gl.texParameteri(target, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
     return texture;
   }
 
@@ -151,22 +161,72 @@ void main() { colour = texture(picture, at) * shade; }`;
     gl.enable(gl.BLEND);
     gl.blendFunc(gl.ONE, gl.ONE_MINUS_SRC_ALPHA); // the textures are premultiplied
     gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, true);
-    const white = newTexture();
-    gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, 1, 1, 0, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array([255, 255, 255, 255]));
-    drawing = { screen: gl.getUniformLocation(shaders, 'screen'), white };
+    gl.uniform1i(gl.getUniformLocation(shaders, 'picture'), 0);
+    gl.uniform1i(gl.getUniformLocation(shaders, 'atlas'), 1);
+    drawing = { screen: gl.getUniformLocation(shaders, 'screen'), inAtlas: gl.getUniformLocation(shaders, 'inAtlas') };
+    // Unit 0 always has a texture, so that the browser never warns of a sampler without one.
+    newTexture();
+    gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, 1, 1, 0, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array(4));
+    atlasTexture = null;
+    atlases = [];
+    addAtlas();
   }
 
-  // ---- Small textures share a few large ones, so that a frame binds and draws a few times rather than once a
-  // picture. Each keeps a border of copies of its edge pixels there, so that it samples as a texture of its own would.
+  // ---- Small textures share a few large ones, the layers of one array texture, so that a frame binds and draws a few
+  // times rather than once a picture. Each keeps a border of copies of its edge pixels there, so that it samples as a
+  // texture of its own would. The first layer keeps a white corner for what has no picture.
   const kAtlasSide = 2048;
   const kAtlasLargest = 512; // pixels a side, border included
   const kMostAtlases = 3;
-  let atlases = []; // { texture, shelves: [{ y, height, x }], top, live }
+  const kWhiteSide = 4; // at the first layer's bottom left
+  const kWhiteU = kWhiteSide / 2 / kAtlasSide, kWhiteV = 1 - kWhiteSide / 2 / kAtlasSide;
+  let atlasTexture = null; // on texture unit 1
+  let atlases = []; // the layers: { layer, shelves: [{ y, height, x }], top, live }
+
+  // A layer more, with the layers that there were copied over.
+  function addAtlas() {
+    const layers = atlases.length + 1;
+    gl.activeTexture(gl.TEXTURE1);
+    const texture = newTexture(gl.TEXTURE_2D_ARRAY);
+    gl.texImage3D(gl.TEXTURE_2D_ARRAY, 0, gl.RGBA8, kAtlasSide, kAtlasSide, layers, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
+    if (atlasTexture) {
+      const reading = gl.createFramebuffer();
+      gl.bindFramebuffer(gl.READ_FRAMEBUFFER, reading);
+      for (let layer = 0; layer < atlases.length; ++layer) {
+        gl.framebufferTextureLayer(gl.READ_FRAMEBUFFER, gl.COLOR_ATTACHMENT0, atlasTexture, 0, layer);
+        gl.copyTexSubImage3D(gl.TEXTURE_2D_ARRAY, 0, 0, 0, layer, 0, 0, kAtlasSide, kAtlasSide);
+      }
+      gl.bindFramebuffer(gl.READ_FRAMEBUFFER, null);
+      gl.deleteFramebuffer(reading);
+      gl.deleteTexture(atlasTexture);
+    }
+    gl.activeTexture(gl.TEXTURE0);
+    atlasTexture = texture;
+    const atlas = { layer: atlases.length, shelves: [], top: 0, live: 0 };
+    atlases.push(atlas);
+    if (atlas.layer === 0) {
+      atlasPixels({ atlas, x: 1, y: kAtlasSide - kWhiteSide + 1 }, kWhiteSide, kWhiteSide,
+        new Uint8Array(kWhiteSide * kWhiteSide * 4).fill(255));
+    }
+    return atlas;
+  }
+
+  // Into the entry's place in its layer, its border included, from a canvas or from bytes (which WebGL takes for an
+  // array texture only as they are).
+  function atlasPixels(entry, width, height, pixels) {
+    const bytes = ArrayBuffer.isView(pixels);
+    gl.activeTexture(gl.TEXTURE1);
+    if (bytes) gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
+    gl.texSubImage3D(gl.TEXTURE_2D_ARRAY, 0, entry.x - 1, entry.y - 1, entry.atlas.layer, width, height, 1, gl.RGBA,
+      gl.UNSIGNED_BYTE, pixels);
+    if (bytes) gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, true);
+    gl.activeTexture(gl.TEXTURE0);
+  }
 
   function shelve(atlas, entry, width, height) {
     let shelf = atlas.shelves.find((s) => s.height >= height && s.height <= height * 1.5 + 8 && s.x + width <= kAtlasSide);
     if (!shelf) {
-      if (atlas.top + height > kAtlasSide) return false;
+      if (atlas.top + height > kAtlasSide - (atlas.layer === 0 ? kWhiteSide : 0)) return false;
       shelf = { y: atlas.top, height, x: 0 };
       atlas.top += height;
       atlas.shelves.push(shelf);
@@ -182,12 +242,7 @@ void main() { colour = texture(picture, at) * shade; }`;
     Object.assign(entry, { atlas: null, texture: null, width, height });
     if (width + 2 <= kAtlasLargest && height + 2 <= kAtlasLargest) {
       if (atlases.some((atlas) => shelve(atlas, entry, width + 2, height + 2))) return;
-      if (atlases.length < kMostAtlases) {
-        const atlas = { texture: newTexture(), shelves: [], top: 0, live: 0 };
-        gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, kAtlasSide, kAtlasSide, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
-        atlases.push(atlas);
-        if (shelve(atlas, entry, width + 2, height + 2)) return;
-      }
+      if (atlases.length < kMostAtlases && shelve(addAtlas(), entry, width + 2, height + 2)) return;
     }
     entry.texture = newTexture();
   }
@@ -231,9 +286,7 @@ void main() { colour = texture(picture, at) * shade; }`;
     if (!gl || gl.isContextLost()) return;
     canvasStale = true;
     if (entry.atlas) {
-      gl.bindTexture(gl.TEXTURE_2D, entry.atlas.texture);
-      gl.texSubImage2D(gl.TEXTURE_2D, 0, entry.x - 1, entry.y - 1, scratch.width, scratch.height, gl.RGBA,
-        gl.UNSIGNED_BYTE, scratch.canvas);
+      atlasPixels(entry, scratch.width, scratch.height, scratch.canvas);
     } else {
       gl.bindTexture(gl.TEXTURE_2D, entry.texture);
       gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, scratch.canvas);
@@ -303,8 +356,7 @@ void main() { colour = texture(picture, at) * shade; }`;
     const { width, height } = entry.recipe;
     place(entry, width, height);
     if (entry.atlas) {
-      gl.texSubImage2D(gl.TEXTURE_2D, 0, entry.x - 1, entry.y - 1, width + 2, height + 2, gl.RGBA, gl.UNSIGNED_BYTE,
-        new Uint8Array((width + 2) * (height + 2) * 4));
+      atlasPixels(entry, width + 2, height + 2, new Uint8Array((width + 2) * (height + 2) * 4));
     } else {
       gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, width, height, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
     }
@@ -337,17 +389,17 @@ void main() { colour = texture(picture, at) * shade; }`;
     for (let i = 0; i < batches.length; i += 3) {
       const [id, first, count] = [batches[i], batches[i + 1], batches[i + 2]];
       const entry = textures.get(id);
-      const atlas = entry && entry.atlas;
-      if (atlas) {
+      const texture = (entry && entry.texture) || null; // null for the atlas
+      if (!texture) {
+        const atlas = entry && entry.atlas;
         for (let k = first; k < first + count; ++k) {
           const v = indices[k];
           if (v >= vertexCount || vertexMarks[v] === draws) continue;
           vertexMarks[v] = draws;
-          vertices[5 * v + 3] = (entry.x + vertices[5 * v + 3] * entry.width) / kAtlasSide;
-          vertices[5 * v + 4] = (entry.y + vertices[5 * v + 4] * entry.height) / kAtlasSide;
+          vertices[5 * v + 3] = atlas ? atlas.layer + (entry.x + vertices[5 * v + 3] * entry.width) / kAtlasSide : kWhiteU;
+          vertices[5 * v + 4] = atlas ? (entry.y + vertices[5 * v + 4] * entry.height) / kAtlasSide : kWhiteV;
         }
       }
-      const texture = atlas ? atlas.texture : entry && entry.texture ? entry.texture : drawing.white;
       const last = runs[runs.length - 1];
       if (last && last.texture === texture && last.first + last.count === first) last.count += count;
       else runs.push({ texture, first, count });
@@ -355,8 +407,11 @@ void main() { colour = texture(picture, at) * shade; }`;
     gl.bufferData(gl.ARRAY_BUFFER, vertexCopy, gl.STREAM_DRAW, 0, vertexCount * 20);
     gl.bufferData(gl.ELEMENT_ARRAY_BUFFER, indices, gl.STREAM_DRAW);
     let bound = null;
+    let inAtlas = true;
+    gl.uniform1i(drawing.inAtlas, 1);
     for (const { texture, first, count } of runs) {
-      if (texture !== bound) gl.bindTexture(gl.TEXTURE_2D, (bound = texture));
+      if (!texture !== inAtlas) gl.uniform1i(drawing.inAtlas, (inAtlas = !texture) ? 1 : 0);
+      if (texture && texture !== bound) gl.bindTexture(gl.TEXTURE_2D, (bound = texture));
       gl.drawElements(gl.TRIANGLES, count, gl.UNSIGNED_INT, first * 4);
     }
   }
@@ -831,7 +886,6 @@ void main() { colour = texture(picture, at) * shade; }`;
     canvas.addEventListener('webglcontextlost', (event) => event.preventDefault());
     canvas.addEventListener('webglcontextrestored', guarded(() => {
       canvasStale = true;
-      atlases = [];
       setUpDrawing();
       for (const entry of textures.values()) repaint(entry);
     }));
