@@ -105,15 +105,16 @@ void main() {
   const kFragmentShader = `#version 300 es
 precision mediump float;
 in vec4 shade; in highp vec2 at;
-uniform sampler2D picture;
-uniform mediump sampler2DArray atlas;
+uniform sampler2D picture, atlas0, atlas1, atlas2;
 uniform bool inAtlas;
 out vec4 colour;
-// In the atlas, the whole part of u is the layer.
+// In the atlases, the whole part of u says which. They have one level each, so that a level needs no choosing.
 void main() {
   if (inAtlas) {
-    highp float layer = floor(at.x);
-    colour = texture(atlas, vec3(at.x - layer, at.y, layer)) * shade;
+    highp float which = floor(at.x);
+    highp vec2 uv = vec2(at.x - which, at.y);
+    colour = (which < 0.5 ? textureLod(atlas0, uv, 0.0) : which < 1.5 ? textureLod(atlas1, uv, 0.0)
+      : textureLod(atlas2, uv, 0.0)) * shade;
   } else {
     colour = texture(picture, at) * shade;
   }
@@ -127,13 +128,13 @@ void main() {
     return shader;
   }
 
-  function newTexture(target = gl.TEXTURE_2D) {
+  function newTexture() {
     const texture = gl.createTexture();
-    gl.bindTexture(target, texture);
-    gl.texParameteri(target, gl.TEXTURE_MIN_FILTER, gl.LINEAR);
-    gl.texParameteri(target, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
-    gl.texParameteri(target, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
-    gl.texParameteri(target, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
+    gl.bindTexture(gl.TEXTURE_2D, texture);
+    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR);
+    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
+    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
+    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
     return texture;
   }
 
@@ -161,72 +162,55 @@ void main() {
     gl.enable(gl.BLEND);
     gl.blendFunc(gl.ONE, gl.ONE_MINUS_SRC_ALPHA); // the textures are premultiplied
     gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, true);
-    gl.uniform1i(gl.getUniformLocation(shaders, 'picture'), 0);
-    gl.uniform1i(gl.getUniformLocation(shaders, 'atlas'), 1);
     drawing = { screen: gl.getUniformLocation(shaders, 'screen'), inAtlas: gl.getUniformLocation(shaders, 'inAtlas') };
-    // Unit 0 always has a texture, so that the browser never warns of a sampler without one.
-    newTexture();
+    // Every unit has a texture from the start, so that the browser never warns of a sampler without one.
+    const blank = newTexture();
     gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, 1, 1, 0, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array(4));
-    atlasTexture = null;
+    ['picture', 'atlas0', 'atlas1', 'atlas2'].forEach((name, unit) => {
+      gl.uniform1i(gl.getUniformLocation(shaders, name), unit);
+      gl.activeTexture(gl.TEXTURE0 + unit);
+      gl.bindTexture(gl.TEXTURE_2D, blank);
+    });
+    gl.activeTexture(gl.TEXTURE0);
     atlases = [];
     addAtlas();
   }
 
-  // ---- Small textures share a few large ones, the layers of one array texture, so that a frame binds and draws a few
-  // times rather than once a picture. Each keeps a border of copies of its edge pixels there, so that it samples as a
-  // texture of its own would. The first layer keeps a white corner for what has no picture.
+  // ---- Small textures share a few large ones, each on a texture unit of its own, so that a frame binds and draws a
+  // few times rather than once a picture. Each keeps a border of copies of its edge pixels there, so that it samples
+  // as a texture of its own would. The first keeps a white corner for what has no picture.
   const kAtlasSide = 2048;
   const kAtlasLargest = 512; // pixels a side, border included
-  const kMostAtlases = 3;
-  const kWhiteSide = 4; // at the first layer's bottom left
+  const kMostAtlases = 3; // on units 1 to 3
+  const kWhiteSide = 4; // at the first one's bottom left
   const kWhiteU = kWhiteSide / 2 / kAtlasSide, kWhiteV = 1 - kWhiteSide / 2 / kAtlasSide;
-  let atlasTexture = null; // on texture unit 1
-  let atlases = []; // the layers: { layer, shelves: [{ y, height, x }], top, live }
+  let atlases = []; // { which, shelves: [{ y, height, x }], top, live }
 
-  // A layer more, with the layers that there were copied over.
   function addAtlas() {
-    const layers = atlases.length + 1;
-    gl.activeTexture(gl.TEXTURE1);
-    const texture = newTexture(gl.TEXTURE_2D_ARRAY);
-    gl.texImage3D(gl.TEXTURE_2D_ARRAY, 0, gl.RGBA8, kAtlasSide, kAtlasSide, layers, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
-    if (atlasTexture) {
-      const reading = gl.createFramebuffer();
-      gl.bindFramebuffer(gl.READ_FRAMEBUFFER, reading);
-      for (let layer = 0; layer < atlases.length; ++layer) {
-        gl.framebufferTextureLayer(gl.READ_FRAMEBUFFER, gl.COLOR_ATTACHMENT0, atlasTexture, 0, layer);
-        gl.copyTexSubImage3D(gl.TEXTURE_2D_ARRAY, 0, 0, 0, layer, 0, 0, kAtlasSide, kAtlasSide);
-      }
-      gl.bindFramebuffer(gl.READ_FRAMEBUFFER, null);
-      gl.deleteFramebuffer(reading);
-      gl.deleteTexture(atlasTexture);
-    }
-    gl.activeTexture(gl.TEXTURE0);
-    atlasTexture = texture;
-    const atlas = { layer: atlases.length, shelves: [], top: 0, live: 0 };
+    const atlas = { which: atlases.length, shelves: [], top: 0, live: 0 };
     atlases.push(atlas);
-    if (atlas.layer === 0) {
+    gl.activeTexture(gl.TEXTURE1 + atlas.which);
+    newTexture();
+    gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, kAtlasSide, kAtlasSide, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
+    gl.activeTexture(gl.TEXTURE0);
+    if (atlas.which === 0) {
       atlasPixels({ atlas, x: 1, y: kAtlasSide - kWhiteSide + 1 }, kWhiteSide, kWhiteSide,
         new Uint8Array(kWhiteSide * kWhiteSide * 4).fill(255));
     }
     return atlas;
   }
 
-  // Into the entry's place in its layer, its border included, from a canvas or from bytes (which WebGL takes for an
-  // array texture only as they are).
+  // Into the entry's place in its atlas, its border included.
   function atlasPixels(entry, width, height, pixels) {
-    const bytes = ArrayBuffer.isView(pixels);
-    gl.activeTexture(gl.TEXTURE1);
-    if (bytes) gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
-    gl.texSubImage3D(gl.TEXTURE_2D_ARRAY, 0, entry.x - 1, entry.y - 1, entry.atlas.layer, width, height, 1, gl.RGBA,
-      gl.UNSIGNED_BYTE, pixels);
-    if (bytes) gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, true);
+    gl.activeTexture(gl.TEXTURE1 + entry.atlas.which);
+    gl.texSubImage2D(gl.TEXTURE_2D, 0, entry.x - 1, entry.y - 1, width, height, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
     gl.activeTexture(gl.TEXTURE0);
   }
 
   function shelve(atlas, entry, width, height) {
     let shelf = atlas.shelves.find((s) => s.height >= height && s.height <= height * 1.5 + 8 && s.x + width <= kAtlasSide);
     if (!shelf) {
-      if (atlas.top + height > kAtlasSide - (atlas.layer === 0 ? kWhiteSide : 0)) return false;
+      if (atlas.top + height > kAtlasSide - (atlas.which === 0 ? kWhiteSide : 0)) return false;
       shelf = { y: atlas.top, height, x: 0 };
       atlas.top += height;
       atlas.shelves.push(shelf);
@@ -396,7 +380,7 @@ void main() {
           const v = indices[k];
           if (v >= vertexCount || vertexMarks[v] === draws) continue;
           vertexMarks[v] = draws;
-          vertices[5 * v + 3] = atlas ? atlas.layer + (entry.x + vertices[5 * v + 3] * entry.width) / kAtlasSide : kWhiteU;
+          vertices[5 * v + 3] = atlas ? atlas.which + (entry.x + vertices[5 * v + 3] * entry.width) / kAtlasSide : kWhiteU;
           vertices[5 * v + 4] = atlas ? (entry.y + vertices[5 * v + 4] * entry.height) / kAtlasSide : kWhiteV;
         }
       }
