@@ -22,6 +22,9 @@ POTLUCK_FROM_PAGE(open_url) void open_url(const char* url, int32_t length);
 
 POTLUCK_FROM_PAGE(file_read) int32_t file_read(const char* name, int32_t length);  // -1 when there is none
 POTLUCK_FROM_PAGE(file_write) int32_t file_write(const char* name, int32_t length, const char* contents, int32_t size);
+// Adds to the end of a file, as one write: a log grows without being read back and written whole.
+POTLUCK_FROM_PAGE(file_append)
+int32_t file_append(const char* name, int32_t length, const char* more, int32_t size);
 POTLUCK_FROM_PAGE(file_delete) void file_delete(const char* name, int32_t length);  // an empty name: all of them
 
 POTLUCK_FROM_PAGE(socket_open) int32_t socket_open(const char* path, int32_t length);

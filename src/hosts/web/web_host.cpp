@@ -49,6 +49,10 @@ bool BrowserStorage::Write(std::string_view name, std::string_view contents) {
   return browser::file_write(name.data(), Length(name), contents.data(), Length(contents)) != 0;
 }
 
+bool BrowserStorage::Append(std::string_view name, std::string_view more) {
+  return browser::file_append(name.data(), Length(name), more.data(), Length(more)) != 0;
+}
+
 void BrowserStorage::Delete(std::string_view name) {
   if (!name.empty()) browser::file_delete(name.data(), Length(name));
 }

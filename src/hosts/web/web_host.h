@@ -16,6 +16,7 @@ class BrowserStorage final : public Storage {
  public:
   std::optional<std::string> Read(std::string_view name) const override;
   bool Write(std::string_view name, std::string_view contents) override;
+  bool Append(std::string_view name, std::string_view more) override;
   void Delete(std::string_view name) override;
   void DeleteAll() override;
 };

@@ -538,6 +538,16 @@ void main() {
           return 0;
         }
       },
+      file_append: (at, length, moreAt, size) => {
+        const key = kStoragePrefix + text(at, length);
+        try {
+          localStorage.setItem(key, (localStorage.getItem(key) ?? '') + toLatin1(copy(moreAt, size)));
+          return 1;
+        } catch (error) {
+          storageFull();
+          return 0;
+        }
+      },
       file_delete: (at, length) => {
         if (length > 0) return localStorage.removeItem(kStoragePrefix + text(at, length));
         for (const key of Object.keys(localStorage)) if (key.startsWith(kStoragePrefix)) localStorage.removeItem(key);
