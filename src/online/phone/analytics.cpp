@@ -43,6 +43,7 @@ Analytics::Transaction::Currency Analytics::RealCurrency(std::string isoCode, do
 void Analytics::Start(Settings settings) {
   settings_ = std::move(settings);
   started_ = true;
+  KeepLogShort(kFileName);
   if (level_ <= LogLevel::Info) Log::Info("Analytics for {} go to the file {}", settings_.collectUrl, kFileName);
 }
 

@@ -16,7 +16,10 @@ class Attribution : public StandIn {
   static Attribution& Get() { return Of<Attribution>(); }
 
   void SetCustomUserId(std::string id) { userId_ = std::move(id); }
-  void Initialize() { initialized_ = true; }
+  void Initialize() {
+    initialized_ = true;
+    KeepLogShort(kFileName);
+  }
 
   void SendEvent(std::string_view name);
   void SendPurchase(const Product& product, const Json& attributes, bool restored);

@@ -58,5 +58,28 @@ TEST(AnalyticsTest, CountsPricesInTheSmallestUnit) {
   EXPECT_EQ(Analytics::RealCurrency("KWD", 0.65).amount, 650);
 }
 
+// The log would otherwise grow for as long as the game is played, until the storage that holds the saves is full.
+class AnalyticsLogTest : public DeviceTest {};
+
+TEST_F(AnalyticsLogTest, KeepsItsNewestLinesWholeAndStaysShort) {
+  std::string log;
+  for (int i = 0; log.size() <= StandIn::kMostLogBytes; ++i) log += Format("{{\"line\":{}}}\n", i);
+  const std::string last = log.substr(log.rfind('\n', log.size() - 2) + 1);
+  ASSERT_TRUE(App::Files().Write(Analytics::kFileName, log));
+
+  Analytics::Get().Start({});
+  const std::string kept = App::Files().Read(Analytics::kFileName).value_or("");
+  EXPECT_LE(kept.size(), StandIn::kMostLogBytes / 2);
+  EXPECT_GT(kept.size(), StandIn::kMostLogBytes / 4);
+  EXPECT_TRUE(kept.starts_with("{\"line\":"));
+  EXPECT_TRUE(kept.ends_with(last));
+
+  Analytics::Get().Record(Analytics::GameEvent{"levelStart", {}});
+  Analytics::Get().Start({});
+  const std::string again = App::Files().Read(Analytics::kFileName).value_or("");
+  EXPECT_EQ(again.substr(0, kept.size()), kept);  // a short log stays as it is
+  EXPECT_NE(again.find("levelStart"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace potluck::phone
