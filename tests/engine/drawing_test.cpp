@@ -24,8 +24,13 @@ struct CountingPainter : OffscreenPainter {
     ++releases;
     OffscreenPainter::Release(texture);
   }
+  void Draw(const DrawList& list) override {
+    sameAsLast = list.sameAsLast;
+    OffscreenPainter::Draw(list);
+  }
 
   int requests = 0, texts = 0, widest = 0, releases = 0;
+  bool sameAsLast = false;
 };
 
 // A base of its own, so that the painter outlives the device.
@@ -103,6 +108,28 @@ TEST_F(DrawingTest, MovingAndFadingAsksNothingNewOfThePainter) {
   text.text = "Stew";
   device.Draw();
   EXPECT_GT(painter.requests, 0);
+}
+
+// The browser leaves its canvas alone for a list marked the same as the last: marked wrongly, the screen would freeze.
+TEST_F(DrawingTest, OnlyAFrameWhoseTrianglesAreThoseOfTheLastIsMarkedTheSame) {
+  const Node card = page.Box("Card", kWhite, 40).Size(200, 100);
+  card.Label("Text", "Soup");
+  const auto drawnTheSame = [&] {
+    device.Draw();
+    return painter.sameAsLast;
+  };
+  EXPECT_FALSE(drawnTheSame());  // the first
+  EXPECT_TRUE(drawnTheSame());
+  card.Move(0, 1);
+  EXPECT_FALSE(drawnTheSame());
+  EXPECT_TRUE(drawnTheSame());
+  card.Alpha(0.99f);
+  EXPECT_FALSE(drawnTheSame());
+  card.Get<Image>().color = Color{1, 1, 1, 0.99f};
+  EXPECT_FALSE(drawnTheSame());
+  Screen::Resize({270, 481});
+  EXPECT_FALSE(drawnTheSame());
+  EXPECT_TRUE(drawnTheSame());
 }
 
 // Rasterised at each size that the animation passes through, a popping card would cost several textures a graphic.

@@ -38,6 +38,7 @@ struct DrawList {
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
   std::vector<Batch> batches;
+  bool sameAsLast = false;  // the same triangles as the last list of the same device's drawing
 };
 
 // What a host does for the engine's drawing. The engine caches the textures and releases those it no longer shows, so

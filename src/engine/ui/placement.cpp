@@ -21,6 +21,7 @@ void ShowState(const Control& control, Placement& placement) {
   const float scale = 1 - depth * kSinkShrink / std::max({placement.rect.width(), placement.rect.height(), 160.f});
   const Vec2 shift = placement.rect.center() * (1 - scale) - Vec2{0, depth * kSinkDrop};
   placement.toWorld = placement.toWorld * Affine::From(shift, 0, {scale, scale});
+  placement.atRest = false;
   placement.tint = placement.tint * Lerp(kWhite, kSunkTint, depth);
 }
 
@@ -43,15 +44,20 @@ void Visit(Object& object, const Placement& parent, PlacementsFor purpose, std::
   const Transform& transform = object.transform;
   const Affine toParent = transform.ToParent(parent.rect);
   placement.toWorld = parent.toWorld * toParent;
-  const Vec2 pose = transform.pose.scale;
-  if (std::abs(pose.x) >= 1 && std::abs(pose.y) >= 1) {
-    placement.restToWorld = parent.restToWorld * toParent;
-  } else {
-    Transform rest = transform;
-    rest.pose.scale = {std::max(std::abs(pose.x), 1.f), std::max(std::abs(pose.y), 1.f)};
-    placement.restToWorld = parent.restToWorld * rest.ToParent(parent.rect);
+  if (purpose == PlacementsFor::Drawing) {
+    const Vec2 pose = transform.pose.scale;
+    if (std::abs(pose.x) < 1 || std::abs(pose.y) < 1) {
+      Transform rest = transform;
+      rest.pose.scale = {std::max(std::abs(pose.x), 1.f), std::max(std::abs(pose.y), 1.f)};
+      placement.restToWorld = parent.restToWorld * rest.ToParent(parent.rect);
+      placement.atRest = false;
+    } else if (parent.atRest) {
+      placement.restToWorld = placement.toWorld;  // the same product
+    } else {
+      placement.restToWorld = parent.restToWorld * toParent;
+    }
+    if (ui.control) ShowState(*ui.control, placement);
   }
-  if (ui.control && purpose == PlacementsFor::Drawing) ShowState(*ui.control, placement);
   if (ui.layer) {
     placement.order = ui.layer->order;
     placement.clip = Screen::Canvas();
