@@ -40,6 +40,8 @@ void Visit(Object& object, const Placement& parent, PlacementsFor purpose, std::
     placement.hittable = placement.hittable && ui.canvasGroup->blocksRaycasts;
     if (purpose == PlacementsFor::Hitting ? !placement.hittable : placement.tint.a <= 0) return;
   }
+  const bool wanted = IsWanted(ui, placement, purpose);
+  if (!wanted && object.children().empty()) return;  // nothing of it to place
   placement.rect = object.transform.RectIn(parent.rect);
   const Transform& transform = object.transform;
   const Affine toParent = transform.ToParent(parent.rect);
@@ -63,7 +65,7 @@ void Visit(Object& object, const Placement& parent, PlacementsFor purpose, std::
     placement.clip = Screen::Canvas();
   }
   placement.treeIndex = static_cast<int>(placements.size());
-  if (IsWanted(ui, placement, purpose)) placements.push_back(placement);
+  if (wanted) placements.push_back(placement);
 
   if (ui.clip) placement.clip = placement.clip.Intersection(placement.toWorld.Bounds(placement.rect));
   for (Object* child : object.children()) {
