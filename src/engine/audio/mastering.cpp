@@ -24,6 +24,10 @@ Mastering::Mastering() {
 }
 
 void Mastering::Process(SoundBlock& block) {
+  for (int i = 0; i < kBlockSize; ++i) {
+    block.left[i] = block.Left(i);
+    block.right[i] = block.Right(i);
+  }
   AddRoom(block);
   Limit(block);
 }

@@ -47,7 +47,8 @@ Voice::Voice(const Timbre& timbre, const ScoreNote& note, float age, uint32_t se
 
 void Voice::Render(SoundBlock& block, float volume, float speed) {
   Samples samples;
-  float cyclesPerSample = std::clamp(Frequency() * speed / kSampleRate, 1e-5f, 0.45f);
+  // Noise has no pitch, so its frequency is never worked out.
+  float cyclesPerSample = timbre->wave == Wave::Noise ? 0 : std::clamp(Frequency() * speed / kSampleRate, 1e-5f, 0.45f);
   if (timbre->wave == Wave::String) {
     Pluck(samples, cyclesPerSample);
   } else {
@@ -63,11 +64,22 @@ void Voice::Render(SoundBlock& block, float volume, float speed) {
   const float left = std::min(1.f, 1 - timbre->pan);
   const float right = std::min(1.f, 1 + timbre->pan);
   const float room = timbre->room;
-  for (int i = 0; i < kBlockSize; ++i) {
-    float sample = samples[i] * (start + slope * i);
-    block.left[i] += sample * left;
-    block.right[i] += sample * right;
-    block.room[i] += sample * room;
+  auto mix = [&](auto add) {
+    for (int i = 0; i < kBlockSize; ++i) add(i, samples[i] * (start + slope * i));
+  };
+  if (left != 1 || right != 1) {
+    mix([&](int i, float sample) {
+      block.left[i] += sample * left;
+      block.right[i] += sample * right;
+      block.room[i] += sample * room;
+    });
+  } else if (room > 0) {
+    mix([&](int i, float sample) {
+      block.center[i] += sample;
+      block.room[i] += sample * room;
+    });
+  } else {
+    mix([&](int i, float sample) { block.center[i] += sample; });
   }
   level = target;
 }

@@ -155,8 +155,8 @@ TEST_F(AudioTest, NoShippedSoundClipsAndTheTunesAreEquallyLoud) {
         SoundBlock block;
         performer.Render(block, 1, 1);
         for (int i = 0; i < kBlockSize; ++i) {
-          peak = std::max({peak, std::abs(block.left[i]), std::abs(block.right[i])});
-          energy += (block.left[i] * block.left[i] + block.right[i] * block.right[i]) / 2;
+          peak = std::max({peak, std::abs(block.Left(i)), std::abs(block.Right(i))});
+          energy += (block.Left(i) * block.Left(i) + block.Right(i) * block.Right(i)) / 2;
         }
       }
       EXPECT_THAT(peak, testing::AllOf(testing::Gt(0.05f), testing::Lt(0.8f))) << file;
