@@ -58,6 +58,7 @@ void Mastering::AddRoom(SoundBlock& block) {
     wallPlaces[w] = walls[w].place;
     damped[w] = walls[w].damped;
   }
+#pragma clang loop unroll_count(4)
   for (int i = 0; i < kBlockSize; ++i) {
     float input = block.room[i] + kFloor;
     for (size_t d = 0; d < kDiffusers; ++d) {
@@ -85,6 +86,7 @@ void Mastering::AddRoom(SoundBlock& block) {
 }
 
 void Mastering::Limit(SoundBlock& block) {
+#pragma clang loop unroll_count(4)
   for (int i = 0; i < kBlockSize; ++i) {
     float peak = std::max(std::abs(block.left[i]), std::abs(block.right[i]));
     limiterGain += (1 - limiterGain) * kRecovery;

@@ -5,6 +5,8 @@
 
 #include "engine/core/math.h"
 
+// The loops over a block's samples are unrolled four times: in WebAssembly each turn of a loop also checks whether
+// the browser wants to interrupt it.
 namespace potluck {
 namespace {
 
@@ -65,6 +67,7 @@ void Voice::Render(SoundBlock& block, float volume, float speed) {
   const float right = std::min(1.f, 1 + timbre->pan);
   const float room = timbre->room;
   auto mix = [&](auto add) {
+#pragma clang loop unroll_count(4)
     for (int i = 0; i < kBlockSize; ++i) add(i, samples[i] * (start + slope * i));
   };
   if (left != 1 || right != 1) {
@@ -109,6 +112,7 @@ void Voice::Oscillate(Samples& samples, float step) {
   float at = phase;
   uint32_t noise = noiseState;
   auto fill = [&](auto shape) {
+#pragma clang loop unroll_count(4)
     for (float& sample : samples) {
       sample = shape();
       at += step;
@@ -180,6 +184,7 @@ void Voice::Filter(Samples& samples, float speed) {
   float norm = 1 / (1 + g * (g + damping));
   float bandState = band, lowState = low;
   auto run = [&](auto output) {
+#pragma clang loop unroll_count(4)
     for (float& sample : samples) {
       float bandOut = norm * (bandState + g * (sample - lowState));
       float lowOut = lowState + g * bandOut;
