@@ -12,6 +12,7 @@ class Mastering {
  public:
   Mastering();
 
+  // Leaves the whole mix in the block's left and right.
   void Process(SoundBlock& block);
 
  private:

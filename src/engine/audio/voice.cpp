@@ -5,6 +5,8 @@
 
 #include "engine/core/math.h"
 
+// The loops over a block's samples are unrolled four times: in WebAssembly each turn of a loop also checks whether
+// the browser wants to interrupt it.
 namespace potluck {
 namespace {
 
@@ -15,12 +17,14 @@ float Fall(float seconds, float decay) { return std::exp(-4.6f * seconds / std::
 
 float Fraction(float cycles) { return cycles - std::floor(cycles); }
 
-// A refined parabola: within 0.1 % of a sine and several times cheaper.
-float Sine(float cycles) {
-  float x = 1 - 2 * Fraction(cycles);
+// A refined parabola: within 0.1 % of a sine and several times cheaper. For a phase from 0 to 1.
+float SineOfPhase(float phase) {
+  float x = 1 - 2 * phase;
   float y = 4 * x * (1 - std::abs(x));
   return y + 0.225f * y * (std::abs(y) - 1);
 }
+
+float Sine(float cycles) { return SineOfPhase(Fraction(cycles)); }
 
 // A ramp whose jump is rounded over two samples, which keeps high notes from aliasing.
 float Saw(float phase, float step) {
@@ -30,6 +34,14 @@ float Saw(float phase, float step) {
   return ramp;
 }
 
+// From -1 to 1, by a xorshift of `state`.
+float NextNoise(uint32_t& state) {
+  state ^= state << 13;
+  state ^= state >> 17;
+  state ^= state << 5;
+  return static_cast<float>(static_cast<int32_t>(state)) / 2147483648.f;
+}
+
 }  // namespace
 
 Voice::Voice(const Timbre& timbre, const ScoreNote& note, float age, uint32_t seed)
@@ -37,7 +49,8 @@ Voice::Voice(const Timbre& timbre, const ScoreNote& note, float age, uint32_t se
 
 void Voice::Render(SoundBlock& block, float volume, float speed) {
   Samples samples;
-  float cyclesPerSample = std::clamp(Frequency() * speed / kSampleRate, 1e-5f, 0.45f);
+  // Noise has no pitch, so its frequency is never worked out.
+  float cyclesPerSample = timbre->wave == Wave::Noise ? 0 : std::clamp(Frequency() * speed / kSampleRate, 1e-5f, 0.45f);
   if (timbre->wave == Wave::String) {
     Pluck(samples, cyclesPerSample);
   } else {
@@ -48,13 +61,28 @@ void Voice::Render(SoundBlock& block, float volume, float speed) {
   age += kBlockSeconds * speed;
   float target = Envelope() * timbre->gain * note.gain * volume;
   float slope = (target - level) / kBlockSize;
-  float left = std::min(1.f, 1 - timbre->pan);
-  float right = std::min(1.f, 1 + timbre->pan);
-  for (int i = 0; i < kBlockSize; ++i) {
-    float sample = samples[i] * (level + slope * i);
-    block.left[i] += sample * left;
-    block.right[i] += sample * right;
-    block.room[i] += sample * timbre->room;
+  // In locals, which the block's samples cannot overwrite, so that the loop reads no setting again.
+  const float start = level;
+  const float left = std::min(1.f, 1 - timbre->pan);
+  const float right = std::min(1.f, 1 + timbre->pan);
+  const float room = timbre->room;
+  auto mix = [&](auto add) {
+#pragma clang loop unroll_count(4)
+    for (int i = 0; i < kBlockSize; ++i) add(i, samples[i] * (start + slope * i));
+  };
+  if (left != 1 || right != 1) {
+    mix([&](int i, float sample) {
+      block.left[i] += sample * left;
+      block.right[i] += sample * right;
+      block.room[i] += sample * room;
+    });
+  } else if (room > 0) {
+    mix([&](int i, float sample) {
+      block.center[i] += sample;
+      block.room[i] += sample * room;
+    });
+  } else {
+    mix([&](int i, float sample) { block.center[i] += sample; });
   }
   level = target;
 }
@@ -77,35 +105,45 @@ float Voice::Frequency() const {
   return 440 * t.ratio * std::exp2((note.key - 69 + bend) / 12);
 }
 
-float Voice::Noise() {
-  noiseState ^= noiseState << 13;
-  noiseState ^= noiseState >> 17;
-  noiseState ^= noiseState << 5;
-  return static_cast<float>(static_cast<int32_t>(noiseState)) / 2147483648.f;
-}
+float Voice::Noise() { return NextNoise(noiseState); }
 
+// The phases are kept in locals while a block is made, since a store to a sample could otherwise change a member.
 void Voice::Oscillate(Samples& samples, float step) {
+  float at = phase;
+  uint32_t noise = noiseState;
   auto fill = [&](auto shape) {
+#pragma clang loop unroll_count(4)
     for (float& sample : samples) {
       sample = shape();
-      phase += step;
-      if (phase >= 1) phase -= 1;
+      at += step;
+      if (at >= 1) at -= 1;
     }
+    phase = at;
+    noiseState = noise;
   };
+  auto next = [&] { return NextNoise(noise); };
   switch (timbre->wave) {
-    case Wave::Triangle: return fill([&] { return 1 - 4 * std::abs(Fraction(phase + 0.25f) - 0.5f); });
-    case Wave::Saw: return fill([&] { return Saw(phase, step); });
-    case Wave::Square: return fill([&] { return Saw(phase, step) - Saw(Fraction(phase + 0.5f), step); });
-    case Wave::Noise: return fill([&] { return Noise(); });
-    case Wave::Crackle: return fill([&] { return std::abs(Noise()) < step ? 4 * Noise() : 0; });
+    case Wave::Triangle:
+      return fill([&] {
+        float quarterOn = at + 0.25f;  // the fraction of it, since the phase is below 1
+        if (quarterOn >= 1) quarterOn -= 1;
+        return 1 - 4 * std::abs(quarterOn - 0.5f);
+      });
+    case Wave::Saw: return fill([&] { return Saw(at, step); });
+    case Wave::Square: return fill([&] { return Saw(at, step) - Saw(Fraction(at + 0.5f), step); });
+    case Wave::Noise: return fill(next);
+    case Wave::Crackle: return fill([&] { return std::abs(next()) < step ? 4 * next() : 0; });
     default: break;
   }
-  if (timbre->fm == 0) return fill([&] { return Sine(phase); });
+  if (timbre->fm == 0) return fill([&] { return SineOfPhase(at); });
   float depth = timbre->fm / (2 * kPi) * Fall(age, timbre->fmDecay);
+  float modulatorStep = step * timbre->fmRatio;
+  float modulator = modulatorPhase;
   fill([&] {
-    modulatorPhase = Fraction(modulatorPhase + step * timbre->fmRatio);
-    return Sine(phase + depth * Sine(modulatorPhase));
+    modulator = Fraction(modulator + modulatorStep);
+    return Sine(at + depth * SineOfPhase(modulator));
   });
+  modulatorPhase = modulator;
 }
 
 // A table of one period, read at the note's frequency and smoothed once a turn, so that it mellows as a string does.
@@ -144,13 +182,26 @@ void Voice::Filter(Samples& samples, float speed) {
   float g = std::tan(kPi * std::min(cutoff / kSampleRate, 0.45f));
   float damping = 1 / std::max(t.resonance, 0.1f);
   float norm = 1 / (1 + g * (g + damping));
-  for (float& sample : samples) {
-    float bandOut = norm * (band + g * (sample - low));
-    float lowOut = low + g * bandOut;
-    band = 2 * bandOut - band;
-    low = 2 * lowOut - low;
-    sample = t.lowpass > 0 ? lowOut : t.bandpass > 0 ? bandOut * damping : sample - damping * bandOut - lowOut;
+  float bandState = band, lowState = low;
+  auto run = [&](auto output) {
+#pragma clang loop unroll_count(4)
+    for (float& sample : samples) {
+      float bandOut = norm * (bandState + g * (sample - lowState));
+      float lowOut = lowState + g * bandOut;
+      bandState = 2 * bandOut - bandState;
+      lowState = 2 * lowOut - lowState;
+      sample = output(sample, bandOut, lowOut);
+    }
+  };
+  if (t.lowpass > 0) {
+    run([](float, float, float lowOut) { return lowOut; });
+  } else if (t.bandpass > 0) {
+    run([&](float, float bandOut, float) { return bandOut * damping; });
+  } else {
+    run([&](float sample, float bandOut, float lowOut) { return sample - damping * bandOut - lowOut; });
   }
+  band = bandState;
+  low = lowState;
 }
 
 }  // namespace potluck

@@ -18,7 +18,11 @@ using Samples = std::array<float, kBlockSize>;
 struct SoundBlock {
   Samples left{};
   Samples right{};
-  Samples room{};  // what goes to the reverberation
+  Samples center{};  // heard on both sides, as a sound in the middle is: one sum for most voices, not two
+  Samples room{};    // what goes to the reverberation
+
+  float Left(int i) const { return left[i] + center[i]; }
+  float Right(int i) const { return right[i] + center[i]; }
 };
 
 // One note of one timbre while it sounds.

@@ -155,8 +155,8 @@ TEST_F(AudioTest, NoShippedSoundClipsAndTheTunesAreEquallyLoud) {
         SoundBlock block;
         performer.Render(block, 1, 1);
         for (int i = 0; i < kBlockSize; ++i) {
-          peak = std::max({peak, std::abs(block.left[i]), std::abs(block.right[i])});
-          energy += (block.left[i] * block.left[i] + block.right[i] * block.right[i]) / 2;
+          peak = std::max({peak, std::abs(block.Left(i)), std::abs(block.Right(i))});
+          energy += (block.Left(i) * block.Left(i) + block.Right(i) * block.Right(i)) / 2;
         }
       }
       EXPECT_THAT(peak, testing::AllOf(testing::Gt(0.05f), testing::Lt(0.8f))) << file;
@@ -165,6 +165,46 @@ TEST_F(AudioTest, NoShippedSoundClipsAndTheTunesAreEquallyLoud) {
     }
   }
   EXPECT_THAT(LoggedErrors(), testing::IsEmpty());
+}
+
+// Loudness a quarter of a second, of the left, the right and their difference, in the first four seconds of the solo
+// match's tune with a pan sizzling from 1 s on and a knife chopping at 2 s, as first heard: so a faster mix sounds the
+// same, and keeps its balance, its room and the ends of its notes.
+TEST_F(AudioTest, AMatchSoundsAsItAlwaysHas) {
+  UseShippedAssets();
+  constexpr float kHeard[][3] = {
+      {0.09013f, 0.08643f, 0.00706f}, {0.09623f, 0.08336f, 0.01374f}, {0.04502f, 0.04350f, 0.00439f},
+      {0.10175f, 0.09634f, 0.00956f}, {0.09561f, 0.09444f, 0.00830f}, {0.11278f, 0.10723f, 0.01056f},
+      {0.10019f, 0.09491f, 0.00718f}, {0.13276f, 0.12990f, 0.01214f}, {0.07810f, 0.07399f, 0.01411f},
+      {0.07740f, 0.07220f, 0.00986f}, {0.08423f, 0.07866f, 0.00921f}, {0.09024f, 0.08692f, 0.00909f},
+      {0.04975f, 0.05190f, 0.01302f}, {0.04013f, 0.03934f, 0.00561f}, {0.04133f, 0.03904f, 0.00390f},
+      {0.09072f, 0.08827f, 0.00557f},
+  };
+  constexpr int kWindow = Audio::kSamplesPerSecond / 4;
+  constexpr int kPiece = 2560;  // frames, as the browser pulls them
+  Audio::PlayOnce("Music/match_long", {"Music"});
+  std::vector<float> stereo(2 * kPiece);
+  std::vector<std::array<double, 3>> heard(std::size(kHeard));
+  for (int frame = 0; frame < std::ssize(kHeard) * kWindow; frame += kPiece) {
+    if (frame / kPiece == Audio::kSamplesPerSecond / kPiece) Audio::PlayOnce("Effects/sizzle", {"Effects"});
+    if (frame / kPiece == 2 * Audio::kSamplesPerSecond / kPiece) Audio::PlayOnce("Effects/chop", {"Effects"});
+    Audio::Pull(device, stereo);
+    host.now = host.now.AddSeconds(static_cast<double>(kPiece) / Audio::kSamplesPerSecond);
+    device.Step(static_cast<double>(kPiece) / Audio::kSamplesPerSecond);
+    for (int i = 0; i < kPiece && frame + i < std::ssize(kHeard) * kWindow; ++i) {
+      const float left = stereo[2 * i], right = stereo[2 * i + 1];
+      auto& window = heard[(frame + i) / kWindow];
+      window[0] += left * left;
+      window[1] += right * right;
+      window[2] += (left - right) * (left - right) / 4;
+    }
+  }
+  for (size_t window = 0; window < heard.size(); ++window) {
+    for (int channel = 0; channel < 3; ++channel) {
+      const float rms = static_cast<float>(std::sqrt(heard[window][channel] / kWindow));
+      EXPECT_NEAR(rms, kHeard[window][channel], 0.005f * kHeard[window][channel] + 1e-5f) << window << " " << channel;
+    }
+  }
 }
 
 }  // namespace
