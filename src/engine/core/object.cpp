@@ -57,7 +57,12 @@ void Object::DestroyChildren() {
   for (Object* child : std::vector(children_)) child->Destroy();
 }
 
-bool Object::isDestroyed() const { return destroyed_ || (parent_ && parent_->isDestroyed()); }
+bool Object::isDestroyed() const {
+  for (const Object* object = this; object; object = object->parent_) {
+    if (object->destroyed_) return true;
+  }
+  return false;
+}
 
 void Object::SurviveSceneLoads() { SetParent(World::Current().survivors()); }
 

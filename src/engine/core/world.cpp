@@ -118,14 +118,14 @@ void World::RunStarts() {
 void World::RunFixedUpdates() {
   for (size_t i = 0; i < running_.size(); ++i) {
     Component* component = running_[i];
-    if (Runs(component) && component->started_ && component->fixedUpdates_) component->FixedUpdate();
+    if (component && component->fixedUpdates_ && component->started_ && Runs(component)) component->FixedUpdate();
   }
 }
 
 void World::RunUpdates() {
   for (size_t i = 0; i < running_.size(); ++i) {
     Component* component = running_[i];
-    if (Runs(component) && component->started_ && component->updates_) component->Update();
+    if (component && component->updates_ && component->started_ && Runs(component)) component->Update();
   }
   std::erase_if(running_, [](Component* component) {
     if (component) component->listed_ = component->live_ && (component->updates_ || component->fixedUpdates_);
