@@ -134,6 +134,24 @@ TEST_F(DrawingTest, OnlyAFrameWhoseTrianglesAreThoseOfTheLastIsMarkedTheSame) {
   EXPECT_TRUE(drawnTheSame());
 }
 
+// A grid that is cut takes the last frame's triangles when nothing that they follow from has changed.
+TEST_F(DrawingTest, ACutGraphicThatChangesIsCutAgain) {
+  const Node window = page.Child("Window").Size(400, 300).At(kBottomLeft).Clipped();
+  const Node box = window.Box("Box", Color::Rgb(0xff0000), 40).Size(600, 200).At(kBottomLeft);
+  EXPECT_EQ(ColorAt({300, 100}), "ff0000");
+  EXPECT_EQ(ColorAt({450, 100}), "000000");
+  box.Get<Image>().color = Color::Rgb(0x00ff00);
+  EXPECT_EQ(ColorAt({300, 100}), "00ff00");
+  box.Move(0, 150);
+  EXPECT_EQ(ColorAt({300, 100}), "000000");
+  EXPECT_EQ(ColorAt({300, 250}), "00ff00");
+  window.Size(500, 300);
+  EXPECT_EQ(ColorAt({450, 250}), "00ff00");
+  box.Filled(Image::Fill::Rightward, 0.5f);
+  EXPECT_EQ(ColorAt({350, 250}), "000000");
+  EXPECT_EQ(ColorAt({250, 250}), "00ff00");
+}
+
 // The page finds the vertices of a batch by where its first index points, to move them into their atlas.
 TEST_F(DrawingTest, EachBatchHasTheVerticesFromItsFirstIndexsToTheNextOnes) {
   const Node window = page.Child("Window").Size(300, 300).At(kBottomLeft).Clipped();

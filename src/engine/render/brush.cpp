@@ -67,6 +67,10 @@ bool SameBytes(const std::vector<Item>& a, const std::vector<Item>& b) {
 
 void Brush::BeginFrame() {
   std::swap(list_, last_);  // so that the buffers that the last frame grew serve again
+  std::swap(cuts_, lastCuts_);
+  std::swap(cutKeys_, lastCutKeys_);
+  cuts_.clear();
+  cutKeys_.clear();
   const Vec2 pixels = Screen::PixelSize();
   list_.width = RoundToInt(pixels.x);
   list_.height = RoundToInt(pixels.y);
@@ -112,9 +116,7 @@ void Brush::Grid(TextureId texture, std::span<const GridLine> columns, std::span
 
   const size_t firstIndex = list_.indices.size();
   if (shown != bounds || !kept.empty()) {
-    for (size_t y = 1; y < rows.size(); ++y) {
-      for (size_t x = 1; x < columns.size(); ++x) AddCutCell(columns[x - 1], columns[x], rows[y - 1], rows[y], tint);
-    }
+    AddCutGrid(texture, columns, rows, tint);
     return ExtendBatch(texture, firstIndex);
   }
 
@@ -131,6 +133,48 @@ void Brush::Grid(TextureId texture, std::span<const GridLine> columns, std::span
     }
   }
   ExtendBatch(texture, firstIndex);
+}
+
+// Most cut grids are cut as they were at the last frame, a background wider than the screen say; such a grid takes
+// the last frame's triangles again. The n-th cut grid of a frame is compared with the n-th of the last, by all that
+// its triangles follow from.
+void Brush::AddCutGrid(TextureId texture, std::span<const GridLine> columns, std::span<const GridLine> rows,
+                       Rgba tint) {
+  const size_t keyBegin = cutKeys_.size();
+  const auto add = [&](auto value) {
+    static_assert(sizeof(value) % sizeof(uint32_t) == 0);
+    const size_t at = cutKeys_.size();
+    cutKeys_.resize(at + sizeof(value) / sizeof(uint32_t));
+    std::memcpy(&cutKeys_[at], &value, sizeof(value));
+  };
+  add(texture);
+  add(tint);
+  add(static_cast<uint32_t>(columns.size()));
+  add(static_cast<uint32_t>(rows.size()));
+  for (const GridLine& column : columns) add(column);
+  for (const GridLine& row : rows) add(row);
+  add(toPixels_);
+  add(clip_);
+  for (const HalfPlane& side : kept) add(side);
+
+  const Cut cut{keyBegin, cutKeys_.size() - keyBegin, list_.vertices.size(), list_.indices.size()};
+  const size_t number = cuts_.size();
+  const Cut* was = number < lastCuts_.size() ? &lastCuts_[number] : nullptr;
+  if (was && was->keyLength == cut.keyLength &&
+      std::equal(cutKeys_.begin() + static_cast<std::ptrdiff_t>(cut.keyBegin), cutKeys_.end(),
+                 lastCutKeys_.begin() + static_cast<std::ptrdiff_t>(was->keyBegin))) {
+    const auto vertices = last_.vertices.begin() + static_cast<std::ptrdiff_t>(was->firstVertex);
+    list_.vertices.insert(list_.vertices.end(), vertices, vertices + static_cast<std::ptrdiff_t>(was->vertexCount));
+    const auto shift = static_cast<uint32_t>(cut.firstVertex - was->firstVertex);
+    for (size_t i = 0; i < was->indexCount; ++i) list_.indices.push_back(last_.indices[was->firstIndex + i] + shift);
+  } else {
+    for (size_t y = 1; y < rows.size(); ++y) {
+      for (size_t x = 1; x < columns.size(); ++x) AddCutCell(columns[x - 1], columns[x], rows[y - 1], rows[y], tint);
+    }
+  }
+  Cut& made = cuts_.emplace_back(cut);
+  made.vertexCount = list_.vertices.size() - cut.firstVertex;
+  made.indexCount = list_.indices.size() - cut.firstIndex;
 }
 
 Vertex Brush::VertexAt(GridLine column, GridLine row, Rgba tint) const {

@@ -41,12 +41,22 @@ class Brush {
   std::vector<HalfPlane> kept;  // what lies outside any of these is cut away, until the next object
 
  private:
+  // Where a cut grid's triangles lie in its frame's list, and what they follow from in its frame's keys.
+  struct Cut {
+    size_t keyBegin, keyLength;
+    size_t firstVertex, firstIndex;
+    size_t vertexCount = 0, indexCount = 0;
+  };
+
   Vertex VertexAt(GridLine column, GridLine row, Rgba tint) const;
+  void AddCutGrid(TextureId texture, std::span<const GridLine> columns, std::span<const GridLine> rows, Rgba tint);
   void AddCutCell(GridLine left, GridLine right, GridLine bottom, GridLine top, Rgba tint);
   void ExtendBatch(TextureId texture, size_t firstIndex);
 
   Painter& painter_;
   DrawList list_, last_;  // this frame's and the last one's
+  std::vector<Cut> cuts_, lastCuts_;
+  std::vector<uint32_t> cutKeys_, lastCutKeys_;
   Affine worldToPixels_, toPixels_;
   Rect clip_;  // pixels
   Color tint_;
