@@ -24,8 +24,15 @@ struct CountingPainter : OffscreenPainter {
     ++releases;
     OffscreenPainter::Release(texture);
   }
+  void Draw(const DrawList& list) override {
+    sameAsLast = list.sameAsLast;
+    drawn = list;
+    OffscreenPainter::Draw(list);
+  }
 
   int requests = 0, texts = 0, widest = 0, releases = 0;
+  bool sameAsLast = false;
+  DrawList drawn;
 };
 
 // A base of its own, so that the painter outlives the device.
@@ -103,6 +110,51 @@ TEST_F(DrawingTest, MovingAndFadingAsksNothingNewOfThePainter) {
   text.text = "Stew";
   device.Draw();
   EXPECT_GT(painter.requests, 0);
+}
+
+// The browser leaves its canvas alone for a list marked the same as the last: marked wrongly, the screen would freeze.
+TEST_F(DrawingTest, OnlyAFrameWhoseTrianglesAreThoseOfTheLastIsMarkedTheSame) {
+  const Node card = page.Box("Card", kWhite, 40).Size(200, 100);
+  card.Label("Text", "Soup");
+  const auto drawnTheSame = [&] {
+    device.Draw();
+    return painter.sameAsLast;
+  };
+  EXPECT_FALSE(drawnTheSame());  // the first
+  EXPECT_TRUE(drawnTheSame());
+  card.Move(0, 1);
+  EXPECT_FALSE(drawnTheSame());
+  EXPECT_TRUE(drawnTheSame());
+  card.Alpha(0.99f);
+  EXPECT_FALSE(drawnTheSame());
+  card.Get<Image>().color = Color{1, 1, 1, 0.99f};
+  EXPECT_FALSE(drawnTheSame());
+  Screen::Resize({270, 481});
+  EXPECT_FALSE(drawnTheSame());
+  EXPECT_TRUE(drawnTheSame());
+}
+
+// The page finds the vertices of a batch by where its first index points, to move them into their atlas.
+TEST_F(DrawingTest, EachBatchHasTheVerticesFromItsFirstIndexsToTheNextOnes) {
+  const Node window = page.Child("Window").Size(300, 300).At(kBottomLeft).Clipped();
+  window.Box("Cut", kWhite, 40).Outline(6, kBlack).Size(500, 200).Move(100, 0);
+  window.Picture("Flag", "flag").Size(200).Move(-120, 60);
+  window.Label("Text", "Soup").Move(0, -100);
+  page.Box("Whole", kWhite, 20).Size(100).At(kTopRight);
+  page.Picture("Flag", "flag#ff0000").Size(50).At(kTopLeft);
+  device.Draw();
+  const DrawList& list = painter.drawn;
+  ASSERT_GE(list.batches.size(), 4u);
+  for (size_t b = 0; b < list.batches.size(); ++b) {
+    const auto& [texture, first, count] = list.batches[b];
+    const uint32_t from = list.indices[first];
+    const auto to = b + 1 < list.batches.size() ? list.indices[list.batches[b + 1].firstIndex]
+                                                : static_cast<uint32_t>(list.vertices.size());
+    for (uint32_t i = first; i < first + count; ++i) {
+      EXPECT_GE(list.indices[i], from) << b;
+      EXPECT_LT(list.indices[i], to) << b;
+    }
+  }
 }
 
 // Rasterised at each size that the animation passes through, a popping card would cost several textures a graphic.

@@ -1,3 +1,4 @@
+#include "engine/render/painter.h"
 #include "engine/ui_fixture.h"
 
 namespace potluck {
@@ -35,6 +36,32 @@ TEST(Typesetter, WrapsAtSpacesAndShrinksBeforeSplittingAWord) {
   EXPECT_THAT(lines("ab cd  ñañá\ne", 0), ElementsAre("ab cd", "ñañá", "e"));
   EXPECT_THAT(lines("abcdefg", 0), ElementsAre("abcde", "fg"));
   EXPECT_THAT(lines("abcdefg", 10), ElementsAre("abcdefg"));
+}
+
+// A changed text is set for its preferred sizes and for its frame: each would ask the page to measure each run again.
+TEST(Typesetter, MeasuresARunOnceAndKeepsEachRunsOwnWidth) {
+  struct MeasuringPainter : Painter {
+    float MeasureText(std::string_view text) override {
+      ++measures;
+      return 0.5f * static_cast<float>(text.size()) + (text.starts_with('W') ? 0.25f : 0);
+    }
+    Texture RasterizeText(std::string_view, float, float) override { return {}; }
+    Texture RasterizeSvg(std::string_view, int, int) override { return {}; }
+    void Release(TextureId) override {}
+    void Draw(const DrawList&) override {}
+    int measures = 0;
+  } painter;
+  Typesetter typesetter(&painter);
+  const auto width = [&](std::string_view text) {
+    return typesetter.Set(ParseRichText(text, 10), {.fontSize = 10}).width;
+  };
+  EXPECT_FLOAT_EQ(width("Wok <b>hot</b>"), 10 * (2.25f + 1.5f));
+  const int measured = painter.measures;
+  EXPECT_FLOAT_EQ(width("Wok <b>hot</b>"), 10 * (2.25f + 1.5f));
+  EXPECT_EQ(painter.measures, measured);
+  for (int i = 0; i < 1500; ++i) width(Format("Order {}", i));  // more than are kept
+  EXPECT_FLOAT_EQ(width("hot"), 15);
+  EXPECT_FLOAT_EQ(width("Wok"), 17.5f);
 }
 
 using TermsTest = UiTest;

@@ -1,6 +1,8 @@
 #include "engine/render/brush.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "engine/core/screen.h"
 
@@ -14,17 +16,24 @@ struct Polygon {
   };
 
   void Keep(const Brush::HalfPlane& side) {
-    const auto depth = [&](const Corner& corner) {
-      const Vec2 product = (corner.place - side.point) * side.normal;
-      return product.x + product.y;
-    };
-    const Polygon before = *this;
+    std::array<float, 16> depths;
+    bool allKept = true;
+    for (size_t i = 0; i < count; ++i) {
+      const Vec2 product = (corners[i].place - side.point) * side.normal;
+      depths[i] = product.x + product.y;
+      allKept = allKept && depths[i] >= 0;
+    }
+    if (allKept && count < corners.size()) return;  // as the cut would leave it, most cells and most sides
+    std::array<Corner, 16> before;
+    const size_t had = count;
+    std::copy_n(corners.begin(), had, before.begin());
     count = 0;
-    for (size_t i = 0; i < before.count && count + 2 <= corners.size(); ++i) {
-      const Corner &from = before.corners[i], &to = before.corners[(i + 1) % before.count];
-      if (depth(from) >= 0) corners[count++] = from;
-      if ((depth(from) >= 0) == (depth(to) >= 0)) continue;
-      const float t = depth(from) / (depth(from) - depth(to));
+    for (size_t i = 0; i < had && count + 2 <= corners.size(); ++i) {
+      const size_t next = (i + 1) % had;
+      const Corner &from = before[i], &to = before[next];
+      if (depths[i] >= 0) corners[count++] = from;
+      if ((depths[i] >= 0) == (depths[next] >= 0)) continue;
+      const float t = depths[i] / (depths[i] - depths[next]);
       corners[count++] = {Lerp(from.place, to.place, t), Lerp(from.texture, to.texture, t)};
     }
   }
@@ -49,9 +58,15 @@ float Octave(float squaredScale) {
   return octave;
 }
 
+template <class Item>
+bool SameBytes(const std::vector<Item>& a, const std::vector<Item>& b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Item)) == 0);
+}
+
 }  // namespace
 
 void Brush::BeginFrame() {
+  std::swap(list_, last_);  // so that the buffers that the last frame grew serve again
   const Vec2 pixels = Screen::PixelSize();
   list_.width = RoundToInt(pixels.x);
   list_.height = RoundToInt(pixels.y);
@@ -62,6 +77,9 @@ void Brush::BeginFrame() {
 }
 
 void Brush::EndFrame() {
+  list_.sameAsLast = list_.width == last_.width && list_.height == last_.height &&
+                     SameBytes(list_.vertices, last_.vertices) && SameBytes(list_.indices, last_.indices) &&
+                     SameBytes(list_.batches, last_.batches);
   painter_.Draw(list_);
   textures.EndFrame();
 }
@@ -133,7 +151,11 @@ void Brush::AddCutCell(GridLine left, GridLine right, GridLine bottom, GridLine 
   for (uint32_t i = 0; i < cell.count; ++i) {
     const auto& [pixel, texture] = cell.corners[i];
     list_.vertices.push_back({pixel.x, pixel.y, tint, texture.x, texture.y});
-    if (i >= 2) list_.indices.insert(list_.indices.end(), {first, first + i - 1, first + i});
+  }
+  for (uint32_t i = 2; i < cell.count; ++i) {
+    list_.indices.push_back(first);
+    list_.indices.push_back(first + i - 1);
+    list_.indices.push_back(first + i);
   }
 }
 

@@ -46,7 +46,7 @@ class Brush {
   void ExtendBatch(TextureId texture, size_t firstIndex);
 
   Painter& painter_;
-  DrawList list_;
+  DrawList list_, last_;  // this frame's and the last one's
   Affine worldToPixels_, toPixels_;
   Rect clip_;  // pixels
   Color tint_;

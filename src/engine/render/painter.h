@@ -27,7 +27,8 @@ struct Vertex {
   float u, v;  // 0 to 1 from the top left corner of the texture
 };
 
-// One frame's triangles, back to front. They are already clipped, and may wind either way.
+// One frame's triangles, back to front. They are already clipped, and may wind either way. The vertices of a batch
+// run from the one that its first index names to the one that the next batch's first index names.
 struct DrawList {
   struct Batch {
     TextureId texture;
@@ -38,6 +39,7 @@ struct DrawList {
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
   std::vector<Batch> batches;
+  bool sameAsLast = false;  // the same triangles as the last list of the same device's drawing
 };
 
 // What a host does for the engine's drawing. The engine caches the textures and releases those it no longer shows, so

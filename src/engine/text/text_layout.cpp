@@ -12,13 +12,18 @@ constexpr float kNominalAdvance = 0.5f;
 constexpr float kShrinkStep = 0.95f;
 // A text given exactly its preferred size must fit in it, whatever the rounding on the way.
 constexpr float kSlack = 0.05f;
+constexpr size_t kMeasuresKept = 1000;
 
 bool IsSpace(const StyledCharacter& character) { return character.codePoint == ' ' || character.codePoint == '\t'; }
 
 }  // namespace
 
-float Typesetter::Measure(std::string_view text) const {
-  return painter_ ? painter_->MeasureText(text) : kNominalAdvance * static_cast<float>(CountCodePoints(text));
+float Typesetter::Measure(std::string_view text) {
+  if (!painter_) return kNominalAdvance * static_cast<float>(CountCodePoints(text));
+  const std::string key(text);
+  if (const auto known = measured_.find(key); known != measured_.end()) return known->second;
+  if (measured_.size() >= kMeasuresKept) measured_.clear();
+  return measured_[key] = painter_->MeasureText(text);
 }
 
 TextBlock Typesetter::Set(std::span<const StyledCharacter> text, const TextFrame& frame) {

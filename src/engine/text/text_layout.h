@@ -3,6 +3,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/text/rich_text.h"
@@ -53,7 +54,7 @@ class Typesetter {
   // Without a painter, every character has the same width.
   explicit Typesetter(Painter* painter) : painter_(painter) {}
 
-  float Measure(std::string_view text) const;  // at a font size of 1
+  float Measure(std::string_view text);  // at a font size of 1
   TextBlock Set(std::span<const StyledCharacter> text, const TextFrame& frame);
 
  private:
@@ -71,6 +72,8 @@ class Typesetter {
 
   Painter* painter_;
   std::map<char32_t, float> advances_;
+  // Runs measured lately: a changed text is set again for its preferred sizes and for its frame, run by run.
+  std::unordered_map<std::string, float> measured_;
 };
 
 }  // namespace potluck

@@ -21,6 +21,7 @@ void ShowState(const Control& control, Placement& placement) {
   const float scale = 1 - depth * kSinkShrink / std::max({placement.rect.width(), placement.rect.height(), 160.f});
   const Vec2 shift = placement.rect.center() * (1 - scale) - Vec2{0, depth * kSinkDrop};
   placement.toWorld = placement.toWorld * Affine::From(shift, 0, {scale, scale});
+  placement.atRest = false;
   placement.tint = placement.tint * Lerp(kWhite, kSunkTint, depth);
 }
 
@@ -39,25 +40,32 @@ void Visit(Object& object, const Placement& parent, PlacementsFor purpose, std::
     placement.hittable = placement.hittable && ui.canvasGroup->blocksRaycasts;
     if (purpose == PlacementsFor::Hitting ? !placement.hittable : placement.tint.a <= 0) return;
   }
+  const bool wanted = IsWanted(ui, placement, purpose);
+  if (!wanted && object.children().empty()) return;  // nothing of it to place
   placement.rect = object.transform.RectIn(parent.rect);
   const Transform& transform = object.transform;
   const Affine toParent = transform.ToParent(parent.rect);
   placement.toWorld = parent.toWorld * toParent;
-  const Vec2 pose = transform.pose.scale;
-  if (std::abs(pose.x) >= 1 && std::abs(pose.y) >= 1) {
-    placement.restToWorld = parent.restToWorld * toParent;
-  } else {
-    Transform rest = transform;
-    rest.pose.scale = {std::max(std::abs(pose.x), 1.f), std::max(std::abs(pose.y), 1.f)};
-    placement.restToWorld = parent.restToWorld * rest.ToParent(parent.rect);
+  if (purpose == PlacementsFor::Drawing) {
+    const Vec2 pose = transform.pose.scale;
+    if (std::abs(pose.x) < 1 || std::abs(pose.y) < 1) {
+      Transform rest = transform;
+      rest.pose.scale = {std::max(std::abs(pose.x), 1.f), std::max(std::abs(pose.y), 1.f)};
+      placement.restToWorld = parent.restToWorld * rest.ToParent(parent.rect);
+      placement.atRest = false;
+    } else if (parent.atRest) {
+      placement.restToWorld = placement.toWorld;  // the same product
+    } else {
+      placement.restToWorld = parent.restToWorld * toParent;
+    }
+    if (ui.control) ShowState(*ui.control, placement);
   }
-  if (ui.control && purpose == PlacementsFor::Drawing) ShowState(*ui.control, placement);
   if (ui.layer) {
     placement.order = ui.layer->order;
     placement.clip = Screen::Canvas();
   }
   placement.treeIndex = static_cast<int>(placements.size());
-  if (IsWanted(ui, placement, purpose)) placements.push_back(placement);
+  if (wanted) placements.push_back(placement);
 
   if (ui.clip) placement.clip = placement.clip.Intersection(placement.toWorld.Bounds(placement.rect));
   for (Object* child : object.children()) {

@@ -12,9 +12,10 @@ struct Placement {
   Affine toWorld;
   // As toWorld, but with no pose that makes it smaller than at rest. Only its scale counts: a graphic that an
   // animation grows in or shrinks away is rasterised once, at the size that it rests at.
-  Affine restToWorld;
-  Rect rect;  // in its own coordinates
-  Rect clip;  // in the world
+  Affine restToWorld;  // only for drawing
+  bool atRest = true;  // whether restToWorld is toWorld
+  Rect rect;           // in its own coordinates
+  Rect clip;           // in the world
   Color tint;
   int order = 0;
   int treeIndex = 0;  // decides within one order

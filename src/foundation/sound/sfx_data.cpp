@@ -24,7 +24,7 @@ void SfxData::OnValidate() {
 // Not worked out on loading: the import tool loads sounds too, and has no device to read their clips with.
 float SfxData::shortestClipDuration() const {
   if (clips.empty() || !clips[0]) return 0;
-  return std::ranges::min(clips, {}, &AudioClip::length).length() - TrimHead - TrimTail;
+  return std::ranges::min_element(clips, {}, &AudioClip::length)->length() - TrimHead - TrimTail;
 }
 
 SfxObject* SfxData::Test(bool play) {

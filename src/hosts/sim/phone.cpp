@@ -45,7 +45,7 @@ void Phone::Step(double seconds) {
   if (player_ && !finger.busy() && (dismissed || !player_->Act(finger))) player_.reset();
   finger.Act();
   const double start = ThreadProcessorSeconds();
-  device_->Step(seconds);
+  device_->Step(seconds, drawing);
   frameProcessorSeconds_ += ThreadProcessorSeconds() - start;
 }
 

@@ -20,6 +20,7 @@ class Phone final : public MemoryHost {
   const std::shared_ptr<Link> link = std::make_shared<Link>();
   Vec2 pixels{1080, 1920};
   Finger finger;
+  Device::Drawing drawing = Device::Drawing::Skip;  // at each frame; a shot draws whatever this says
 
   Storage& storage() override { return disk_ ? *disk_ : files; }
   bool hasNetwork() const override { return !link->cut; }

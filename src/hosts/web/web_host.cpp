@@ -1,7 +1,6 @@
 #include "hosts/web/web_host.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/core/screen.h"
 #include "engine/core/strings.h"
@@ -11,11 +10,6 @@ namespace potluck {
 namespace {
 
 int32_t Length(std::string_view text) { return static_cast<int32_t>(text.size()); }
-
-template <class Item>
-bool SameBytes(const std::vector<Item>& a, const std::vector<Item>& b) {
-  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Item)) == 0);
-}
 
 // Drawn once for each browser profile, so that two browsers on one machine are two players.
 std::string DeviceId(Storage& storage, Host& host) {
@@ -76,13 +70,9 @@ void BrowserPainter::Release(TextureId texture) { browser::release_texture(textu
 
 void BrowserPainter::Draw(const DrawList& list) {
   static_assert(sizeof(Vertex) == 20 && sizeof(DrawList::Batch) == 12, "as the page's script reads them");
-  const bool repeated = list.width == last_.width && list.height == last_.height &&
-                        SameBytes(list.vertices, last_.vertices) && SameBytes(list.indices, last_.indices) &&
-                        SameBytes(list.batches, last_.batches);
   browser::draw(list.width, list.height, list.vertices.data(), static_cast<int32_t>(list.vertices.size()),
                 list.indices.data(), static_cast<int32_t>(list.indices.size()), list.batches.data(),
-                static_cast<int32_t>(list.batches.size()), repeated);
-  if (!repeated) last_ = list;
+                static_cast<int32_t>(list.batches.size()), list.sameAsLast);
 }
 
 WebHost::WebHost(std::string assetArchive, bool verbose) : assets_(std::move(assetArchive)), verbose_(verbose) {

@@ -29,10 +29,8 @@ class BrowserPainter final : public Painter {
   Texture RasterizeText(std::string_view text, float size, float grow) override;
   Texture RasterizeSvg(std::string_view svg, int width, int height) override;
   void Release(TextureId texture) override;
-  void Draw(const DrawList& list) override;
-
- private:
-  DrawList last_;  // what the canvas shows, unless a picture has arrived since
+  void Draw(
+      const DrawList& list) override;  // one device's: the page keeps what it shows for a list the same as the last
 };
 
 // A phone's browser, or any other, as the game's one phone.

@@ -349,8 +349,6 @@ void main() {
 
   // The vertices as the program gave them, with the texture places of pictures in atlases moved there.
   let vertexCopy = new Uint8Array(0);
-  let vertexMarks = new Uint32Array(0); // the number of the draw that last moved a vertex
-  let draws = 0;
 
   function draw(width, height, vertexAt, vertexCount, indexAt, indexCount, batchAt, batchCount, repeated) {
     if (!gl || gl.isContextLost() || (repeated && !canvasStale)) return;
@@ -359,27 +357,23 @@ void main() {
     gl.clearColor(0, 0, 0, 1);
     gl.clear(gl.COLOR_BUFFER_BIT);
     gl.uniform2f(drawing.screen, width, height);
-    if (vertexCopy.length < vertexCount * 20) {
-      vertexCopy = new Uint8Array(vertexCount * 40);
-      vertexMarks = new Uint32Array(vertexCount * 2);
-    }
+    if (vertexCopy.length < vertexCount * 20) vertexCopy = new Uint8Array(vertexCount * 40);
     vertexCopy.set(bytes().subarray(vertexAt, vertexAt + vertexCount * 20));
     const vertices = new Float32Array(vertexCopy.buffer); // five numbers a vertex: u and v are the last two
     const indices = new Uint32Array(memory.buffer, indexAt, indexCount);
     const batches = new Uint32Array(memory.buffer, batchAt, batchCount * 3);
-    ++draws;
     // Neighbouring batches that end up in one texture are drawn as one.
     const runs = [];
     for (let i = 0; i < batches.length; i += 3) {
       const [id, first, count] = [batches[i], batches[i + 1], batches[i + 2]];
       const entry = textures.get(id);
       const texture = (entry && entry.texture) || null; // null for the atlas
-      if (!texture) {
+      if (!texture && count > 0) {
+        // A batch's vertices are those from its first index's to the next batch's first index's (see DrawList).
         const atlas = entry && entry.atlas;
-        for (let k = first; k < first + count; ++k) {
-          const v = indices[k];
-          if (v >= vertexCount || vertexMarks[v] === draws) continue;
-          vertexMarks[v] = draws;
+        const from = Math.min(indices[first], vertexCount);
+        const to = i + 3 < batches.length ? Math.min(indices[batches[i + 4]], vertexCount) : vertexCount;
+        for (let v = from; v < to; ++v) {
           vertices[5 * v + 3] = atlas ? atlas.which + (entry.x + vertices[5 * v + 3] * entry.width) / kAtlasSide : kWhiteU;
           vertices[5 * v + 4] = atlas ? (entry.y + vertices[5 * v + 4] * entry.height) / kAtlasSide : kWhiteV;
         }
