@@ -18,13 +18,17 @@ class Output {
     playbacks.push_back(std::move(playback));
   }
 
-  void Pull(std::span<float> stereo) {
+  // Gives `frames` frames to `take(first, left, right, count)`, a piece of a block at a time.
+  template <class Take>
+  void Pull(size_t frames, Take take) {
     DropFinished();
     for (const auto& playback : playbacks) playback->Synchronise();
-    for (size_t i = 0; i + 1 < stereo.size(); i += 2, ++used) {
+    for (size_t done = 0; done < frames;) {
       if (used == kBlockSize) MixBlock();
-      stereo[i] = block.left[used];
-      stereo[i + 1] = block.right[used];
+      const size_t count = std::min(frames - done, static_cast<size_t>(kBlockSize - used));
+      take(done, &block.left[used], &block.right[used], count);
+      done += count;
+      used += static_cast<int>(count);
     }
   }
 
@@ -62,7 +66,21 @@ void Audio::PlayOnce(const AudioClip& clip, const AudioMixer& mixer, float volum
 
 void Audio::Pull(Device& device, std::span<float> stereo) {
   const Device::Scope scope(device);
-  output->Pull(stereo);
+  output->Pull(stereo.size() / 2, [&](size_t first, const float* left, const float* right, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+      stereo[2 * (first + i)] = left[i];
+      stereo[2 * (first + i) + 1] = right[i];
+    }
+  });
+}
+
+void Audio::Pull(Device& device, std::span<float> left, std::span<float> right) {
+  const Device::Scope scope(device);
+  output->Pull(std::min(left.size(), right.size()),
+               [&](size_t first, const float* fromLeft, const float* fromRight, size_t count) {
+                 std::copy_n(fromLeft, count, left.begin() + first);
+                 std::copy_n(fromRight, count, right.begin() + first);
+               });
 }
 
 }  // namespace potluck

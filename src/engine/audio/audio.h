@@ -19,6 +19,8 @@ void PlayOnce(const AudioClip& clip, const AudioMixer& mixer, float volume = 1);
 // For the host, on the game thread, between frames: fills `stereo` with the device's next samples, left and right in
 // turn, within -1 to 1. Keep 50 to 100 ms queued. A host that never calls it pays nothing for sound.
 void Pull(Device& device, std::span<float> stereo);
+// The same, with each side in a span of its own, as a browser takes them.
+void Pull(Device& device, std::span<float> left, std::span<float> right);
 
 }  // namespace Audio
 

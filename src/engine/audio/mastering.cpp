@@ -37,52 +37,49 @@ void Mastering::Delay::Push(float sample) {
   if (++place == samples.size()) place = 0;
 }
 
-// Four delays that each feed all the others. Their places and levels are kept in locals while a block is made, since a
-// store to a sample could otherwise change a member.
+// Four delays that each feed all the others. While a block is made, each delay is a pointer that runs along its samples
+// (in a local, since a store to a sample could otherwise change a member), and the block goes in runs that end where a
+// delay comes back to its start, so that no sample checks for the end.
 void Mastering::AddRoom(SoundBlock& block) {
   constexpr size_t kDiffusers = std::tuple_size_v<decltype(diffusers)>;
   constexpr size_t kWalls = std::tuple_size_v<decltype(walls)>;
-  float* diffuserSamples[kDiffusers];
-  size_t diffuserSizes[kDiffusers], diffuserPlaces[kDiffusers];
-  for (size_t d = 0; d < kDiffusers; ++d) {
-    diffuserSamples[d] = diffusers[d].samples.data();
-    diffuserSizes[d] = diffusers[d].samples.size();
-    diffuserPlaces[d] = diffusers[d].place;
+  constexpr size_t kDelays = kDiffusers + kWalls;
+  Delay* delays[kDelays];
+  for (size_t d = 0; d < kDiffusers; ++d) delays[d] = &diffusers[d];
+  for (size_t w = 0; w < kWalls; ++w) delays[kDiffusers + w] = &walls[w];
+  float* at[kDelays];
+  float* ends[kDelays];
+  for (size_t d = 0; d < kDelays; ++d) {
+    at[d] = delays[d]->samples.data() + delays[d]->place;
+    ends[d] = delays[d]->samples.data() + delays[d]->samples.size();
   }
-  float* wallSamples[kWalls];
-  size_t wallSizes[kWalls], wallPlaces[kWalls];
   float damped[kWalls];
-  for (size_t w = 0; w < kWalls; ++w) {
-    wallSamples[w] = walls[w].samples.data();
-    wallSizes[w] = walls[w].samples.size();
-    wallPlaces[w] = walls[w].place;
-    damped[w] = walls[w].damped;
-  }
+  for (size_t w = 0; w < kWalls; ++w) damped[w] = walls[w].damped;
+
+  for (int i = 0; i < kBlockSize;) {
+    int run = kBlockSize - i;
+    for (size_t d = 0; d < kDelays; ++d) run = std::min(run, static_cast<int>(ends[d] - at[d]));
 #pragma clang loop unroll_count(4)
-  for (int i = 0; i < kBlockSize; ++i) {
-    float input = block.room[i] + kFloor;
-    for (size_t d = 0; d < kDiffusers; ++d) {
-      float& slot = diffuserSamples[d][diffuserPlaces[d]];
-      float delayed = slot;
-      float fed = input + kDiffusion * delayed;
-      slot = fed;
-      input = delayed - kDiffusion * fed;
-      if (++diffuserPlaces[d] == diffuserSizes[d]) diffuserPlaces[d] = 0;
+    for (const int runEnd = i + run; i < runEnd; ++i) {
+      float input = block.room[i] + kFloor;
+      for (size_t d = 0; d < kDiffusers; ++d) {
+        float delayed = *at[d];
+        float fed = input + kDiffusion * delayed;
+        *at[d]++ = fed;
+        input = delayed - kDiffusion * fed;
+      }
+      float sum = 0;
+      for (size_t w = 0; w < kWalls; ++w) sum += damped[w] += (*at[kDiffusers + w] - damped[w]) * kBrightness;
+      for (size_t w = 0; w < kWalls; ++w) *at[kDiffusers + w]++ = input + kReflection * (damped[w] - sum / 2);
+      block.left[i] += (damped[0] - damped[2]) / 2;
+      block.right[i] += (damped[1] - damped[3]) / 2;
     }
-    float sum = 0;
-    for (size_t w = 0; w < kWalls; ++w) sum += damped[w] += (wallSamples[w][wallPlaces[w]] - damped[w]) * kBrightness;
-    for (size_t w = 0; w < kWalls; ++w) {
-      wallSamples[w][wallPlaces[w]] = input + kReflection * (damped[w] - sum / 2);
-      if (++wallPlaces[w] == wallSizes[w]) wallPlaces[w] = 0;
+    for (size_t d = 0; d < kDelays; ++d) {
+      if (at[d] == ends[d]) at[d] = delays[d]->samples.data();
     }
-    block.left[i] += (damped[0] - damped[2]) / 2;
-    block.right[i] += (damped[1] - damped[3]) / 2;
   }
-  for (size_t d = 0; d < kDiffusers; ++d) diffusers[d].place = diffuserPlaces[d];
-  for (size_t w = 0; w < kWalls; ++w) {
-    walls[w].place = wallPlaces[w];
-    walls[w].damped = damped[w];
-  }
+  for (size_t d = 0; d < kDelays; ++d) delays[d]->place = static_cast<size_t>(at[d] - delays[d]->samples.data());
+  for (size_t w = 0; w < kWalls; ++w) walls[w].damped = damped[w];
 }
 
 void Mastering::Limit(SoundBlock& block) {

@@ -67,8 +67,9 @@ void Voice::Render(SoundBlock& block, float volume, float speed) {
   const float right = std::min(1.f, 1 + timbre->pan);
   const float room = timbre->room;
   auto mix = [&](auto add) {
+    float gain = start;
 #pragma clang loop unroll_count(4)
-    for (int i = 0; i < kBlockSize; ++i) add(i, samples[i] * (start + slope * i));
+    for (int i = 0; i < kBlockSize; ++i, gain += slope) add(i, samples[i] * gain);
   };
   if (left != 1 || right != 1) {
     mix([&](int i, float sample) {

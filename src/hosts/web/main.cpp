@@ -29,8 +29,7 @@ struct Page {
   WebHost host;
   Device device;
   std::unique_ptr<TestDriver> driver;
-  std::vector<float> sound;     // left and right in turn
-  std::vector<float> channels;  // the left, then the right
+  std::vector<float> channels;  // of sound: the left, then the right
 };
 
 Page* page = nullptr;
@@ -141,13 +140,9 @@ POTLUCK_TO_PAGE(potluck_tilt) void Tilt(float x, float y, float z) {
 POTLUCK_TO_PAGE(potluck_sound) const float* Sound(int32_t frames) {
   if (!page || frames <= 0) return nullptr;
   const auto count = static_cast<size_t>(frames);
-  page->sound.assign(count * 2, 0);
-  Audio::Pull(page->device, page->sound);
   page->channels.resize(count * 2);
-  for (size_t i = 0; i < count; ++i) {
-    page->channels[i] = page->sound[2 * i];
-    page->channels[count + i] = page->sound[2 * i + 1];
-  }
+  const std::span channels(page->channels);
+  Audio::Pull(page->device, channels.first(count), channels.subspan(count));
   return page->channels.data();
 }
 

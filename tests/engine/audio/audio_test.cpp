@@ -134,6 +134,25 @@ TEST_F(AudioTest, ManySoundsAtOnceDoNotClip) {
   EXPECT_THAT(Listen().peak, FloatNear(0.95f, 0.02f));
 }
 
+// The browser takes each side apart; the desktop takes them in turn. Pieces that end within a block join up.
+TEST_F(AudioTest, TheSidesApartAreTheSidesInTurn) {
+  Device apart(host, {.seed = 1});
+  for (Device* each : {&device, &apart}) {
+    const Device::Scope scope(*each);
+    Audio::PlayOnce("scale", {});
+  }
+  std::vector<float> stereo(2 * 77), left(77), right(77);
+  for (int piece = 0; piece < 20; ++piece) {
+    Audio::Pull(device, stereo);
+    Audio::Pull(apart, left, right);
+    for (size_t i = 0; i < left.size(); ++i) {
+      ASSERT_EQ(left[i], stereo[2 * i]) << piece << " " << i;
+      ASSERT_EQ(right[i], stereo[2 * i + 1]) << piece << " " << i;
+    }
+  }
+  EXPECT_GT(*std::ranges::max_element(left), 0.1f);
+}
+
 TEST_F(AudioTest, AMissingClipIsReportedOnceAndIsSilent) {
   source.clip = "nothing";
   source.Play();
