@@ -41,7 +41,6 @@ class PageLikePainter final : public Painter {
     return inner_.RasterizeSvg(svg, width, height);
   }
   void Release(TextureId texture) override { inner_.Release(texture); }
-  Painter& inner() const { return inner_; }
   void Draw(const DrawList& list) override {
     benchmark::DoNotOptimize(list.sameAsLast);  // all that the page's painter reads besides the list
     Hash(list);
@@ -86,13 +85,12 @@ void TutorialMatch(benchmark::State& state) {
     simulation.Step();
     ++frames;
   }
-  phone.drawing = Device::Drawing::Skip;
-  phone.screen = &painter.inner();  // which outlives the phone's textures
   state.counters["frame_ms"] = (phone.frameProcessorSeconds() - start) / frames * 1e3;
   state.counters["frames"] = frames;
   std::printf("Draw lists' hash: %08x\n", painter.hash());
   static std::string problem;
   if (!GM::IsState(GM::GameState::LevelPlaying)) problem = "the match was not running when it was measured";
+  simulation.Kill(phone);  // while the painter that its drawing holds on to is there
   if (!problem.empty()) state.SkipWithError(problem.c_str());
 }
 BENCHMARK(TutorialMatch)->Iterations(kFramesMeasured)->Unit(benchmark::kMillisecond);
