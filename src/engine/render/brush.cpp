@@ -58,6 +58,35 @@ float Octave(float squaredScale) {
   return octave;
 }
 
+constexpr size_t kMostLines = 4;  // of a grid, each way
+
+// The corners of a grid's cells, two triangles a cell, as offsets from its first vertex.
+struct CellCorners {
+  static constexpr size_t kMost = 6 * (kMostLines - 1) * (kMostLines - 1);
+  std::array<uint32_t, kMost> offsets;
+  size_t count = 0;
+};
+
+const CellCorners& CellCornersOf(size_t width, size_t height) {
+  static const auto patterns = [] {
+    std::array<std::array<CellCorners, kMostLines + 1>, kMostLines + 1> all{};
+    for (uint32_t stride = 1; stride <= kMostLines; ++stride) {
+      for (uint32_t lines = 1; lines <= kMostLines; ++lines) {
+        CellCorners& made = all[stride][lines];
+        for (uint32_t y = 0; y + 1 < lines; ++y) {
+          for (uint32_t x = 0; x + 1 < stride; ++x) {
+            for (uint32_t corner : {0u, 1u, stride + 1, 0u, stride + 1, stride}) {
+              made.offsets[made.count++] = y * stride + x + corner;
+            }
+          }
+        }
+      }
+    }
+    return all;
+  }();
+  return patterns[width][height];
+}
+
 template <class Item>
 bool SameBytes(const std::vector<Item>& a, const std::vector<Item>& b) {
   return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Item)) == 0);
@@ -65,7 +94,13 @@ bool SameBytes(const std::vector<Item>& a, const std::vector<Item>& b) {
 
 }  // namespace
 
+Brush::Brush(Painter& painter) : textures(painter), painter_(painter) {
+  static uint64_t brushes = 0;
+  number_ = ++brushes;
+}
+
 void Brush::BeginFrame() {
+  ++frame_;
   std::swap(list_, last_);  // so that the buffers that the last frame grew serve again
   std::swap(cuts_, lastCuts_);
   std::swap(cutKeys_, lastCutKeys_);
@@ -115,23 +150,29 @@ void Brush::Grid(TextureId texture, std::span<const GridLine> columns, std::span
   if (tint.a == 0 || shown.empty()) return;
 
   const size_t firstIndex = list_.indices.size();
-  if (shown != bounds || !kept.empty()) {
+  if (shown != bounds || !kept.empty() || columns.size() > kMostLines || rows.size() > kMostLines) {
     AddCutGrid(texture, columns, rows, tint);
     return ExtendBatch(texture, firstIndex);
   }
 
+  // Each vertex sums its column's and its row's part of the placement, in the order that the placement's own
+  // product takes, so that it lands where that would put it to the bit.
+  const size_t width = columns.size(), height = rows.size();
+  std::array<Vec2, kMostLines> across;
+  for (size_t x = 0; x < width; ++x) across[x] = toPixels_.xAxis * columns[x].place;
   const auto first = static_cast<uint32_t>(list_.vertices.size());
-  const auto stride = static_cast<uint32_t>(columns.size());
   for (const GridLine& row : rows) {
-    for (const GridLine& column : columns) list_.vertices.push_back(VertexAt(column, row, tint));
-  }
-  list_.indices.resize(firstIndex + 6 * (rows.size() - 1) * (stride - 1));
-  uint32_t* index = &list_.indices[firstIndex];
-  for (uint32_t y = 0; y + 1 < rows.size(); ++y) {
-    for (uint32_t x = 0; x + 1 < stride; ++x) {
-      for (uint32_t corner : {0u, 1u, stride + 1, 0u, stride + 1, stride}) *index++ = first + y * stride + x + corner;
+    const Vec2 up = toPixels_.yAxis * row.place;
+    for (size_t x = 0; x < width; ++x) {
+      const Vec2 pixel = toPixels_.origin + (across[x] + up);
+      list_.vertices.push_back({pixel.x, pixel.y, tint, columns[x].texture, row.texture});
     }
   }
+
+  const CellCorners& pattern = CellCornersOf(width, height);
+  list_.indices.resize(firstIndex + pattern.count);
+  uint32_t* indices = list_.indices.data() + firstIndex;
+  for (size_t i = 0; i < pattern.count; ++i) indices[i] = first + pattern.offsets[i];
   ExtendBatch(texture, firstIndex);
 }
 
@@ -177,11 +218,6 @@ void Brush::AddCutGrid(TextureId texture, std::span<const GridLine> columns, std
   made.indexCount = list_.indices.size() - cut.firstIndex;
 }
 
-Vertex Brush::VertexAt(GridLine column, GridLine row, Rgba tint) const {
-  const Vec2 pixel = toPixels_({column.place, row.place});
-  return {pixel.x, pixel.y, tint, column.texture, row.texture};
-}
-
 void Brush::AddCutCell(GridLine left, GridLine right, GridLine bottom, GridLine top, Rgba tint) {
   Polygon cell;
   for (const auto& [x, y] : {std::pair{left, bottom}, {right, bottom}, {right, top}, {left, top}}) {
@@ -206,10 +242,83 @@ void Brush::AddCutCell(GridLine left, GridLine right, GridLine bottom, GridLine 
 void Brush::ExtendBatch(TextureId texture, size_t firstIndex) {
   const auto added = static_cast<uint32_t>(list_.indices.size() - firstIndex);
   if (added == 0) return;
+  AddToBatch(texture, firstIndex, added);
+  if (!recording_) return;
+  std::vector<DrawList::Batch>& batches = recording_->batches_;
+  if (batches.empty() || batches.back().texture != texture) batches.push_back({texture, 0, 0});
+  batches.back().indexCount += added;
+}
+
+void Brush::AddToBatch(TextureId texture, size_t firstIndex, uint32_t indexCount) {
   if (list_.batches.empty() || list_.batches.back().texture != texture) {
     list_.batches.push_back({texture, static_cast<uint32_t>(firstIndex), 0});
   }
-  list_.batches.back().indexCount += added;
+  list_.batches.back().indexCount += indexCount;
+}
+
+bool Brush::DrawAgain(Repeat& repeat, std::span<const std::byte> look) {
+  struct Placing {
+    Affine toPixels;
+    Rect clip;
+    Color tint;
+    float pixelsPerUnit;
+    int32_t width, height, textureLimit;
+  };
+  static_assert(sizeof(Placing) == 18 * sizeof(uint32_t));
+  const Placing placing{toPixels_, clip_, tint_, pixelsPerUnit_, list_.width, list_.height, Screen::TextureLimit()};
+  const size_t sides = kept.size() * sizeof(HalfPlane);
+  const size_t length = sizeof(Placing) + sides + look.size();
+  key_.resize((length + sizeof(uint32_t) - 1) / sizeof(uint32_t));
+  key_.back() = 0;  // what the bytes leave of the last word
+  auto* key = reinterpret_cast<std::byte*>(key_.data());
+  std::memcpy(key, &placing, sizeof(Placing));
+  if (sides) std::memcpy(key + sizeof(Placing), kept.data(), sides);
+  if (!look.empty()) std::memcpy(key + sizeof(Placing) + sides, look.data(), look.size());
+
+  const bool same = repeat.brush_ == number_ && repeat.frame_ == frame_ - 1 && SameBytes(repeat.key_, key_) &&
+                    repeat.firstVertex_ + repeat.vertexCount_ <= last_.vertices.size() &&
+                    repeat.firstIndex_ + repeat.indexCount_ <= last_.indices.size() &&
+                    std::ranges::all_of(repeat.textures_, [&](const auto& texture) { return textures.Use(texture); });
+  repeat.brush_ = number_;
+  repeat.frame_ = frame_;
+  const size_t firstVertex = list_.vertices.size(), firstIndex = list_.indices.size();
+  if (!same) {
+    std::swap(repeat.key_, key_);
+    repeat.firstVertex_ = firstVertex;
+    repeat.firstIndex_ = firstIndex;
+    repeat.batches_.clear();
+    repeat.textures_.clear();
+    recording_ = &repeat;
+    textures.uses = &repeat.textures_;
+    return false;
+  }
+
+  list_.vertices.resize(firstVertex + repeat.vertexCount_);
+  if (repeat.vertexCount_) {
+    std::memcpy(&list_.vertices[firstVertex], &last_.vertices[repeat.firstVertex_],
+                repeat.vertexCount_ * sizeof(Vertex));
+  }
+  const auto shift = static_cast<uint32_t>(firstVertex - repeat.firstVertex_);
+  list_.indices.resize(firstIndex + repeat.indexCount_);
+  const uint32_t* from = last_.indices.data() + repeat.firstIndex_;
+  uint32_t* to = list_.indices.data() + firstIndex;
+  for (size_t i = 0; i < repeat.indexCount_; ++i) to[i] = from[i] + shift;
+  size_t at = firstIndex;
+  for (const DrawList::Batch& batch : repeat.batches_) {
+    AddToBatch(batch.texture, at, batch.indexCount);
+    at += batch.indexCount;
+  }
+  repeat.firstVertex_ = firstVertex;
+  repeat.firstIndex_ = firstIndex;
+  return true;
+}
+
+void Brush::Recorded(Repeat& repeat) {
+  if (recording_ != &repeat) return;
+  repeat.vertexCount_ = list_.vertices.size() - repeat.firstVertex_;
+  repeat.indexCount_ = list_.indices.size() - repeat.firstIndex_;
+  recording_ = nullptr;
+  textures.uses = nullptr;
 }
 
 }  // namespace potluck

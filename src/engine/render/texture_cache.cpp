@@ -45,9 +45,16 @@ const Texture& TextureCache::Get(Handle& handle, TextureKind kind, int first, in
     }
     handle = entry->second;
   }
+  Use(handle);
+  if (uses) uses->push_back(handle);
+  return handle->texture;
+}
+
+bool TextureCache::Use(const Handle& handle) {
+  if (handle->released) return false;
   handle->lastUsed = frame_;
   handle->lastUsedAt = Time::PreciseRealNow();
-  return handle->texture;
+  return true;
 }
 
 const Texture& TextureCache::OfPicture(Handle& handle, const SvgPicture& picture, int width, int height) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/render/painter.h"
 
@@ -38,6 +39,11 @@ class TextureCache {
   // A white square with round corners, solid or (with a line width) hollow. Its corners are all but the middle two rows
   // and columns, and its outermost pixels are clear.
   const Texture& OfBox(Handle& handle, int radius, float lineWidth);
+
+  // While set, every texture asked for is added to it.
+  std::vector<Handle>* uses = nullptr;
+  // Counts a texture as drawn in this frame; false if it has been released.
+  bool Use(const Handle& handle);
 
   // Releases what has not been drawn for twenty seconds, or not in this frame if memory is short.
   void EndFrame();
