@@ -138,10 +138,12 @@ void Voice::Oscillate(Samples& samples, float step) {
   }
   if (timbre->fm == 0) return fill([&] { return SineOfPhase(at); });
   float depth = timbre->fm / (2 * kPi) * Fall(age, timbre->fmDecay);
-  float modulatorStep = step * timbre->fmRatio;
+  // A step below one, so that each sample's phase waits on one addition rather than a rounding down.
+  float modulatorStep = Fraction(step * timbre->fmRatio);
   float modulator = modulatorPhase;
   fill([&] {
-    modulator = Fraction(modulator + modulatorStep);
+    modulator += modulatorStep;
+    if (modulator >= 1) modulator -= 1;
     return Sine(at + depth * SineOfPhase(modulator));
   });
   modulatorPhase = modulator;
@@ -183,14 +185,20 @@ void Voice::Filter(Samples& samples, float speed) {
   float g = std::tan(kPi * std::min(cutoff / kSampleRate, 0.45f));
   float damping = 1 / std::max(t.resonance, 0.1f);
   float norm = 1 / (1 + g * (g + damping));
+  // Both states come from the last two by a multiplication and an addition each, rather than one from the other, so
+  // that a sample's filter waits on three operations of the one before rather than eight.
+  const float a2 = g * norm, a3 = g * a2;
+  const float keepBand = 2 * norm - 1, twiceA2 = 2 * a2, twiceA3 = 2 * a3;
   float bandState = band, lowState = low;
   auto run = [&](auto output) {
 #pragma clang loop unroll_count(4)
     for (float& sample : samples) {
-      float bandOut = norm * (bandState + g * (sample - lowState));
-      float lowOut = lowState + g * bandOut;
-      bandState = 2 * bandOut - bandState;
-      lowState = 2 * lowOut - lowState;
+      float fromLow = sample - lowState;
+      float bandOut = norm * bandState + a2 * fromLow;
+      float lowOut = lowState + a2 * bandState + a3 * fromLow;
+      float nextBand = keepBand * bandState + twiceA2 * fromLow;
+      lowState = (lowState + twiceA2 * bandState) + twiceA3 * fromLow;
+      bandState = nextBand;
       sample = output(sample, bandOut, lowOut);
     }
   };
