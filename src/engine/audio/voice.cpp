@@ -45,7 +45,9 @@ float NextNoise(uint32_t& state) {
 }  // namespace
 
 Voice::Voice(const Timbre& timbre, const ScoreNote& note, float age, uint32_t seed)
-    : timbre(&timbre), note(note), age(age), end(timbre.AudibleFor(note.held)), noiseState(seed * 2654435761u | 1) {}
+    : timbre(&timbre), note(note), age(age), end(timbre.AudibleFor(note.held)), noiseState(seed * 2654435761u | 1) {
+  if (timbre.slide == 0 && timbre.sweep == 0 && timbre.vibrato == 0) steadyFrequency = Frequency();
+}
 
 void Voice::Render(SoundBlock& block, float volume, float speed) {
   Samples samples;
@@ -97,6 +99,7 @@ float Voice::Envelope() const {
 }
 
 float Voice::Frequency() const {
+  if (steadyFrequency > 0) return steadyFrequency;
   const Timbre& t = *timbre;
   float bend = t.slide * age;
   if (t.sweep != 0) bend += t.sweep * Fall(age, t.sweepDecay);
