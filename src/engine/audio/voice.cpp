@@ -21,16 +21,23 @@ float Fraction(float cycles) { return cycles - std::floor(cycles); }
 float SineOfPhase(float phase) {
   float x = 1 - 2 * phase;
   float y = 4 * x * (1 - std::abs(x));
-  return y + 0.225f * y * (std::abs(y) - 1);
+  return y * (0.775f + 0.225f * std::abs(y));
 }
 
 float Sine(float cycles) { return SineOfPhase(Fraction(cycles)); }
 
-// A ramp whose jump is rounded over two samples, which keeps high notes from aliasing.
-float Saw(float phase, float step) {
+// A ramp whose jump is rounded over two samples, which keeps high notes from aliasing. `perStep` is 1 / `step`: a
+// division at each sample would cost more than all the rest, as WebAssembly works out both sides of a choice.
+float Saw(float phase, float step, float perStep) {
   float ramp = 2 * phase - 1;
-  if (phase < step) return ramp + (1 - phase / step) * (1 - phase / step);
-  if (phase > 1 - step) return ramp - (1 + (phase - 1) / step) * (1 + (phase - 1) / step);
+  if (phase < step) {
+    float rounding = 1 - phase * perStep;
+    return ramp + rounding * rounding;
+  }
+  if (phase > 1 - step) {
+    float rounding = 1 + (phase - 1) * perStep;
+    return ramp - rounding * rounding;
+  }
   return ramp;
 }
 
@@ -133,14 +140,25 @@ void Voice::Oscillate(Samples& samples, float step) {
         if (quarterOn >= 1) quarterOn -= 1;
         return 1 - 4 * std::abs(quarterOn - 0.5f);
       });
-    case Wave::Saw: return fill([&] { return Saw(at, step); });
-    case Wave::Square: return fill([&] { return Saw(at, step) - Saw(Fraction(at + 0.5f), step); });
+    case Wave::Saw: return fill([&, perStep = 1 / step] { return Saw(at, step, perStep); });
+    case Wave::Square:
+      return fill([&, perStep = 1 / step] { return Saw(at, step, perStep) - Saw(Fraction(at + 0.5f), step, perStep); });
     case Wave::Noise: return fill(next);
     case Wave::Crackle: return fill([&] { return std::abs(next()) < step ? 4 * next() : 0; });
     default: break;
   }
   if (timbre->fm == 0) return fill([&] { return SineOfPhase(at); });
   float depth = timbre->fm / (2 * kPi) * Fall(age, timbre->fmDecay);
+  if (timbre->fmRatio == 1) {
+    // The modulator is then the carrier a sample ahead: both start at 0 and take the same steps.
+    fill([&] {
+      float ahead = at + step;
+      if (ahead >= 1) ahead -= 1;
+      return Sine(at + depth * SineOfPhase(ahead));
+    });
+    modulatorPhase = phase;
+    return;
+  }
   // A step below one, so that each sample's phase waits on one addition rather than a rounding down.
   float modulatorStep = Fraction(step * timbre->fmRatio);
   float modulator = modulatorPhase;
