@@ -113,6 +113,8 @@ void Brush::BeginFrame() {
   list_.indices.clear();
   list_.batches.clear();
   worldToPixels_ = {{Screen::Scale(), 0}, {0, -Screen::Scale()}, {0, pixels.y}};
+  textureLimit_ = Screen::TextureLimit();
+  textures.BeginFrame();
 }
 
 void Brush::EndFrame() {
@@ -265,17 +267,19 @@ bool Brush::DrawAgain(Repeat& repeat, std::span<const std::byte> look) {
     int32_t width, height, textureLimit;
   };
   static_assert(sizeof(Placing) == 18 * sizeof(uint32_t));
-  const Placing placing{toPixels_, clip_, tint_, pixelsPerUnit_, list_.width, list_.height, Screen::TextureLimit()};
-  const size_t sides = kept.size() * sizeof(HalfPlane);
-  const size_t length = sizeof(Placing) + sides + look.size();
-  key_.resize((length + sizeof(uint32_t) - 1) / sizeof(uint32_t));
-  key_.back() = 0;  // what the bytes leave of the last word
-  auto* key = reinterpret_cast<std::byte*>(key_.data());
-  std::memcpy(key, &placing, sizeof(Placing));
-  if (sides) std::memcpy(key + sizeof(Placing), kept.data(), sides);
-  if (!look.empty()) std::memcpy(key + sizeof(Placing) + sides, look.data(), look.size());
-
-  const bool same = repeat.brush_ == number_ && repeat.frame_ == frame_ - 1 && SameBytes(repeat.key_, key_) &&
+  const Placing placing{toPixels_, clip_, tint_, pixelsPerUnit_, list_.width, list_.height, textureLimit_};
+  const std::span<const std::byte> parts[] = {std::as_bytes(std::span(&placing, 1)), std::as_bytes(std::span(kept)),
+                                              look};
+  const auto sameKey = [&] {
+    if (repeat.key_.size() != parts[0].size() + parts[1].size() + parts[2].size()) return false;
+    const std::byte* at = repeat.key_.data();
+    for (const auto& part : parts) {
+      if (!part.empty() && std::memcmp(at, part.data(), part.size()) != 0) return false;
+      at += part.size();
+    }
+    return true;
+  };
+  const bool same = repeat.brush_ == number_ && repeat.frame_ == frame_ - 1 && sameKey() &&
                     repeat.firstVertex_ + repeat.vertexCount_ <= last_.vertices.size() &&
                     repeat.firstIndex_ + repeat.indexCount_ <= last_.indices.size() &&
                     std::ranges::all_of(repeat.textures_, [&](const auto& texture) { return textures.Use(texture); });
@@ -283,7 +287,8 @@ bool Brush::DrawAgain(Repeat& repeat, std::span<const std::byte> look) {
   repeat.frame_ = frame_;
   const size_t firstVertex = list_.vertices.size(), firstIndex = list_.indices.size();
   if (!same) {
-    std::swap(repeat.key_, key_);
+    repeat.key_.clear();
+    for (const auto& part : parts) repeat.key_.insert(repeat.key_.end(), part.begin(), part.end());
     repeat.firstVertex_ = firstVertex;
     repeat.firstIndex_ = firstIndex;
     repeat.batches_.clear();

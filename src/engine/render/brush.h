@@ -29,7 +29,7 @@ class Brush {
     uint64_t brush_ = 0;  // the brush's number
     int64_t frame_ = -1;
     size_t firstVertex_ = 0, vertexCount_ = 0, firstIndex_ = 0, indexCount_ = 0;
-    std::vector<uint32_t> key_;
+    std::vector<std::byte> key_;
     std::vector<DrawList::Batch> batches_;  // the textures in turn, with their index counts
     std::vector<TextureCache::Handle> textures_;
   };
@@ -76,7 +76,6 @@ class Brush {
   DrawList list_, last_;  // this frame's and the last one's
   std::vector<Cut> cuts_, lastCuts_;
   std::vector<uint32_t> cutKeys_, lastCutKeys_;
-  std::vector<uint32_t> key_;  // of the graphic that asks to be drawn again
   Repeat* recording_ = nullptr;
   uint64_t number_;
   int64_t frame_ = 0;
@@ -84,6 +83,7 @@ class Brush {
   Rect clip_;  // pixels
   Color tint_;
   float pixelsPerUnit_ = 1;
+  int textureLimit_ = 0;
 };
 
 }  // namespace potluck

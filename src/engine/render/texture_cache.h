@@ -45,6 +45,7 @@ class TextureCache {
   // Counts a texture as drawn in this frame; false if it has been released.
   bool Use(const Handle& handle);
 
+  void BeginFrame();
   // Releases what has not been drawn for twenty seconds, or not in this frame if memory is short.
   void EndFrame();
 
@@ -55,7 +56,9 @@ class TextureCache {
   Painter& painter_;
   std::map<decltype(CachedTexture::key), Handle> textures_;
   int64_t frame_ = 0;
-  double nextSweep_ = 0;  // real seconds
+  double frameStart_ = 0;           // real seconds
+  int largest_ = 1, halvings_ = 0;  // of a picture's side, from the screen
+  double nextSweep_ = 0;            // real seconds
   int64_t pixels_ = 0;
 };
 
