@@ -109,8 +109,7 @@ void Brush::BeginFrame() {
   const Vec2 pixels = Screen::PixelSize();
   list_.width = RoundToInt(pixels.x);
   list_.height = RoundToInt(pixels.y);
-  list_.vertices.clear();
-  list_.indices.clear();
+  vertexCount_ = indexCount_ = 0;  // the lists keep their size until the frame ends
   list_.batches.clear();
   worldToPixels_ = {{Screen::Scale(), 0}, {0, -Screen::Scale()}, {0, pixels.y}};
   textureLimit_ = Screen::TextureLimit();
@@ -118,6 +117,8 @@ void Brush::BeginFrame() {
 }
 
 void Brush::EndFrame() {
+  list_.vertices.resize(vertexCount_);
+  list_.indices.resize(indexCount_);
   list_.sameAsLast = list_.width == last_.width && list_.height == last_.height &&
                      SameBytes(list_.vertices, last_.vertices) && SameBytes(list_.indices, last_.indices) &&
                      SameBytes(list_.batches, last_.batches);
@@ -151,7 +152,7 @@ void Brush::Grid(TextureId texture, std::span<const GridLine> columns, std::span
   const Rect shown = bounds.Intersection(clip_);
   if (tint.a == 0 || shown.empty()) return;
 
-  const size_t firstIndex = list_.indices.size();
+  const size_t firstIndex = indexCount_;
   if (shown != bounds || !kept.empty() || columns.size() > kMostLines || rows.size() > kMostLines) {
     AddCutGrid(texture, columns, rows, tint);
     return ExtendBatch(texture, firstIndex);
@@ -162,18 +163,18 @@ void Brush::Grid(TextureId texture, std::span<const GridLine> columns, std::span
   const size_t width = columns.size(), height = rows.size();
   std::array<Vec2, kMostLines> across;
   for (size_t x = 0; x < width; ++x) across[x] = toPixels_.xAxis * columns[x].place;
-  const auto first = static_cast<uint32_t>(list_.vertices.size());
+  const auto first = static_cast<uint32_t>(vertexCount_);
+  Vertex* vertex = AddVertices(width * height);
   for (const GridLine& row : rows) {
     const Vec2 up = toPixels_.yAxis * row.place;
     for (size_t x = 0; x < width; ++x) {
       const Vec2 pixel = toPixels_.origin + (across[x] + up);
-      list_.vertices.push_back({pixel.x, pixel.y, tint, columns[x].texture, row.texture});
+      *vertex++ = {pixel.x, pixel.y, tint, columns[x].texture, row.texture};
     }
   }
 
   const CellCorners& pattern = CellCornersOf(width, height);
-  list_.indices.resize(firstIndex + pattern.count);
-  uint32_t* indices = list_.indices.data() + firstIndex;
+  uint32_t* indices = AddIndices(pattern.count);
   for (size_t i = 0; i < pattern.count; ++i) indices[i] = first + pattern.offsets[i];
   ExtendBatch(texture, firstIndex);
 }
@@ -200,24 +201,21 @@ void Brush::AddCutGrid(TextureId texture, std::span<const GridLine> columns, std
   add(clip_);
   for (const HalfPlane& side : kept) add(side);
 
-  const Cut cut{keyBegin, cutKeys_.size() - keyBegin, list_.vertices.size(), list_.indices.size()};
+  const Cut cut{keyBegin, cutKeys_.size() - keyBegin, vertexCount_, indexCount_};
   const size_t number = cuts_.size();
   const Cut* was = number < lastCuts_.size() ? &lastCuts_[number] : nullptr;
   if (was && was->keyLength == cut.keyLength &&
       std::equal(cutKeys_.begin() + static_cast<std::ptrdiff_t>(cut.keyBegin), cutKeys_.end(),
                  lastCutKeys_.begin() + static_cast<std::ptrdiff_t>(was->keyBegin))) {
-    const auto vertices = last_.vertices.begin() + static_cast<std::ptrdiff_t>(was->firstVertex);
-    list_.vertices.insert(list_.vertices.end(), vertices, vertices + static_cast<std::ptrdiff_t>(was->vertexCount));
-    const auto shift = static_cast<uint32_t>(cut.firstVertex - was->firstVertex);
-    for (size_t i = 0; i < was->indexCount; ++i) list_.indices.push_back(last_.indices[was->firstIndex + i] + shift);
+    CopyFromLast(was->firstVertex, was->vertexCount, was->firstIndex, was->indexCount);
   } else {
     for (size_t y = 1; y < rows.size(); ++y) {
       for (size_t x = 1; x < columns.size(); ++x) AddCutCell(columns[x - 1], columns[x], rows[y - 1], rows[y], tint);
     }
   }
   Cut& made = cuts_.emplace_back(cut);
-  made.vertexCount = list_.vertices.size() - cut.firstVertex;
-  made.indexCount = list_.indices.size() - cut.firstIndex;
+  made.vertexCount = vertexCount_ - cut.firstVertex;
+  made.indexCount = indexCount_ - cut.firstIndex;
 }
 
 void Brush::AddCutCell(GridLine left, GridLine right, GridLine bottom, GridLine top, Rgba tint) {
@@ -229,20 +227,49 @@ void Brush::AddCutCell(GridLine left, GridLine right, GridLine bottom, GridLine 
   for (size_t i = 0; i < cell.count; ++i) cell.corners[i].place = toPixels_(cell.corners[i].place);
   for (const HalfPlane& side : SidesOf(clip_)) cell.Keep(side);
 
-  const auto first = static_cast<uint32_t>(list_.vertices.size());
+  const auto first = static_cast<uint32_t>(vertexCount_);
+  Vertex* vertex = AddVertices(cell.count);
   for (uint32_t i = 0; i < cell.count; ++i) {
     const auto& [pixel, texture] = cell.corners[i];
-    list_.vertices.push_back({pixel.x, pixel.y, tint, texture.x, texture.y});
+    vertex[i] = {pixel.x, pixel.y, tint, texture.x, texture.y};
   }
+  if (cell.count < 3) return;
+  uint32_t* index = AddIndices(3 * (cell.count - 2));
   for (uint32_t i = 2; i < cell.count; ++i) {
-    list_.indices.push_back(first);
-    list_.indices.push_back(first + i - 1);
-    list_.indices.push_back(first + i);
+    *index++ = first;
+    *index++ = first + i - 1;
+    *index++ = first + i;
   }
 }
 
+namespace {
+
+// Room at the ends of this frame's lists, which are cut to what they hold only when the frame ends: enlarging a
+// list of vertices sets each new one.
+template <class Item>
+Item* Extend(std::vector<Item>& items, size_t& count, size_t added) {
+  if (count + added > items.size()) items.resize(std::max(count + added, 2 * items.size()));
+  Item* room = items.data() + count;
+  count += added;
+  return room;
+}
+
+}  // namespace
+
+Vertex* Brush::AddVertices(size_t count) { return Extend(list_.vertices, vertexCount_, count); }
+uint32_t* Brush::AddIndices(size_t count) { return Extend(list_.indices, indexCount_, count); }
+
+// Triangles of the last frame again, their indices moved along with their vertices.
+void Brush::CopyFromLast(size_t firstVertex, size_t vertexCount, size_t firstIndex, size_t indexCount) {
+  const auto shift = static_cast<uint32_t>(vertexCount_ - firstVertex);
+  if (vertexCount) std::memcpy(AddVertices(vertexCount), &last_.vertices[firstVertex], vertexCount * sizeof(Vertex));
+  uint32_t* to = AddIndices(indexCount);
+  const uint32_t* from = last_.indices.data() + firstIndex;
+  for (size_t i = 0; i < indexCount; ++i) to[i] = from[i] + shift;
+}
+
 void Brush::ExtendBatch(TextureId texture, size_t firstIndex) {
-  const auto added = static_cast<uint32_t>(list_.indices.size() - firstIndex);
+  const auto added = static_cast<uint32_t>(indexCount_ - firstIndex);
   if (added == 0) return;
   AddToBatch(texture, firstIndex, added);
   if (!recording_) return;
@@ -285,7 +312,7 @@ bool Brush::DrawAgain(Repeat& repeat, std::span<const std::byte> look) {
                     std::ranges::all_of(repeat.textures_, [&](const auto& texture) { return textures.Use(texture); });
   repeat.brush_ = number_;
   repeat.frame_ = frame_;
-  const size_t firstVertex = list_.vertices.size(), firstIndex = list_.indices.size();
+  const size_t firstVertex = vertexCount_, firstIndex = indexCount_;
   if (!same) {
     repeat.key_.clear();
     for (const auto& part : parts) repeat.key_.insert(repeat.key_.end(), part.begin(), part.end());
@@ -298,16 +325,7 @@ bool Brush::DrawAgain(Repeat& repeat, std::span<const std::byte> look) {
     return false;
   }
 
-  list_.vertices.resize(firstVertex + repeat.vertexCount_);
-  if (repeat.vertexCount_) {
-    std::memcpy(&list_.vertices[firstVertex], &last_.vertices[repeat.firstVertex_],
-                repeat.vertexCount_ * sizeof(Vertex));
-  }
-  const auto shift = static_cast<uint32_t>(firstVertex - repeat.firstVertex_);
-  list_.indices.resize(firstIndex + repeat.indexCount_);
-  const uint32_t* from = last_.indices.data() + repeat.firstIndex_;
-  uint32_t* to = list_.indices.data() + firstIndex;
-  for (size_t i = 0; i < repeat.indexCount_; ++i) to[i] = from[i] + shift;
+  CopyFromLast(repeat.firstVertex_, repeat.vertexCount_, repeat.firstIndex_, repeat.indexCount_);
   size_t at = firstIndex;
   for (const DrawList::Batch& batch : repeat.batches_) {
     AddToBatch(batch.texture, at, batch.indexCount);
@@ -320,8 +338,8 @@ bool Brush::DrawAgain(Repeat& repeat, std::span<const std::byte> look) {
 
 void Brush::Recorded(Repeat& repeat) {
   if (recording_ != &repeat) return;
-  repeat.vertexCount_ = list_.vertices.size() - repeat.firstVertex_;
-  repeat.indexCount_ = list_.indices.size() - repeat.firstIndex_;
+  repeat.vertexCount_ = vertexCount_ - repeat.firstVertex_;
+  repeat.indexCount_ = indexCount_ - repeat.firstIndex_;
   recording_ = nullptr;
   textures.uses = nullptr;
 }

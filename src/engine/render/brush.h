@@ -69,11 +69,15 @@ class Brush {
 
   void AddCutGrid(TextureId texture, std::span<const GridLine> columns, std::span<const GridLine> rows, Rgba tint);
   void AddCutCell(GridLine left, GridLine right, GridLine bottom, GridLine top, Rgba tint);
+  Vertex* AddVertices(size_t count);
+  uint32_t* AddIndices(size_t count);
+  void CopyFromLast(size_t firstVertex, size_t vertexCount, size_t firstIndex, size_t indexCount);
   void ExtendBatch(TextureId texture, size_t firstIndex);
   void AddToBatch(TextureId texture, size_t firstIndex, uint32_t indexCount);
 
   Painter& painter_;
-  DrawList list_, last_;  // this frame's and the last one's
+  DrawList list_, last_;                     // this frame's and the last one's
+  size_t vertexCount_ = 0, indexCount_ = 0;  // of this frame's
   std::vector<Cut> cuts_, lastCuts_;
   std::vector<uint32_t> cutKeys_, lastCutKeys_;
   Repeat* recording_ = nullptr;
