@@ -86,6 +86,37 @@ TEST_F(LayoutTest, AnUnchangedOrHiddenLayoutIsNotComputed) {
   EXPECT_EQ(hiddenGroup.arranged, 0);
 }
 
+TEST_F(LayoutTest, ALayoutFollowsWhatChangesDeepInsideIt) {
+  // Each change lies under parts that are as they were; characters are half their font size wide.
+  const Node card = page.Column("Card", 10).Hug().Padding(20).At(kBottomLeft);
+  const Node row = card.Row("Row", 10);
+  auto& word = row.Label("Word", "soup").Get<Text>();
+  const Node icon = row.Child("Icon").Size(50);
+  const Node wide = page.Column("Wide").Inset(0);
+  const Node strip = wide.Child("Strip").Height(40);
+  Step();
+  EXPECT_EQ(card->size().x, 20 + 96 + 10 + 50 + 20);
+
+  const std::pair<std::function<void()>, float> changes[] = {
+      {[&] { icon->transform.sizeDelta.x = 80; }, 226},
+      {[&] { row.Child("Badge").Size(30); }, 266},
+      {[&] { row->Find("Badge")->Destroy(); }, 226},
+      {[&] { word.text = "stew"; }, 226},
+      {[&] { word.text = "stews"; }, 250},
+      {[&] { icon.Hidden(); }, 20 + 120 + 20},
+  };
+  for (size_t i = 0; i < std::size(changes); ++i) {
+    changes[i].first();
+    Step();
+    EXPECT_EQ(card->size().x, changes[i].second) << "after change " << i;
+  }
+  EXPECT_EQ(strip->size().x, 1080);
+  Screen::Resize({1920, 1080});
+  Step();
+  EXPECT_GT(page->size().x, 1080);
+  EXPECT_EQ(strip->size().x, page->size().x);
+}
+
 TEST_F(LayoutTest, APictureCopyLooksTheSameAndDoesNothing) {
   int clicks = 0;
   const Node original = page.Row().Size(400, 100).At(kTop).OnClick([&] { ++clicks; });

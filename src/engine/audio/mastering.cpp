@@ -23,24 +23,11 @@ Mastering::Mastering() {
   for (size_t i = 0; i < walls.size(); ++i) walls[i].samples.resize(kWallLengths[i]);
 }
 
+// The dry sound with the room round it, and then the limiter, in one pass over the block. The room is four delays
+// that each feed all the others. While a block is made, each delay is a pointer that runs along its samples (in a
+// local, since a store to a sample could otherwise change a member), and the block goes in runs that end where a delay
+// comes back to its start, so that no sample checks for the end.
 void Mastering::Process(SoundBlock& block) {
-  for (int i = 0; i < kBlockSize; ++i) {
-    block.left[i] = block.Left(i);
-    block.right[i] = block.Right(i);
-  }
-  AddRoom(block);
-  Limit(block);
-}
-
-void Mastering::Delay::Push(float sample) {
-  samples[place] = sample;
-  if (++place == samples.size()) place = 0;
-}
-
-// Four delays that each feed all the others. While a block is made, each delay is a pointer that runs along its samples
-// (in a local, since a store to a sample could otherwise change a member), and the block goes in runs that end where a
-// delay comes back to its start, so that no sample checks for the end.
-void Mastering::AddRoom(SoundBlock& block) {
   constexpr size_t kDiffusers = std::tuple_size_v<decltype(diffusers)>;
   constexpr size_t kWalls = std::tuple_size_v<decltype(walls)>;
   constexpr size_t kDelays = kDiffusers + kWalls;
@@ -55,6 +42,7 @@ void Mastering::AddRoom(SoundBlock& block) {
   }
   float damped[kWalls];
   for (size_t w = 0; w < kWalls; ++w) damped[w] = walls[w].damped;
+  float gain = limiterGain;
 
   for (int i = 0; i < kBlockSize;) {
     int run = kBlockSize - i;
@@ -68,11 +56,23 @@ void Mastering::AddRoom(SoundBlock& block) {
         *at[d]++ = fed;
         input = delayed - kDiffusion * fed;
       }
+      // Each wall's level moves towards what comes back from it by one multiplication and addition.
       float sum = 0;
-      for (size_t w = 0; w < kWalls; ++w) sum += damped[w] += (*at[kDiffusers + w] - damped[w]) * kBrightness;
+      for (size_t w = 0; w < kWalls; ++w) {
+        damped[w] = damped[w] * (1 - kBrightness) + *at[kDiffusers + w] * kBrightness;
+        sum += damped[w];
+      }
       for (size_t w = 0; w < kWalls; ++w) *at[kDiffusers + w]++ = input + kReflection * (damped[w] - sum / 2);
-      block.left[i] += (damped[0] - damped[2]) / 2;
-      block.right[i] += (damped[1] - damped[3]) / 2;
+      float left = block.Left(i) + (damped[0] - damped[2]) / 2;
+      float right = block.Right(i) + (damped[1] - damped[3]) / 2;
+
+      // The limiter's gain recovers towards 1 by one multiplication and addition a sample, and drops at once to what
+      // keeps the sample within the ceiling.
+      float peak = std::max(std::abs(left), std::abs(right));
+      gain = gain * (1 - kRecovery) + kRecovery;
+      if (peak * gain > kCeiling) gain = kCeiling / peak;
+      block.left[i] = left * gain;
+      block.right[i] = right * gain;
     }
     for (size_t d = 0; d < kDelays; ++d) {
       if (at[d] == ends[d]) at[d] = delays[d]->samples.data();
@@ -80,17 +80,7 @@ void Mastering::AddRoom(SoundBlock& block) {
   }
   for (size_t d = 0; d < kDelays; ++d) delays[d]->place = static_cast<size_t>(at[d] - delays[d]->samples.data());
   for (size_t w = 0; w < kWalls; ++w) walls[w].damped = damped[w];
-}
-
-void Mastering::Limit(SoundBlock& block) {
-#pragma clang loop unroll_count(4)
-  for (int i = 0; i < kBlockSize; ++i) {
-    float peak = std::max(std::abs(block.left[i]), std::abs(block.right[i]));
-    limiterGain += (1 - limiterGain) * kRecovery;
-    if (peak * limiterGain > kCeiling) limiterGain = kCeiling / peak;
-    block.left[i] *= limiterGain;
-    block.right[i] *= limiterGain;
-  }
+  limiterGain = gain;
 }
 
 }  // namespace potluck

@@ -20,13 +20,7 @@ class Mastering {
     std::vector<float> samples;
     size_t place = 0;
     float damped = 0;
-
-    float Front() const { return samples[place]; }
-    void Push(float sample);
   };
-
-  void AddRoom(SoundBlock& block);
-  void Limit(SoundBlock& block);
 
   std::array<Delay, 2> diffusers;
   std::array<Delay, 4> walls;

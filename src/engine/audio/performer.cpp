@@ -8,6 +8,11 @@ Performer::Performer(const Score& score, double position) : score(&score), posit
 
 void Performer::Render(SoundBlock& block, float volume, float speed) {
   double blockEnd = position + kBlockSeconds * speed;
+  // A sound that has ended waits for its playback to be dropped at no cost.
+  if (IsOver()) {
+    position = blockEnd;
+    return;
+  }
   for (; next < score->notes.size() && score->notes[next].start < blockEnd; ++next) {
     const ScoreNote& note = score->notes[next];
     float age = std::max(0.f, static_cast<float>(position - note.start));

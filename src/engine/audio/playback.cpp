@@ -56,6 +56,8 @@ void Playback::Render(SoundBlock& block) {
 
 bool Playback::IsOver() const {
   if (state == State::Stopped) return !performer;
+  // Once its every note has sounded to its end, nothing more can be heard of it.
+  if (performer && performer->IsOver() && Position() >= score->length) return true;
   return Position() > score->length + kLongestRing;
 }
 

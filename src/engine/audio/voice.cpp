@@ -21,16 +21,23 @@ float Fraction(float cycles) { return cycles - std::floor(cycles); }
 float SineOfPhase(float phase) {
   float x = 1 - 2 * phase;
   float y = 4 * x * (1 - std::abs(x));
-  return y + 0.225f * y * (std::abs(y) - 1);
+  return y * (0.775f + 0.225f * std::abs(y));
 }
 
 float Sine(float cycles) { return SineOfPhase(Fraction(cycles)); }
 
-// A ramp whose jump is rounded over two samples, which keeps high notes from aliasing.
-float Saw(float phase, float step) {
+// A ramp whose jump is rounded over two samples, which keeps high notes from aliasing. `perStep` is 1 / `step`: a
+// division at each sample would cost more than all the rest, as WebAssembly works out both sides of a choice.
+float Saw(float phase, float step, float perStep) {
   float ramp = 2 * phase - 1;
-  if (phase < step) return ramp + (1 - phase / step) * (1 - phase / step);
-  if (phase > 1 - step) return ramp - (1 + (phase - 1) / step) * (1 + (phase - 1) / step);
+  if (phase < step) {
+    float rounding = 1 - phase * perStep;
+    return ramp + rounding * rounding;
+  }
+  if (phase > 1 - step) {
+    float rounding = 1 + (phase - 1) * perStep;
+    return ramp - rounding * rounding;
+  }
   return ramp;
 }
 
@@ -45,7 +52,9 @@ float NextNoise(uint32_t& state) {
 }  // namespace
 
 Voice::Voice(const Timbre& timbre, const ScoreNote& note, float age, uint32_t seed)
-    : timbre(&timbre), note(note), age(age), end(timbre.AudibleFor(note.held)), noiseState(seed * 2654435761u | 1) {}
+    : timbre(&timbre), note(note), age(age), end(timbre.AudibleFor(note.held)), noiseState(seed * 2654435761u | 1) {
+  if (timbre.slide == 0 && timbre.sweep == 0 && timbre.vibrato == 0) steadyFrequency = Frequency();
+}
 
 void Voice::Render(SoundBlock& block, float volume, float speed) {
   Samples samples;
@@ -97,6 +106,7 @@ float Voice::Envelope() const {
 }
 
 float Voice::Frequency() const {
+  if (steadyFrequency > 0) return steadyFrequency;
   const Timbre& t = *timbre;
   float bend = t.slide * age;
   if (t.sweep != 0) bend += t.sweep * Fall(age, t.sweepDecay);
@@ -130,18 +140,31 @@ void Voice::Oscillate(Samples& samples, float step) {
         if (quarterOn >= 1) quarterOn -= 1;
         return 1 - 4 * std::abs(quarterOn - 0.5f);
       });
-    case Wave::Saw: return fill([&] { return Saw(at, step); });
-    case Wave::Square: return fill([&] { return Saw(at, step) - Saw(Fraction(at + 0.5f), step); });
+    case Wave::Saw: return fill([&, perStep = 1 / step] { return Saw(at, step, perStep); });
+    case Wave::Square:
+      return fill([&, perStep = 1 / step] { return Saw(at, step, perStep) - Saw(Fraction(at + 0.5f), step, perStep); });
     case Wave::Noise: return fill(next);
     case Wave::Crackle: return fill([&] { return std::abs(next()) < step ? 4 * next() : 0; });
     default: break;
   }
   if (timbre->fm == 0) return fill([&] { return SineOfPhase(at); });
   float depth = timbre->fm / (2 * kPi) * Fall(age, timbre->fmDecay);
-  float modulatorStep = step * timbre->fmRatio;
+  if (timbre->fmRatio == 1) {
+    // The modulator is then the carrier a sample ahead: both start at 0 and take the same steps.
+    fill([&] {
+      float ahead = at + step;
+      if (ahead >= 1) ahead -= 1;
+      return Sine(at + depth * SineOfPhase(ahead));
+    });
+    modulatorPhase = phase;
+    return;
+  }
+  // A step below one, so that each sample's phase waits on one addition rather than a rounding down.
+  float modulatorStep = Fraction(step * timbre->fmRatio);
   float modulator = modulatorPhase;
   fill([&] {
-    modulator = Fraction(modulator + modulatorStep);
+    modulator += modulatorStep;
+    if (modulator >= 1) modulator -= 1;
     return Sine(at + depth * SineOfPhase(modulator));
   });
   modulatorPhase = modulator;
@@ -183,14 +206,20 @@ void Voice::Filter(Samples& samples, float speed) {
   float g = std::tan(kPi * std::min(cutoff / kSampleRate, 0.45f));
   float damping = 1 / std::max(t.resonance, 0.1f);
   float norm = 1 / (1 + g * (g + damping));
+  // Both states come from the last two by a multiplication and an addition each, rather than one from the other, so
+  // that a sample's filter waits on three operations of the one before rather than eight.
+  const float a2 = g * norm, a3 = g * a2;
+  const float keepBand = 2 * norm - 1, twiceA2 = 2 * a2, twiceA3 = 2 * a3;
   float bandState = band, lowState = low;
   auto run = [&](auto output) {
 #pragma clang loop unroll_count(4)
     for (float& sample : samples) {
-      float bandOut = norm * (bandState + g * (sample - lowState));
-      float lowOut = lowState + g * bandOut;
-      bandState = 2 * bandOut - bandState;
-      lowState = 2 * lowOut - lowState;
+      float fromLow = sample - lowState;
+      float bandOut = norm * bandState + a2 * fromLow;
+      float lowOut = lowState + a2 * bandState + a3 * fromLow;
+      float nextBand = keepBand * bandState + twiceA2 * fromLow;
+      lowState = (lowState + twiceA2 * bandState) + twiceA3 * fromLow;
+      bandState = nextBand;
       sample = output(sample, bandOut, lowOut);
     }
   };

@@ -53,6 +53,7 @@ class Voice {
   float band = 0;  // the filter's state
   float low = 0;
   uint32_t noiseState;
+  float steadyFrequency = 0;  // for a note whose pitch never bends, worked out once
   std::vector<float> string;  // one period of a plucked string
 };
 

@@ -15,10 +15,15 @@ void LayoutGroup::Describe(Fingerprint& fingerprint) const {
   fingerprint.Add(Vec2{padding.left, padding.top}, Vec2{padding.right, padding.bottom}, alignment);
 }
 
-std::vector<Object*> LayoutGroup::Items() const {
-  std::vector<Object*> items = object().children();
-  std::erase_if(items, [](const Object* child) { return !child->activeSelf() || !IsPlacedByGroup(*child); });
-  return items;
+template <class Each>
+int LayoutGroup::ForEachItem(const Each& each) const {
+  int count = 0;
+  for (Object* child : object().children()) {
+    if (!child->activeSelf() || !IsPlacedByGroup(*child)) continue;
+    each(*child);
+    ++count;
+  }
+  return count;
 }
 
 void LayoutGroup::Place(Object& item, Axis axis, float offset, float length) const {
@@ -36,52 +41,55 @@ void LinearLayoutGroup::Describe(Fingerprint& fingerprint) const {
 }
 
 Extent LinearLayoutGroup::Measure(Axis axis) const {
-  const std::vector<Object*> items = Items();
   const bool along = axis == direction_;
   Extent total;
-  for (const Object* item : items) {
-    const Extent extent = MeasureItem(*item, axis);
+  const int count = ForEachItem([&](const Object& item) {
+    const Extent extent = MeasureItem(item, axis);
     total.min = along ? total.min + extent.min : std::max(total.min, extent.min);
     total.preferred = along ? total.preferred + extent.preferred : std::max(total.preferred, extent.preferred);
-  }
-  const float margins = padding.total().*axis + (along ? Gaps(Count(items), spacing) : 0);
+  });
+  const float margins = padding.total().*axis + (along ? Gaps(count, spacing) : 0);
   return {total.min + margins, total.preferred + margins};
 }
 
 void LinearLayoutGroup::Arrange(Axis axis) const { axis == direction_ ? ArrangeAlong() : ArrangeAcross(axis); }
 
 void LinearLayoutGroup::ArrangeAlong() const {
-  const std::vector<Object*> items = Items();
-  std::vector<Extent> extents;
-  Extent total;
-  for (const Object* item : items) {
-    Extent& extent = extents.emplace_back(MeasureItem(*item, direction_));
-    // Growing items start from their least size, so that equal shares come out equal whatever they hold.
+  // Growing items start from their least size, so that equal shares come out equal whatever they hold. Measures are
+  // kept through a pass of layout, so the second round over the items takes them again for nothing.
+  const auto measure = [&](const Object& item) {
+    Extent extent = MeasureItem(item, direction_);
     if (extent.flexible > 0) extent.preferred = extent.min;
+    return extent;
+  };
+  Extent total;
+  const int count = ForEachItem([&](const Object& item) {
+    const Extent extent = measure(item);
     total.min += extent.min;
     total.preferred += extent.preferred;
     total.flexible += extent.flexible;
-  }
+  });
 
-  const float room = Room(direction_) - Gaps(Count(items), spacing);
+  const float room = Room(direction_) - Gaps(count, spacing);
   const float relaxed = InverseLerp(total.min, total.preferred, room);
   const float spare = room - Lerp(total.min, total.preferred, relaxed);
   const float perShare = spare > 0 && total.flexible > 0 ? spare / total.flexible : 0;
   float offset = perShare > 0 ? 0 : AlignedOffset(direction_, spare);
-  for (size_t i = 0; i < items.size(); ++i) {
-    const float length = Lerp(extents[i].min, extents[i].preferred, relaxed) + extents[i].flexible * perShare;
-    Place(*items[i], direction_, offset, length);
+  ForEachItem([&](Object& item) {
+    const Extent extent = measure(item);
+    const float length = Lerp(extent.min, extent.preferred, relaxed) + extent.flexible * perShare;
+    Place(item, direction_, offset, length);
     offset += length + spacing;
-  }
+  });
 }
 
 void LinearLayoutGroup::ArrangeAcross(Axis axis) const {
   const float room = Room(axis);
-  for (Object* item : Items()) {
-    const Extent extent = MeasureItem(*item, axis);
+  ForEachItem([&](Object& item) {
+    const Extent extent = MeasureItem(item, axis);
     const float length = std::max(extent.min, extent.stretches ? room : std::min(extent.preferred, room));
-    Place(*item, axis, AlignedOffset(axis, room - length), length);
-  }
+    Place(item, axis, AlignedOffset(axis, room - length), length);
+  });
 }
 
 void GridLayoutGroup::Describe(Fingerprint& fingerprint) const {
@@ -112,19 +120,22 @@ Vec2 GridLayoutGroup::Span(int itemCount) const {
 
 Extent GridLayoutGroup::Measure(Axis axis) const {
   const bool takesWhatThereIs = axis == kAxisX && (cellSize.x <= 0 || constraint == Constraint::Flexible);
-  const float length = padding.total().*axis + (takesWhatThereIs ? cellSize.x : Span(Count(Items())).*axis);
+  const float length =
+      padding.total().*axis + (takesWhatThereIs ? cellSize.x : Span(ForEachItem([](const Object&) {})).*axis);
   return {length, length};
 }
 
 void GridLayoutGroup::Arrange(Axis axis) const {
-  const std::vector<Object*> items = Items();
-  const int columns = Columns(Count(items));
+  const int count = ForEachItem([](const Object&) {});
+  const int columns = Columns(count);
   const float length = Cell(columns).*axis;
-  const float start = AlignedOffset(axis, Room(axis) - Span(Count(items)).*axis);
-  for (int i = 0; i < Count(items); ++i) {
+  const float start = AlignedOffset(axis, Room(axis) - Span(count).*axis);
+  int i = 0;
+  ForEachItem([&](Object& item) {
     const int step = axis == kAxisX ? i % columns : i / columns;
-    Place(*items[i], axis, start + static_cast<float>(step) * (length + spacing.*axis), length);
-  }
+    Place(item, axis, start + static_cast<float>(step) * (length + spacing.*axis), length);
+    ++i;
+  });
 }
 
 }  // namespace potluck

@@ -13,14 +13,6 @@
 // Layout runs late in each frame, and only where something that it depends on has changed.
 namespace potluck {
 
-// The room that an object asks for along one axis.
-struct Extent {
-  float min = 0;
-  float preferred = 0;
-  float flexible = 0;
-  bool stretches = true;  // across a group
-};
-
 class LayoutElement : public UiPart<LayoutElement, &UiParts::layoutElement> {
  public:
   // Negative for no wish.
@@ -53,7 +45,9 @@ class LayoutGroup : public UiPart<LayoutGroup, &UiParts::layoutGroup> {
   virtual void Describe(Fingerprint& fingerprint) const;
 
  protected:
-  std::vector<Object*> Items() const;
+  // Calls `each` with every child that the group places, in order, and gives their number.
+  template <class Each>
+  int ForEachItem(const Each& each) const;
   float Room(Axis axis) const { return object().size().*axis - padding.total().*axis; }
   // Offsets run from the left and from the top, inside the padding.
   float AlignedOffset(Axis axis, float spare) const { return spare * (axis == kAxisX ? alignment.x : 1 - alignment.y); }

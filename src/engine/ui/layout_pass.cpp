@@ -6,6 +6,13 @@
 namespace potluck {
 namespace {
 
+// Each pass of layout along one axis has a number of its own, under which measures are kept for the rest of the pass;
+// 0 while none is under way. Devices may step on threads of their own.
+thread_local uint32_t passes = 0;
+thread_local uint32_t currentPass = 0;
+
+void StartPass() { currentPass = ++passes ? passes : ++passes; }
+
 bool Fits(const Object& object, Axis axis) { return object.ui.fitter && object.ui.fitter->Fits(axis); }
 bool GovernsLayout(const Object& object) { return object.ui.layoutGroup || object.ui.fitter; }
 
@@ -36,18 +43,8 @@ Extent MeasureContent(const Object& object, Axis axis) {
   return extent;
 }
 
-void Arrange(Object& object, Axis axis) {
-  if (Fits(object, axis) && !IsPlacedByGroup(object)) {
-    const float span = object.size().*axis - object.transform.sizeDelta.*axis;
-    object.transform.sizeDelta.*axis = MeasureItem(object, axis).preferred - span;
-  }
-  if (object.ui.layoutGroup) object.ui.layoutGroup->Arrange(axis);
-  for (Object* child : object.children()) {
-    if (child->activeSelf()) Arrange(*child, axis);
-  }
-}
-
-void Describe(const Object& object, Fingerprint& fingerprint) {
+// What an object adds to the fingerprint of the tree that it is in, besides its children.
+void DescribeOwn(const Object& object, Fingerprint& fingerprint) {
   const Transform& place = object.transform;
   const UiParts& ui = object.ui;
   fingerprint.Add(place.anchorMin, place.anchorMax, place.pivot, place.sizeDelta, ui.ownSize);
@@ -61,16 +58,37 @@ void Describe(const Object& object, Fingerprint& fingerprint) {
                     Vec2{element->preferredWidth, element->preferredHeight},
                     Vec2{element->flexibleWidth, element->flexibleHeight}, element->ignoreLayout);
   }
+}
+
+void Describe(const Object& object, Fingerprint& fingerprint) {
+  DescribeOwn(object, fingerprint);
   for (const Object* child : object.children()) {
     if (child->activeSelf()) Describe(*child, fingerprint);
   }
   fingerprint.Add(object.childCount());
 }
 
+// Given a fingerprint, it also describes the subtree as it leaves it, each object once the pass is done with it: the
+// group of an object's parent places it before the object's turn, and the object's turn changes only its children.
+void Arrange(Object& object, Axis axis, Fingerprint* after) {
+  if (Fits(object, axis) && !IsPlacedByGroup(object)) {
+    const float span = object.size().*axis - object.transform.sizeDelta.*axis;
+    const float length = MeasureItem(object, axis).preferred - span;
+    if (length != object.transform.sizeDelta.*axis) StartPass();  // what was measured around it may have changed
+    object.transform.sizeDelta.*axis = length;
+  }
+  if (after) DescribeOwn(object, *after);
+  if (object.ui.layoutGroup) object.ui.layoutGroup->Arrange(axis);
+  for (Object* child : object.children()) {
+    if (child->activeSelf()) Arrange(*child, axis, after);
+  }
+  if (after) after->Add(object.childCount());
+}
+
 uint64_t FingerprintOf(const Object& object) {
   Fingerprint fingerprint;
-  fingerprint.Add(object.size());
   Describe(object, fingerprint);
+  fingerprint.Add(object.size());
   return fingerprint.value();
 }
 
@@ -87,6 +105,9 @@ float OwnSize(const Object& object, Axis axis) {
 }
 
 Extent MeasureItem(const Object& item, Axis axis) {
+  // Within a pass, what an item asks for changes only where a fitter sizes its object, which starts another pass.
+  const int index = axis == kAxisX ? 0 : 1;
+  if (currentPass && item.ui.measuredIn[index] == currentPass) return item.ui.measured[index];
   const LayoutElement* element = item.ui.layoutElement;
   const bool isWidth = axis == kAxisX;
   const float wished = !element ? -1 : isWidth ? element->preferredWidth : element->preferredHeight;
@@ -101,11 +122,15 @@ Extent MeasureItem(const Object& item, Axis axis) {
     if (extent.preferred <= 0 && item.ui.image) extent.preferred = PictureLength(item, axis);
   }
   extent.stretches = !fixed && !Fits(item, axis);
-  if (!element) return extent;
-
-  extent.min = std::max(extent.min, isWidth ? element->minWidth : element->minHeight);
-  extent.preferred = std::max(extent.preferred, extent.min);
-  extent.flexible = std::max(isWidth ? element->flexibleWidth : element->flexibleHeight, 0.f);
+  if (element) {
+    extent.min = std::max(extent.min, isWidth ? element->minWidth : element->minHeight);
+    extent.preferred = std::max(extent.preferred, extent.min);
+    extent.flexible = std::max(isWidth ? element->flexibleWidth : element->flexibleHeight, 0.f);
+  }
+  if (currentPass) {
+    item.ui.measured[index] = extent;
+    item.ui.measuredIn[index] = currentPass;
+  }
   return extent;
 }
 
@@ -118,8 +143,15 @@ void UpdateLayout(Object& root) {
     return;
   }
   if (FingerprintOf(root) == root.ui.layoutFingerprint) return;
-  for (const Axis axis : kAxes) Arrange(root, axis);
-  root.ui.layoutFingerprint = FingerprintOf(root);
+  const uint32_t outer = currentPass;
+  StartPass();
+  Arrange(root, kAxisX, nullptr);
+  Fingerprint after;  // widths are settled before any height is measured, so the heights' pass describes the outcome
+  StartPass();
+  Arrange(root, kAxisY, &after);
+  after.Add(root.size());
+  root.ui.layoutFingerprint = after.value();
+  currentPass = outer;
 }
 
 void RebuildLayout(Object& object) {
