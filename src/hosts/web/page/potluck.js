@@ -92,6 +92,7 @@
   // The canvas keeps its picture between frames, so a frame that looks as the last one did draws nothing, unless a
   // picture has arrived or the canvas was cleared since.
   let canvasStale = true;
+  let drawnWidth = 0, drawnHeight = 0; // the screen's, as the viewport and the shaders have it
 
   const kVertexShader = `#version 300 es
 in vec2 place; in vec4 tint; in vec2 uv;
@@ -159,6 +160,8 @@ void main() {
     gl.vertexAttribPointer(1, 4, gl.UNSIGNED_BYTE, true, 20, 8);
     gl.enableVertexAttribArray(2);
     gl.vertexAttribPointer(2, 2, gl.FLOAT, false, 20, 12);
+    gl.clearColor(0, 0, 0, 1);
+    drawnWidth = drawnHeight = 0; // a new context has neither viewport nor uniforms of its own yet
     gl.enable(gl.BLEND);
     gl.blendFunc(gl.ONE, gl.ONE_MINUS_SRC_ALPHA); // the textures are premultiplied
     gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, true);
@@ -347,47 +350,75 @@ void main() {
     paintSvg(entry);
   }
 
-  // The vertices as the program gave them, with the texture places of pictures in atlases moved there.
+  // The vertices as the program gave them, with the texture places of pictures in atlases moved there. The views and
+  // the list of runs are kept from frame to frame, so that a frame makes no garbage.
   let vertexCopy = new Uint8Array(0);
+  let vertexNumbers = new Float32Array(0); // five a vertex: u and v are the last two
+  let heapWords = new Uint32Array(0); // the program's memory, made again when it grows
+  const runs = []; // { texture, first, count }, of which the first runCount serve this frame
 
   function draw(width, height, vertexAt, vertexCount, indexAt, indexCount, batchAt, batchCount, repeated) {
     if (!gl || gl.isContextLost() || (repeated && !canvasStale)) return;
     canvasStale = false;
-    gl.viewport(0, 0, width, height);
-    gl.clearColor(0, 0, 0, 1);
+    if (width !== drawnWidth || height !== drawnHeight) {
+      drawnWidth = width;
+      drawnHeight = height;
+      gl.viewport(0, 0, width, height);
+      gl.uniform2f(drawing.screen, width, height);
+    }
     gl.clear(gl.COLOR_BUFFER_BIT);
-    gl.uniform2f(drawing.screen, width, height);
-    if (vertexCopy.length < vertexCount * 20) vertexCopy = new Uint8Array(vertexCount * 40);
-    vertexCopy.set(bytes().subarray(vertexAt, vertexAt + vertexCount * 20));
-    const vertices = new Float32Array(vertexCopy.buffer); // five numbers a vertex: u and v are the last two
-    const indices = new Uint32Array(memory.buffer, indexAt, indexCount);
-    const batches = new Uint32Array(memory.buffer, batchAt, batchCount * 3);
+    if (heapWords.buffer !== memory.buffer) heapWords = new Uint32Array(memory.buffer);
+    if (vertexCopy.length < vertexCount * 20) {
+      vertexCopy = new Uint8Array(vertexCount * 40);
+      vertexNumbers = new Float32Array(vertexCopy.buffer);
+    }
+    vertexCopy.set(new Uint8Array(memory.buffer, vertexAt, vertexCount * 20));
+    const vertices = vertexNumbers;
+    const indices = heapWords, indexBase = indexAt >>> 2, batchBase = batchAt >>> 2;
     // Neighbouring batches that end up in one texture are drawn as one.
-    const runs = [];
-    for (let i = 0; i < batches.length; i += 3) {
-      const [id, first, count] = [batches[i], batches[i + 1], batches[i + 2]];
+    let runCount = 0;
+    for (let b = 0; b < batchCount; ++b) {
+      const at = batchBase + 3 * b;
+      const id = heapWords[at], first = heapWords[at + 1], count = heapWords[at + 2];
       const entry = textures.get(id);
       const texture = (entry && entry.texture) || null; // null for the atlas
       if (!texture && count > 0) {
         // A batch's vertices are those from its first index's to the next batch's first index's (see DrawList).
         const atlas = entry && entry.atlas;
-        const from = Math.min(indices[first], vertexCount);
-        const to = i + 3 < batches.length ? Math.min(indices[batches[i + 4]], vertexCount) : vertexCount;
-        for (let v = from; v < to; ++v) {
-          vertices[5 * v + 3] = atlas ? atlas.which + (entry.x + vertices[5 * v + 3] * entry.width) / kAtlasSide : kWhiteU;
-          vertices[5 * v + 4] = atlas ? (entry.y + vertices[5 * v + 4] * entry.height) / kAtlasSide : kWhiteV;
+        const from = Math.min(indices[indexBase + first], vertexCount);
+        const to = b + 1 < batchCount ? Math.min(indices[indexBase + heapWords[at + 4]], vertexCount) : vertexCount;
+        if (atlas) {
+          const u = atlas.which + entry.x / kAtlasSide, uScale = entry.width / kAtlasSide;
+          const v = entry.y / kAtlasSide, vScale = entry.height / kAtlasSide;
+          for (let i = 5 * from + 3; i < 5 * to; i += 5) {
+            vertices[i] = u + vertices[i] * uScale;
+            vertices[i + 1] = v + vertices[i + 1] * vScale;
+          }
+        } else {
+          for (let i = 5 * from + 3; i < 5 * to; i += 5) {
+            vertices[i] = kWhiteU;
+            vertices[i + 1] = kWhiteV;
+          }
         }
       }
-      const last = runs[runs.length - 1];
-      if (last && last.texture === texture && last.first + last.count === first) last.count += count;
-      else runs.push({ texture, first, count });
+      const last = runCount > 0 ? runs[runCount - 1] : null;
+      if (last && last.texture === texture && last.first + last.count === first) {
+        last.count += count;
+      } else {
+        if (runCount === runs.length) runs.push({ texture: null, first: 0, count: 0 });
+        const run = runs[runCount++];
+        run.texture = texture;
+        run.first = first;
+        run.count = count;
+      }
     }
     gl.bufferData(gl.ARRAY_BUFFER, vertexCopy, gl.STREAM_DRAW, 0, vertexCount * 20);
-    gl.bufferData(gl.ELEMENT_ARRAY_BUFFER, indices, gl.STREAM_DRAW);
+    gl.bufferData(gl.ELEMENT_ARRAY_BUFFER, heapWords, gl.STREAM_DRAW, indexBase, indexCount);
     let bound = null;
     let inAtlas = true;
     gl.uniform1i(drawing.inAtlas, 1);
-    for (const { texture, first, count } of runs) {
+    for (let r = 0; r < runCount; ++r) {
+      const { texture, first, count } = runs[r];
       if (!texture !== inAtlas) gl.uniform1i(drawing.inAtlas, (inAtlas = !texture) ? 1 : 0);
       if (texture && texture !== bound) gl.bindTexture(gl.TEXTURE_2D, (bound = texture));
       gl.drawElements(gl.TRIANGLES, count, gl.UNSIGNED_INT, first * 4);
