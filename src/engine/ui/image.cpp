@@ -47,12 +47,10 @@ Rect Around(Vec2 center, Vec2 size) { return {center - size / 2, center + size /
 
 }  // namespace
 
-Vec2 Image::NativeSize() {
-  if (sprite != loaded_) {
-    loaded_ = sprite;
-    picture_ = sprite ? &SvgPicture::Of(sprite) : nullptr;
-  }
-  return picture_ ? picture_->size : Vec2{};
+Vec2 Image::Load() {
+  loaded_ = sprite;
+  picture_ = sprite ? &SvgPicture::Of(sprite) : nullptr;
+  return nativeSize_ = picture_ ? picture_->size : Vec2{};
 }
 
 void Image::CopyLook(const Image& other) {

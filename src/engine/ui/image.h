@@ -37,7 +37,8 @@ class Image : public UiPart<Image, &UiParts::image, Graphic> {
   float fillAmount = 1;
   Fill fill = Fill::Rightward;
 
-  Vec2 NativeSize();  // as the picture's file gives it; zero without a sprite
+  // As the picture's file gives it; zero without a sprite.
+  Vec2 NativeSize() { return sprite == loaded_ ? nativeSize_ : Load(); }
 
   // For the toolkit.
   void Paint(Brush& brush, const Rect& rect);
@@ -49,8 +50,11 @@ class Image : public UiPart<Image, &UiParts::image, Graphic> {
   void PaintBox(Brush& brush, Rect rect);
   void PaintWedge(Brush& brush, const Rect& rect, float fromTurn, float toTurn);
 
+  Vec2 Load();
+
   Sprite loaded_;
   const SvgPicture* picture_ = nullptr;
+  Vec2 nativeSize_;
   std::shared_ptr<CachedTexture> texture_, outlineTexture_;
 };
 

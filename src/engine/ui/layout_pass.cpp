@@ -63,7 +63,13 @@ void DescribeOwn(const Object& object, Fingerprint& fingerprint) {
 void Describe(const Object& object, Fingerprint& fingerprint) {
   DescribeOwn(object, fingerprint);
   for (const Object* child : object.children()) {
-    if (child->activeSelf()) Describe(*child, fingerprint);
+    if (!child->activeSelf()) continue;
+    if (child->childCount() > 0) {
+      Describe(*child, fingerprint);
+    } else {  // most are leaves, described here without a call
+      DescribeOwn(*child, fingerprint);
+      fingerprint.Add(0);
+    }
   }
   fingerprint.Add(object.childCount());
 }
@@ -93,11 +99,6 @@ uint64_t FingerprintOf(const Object& object) {
 }
 
 }  // namespace
-
-bool IsPlacedByGroup(const Object& object) {
-  const LayoutElement* element = object.ui.layoutElement;
-  return object.parent() && object.parent()->ui.layoutGroup && !(element && element->ignoreLayout);
-}
 
 float OwnSize(const Object& object, Axis axis) {
   const float size = object.transform.sizeDelta.*axis;
@@ -136,9 +137,15 @@ Extent MeasureItem(const Object& item, Axis axis) {
 
 void UpdateLayout(Object& root) {
   if (!GovernsLayout(root)) {
-    if (root.ui.image) root.ui.image->NativeSize();  // so that a missing picture is reported even if nothing is drawn
+    // Each picture is asked for its size, so that a missing one is reported even if nothing is drawn.
+    if (root.ui.image) root.ui.image->NativeSize();
     for (Object* child : root.children()) {
-      if (child->activeSelf()) UpdateLayout(*child);
+      if (!child->activeSelf()) continue;
+      if (child->childCount() > 0 || GovernsLayout(*child)) {
+        UpdateLayout(*child);
+      } else if (child->ui.image) {  // most are leaves, seen to here without a call
+        child->ui.image->NativeSize();
+      }
     }
     return;
   }

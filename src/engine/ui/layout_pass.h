@@ -26,7 +26,10 @@ class Fingerprint {
 };
 
 // Whether the group of the object's parent places it.
-bool IsPlacedByGroup(const Object& object);
+inline bool IsPlacedByGroup(const Object& object) {
+  const LayoutElement* element = object.ui.layoutElement;
+  return object.parent() && object.parent()->ui.layoutGroup && !(element && element->ignoreLayout);
+}
 // The size that the object itself asks for, whatever layout has made of it; 0 or less for none.
 float OwnSize(const Object& object, Axis axis);
 Extent MeasureItem(const Object& item, Axis axis);
