@@ -20,8 +20,11 @@ constexpr int kRoomsEach = 100;
 constexpr int kSeats = 6;
 constexpr double kSeconds = 10;
 
-// The server gets one core to itself: the players' threads, started after this, keep off it, and where this may, it
-// gives the server's threads precedence over other programs there, as a core of its own would.
+// Where this may, a thread gets precedence over other programs, as a machine of its own would give it.
+void GivePrecedence(pid_t thread) { setpriority(PRIO_PROCESS, static_cast<id_t>(thread), -10); }
+
+// The server gets one core to itself: the players' threads, started after this, keep off it, and the server's threads
+// get precedence there.
 void HoldToOneCore(const Process& process) {
   const int serverCore = sched_getcpu();
   cpu_set_t cores;
@@ -30,7 +33,7 @@ void HoldToOneCore(const Process& process) {
   for (const auto& thread : std::filesystem::directory_iterator(Format("/proc/{}/task", process.id()))) {
     const int id = ParseInt(thread.path().filename().string()).value_or(0);
     sched_setaffinity(id, sizeof cores, &cores);
-    setpriority(PRIO_PROCESS, static_cast<id_t>(id), -10);
+    GivePrecedence(id);
   }
   sched_getaffinity(0, sizeof cores, &cores);
   if (CPU_COUNT(&cores) > 1) CPU_CLR(serverCore, &cores);
@@ -77,7 +80,10 @@ struct Seat {
   double nextFrame = 0, nextCall = 0;
 };
 
+// The players stand in for phones, each with a processor of its own, so they get precedence too: on a busy machine, a
+// thread that waited for its turn would find its answers late, however soon they came.
 std::vector<double> PlayRooms(const ServerAddress& server, int firstRoom, std::barrier<>& allReady) {
+  GivePrecedence(gettid());
   WebSockets sockets;
   std::deque<Seat> seats;
   for (int room = firstRoom; room < firstRoom + kRoomsEach; ++room) {

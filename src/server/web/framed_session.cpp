@@ -1,7 +1,9 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/epoll.h>
 #include <sys/socket.h>
 
+#include <boost/asio/posix/stream_descriptor.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/websocket.hpp>
@@ -23,8 +25,80 @@ constexpr std::uint8_t kFinal = 0x80, kReserved = 0x70, kKind = 0x0F, kMasked = 
 enum Kind : std::uint8_t { kContinuation = 0, kText = 1, kBinary = 2, kClose = 8, kPing = 9, kPong = 10 };
 
 void Unmask(char* bytes, std::size_t size, const unsigned char* key) {
-  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(bytes[i] ^ key[i & 3]);
+  std::uint32_t key32 = 0;
+  std::memcpy(&key32, key, sizeof key32);
+  const std::uint64_t key64 = std::uint64_t{key32} << 32 | key32;
+  std::size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes + i, sizeof word);
+    word ^= key64;
+    std::memcpy(bytes + i, &word, sizeof word);
+  }
+  for (; i < size; ++i) bytes[i] = static_cast<char>(bytes[i] ^ key[i & 3]);
 }
+
+class FramedSession;
+
+// The sockets of one thread's sessions wait to be readable in a set of their own, which the thread's reactor watches as
+// a whole: the reactor's own wait for one socket costs a system call each time it begins, and a busy relay reads its
+// sockets tens of thousands of times a second. A socket stays in the set, edge-triggered, for as long as it is open.
+class ReadableSockets final : public asio::execution_context::service {
+ public:
+  static inline asio::execution_context::id id;
+
+  explicit ReadableSockets(asio::execution_context& context) : service(context) {}
+
+  static ReadableSockets& Of(const asio::any_io_executor& executor) {
+    return asio::use_service<ReadableSockets>(asio::query(executor, asio::execution::context));
+  }
+
+  // False when the socket cannot be watched.
+  bool Watch(int socket, std::shared_ptr<FramedSession> session, const asio::any_io_executor& executor) {
+    if (!set_ && !Open(executor)) return false;
+    epoll_event event{.events = EPOLLIN | EPOLLRDHUP | EPOLLET, .data = {.fd = socket}};
+    if (epoll_ctl(set_->native_handle(), EPOLL_CTL_ADD, socket, &event) != 0) return false;
+    if (sessions_.size() <= static_cast<std::size_t>(socket)) sessions_.resize(socket + 1);
+    sessions_[socket] = std::move(session);
+    return true;
+  }
+
+  // Before the socket closes.
+  void Forget(int socket) {
+    if (!set_ || socket < 0 || static_cast<std::size_t>(socket) >= sessions_.size()) return;
+    epoll_ctl(set_->native_handle(), EPOLL_CTL_DEL, socket, nullptr);
+    sessions_[socket].reset();
+  }
+
+ private:
+  static constexpr int kMostEvents = 128;
+
+  bool Open(const asio::any_io_executor& executor) {
+    const int set = epoll_create1(EPOLL_CLOEXEC);
+    if (set < 0) return false;
+    set_.emplace(executor, set);
+    Await();
+    return true;
+  }
+
+  void Await() {
+    set_->async_wait(asio::posix::stream_descriptor::wait_read, [this](beast::error_code error) {
+      if (error) return;
+      ReadReady();
+      Await();
+    });
+  }
+
+  void ReadReady();
+
+  void shutdown() override {
+    set_.reset();
+    sessions_.clear();
+  }
+
+  std::optional<asio::posix::stream_descriptor> set_;
+  std::vector<std::shared_ptr<FramedSession>> sessions_;  // by socket
+};
 
 // A WebSocket whose frames it reads and writes itself once the handshake is done: a busy relay's time goes into its
 // socket calls, so it makes no more of them than it must. Every whole message that one read brings is handed on, and a
@@ -41,6 +115,10 @@ class FramedSession final : public Connection, public std::enable_shared_from_th
       if (error) return;
       self->socket().non_blocking(true, error);
       if (error) return;
+      const int socket = self->socket().native_handle();
+      if (!ReadableSockets::Of(self->socket().get_executor()).Watch(socket, self, self->socket().get_executor()))
+        return;
+      self->watched_ = true;
       self->endpoint_.OnOpen(*self);
       self->ReadAll();
     });
@@ -71,28 +149,22 @@ class FramedSession final : public Connection, public std::enable_shared_from_th
 
   // ---- Reading ----
 
-  // The socket is read when it is ready, and then until it has no more: a read that finds nothing costs nearly as much
-  // as one that finds something. One wait is always pending or a read under way, so every ending shows up here, once.
-  void Read() {
-    socket().async_wait(tcp::socket::wait_read, [self = shared_from_this()](beast::error_code error) {
-      if (error) return self->End();
-      self->ReadAll();
-    });
-  }
+  friend class ReadableSockets;
 
-  // Also the first read, since what came before the wait began would not wake it.
+  // Once the socket is ready, and the first time, since what came before it was watched may not show up: it is read
+  // until a read leaves room to spare, for a read that finds nothing costs nearly as much as one that finds something.
   void ReadAll() {
+    if (!socket().is_open()) return;
     PutOffAcknowledging();
     for (;;) {
       if (used_ == 0 && in_.capacity() > kKeptBytes) in_ = {};
       const std::size_t room = Room();
       const ssize_t got = ::recv(socket().native_handle(), in_.data() + used_, room, 0);
       if (got < 0 && errno == EINTR) continue;
-      if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
-      if (got <= 0 || !Took(static_cast<std::size_t>(got))) return End();
-      if (static_cast<std::size_t>(got) < room) break;
+      if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+      if (got <= 0 || !Took(static_cast<std::size_t>(got))) return Abort();
+      if (static_cast<std::size_t>(got) < room) return;
     }
-    Read();
   }
 
   // What is read is acknowledged with the next write to the peer, or after a short while, rather than at once in a
@@ -111,11 +183,6 @@ class FramedSession final : public Connection, public std::enable_shared_from_th
   bool Took(std::size_t got) {
     used_ += got;
     return TakeFrames() && socket().is_open();
-  }
-
-  void End() {
-    Abort();
-    endpoint_.OnClose(*this);
   }
 
   // Hands on each whole message and answers the control frames. False on a breach of the protocol or the size limit.
@@ -288,11 +355,17 @@ class FramedSession final : public Connection, public std::enable_shared_from_th
     });
   }
 
+  // However the link ends, the endpoint hears of it once, after the handlers already due.
   void Abort() {
     closing_ = true;
+    if (goodbyeWait_) goodbyeWait_->cancel();
+    if (!socket().is_open()) return;
+    if (std::exchange(watched_, false)) {
+      ReadableSockets::Of(socket().get_executor()).Forget(socket().native_handle());
+      asio::post(socket().get_executor(), [self = shared_from_this()] { self->endpoint_.OnClose(*self); });
+    }
     beast::error_code ignored;
     socket().close(ignored);
-    if (goodbyeWait_) goodbyeWait_->cancel();
   }
 
   websocket::stream<tcp::socket, /*deflateSupported=*/false> handshake_;  // and the socket, once that is done
@@ -313,6 +386,7 @@ class FramedSession final : public Connection, public std::enable_shared_from_th
   static thread_local std::vector<std::weak_ptr<FramedSession>>
       dueWrites_;  // of this thread's sessions; each service has its own thread
 
+  bool watched_ = false;  // from OnOpen until the end, which OnClose follows
   bool closing_ = false;
   bool closeQueued_ = false;
   bool goodbyeSent_ = false;
@@ -321,6 +395,16 @@ class FramedSession final : public Connection, public std::enable_shared_from_th
 };
 
 thread_local std::vector<std::weak_ptr<FramedSession>> FramedSession::dueWrites_;
+
+void ReadableSockets::ReadReady() {
+  epoll_event events[kMostEvents];
+  const int count = epoll_wait(set_->native_handle(), events, kMostEvents, 0);
+  for (int i = 0; i < count; ++i) {
+    const int socket = events[i].data.fd;
+    if (socket < 0 || static_cast<std::size_t>(socket) >= sessions_.size()) continue;
+    if (const std::shared_ptr<FramedSession> session = sessions_[socket]) session->ReadAll();
+  }
+}
 
 }  // namespace
 
