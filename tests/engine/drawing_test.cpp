@@ -152,6 +152,44 @@ TEST_F(DrawingTest, ACutGraphicThatChangesIsCutAgain) {
   EXPECT_EQ(ColorAt({250, 250}), "00ff00");
 }
 
+// A graphic that lies and looks as at the last frame draws the same triangles again: once anything of that changes, it
+// must be drawn afresh.
+TEST_F(DrawingTest, AGraphicDrawnAgainAsItWasIsDrawnAfreshOnceAnythingItFollowsFromChanges) {
+  const Node window = page.Child("Window").Size(400, 400).At(kBottomLeft).Clipped();
+  const Node box = window.Box("Box", Color::Rgb(0xff0000), 20).Size(200).At(kBottomLeft);
+  const Node flag = page.Picture("Flag", "flag#ff0000").Size(400).At(kTopLeft);
+  // Twice, so that the second frame is drawn again from the first.
+  const auto twice = [&](Vec2 point) {
+    const std::string first = ColorAt(point);
+    const std::string second = ColorAt(point);
+    EXPECT_EQ(first, second);
+    return second;
+  };
+  const Vec2 flagTop = Screen::Canvas().At({0, 1}) + Vec2{200, -20};
+  EXPECT_EQ(twice({100, 100}), "ff0000");
+  EXPECT_EQ(twice(flagTop), "ff0000");
+
+  box.Move(200, 0);
+  EXPECT_EQ(twice({100, 100}), "000000");
+  EXPECT_EQ(twice({300, 100}), "ff0000");
+  box.Size(200, 300);
+  EXPECT_EQ(twice({300, 250}), "ff0000");
+  box.Get<Image>().color = Color::Rgb(0x00ff00);
+  EXPECT_EQ(twice({300, 100}), "00ff00");
+  window.Alpha(0.5f);
+  const std::string faded = twice({300, 100});
+  EXPECT_NE(faded, "00ff00");
+  EXPECT_NE(faded, "000000");
+  window.Alpha(1).Size(250, 400);
+  EXPECT_EQ(twice({240, 100}), "00ff00");
+  EXPECT_EQ(twice({300, 100}), "000000");
+  flag.Get<Image>().sprite = "flag#0000ff";
+  EXPECT_EQ(twice(flagTop), "0000ff");
+  box.object().SetActive(false);
+  EXPECT_EQ(twice({240, 100}), "000000");
+  EXPECT_EQ(twice(flagTop), "0000ff");
+}
+
 // The page finds the vertices of a batch by where its first index points, to move them into their atlas.
 TEST_F(DrawingTest, EachBatchHasTheVerticesFromItsFirstIndexsToTheNextOnes) {
   const Node window = page.Child("Window").Size(300, 300).At(kBottomLeft).Clipped();

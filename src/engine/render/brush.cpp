@@ -58,6 +58,35 @@ float Octave(float squaredScale) {
   return octave;
 }
 
+constexpr size_t kMostLines = 4;  // of a grid, each way
+
+// The corners of a grid's cells, two triangles a cell, as offsets from its first vertex.
+struct CellCorners {
+  static constexpr size_t kMost = 6 * (kMostLines - 1) * (kMostLines - 1);
+  std::array<uint32_t, kMost> offsets;
+  size_t count = 0;
+};
+
+const CellCorners& CellCornersOf(size_t width, size_t height) {
+  static const auto patterns = [] {
+    std::array<std::array<CellCorners, kMostLines + 1>, kMostLines + 1> all{};
+    for (uint32_t stride = 1; stride <= kMostLines; ++stride) {
+      for (uint32_t lines = 1; lines <= kMostLines; ++lines) {
+        CellCorners& made = all[stride][lines];
+        for (uint32_t y = 0; y + 1 < lines; ++y) {
+          for (uint32_t x = 0; x + 1 < stride; ++x) {
+            for (uint32_t corner : {0u, 1u, stride + 1, 0u, stride + 1, stride}) {
+              made.offsets[made.count++] = y * stride + x + corner;
+            }
+          }
+        }
+      }
+    }
+    return all;
+  }();
+  return patterns[width][height];
+}
+
 template <class Item>
 bool SameBytes(const std::vector<Item>& a, const std::vector<Item>& b) {
   return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Item)) == 0);
@@ -65,7 +94,13 @@ bool SameBytes(const std::vector<Item>& a, const std::vector<Item>& b) {
 
 }  // namespace
 
+Brush::Brush(Painter& painter) : textures(painter), painter_(painter) {
+  static uint64_t brushes = 0;
+  number_ = ++brushes;
+}
+
 void Brush::BeginFrame() {
+  ++frame_;
   std::swap(list_, last_);  // so that the buffers that the last frame grew serve again
   std::swap(cuts_, lastCuts_);
   std::swap(cutKeys_, lastCutKeys_);
@@ -74,13 +109,16 @@ void Brush::BeginFrame() {
   const Vec2 pixels = Screen::PixelSize();
   list_.width = RoundToInt(pixels.x);
   list_.height = RoundToInt(pixels.y);
-  list_.vertices.clear();
-  list_.indices.clear();
+  vertexCount_ = indexCount_ = 0;  // the lists keep their size until the frame ends
   list_.batches.clear();
   worldToPixels_ = {{Screen::Scale(), 0}, {0, -Screen::Scale()}, {0, pixels.y}};
+  textureLimit_ = Screen::TextureLimit();
+  textures.BeginFrame();
 }
 
 void Brush::EndFrame() {
+  list_.vertices.resize(vertexCount_);
+  list_.indices.resize(indexCount_);
   list_.sameAsLast = list_.width == last_.width && list_.height == last_.height &&
                      SameBytes(list_.vertices, last_.vertices) && SameBytes(list_.indices, last_.indices) &&
                      SameBytes(list_.batches, last_.batches);
@@ -114,24 +152,30 @@ void Brush::Grid(TextureId texture, std::span<const GridLine> columns, std::span
   const Rect shown = bounds.Intersection(clip_);
   if (tint.a == 0 || shown.empty()) return;
 
-  const size_t firstIndex = list_.indices.size();
-  if (shown != bounds || !kept.empty()) {
+  const size_t firstIndex = indexCount_;
+  if (shown != bounds || !kept.empty() || columns.size() > kMostLines || rows.size() > kMostLines) {
     AddCutGrid(texture, columns, rows, tint);
     return ExtendBatch(texture, firstIndex);
   }
 
-  const auto first = static_cast<uint32_t>(list_.vertices.size());
-  const auto stride = static_cast<uint32_t>(columns.size());
+  // Each vertex sums its column's and its row's part of the placement, in the order that the placement's own
+  // product takes, so that it lands where that would put it to the bit.
+  const size_t width = columns.size(), height = rows.size();
+  std::array<Vec2, kMostLines> across;
+  for (size_t x = 0; x < width; ++x) across[x] = toPixels_.xAxis * columns[x].place;
+  const auto first = static_cast<uint32_t>(vertexCount_);
+  Vertex* vertex = AddVertices(width * height);
   for (const GridLine& row : rows) {
-    for (const GridLine& column : columns) list_.vertices.push_back(VertexAt(column, row, tint));
-  }
-  list_.indices.resize(firstIndex + 6 * (rows.size() - 1) * (stride - 1));
-  uint32_t* index = &list_.indices[firstIndex];
-  for (uint32_t y = 0; y + 1 < rows.size(); ++y) {
-    for (uint32_t x = 0; x + 1 < stride; ++x) {
-      for (uint32_t corner : {0u, 1u, stride + 1, 0u, stride + 1, stride}) *index++ = first + y * stride + x + corner;
+    const Vec2 up = toPixels_.yAxis * row.place;
+    for (size_t x = 0; x < width; ++x) {
+      const Vec2 pixel = toPixels_.origin + (across[x] + up);
+      *vertex++ = {pixel.x, pixel.y, tint, columns[x].texture, row.texture};
     }
   }
+
+  const CellCorners& pattern = CellCornersOf(width, height);
+  uint32_t* indices = AddIndices(pattern.count);
+  for (size_t i = 0; i < pattern.count; ++i) indices[i] = first + pattern.offsets[i];
   ExtendBatch(texture, firstIndex);
 }
 
@@ -157,29 +201,21 @@ void Brush::AddCutGrid(TextureId texture, std::span<const GridLine> columns, std
   add(clip_);
   for (const HalfPlane& side : kept) add(side);
 
-  const Cut cut{keyBegin, cutKeys_.size() - keyBegin, list_.vertices.size(), list_.indices.size()};
+  const Cut cut{keyBegin, cutKeys_.size() - keyBegin, vertexCount_, indexCount_};
   const size_t number = cuts_.size();
   const Cut* was = number < lastCuts_.size() ? &lastCuts_[number] : nullptr;
   if (was && was->keyLength == cut.keyLength &&
       std::equal(cutKeys_.begin() + static_cast<std::ptrdiff_t>(cut.keyBegin), cutKeys_.end(),
                  lastCutKeys_.begin() + static_cast<std::ptrdiff_t>(was->keyBegin))) {
-    const auto vertices = last_.vertices.begin() + static_cast<std::ptrdiff_t>(was->firstVertex);
-    list_.vertices.insert(list_.vertices.end(), vertices, vertices + static_cast<std::ptrdiff_t>(was->vertexCount));
-    const auto shift = static_cast<uint32_t>(cut.firstVertex - was->firstVertex);
-    for (size_t i = 0; i < was->indexCount; ++i) list_.indices.push_back(last_.indices[was->firstIndex + i] + shift);
+    CopyFromLast(was->firstVertex, was->vertexCount, was->firstIndex, was->indexCount);
   } else {
     for (size_t y = 1; y < rows.size(); ++y) {
       for (size_t x = 1; x < columns.size(); ++x) AddCutCell(columns[x - 1], columns[x], rows[y - 1], rows[y], tint);
     }
   }
   Cut& made = cuts_.emplace_back(cut);
-  made.vertexCount = list_.vertices.size() - cut.firstVertex;
-  made.indexCount = list_.indices.size() - cut.firstIndex;
-}
-
-Vertex Brush::VertexAt(GridLine column, GridLine row, Rgba tint) const {
-  const Vec2 pixel = toPixels_({column.place, row.place});
-  return {pixel.x, pixel.y, tint, column.texture, row.texture};
+  made.vertexCount = vertexCount_ - cut.firstVertex;
+  made.indexCount = indexCount_ - cut.firstIndex;
 }
 
 void Brush::AddCutCell(GridLine left, GridLine right, GridLine bottom, GridLine top, Rgba tint) {
@@ -191,25 +227,121 @@ void Brush::AddCutCell(GridLine left, GridLine right, GridLine bottom, GridLine 
   for (size_t i = 0; i < cell.count; ++i) cell.corners[i].place = toPixels_(cell.corners[i].place);
   for (const HalfPlane& side : SidesOf(clip_)) cell.Keep(side);
 
-  const auto first = static_cast<uint32_t>(list_.vertices.size());
+  const auto first = static_cast<uint32_t>(vertexCount_);
+  Vertex* vertex = AddVertices(cell.count);
   for (uint32_t i = 0; i < cell.count; ++i) {
     const auto& [pixel, texture] = cell.corners[i];
-    list_.vertices.push_back({pixel.x, pixel.y, tint, texture.x, texture.y});
+    vertex[i] = {pixel.x, pixel.y, tint, texture.x, texture.y};
   }
+  if (cell.count < 3) return;
+  uint32_t* index = AddIndices(3 * (cell.count - 2));
   for (uint32_t i = 2; i < cell.count; ++i) {
-    list_.indices.push_back(first);
-    list_.indices.push_back(first + i - 1);
-    list_.indices.push_back(first + i);
+    *index++ = first;
+    *index++ = first + i - 1;
+    *index++ = first + i;
   }
 }
 
+namespace {
+
+// Room at the ends of this frame's lists, which are cut to what they hold only when the frame ends: enlarging a
+// list of vertices sets each new one.
+template <class Item>
+Item* Extend(std::vector<Item>& items, size_t& count, size_t added) {
+  if (count + added > items.size()) items.resize(std::max(count + added, 2 * items.size()));
+  Item* room = items.data() + count;
+  count += added;
+  return room;
+}
+
+}  // namespace
+
+Vertex* Brush::AddVertices(size_t count) { return Extend(list_.vertices, vertexCount_, count); }
+uint32_t* Brush::AddIndices(size_t count) { return Extend(list_.indices, indexCount_, count); }
+
+// Triangles of the last frame again, their indices moved along with their vertices.
+void Brush::CopyFromLast(size_t firstVertex, size_t vertexCount, size_t firstIndex, size_t indexCount) {
+  const auto shift = static_cast<uint32_t>(vertexCount_ - firstVertex);
+  if (vertexCount) std::memcpy(AddVertices(vertexCount), &last_.vertices[firstVertex], vertexCount * sizeof(Vertex));
+  uint32_t* to = AddIndices(indexCount);
+  const uint32_t* from = last_.indices.data() + firstIndex;
+  for (size_t i = 0; i < indexCount; ++i) to[i] = from[i] + shift;
+}
+
 void Brush::ExtendBatch(TextureId texture, size_t firstIndex) {
-  const auto added = static_cast<uint32_t>(list_.indices.size() - firstIndex);
+  const auto added = static_cast<uint32_t>(indexCount_ - firstIndex);
   if (added == 0) return;
+  AddToBatch(texture, firstIndex, added);
+  if (!recording_) return;
+  std::vector<DrawList::Batch>& batches = recording_->batches_;
+  if (batches.empty() || batches.back().texture != texture) batches.push_back({texture, 0, 0});
+  batches.back().indexCount += added;
+}
+
+void Brush::AddToBatch(TextureId texture, size_t firstIndex, uint32_t indexCount) {
   if (list_.batches.empty() || list_.batches.back().texture != texture) {
     list_.batches.push_back({texture, static_cast<uint32_t>(firstIndex), 0});
   }
-  list_.batches.back().indexCount += added;
+  list_.batches.back().indexCount += indexCount;
+}
+
+bool Brush::DrawAgain(Repeat& repeat, std::span<const std::byte> look) {
+  struct Placing {
+    Affine toPixels;
+    Rect clip;
+    Color tint;
+    float pixelsPerUnit;
+    int32_t width, height, textureLimit;
+  };
+  static_assert(sizeof(Placing) == 18 * sizeof(uint32_t));
+  const Placing placing{toPixels_, clip_, tint_, pixelsPerUnit_, list_.width, list_.height, textureLimit_};
+  const std::span<const std::byte> parts[] = {std::as_bytes(std::span(&placing, 1)), std::as_bytes(std::span(kept)),
+                                              look};
+  const auto sameKey = [&] {
+    if (repeat.key_.size() != parts[0].size() + parts[1].size() + parts[2].size()) return false;
+    const std::byte* at = repeat.key_.data();
+    for (const auto& part : parts) {
+      if (!part.empty() && std::memcmp(at, part.data(), part.size()) != 0) return false;
+      at += part.size();
+    }
+    return true;
+  };
+  const bool same = repeat.brush_ == number_ && repeat.frame_ == frame_ - 1 && sameKey() &&
+                    repeat.firstVertex_ + repeat.vertexCount_ <= last_.vertices.size() &&
+                    repeat.firstIndex_ + repeat.indexCount_ <= last_.indices.size() &&
+                    std::ranges::all_of(repeat.textures_, [&](const auto& texture) { return textures.Use(texture); });
+  repeat.brush_ = number_;
+  repeat.frame_ = frame_;
+  const size_t firstVertex = vertexCount_, firstIndex = indexCount_;
+  if (!same) {
+    repeat.key_.clear();
+    for (const auto& part : parts) repeat.key_.insert(repeat.key_.end(), part.begin(), part.end());
+    repeat.firstVertex_ = firstVertex;
+    repeat.firstIndex_ = firstIndex;
+    repeat.batches_.clear();
+    repeat.textures_.clear();
+    recording_ = &repeat;
+    textures.uses = &repeat.textures_;
+    return false;
+  }
+
+  CopyFromLast(repeat.firstVertex_, repeat.vertexCount_, repeat.firstIndex_, repeat.indexCount_);
+  size_t at = firstIndex;
+  for (const DrawList::Batch& batch : repeat.batches_) {
+    AddToBatch(batch.texture, at, batch.indexCount);
+    at += batch.indexCount;
+  }
+  repeat.firstVertex_ = firstVertex;
+  repeat.firstIndex_ = firstIndex;
+  return true;
+}
+
+void Brush::Recorded(Repeat& repeat) {
+  if (recording_ != &repeat) return;
+  repeat.vertexCount_ = vertexCount_ - repeat.firstVertex_;
+  repeat.indexCount_ = indexCount_ - repeat.firstIndex_;
+  recording_ = nullptr;
+  textures.uses = nullptr;
 }
 
 }  // namespace potluck

@@ -21,7 +21,20 @@ class Brush {
     Vec2 point, normal;
   };
 
-  explicit Brush(Painter& painter) : textures(painter), painter_(painter) {}
+  // What one graphic drew at a frame, so that at the next it draws the same again without working it out when all
+  // that its triangles follow from is as it was: its placement, the screen, the textures and its own look.
+  class Repeat {
+   private:
+    friend class Brush;
+    uint64_t brush_ = 0;  // the brush's number
+    int64_t frame_ = -1;
+    size_t firstVertex_ = 0, vertexCount_ = 0, firstIndex_ = 0, indexCount_ = 0;
+    std::vector<std::byte> key_;
+    std::vector<DrawList::Batch> batches_;  // the textures in turn, with their index counts
+    std::vector<TextureCache::Handle> textures_;
+  };
+
+  explicit Brush(Painter& painter);
 
   void BeginFrame();
   void EndFrame();  // has the painter draw it
@@ -37,6 +50,12 @@ class Brush {
   void Grid(TextureId texture, std::span<const GridLine> columns, std::span<const GridLine> rows, Color color);
   void KeepWithin(const Rect& rect);
 
+  // Draws what `repeat` holds again if it was drawn at the last frame under the same placement and from the same
+  // `look` (bytes with no padding), with textures that are still there. Otherwise the graphic draws itself, between
+  // this call and `Recorded`, and `repeat` takes what it drew.
+  bool DrawAgain(Repeat& repeat, std::span<const std::byte> look);
+  void Recorded(Repeat& repeat);
+
   TextureCache textures;
   std::vector<HalfPlane> kept;  // what lies outside any of these is cut away, until the next object
 
@@ -48,19 +67,27 @@ class Brush {
     size_t vertexCount = 0, indexCount = 0;
   };
 
-  Vertex VertexAt(GridLine column, GridLine row, Rgba tint) const;
   void AddCutGrid(TextureId texture, std::span<const GridLine> columns, std::span<const GridLine> rows, Rgba tint);
   void AddCutCell(GridLine left, GridLine right, GridLine bottom, GridLine top, Rgba tint);
+  Vertex* AddVertices(size_t count);
+  uint32_t* AddIndices(size_t count);
+  void CopyFromLast(size_t firstVertex, size_t vertexCount, size_t firstIndex, size_t indexCount);
   void ExtendBatch(TextureId texture, size_t firstIndex);
+  void AddToBatch(TextureId texture, size_t firstIndex, uint32_t indexCount);
 
   Painter& painter_;
-  DrawList list_, last_;  // this frame's and the last one's
+  DrawList list_, last_;                     // this frame's and the last one's
+  size_t vertexCount_ = 0, indexCount_ = 0;  // of this frame's
   std::vector<Cut> cuts_, lastCuts_;
   std::vector<uint32_t> cutKeys_, lastCutKeys_;
+  Repeat* recording_ = nullptr;
+  uint64_t number_;
+  int64_t frame_ = 0;
   Affine worldToPixels_, toPixels_;
   Rect clip_;  // pixels
   Color tint_;
   float pixelsPerUnit_ = 1;
+  int textureLimit_ = 0;
 };
 
 }  // namespace potluck

@@ -45,17 +45,23 @@ const Texture& TextureCache::Get(Handle& handle, TextureKind kind, int first, in
     }
     handle = entry->second;
   }
-  handle->lastUsed = frame_;
-  handle->lastUsedAt = Time::PreciseRealNow();
+  Use(handle);
+  if (uses) uses->push_back(handle);
   return handle->texture;
+}
+
+bool TextureCache::Use(const Handle& handle) {
+  if (handle->released) return false;
+  handle->lastUsed = frame_;
+  handle->lastUsedAt = frameStart_;
+  return true;
 }
 
 const Texture& TextureCache::OfPicture(Handle& handle, const SvgPicture& picture, int width, int height) {
   // Of a picture wider than the screen's diagonal only a part is ever seen, as a turning burst behind a page is: the
   // whole is drawn at the diagonal and magnified, which costs little sharpness and a fraction of the memory.
-  const int largest = std::clamp(CeilToInt(Screen::PixelSize().magnitude()), 1, kLargestSide);
-  width = std::clamp(width >> Screen::TextureLimit(), 1, largest);
-  height = std::clamp(height >> Screen::TextureLimit(), 1, largest);
+  width = std::clamp(width >> halvings_, 1, largest_);
+  height = std::clamp(height >> halvings_, 1, largest_);
   return Get(handle, TextureKind::Picture, width, height, picture.name,
              [&] { return painter_.RasterizeSvg(picture.DocumentAt(width, height), width, height); });
 }
@@ -77,6 +83,12 @@ const Texture& TextureCache::OfBox(Handle& handle, int radius, float lineWidth) 
 }
 
 void ReleaseUnusedTextures() { releaseWanted = true; }
+
+void TextureCache::BeginFrame() {
+  frameStart_ = Time::PreciseRealNow();
+  largest_ = std::clamp(CeilToInt(Screen::PixelSize().magnitude()), 1, kLargestSide);
+  halvings_ = Screen::TextureLimit();
+}
 
 void TextureCache::EndFrame() {
   const bool thrifty = std::exchange(*releaseWanted, false) || pixels_ > kPixelBudget;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/render/painter.h"
 
@@ -39,6 +40,12 @@ class TextureCache {
   // and columns, and its outermost pixels are clear.
   const Texture& OfBox(Handle& handle, int radius, float lineWidth);
 
+  // While set, every texture asked for is added to it.
+  std::vector<Handle>* uses = nullptr;
+  // Counts a texture as drawn in this frame; false if it has been released.
+  bool Use(const Handle& handle);
+
+  void BeginFrame();
   // Releases what has not been drawn for twenty seconds, or not in this frame if memory is short.
   void EndFrame();
 
@@ -49,7 +56,9 @@ class TextureCache {
   Painter& painter_;
   std::map<decltype(CachedTexture::key), Handle> textures_;
   int64_t frame_ = 0;
-  double nextSweep_ = 0;  // real seconds
+  double frameStart_ = 0;           // real seconds
+  int largest_ = 1, halvings_ = 0;  // of a picture's side, from the screen
+  double nextSweep_ = 0;            // real seconds
   int64_t pixels_ = 0;
 };
 

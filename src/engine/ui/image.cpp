@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "engine/render/brush.h"
 #include "engine/render/svg_picture.h"
 
 namespace potluck {
@@ -66,8 +65,36 @@ void Image::CopyLook(const Image& other) {
   fill = other.fill;
 }
 
-void Image::Paint(Brush& brush, const Rect& whole) {
-  const Vec2 native = NativeSize();
+// Most graphics look and lie at a frame as they did at the last, and draw the same triangles again.
+void Image::Paint(Brush& brush, const Rect& rect) {
+  NativeSize();
+  struct Look {
+    const SvgPicture* picture;
+    Color color, outlineColor;
+    Edges border;
+    Rect rect;
+    float cornerRadius, outlineWidth, fillAmount;
+    uint32_t fit, fill, isBox;
+  };
+  static_assert(sizeof(Look) == sizeof(void*) + 22 * sizeof(float), "with nothing between its fields");
+  const Look look{picture_,
+                  color,
+                  outlineColor,
+                  border,
+                  rect,
+                  cornerRadius,
+                  outlineWidth,
+                  fillAmount,
+                  static_cast<uint32_t>(fit),
+                  static_cast<uint32_t>(fill),
+                  isBox};
+  if (brush.DrawAgain(repeat_, std::as_bytes(std::span(&look, 1)))) return;
+  PaintWhole(brush, rect);
+  brush.Recorded(repeat_);
+}
+
+void Image::PaintWhole(Brush& brush, const Rect& whole) {
+  const Vec2 native = picture_ ? picture_->size : Vec2{};
   if ((!picture_ && !isBox) || whole.empty() || color.a <= 0 || !(fillAmount > 0)) return;
 
   Rect rect = whole;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/sprite.h"
+#include "engine/render/brush.h"
 #include "engine/ui/graphic.h"
 
 namespace potluck {
@@ -45,6 +46,7 @@ class Image : public UiPart<Image, &UiParts::image, Graphic> {
   void CopyLook(const Image& other);
 
  private:
+  void PaintWhole(Brush& brush, const Rect& rect);
   void PaintShape(Brush& brush, const Rect& rect);
   void PaintPicture(Brush& brush, const Rect& rect);
   void PaintBox(Brush& brush, Rect rect);
@@ -56,6 +58,7 @@ class Image : public UiPart<Image, &UiParts::image, Graphic> {
   const SvgPicture* picture_ = nullptr;
   Vec2 nativeSize_;
   std::shared_ptr<CachedTexture> texture_, outlineTexture_;
+  Brush::Repeat repeat_;
 };
 
 }  // namespace potluck
