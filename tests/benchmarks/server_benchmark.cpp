@@ -23,8 +23,9 @@ constexpr double kSeconds = 10;
 // Where this may, a thread gets precedence over other programs, as a machine of its own would give it.
 void GivePrecedence(pid_t thread) { setpriority(PRIO_PROCESS, static_cast<id_t>(thread), -10); }
 
-// The server gets one core to itself: the players' threads, started after this, keep off it, and the server's threads
-// get precedence there.
+// The server gets one core to itself: the players' threads, started after this, keep off it, and where this may, the
+// server's threads run before any other program there, since on a busy machine a mere precedence still left them
+// waiting for the core a quarter of the time. They never take all of it, so the others there still run.
 void HoldToOneCore(const Process& process) {
   const int serverCore = sched_getcpu();
   cpu_set_t cores;
@@ -33,7 +34,8 @@ void HoldToOneCore(const Process& process) {
   for (const auto& thread : std::filesystem::directory_iterator(Format("/proc/{}/task", process.id()))) {
     const int id = ParseInt(thread.path().filename().string()).value_or(0);
     sched_setaffinity(id, sizeof cores, &cores);
-    GivePrecedence(id);
+    const sched_param first{.sched_priority = 1};
+    if (sched_setscheduler(id, SCHED_FIFO, &first) != 0) GivePrecedence(id);
   }
   sched_getaffinity(0, sizeof cores, &cores);
   if (CPU_COUNT(&cores) > 1) CPU_CLR(serverCore, &cores);

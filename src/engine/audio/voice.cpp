@@ -26,8 +26,8 @@ float SineOfPhase(float phase) {
 
 float Sine(float cycles) { return SineOfPhase(Fraction(cycles)); }
 
-// A ramp whose jump is rounded over two samples, which keeps high notes from aliasing. `perStep` is 1 / `step`: a
-// division at each sample would cost more than all the rest, as WebAssembly works out both sides of a choice.
+// A ramp whose jump is rounded over two samples, which keeps high notes from aliasing. `perStep` is 1 / `step`, worked
+// out once a block, since a multiplication costs less than a division.
 float Saw(float phase, float step, float perStep) {
   float ramp = 2 * phase - 1;
   if (phase < step) {
