@@ -71,9 +71,10 @@ std::string PhotonNetworkManager::GenerateRoomName() const {
   return code;
 }
 
+// Whoever pauses, aborts or drops out of a match writes those keys; the rest are the master's.
 rooms::RoomOptions PhotonNetworkManager::GetDefaultRoomOption() const {
   using namespace RoomKeys;
-  using MatchKeys::kAborted, MatchKeys::kInGame;
+  using namespace MatchKeys;
   return {.properties = {{kScene, 0},
                          {kLevel, emptyRoomText},
                          {kInGame, false},
@@ -87,7 +88,8 @@ rooms::RoomOptions PhotonNetworkManager::GetDefaultRoomOption() const {
                          {kBotJoin, true},
                          {kBotHost, false}},
           .listedKeys = {kScene, kLevel, kInGame, kOnline, kLeftPlayers, kHostUser, kDisplayName, kKitchenNameId,
-                         kAborted, kBuilding, kHostName}};
+                         kAborted, kBuilding, kHostName},
+          .memberKeys = {kAborted, kPaused, kStartTime, kTimelimit, kPrepMusicTime, kGameMusicTime, kLeftPlayers}};
 }
 
 void PhotonNetworkManager::HostRoom(const std::string& room, rooms::RoomOptions options) {
