@@ -35,6 +35,11 @@ void InGamePause::OnEnable() {
   GameControllerBase::PlayerAbortGame.Add(this, &InGamePause::OnLocalAbort);
 }
 
+// One who walked out while this match was still loading here told nobody's pause: the room says so.
+void InGamePause::Start() {
+  if (NM::isInRoom() && !NM::enableAI() && NM::GetPropertyBool(MatchKeys::kAborted, false)) otherPlayerAborted();
+}
+
 void InGamePause::OnDisable() {
   Player::OnPlayerPaused.Remove(this);
   Player::OnPlayerUnPaused.Remove(this);

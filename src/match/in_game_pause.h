@@ -28,6 +28,7 @@ class InGamePause : public Component {
 
  private:
   void OnEnable() override;
+  void Start() override;
   void OnDisable() override;
 
   void OnPlayerPaused();

@@ -138,7 +138,8 @@ class PhotonNetworkManager : public rooms::Listener {
 
   void UpdatePhotonLevelName(const std::string& level, const std::string& theme, int difficulty);
   bool RoomLevelSelected() const;
-  static bool isMatchUnderWay();  // in this room, from the ready-up until the master is back in the lobby
+  static bool isMatchUnderWay();   // in this room, from the ready-up until the master is back in the lobby
+  static void MarkMatchAborted();  // a player walked out: nobody joins this match or comes back to it
   void AddLeftPlayerId(const std::string& backendId);
   static std::string getHostKitchenDisplayName();
 

@@ -194,10 +194,18 @@ void PhotonNetworkManager::GiveUpQuickRejoin() {
 
 bool PhotonNetworkManager::isMatchUnderWay() { return GetPropertyBool(MatchKeys::kInGame, false); }
 
+void PhotonNetworkManager::MarkMatchAborted() {
+  rooms::Client::Get().SetRoomOpen(false);
+  rooms::Properties aborted{{MatchKeys::kAborted, true}};
+  if (isMaster()) aborted[MatchKeys::kInGame] = false;
+  SetProperties(std::move(aborted));
+}
+
 // ---- Leaving ----
 
 void PhotonNetworkManager::LeaveRoom() {
   Time::SetScale(1);
+  if (GM::instance) GM::instance->CancelMatchLoad();  // while it can still tell the others
   rooms::Client::Get().Leave(/*keepInactive=*/true);
   if (GM::instance) GM::instance->ChangeGameState(GM::GameState::Offline);
   if (isSolo() || isTutor()) {
