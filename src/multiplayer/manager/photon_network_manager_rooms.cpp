@@ -171,7 +171,14 @@ void PhotonNetworkManager::QuickRejoinRoom(const std::string& name) {
     Trace("Player was in a different game session, do nothing ...");
   }
   Trace("Quick Re-join room no longer exists, do nothing ...");
+  ForgetInterruptedRoom();
+  OnInterruptedRoomGone();
   NoneRejoin();
+}
+
+// So that the next start does not look for it again.
+void PhotonNetworkManager::ForgetInterruptedRoom() {
+  if (PlayFabData::instance) PlayFabData::instance->PlayerWasInGame(*PlayFabAuthService::PlayFabId, false);
 }
 
 // The start-up scene stays until it hears OnPlayerRejoining or NoneRejoin, so a quick rejoin must end in one of them.
