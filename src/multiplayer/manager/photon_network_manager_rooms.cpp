@@ -172,8 +172,8 @@ void PhotonNetworkManager::QuickRejoinRoom(const std::string& name) {
   }
   Trace("Quick Re-join room no longer exists, do nothing ...");
   ForgetInterruptedRoom();
-  OnInterruptedRoomGone();
   NoneRejoin();
+  OnInterruptedRoomGone();
 }
 
 // So that the next start does not look for it again.
