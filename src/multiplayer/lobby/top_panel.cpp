@@ -28,7 +28,6 @@ using State = GM::GameState;
 constexpr float kLoadingShownFirst = 0.8f;  // before the pages behind it change
 constexpr float kLoadingShownAfter = 1.5f;
 constexpr float kReturnToLobbySeconds = 2.3f;
-constexpr int kPagesAboveHome = 3;
 constexpr int kPagesAboveOnlinePage = 2;
 
 bool IsOpen(const UI_PageBase* page) { return page && page->isOpened; }
@@ -98,13 +97,14 @@ bool TopPanel::ConfirmationLeftAlone() const {
   return !IsOpen(thisPage) && confirmLevelPage && confirmLevelPage->isShow();
 }
 
+// Every page of the room goes, however many are open, and those opened meanwhile, such as the notice of why the
+// player is out, belong to the first page.
 Routine TopPanel::LoadBack() {
   closing = true;
   OpenLoading();
-  co_await Seconds(kLoadingShownFirst);
   UI_PageTracker* tracker = pageTracker ? pageTracker.get() : UI_PageTracker::instance.get();
-  for (int page = 0; tracker && page < kPagesAboveHome; ++page) tracker->Back();
-  co_await Seconds(kLoadingShownAfter);
+  if (UI_PageBase* first = tracker ? tracker->FirstPage() : nullptr) tracker->CloseOver(*first, kLoadingShownFirst);
+  co_await Seconds(kLoadingShownFirst + kLoadingShownAfter);
   CloseLoading();
   closing = false;
   OnLoadBack();

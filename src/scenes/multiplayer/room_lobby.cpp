@@ -37,10 +37,12 @@ void BuildSeatPips(Node parent, SoloTopPanel& bar) {
   }
 }
 
-TopPanel& BuildRoomBar(MainScene& scene) {
+TopPanel& BuildRoomBar(MainScene& scene, UI_PageBase& lobby) {
   auto parts = kit::Page(scene.lobby, "RoomBar", PanelMotion::SlideFromTop);
   auto& panel = parts.root.Add<TopPanel>();
   panel.thisPage = parts.page;
+  parts.page.ownerPage = lobby;
+  parts.page.BackPageEvent.Wire(panel, &TopPanel::LeaveLobbyPage);  // the room's own way out, as its arrow
   panel.afkEnabled = true;
   auto& bar = parts.root.Add<SoloTopPanel>();
   bar.roomLobby = true;
@@ -208,6 +210,7 @@ void BuildHostChanges(MainScene& scene, RoomLobbyPage& lobby, TopPanel& bar, Lob
   // Over the menus, which a match hides: the match runs on undisturbed, and the player finds the news back in the room.
   // A player who leaves the room with the match has nothing left to run.
   UI_PageBase& tookOver = Notice(scene.menus, "Kitchen_Closed", kit::Secondary);
+  tookOver.ownerPage = lobby.GetComponent<UI_PageBase>();  // not the chosen level's, which the match's end closes
   lobby.KitchenIsClosed.Wire(tookOver, &UI_PageBase::OpenPage);
   for (const GameMode mode : {GameMode::Party, GameMode::Online}) {
     events.LeftRoom[mode].Wire(tookOver, &UI_PageBase::ClosePage);
@@ -268,6 +271,10 @@ void LinkLevelChoice(const MainScene& scene, RoomLobbyPage& lobby, TopPanel& bar
   }
 
   UI_PageBase* chosen = scene.Find<UI_PageBase>("ChosenLevel");
+  // The host's choice opens before the room's page does, and the guest's at the host's word, over whatever is open.
+  for (UI_PageBase* page : {bar.levelSelectPage.get(), chosen}) {
+    if (page) page->ownerPage = lobby.GetComponent<UI_PageBase>();
+  }
   ConfirmLevel* confirm = scene.Find<ConfirmLevel>();
   if (!chosen || !confirm) return;
   chosen->OpenPageEvent.Wire(bar, &TopPanel::StartAFK);
@@ -301,7 +308,7 @@ void BuildRoomLobby(MainScene& scene) {
   Object& info = BuildBuildingInfo(parts.body, lobby).object();
   const ChoiceParts choice = BuildButtons(parts.body, lobby);
   BuildOnlineChoice(parts.body, lobby);
-  TopPanel& bar = BuildRoomBar(scene);
+  TopPanel& bar = BuildRoomBar(scene, parts.page);
   bar.GetComponent<SoloTopPanel>()->roomLobbyPage = lobby;
   LobbySceneEvents& events = HideMenusForMatches(scene);
   BuildHostChanges(scene, lobby, bar, events, choice);
