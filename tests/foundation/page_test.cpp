@@ -142,6 +142,10 @@ TEST_F(PageTest, LeavingClosesEveryPageOverTheFirstAndKeepsWhatOpensMeanwhile) {
   UI_PageBase& home = Open("home");
   home.cannotClose = true;
   for (const char* name : {"party", "lobby", "wardrobe", "hair", "more"}) Open(name);
+  UI_PageBase& loading = NewPage("loading");  // it goes by itself, later
+  loading.trackForBack = false;
+  loading.cannotClose = true;
+  loading.OpenPage();
   Step();
   tracker.CloseOver(home, 0.8f);
   UI_PageBase& why = OpenOffTheStack("why", true);  // the notice of why the player is out
@@ -150,6 +154,7 @@ TEST_F(PageTest, LeavingClosesEveryPageOverTheFirstAndKeepsWhatOpensMeanwhile) {
   Step(30);
   EXPECT_EQ(trace, "-more-hair-wardrobe-lobby-party");
   EXPECT_TRUE(why.isOpened);
+  EXPECT_TRUE(loading.isOpened);
   EXPECT_EQ(tracker.OwnerOf(why), &home);
   EXPECT_EQ(tracker.PagesOpened.size(), 1u);
 }

@@ -65,7 +65,8 @@ void UI_PageTracker::Track(UI_PageBase& page, bool track) {
   if (track && !PageInOpenedList(&page)) PagesOpened.emplace_back(page);
   if (!page.isOpened) return;  // its own opening closed it again
   std::erase_if(opened_, [&page](const Opened& entry) { return entry.page == &page; });
-  opened_.push_back({page, page.ownerPage ? page.ownerPage.get() : NewOwner(page), Time::Frame()});
+  UI_PageBase* owner = page.ownerPage ? page.ownerPage.get() : NewOwner(page);
+  opened_.push_back({page, PassesBy(page) ? nullptr : owner, Time::Frame()});  // a loading page closes by itself
 }
 
 // The page opened last of those that it covers.

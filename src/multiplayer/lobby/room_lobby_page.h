@@ -72,6 +72,7 @@ class RoomLobbyPage : public rooms::View {
   bool rewardsSet = false;
   float loadingCounter = 0;  // seconds of loading that the match still waits for
 
+  void SetLoadingCounter(float seconds);
   UI_PageBase* uiPage();
   bool isLeaving() const;
   static CosmeticDB* cosmeticDB();
@@ -196,6 +197,7 @@ class RoomLobbyPage : public rooms::View {
   bool loadOrdered_ = false;      // one scene load per ready-up
   bool gameInitStarted_ = false;  // this client has started the match as its master
   RoutineHandle gameReadyWait_;
+  double loadingEnds_ = 0;     // real time at which loadingCounter reaches 0: it counts from the moment it was set
   bool levelPending_ = false;  // a level this client chose is on its way through the server
   bool levelArrived_ = false;  // a level has come in since the room was entered
 };

@@ -3,6 +3,7 @@
 #include "economy/rewards/ad_cat_slot.h"
 #include "engine/core/input.h"
 #include "engine/ui/text.h"
+#include "foundation/common/second_ticks.h"
 #include "foundation/data/level_data.h"
 #include "foundation/pages/ui_page_base.h"
 #include "foundation/pages/ui_page_tracker.h"
@@ -168,15 +169,15 @@ void TopPanel::UpdateAFKText() {
   if (afkText) afkText->SetParameter("time", Format("{}", afkTime));
 }
 
-// Any touch gives back the full time.
+// Any touch gives back the full time. It counts only in the lobby: a match started or rejoined ends it.
 Routine TopPanel::AFKCountDown() {
   afkTime = maxAfkTime;
   UpdateAFKText();
-  while (afkTime > 0) {
-    for (float second = 0; second < 1; second += Time::Delta()) {
-      co_await NextFrame();
-      if (!Input::Touches().empty() || Input::AnyPointerPressed()) afkTime = maxAfkTime;
-    }
+  for (SecondTicks ticks; afkTime > 0;) {
+    co_await NextFrame();
+    if (!InLobby() && !GM::IsState(State::LevelSelect)) co_return;
+    if (!Input::Touches().empty() || Input::AnyPointerPressed()) afkTime = maxAfkTime;
+    if (!ticks.Passed()) continue;
     --afkTime;
     const bool warn = maxAfkTime * 0.5f > static_cast<float>(afkTime);
     if (afkBar && afkBar->activeSelf() != warn) afkBar->SetActive(warn);

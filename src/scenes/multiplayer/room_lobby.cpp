@@ -236,6 +236,18 @@ LobbySceneEvents& HideMenusForMatches(MainScene& scene) {
   return events;
 }
 
+// The match covers the menus: what the player opened over the room's pages goes, such as the wardrobe or the leave
+// question, and the room's own pages wait under the match for the way back.
+void CloseWhatCoversTheRoomForMatches(const MainScene& scene, const TopPanel& bar, LobbySceneEvents& events) {
+  std::vector<Ref<UI_PageBase>> standing = {bar.thisPage, bar.levelSelectPage, scene.Find<UI_PageBase>("ChosenLevel")};
+  events.StartLoadingGameScene.Wire([standing = std::move(standing)] {
+    UI_PageTracker* tracker = UI_PageTracker::instance;
+    for (UI_PageBase* page : standing) {
+      if (tracker && page) tracker->CloseOver(*page);
+    }
+  });
+}
+
 // The level choice lies over the lobby: its buildings are the lobby's, its confirmation starts the idle countdown
 // and its exit cancels the level or leaves.
 void LinkLevelChoice(const MainScene& scene, RoomLobbyPage& lobby, TopPanel& bar, Object& info,
@@ -278,6 +290,7 @@ void LinkLevelChoice(const MainScene& scene, RoomLobbyPage& lobby, TopPanel& bar
   ConfirmLevel* confirm = scene.Find<ConfirmLevel>();
   if (!chosen || !confirm) return;
   chosen->OpenPageEvent.Wire(bar, &TopPanel::StartAFK);
+  chosen->ClosePageEvent.Wire(bar, &TopPanel::StopAFK);  // the count is the confirmation's, and ends with it
   bar.confirmLevelPage = chosen->GetComponentInChildren<UIController>(Search::IncludeInactive);
   if (confirm->_exitButton) Node(*confirm->_exitButton).OnClick(lobby, &RoomLobbyPage::CancelConfirmLevel);
   if (confirm->_ready) Node(*confirm->_ready).OnClick(bar, &TopPanel::StopAFK);
@@ -320,7 +333,7 @@ void BuildRoomLobby(MainScene& scene) {
   game.roomLobby = lobby;
   game.onlineTopPanel = bar;
 
-  scene.WhenBuilt([&scene, &lobby, &bar, &info, choice] {
+  scene.WhenBuilt([&scene, &lobby, &bar, &info, &events, choice] {
     lobby.loadingCanvas = scene.Find<LoadingCanvas>();
     bar.loadingCanvas = lobby.loadingCanvas;
     bar.pageTracker = scene.Find<UI_PageTracker>();
@@ -328,6 +341,7 @@ void BuildRoomLobby(MainScene& scene) {
       pages->returningToLobbyLoadingScreen->ClosePageEvent.Wire(lobby, &RoomLobbyPage::ReturningToMenus_PageClosed);
     }
     LinkLevelChoice(scene, lobby, bar, info, choice);
+    CloseWhatCoversTheRoomForMatches(scene, bar, events);
     auto& names = *bar.GetComponent<SoloTopPanel>();
     names.setRestaurantNamePage = scene.Find<UI_PageBase>("NamePage");
     names.setCosmeticPage = scene.Find<UI_PageBase>("Wardrobe");
