@@ -22,7 +22,8 @@ namespace {
 
 constexpr int kGoodsRows = 6;
 constexpr float kGoodSize = 150;
-constexpr float kTileWidth = 310;  // three to a row
+constexpr float kTileWidth = 310;   // three to a row
+constexpr float kTileHeight = 420;  // a line of name, the goods and a buy button
 
 // The rows of goods that an entry fills, in a grid of `columns`.
 Node BuildGoods(Node parent, ShopEntryBase& entry, int rows, int columns, float size = kGoodSize) {
@@ -244,15 +245,17 @@ void BuildShop(MainScene& scene) {
 
   BuildOfferSection(list, shop, clock);
   BuildPromotionSection(list, shop);
-  shop.singularBoostersHolder =
-      Section(list, "Boosters", Term("Shop/Boosters")).Grid("Holder", 3, {kTileWidth, 380}, kit::kGap).HugHeight();
+  shop.singularBoostersHolder = Section(list, "Boosters", Term("Shop/Boosters"))
+                                    .Grid("Holder", 3, {kTileWidth, kTileHeight}, kit::kGap)
+                                    .HugHeight();
   shop.medalOffersHolder =
-      Section(list, "Gems", Term("Shop/Gems")).Grid("Holder", 3, {kTileWidth, 380}, kit::kGap).HugHeight();
+      Section(list, "Gems", Term("Shop/Gems")).Grid("Holder", 3, {kTileWidth, kTileHeight}, kit::kGap).HugHeight();
   BuildFreeSection(list, shop);
   Node more =
       kit::IconButton(sheet.title.Parent(), "StoreButton", "shop", kit::Secondary).At(kRight, {-kit::kMargin, 0});
 
-  Node freeMark = kit::Pulse(kit::Pill(sheet.body, "FreeMark", kit::kYellow).Floating().Size(420, 90).At(kBottom));
+  // Below the list rather than over it, so that it hides no card's name or price.
+  Node freeMark = kit::Pulse(kit::PillButton(sheet.body, "FreeMark", kit::kYellow).HugWidth());
   kit::Icon(freeMark, "Gift", "Items/gift#f2553d", 64);
   kit::Body(freeMark, "Note", Term("Shop/Free_Below")).OneLine();
   freeMark.OnClick(shop.scroller, &ScrollView::SetVerticalNormalizedPosition, 0.f);

@@ -58,6 +58,12 @@ Node Pill(Node parent, std::string name, Color color) {
   return Frame(parent, std::move(name), color, Image::kRound).Height(88).AsRow(12).Padding({28, 8});
 }
 
+Node PillButton(Node parent, std::string name, Color color) {
+  Node pill = Pill(parent, std::move(name), color).Height(kTouchSize);
+  pill.Ensure<potluck::Button>();
+  return pill;
+}
+
 Node Ribbon(Node parent, std::string name, Wording wording, Tone tone) {
   return Raised(parent, std::move(name), tone, std::move(wording), kTitleText).Size(700, 150);
 }

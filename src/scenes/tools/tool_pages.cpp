@@ -72,7 +72,7 @@ void BuildUpgradeCenter(MainScene& scene) {
 
 // A skin: its pictures, its bonus, and overlays for being locked or for sale.
 ToolSkinSlot& BuildSkinSlot(Node parent, int id, float size) {
-  Node root = parent.Child(Format("Skin{}", id)).Size(size, size + 90);
+  Node root = parent.Child(Format("Skin{}", id)).Size(size, size + kit::kTouchSize + 12);
   auto& slot = root.Add<ToolSkinSlot>();
   slot.id = id;
   Node frame = root.Box("Frame", kit::kSand, 40).Outline(kit::kOutline, kit::kInk).Height(size).At(kTop);
@@ -82,8 +82,7 @@ ToolSkinSlot& BuildSkinSlot(Node parent, int id, float size) {
   slot.overlays = {frame.Child("Owned"), kit::Icon(frame, "Locked", "lock", size * 0.4f).Hidden(),
                    kit::Icon(frame, "ForSale", "lock", size * 0.4f).Hidden()};
   slot.unlockIt = kit::Pulse(kit::Icon(frame, "Buy", "Inline/1", 80).At(kTopRight, {-8, -8}));
-  Node bonus =
-      kit::Pill(root, "Bonus").Padding({16, 0}).Height(76).At(kBottom).OnClick(slot, &ToolSkinSlot::ClickBonus);
+  Node bonus = kit::PillButton(root, "Bonus").Padding({16, 0}).At(kBottom).OnClick(slot, &ToolSkinSlot::ClickBonus);
   slot.effectRoot = bonus;
   slot.effectText = kit::Caption(bonus, "Text").OneLine();
   return slot;
@@ -93,7 +92,7 @@ void BuildSkinPage(MainScene& scene) {
   auto sheet = kit::Sheet(scene.sheets, "ToolSkins", Term("Tools/Skins_Title"));
   auto& page = sheet.root.Add<ToolCustomization>();
   sheet.body.Align(kCenter);
-  Node row = sheet.body.Row("Skins", kit::kGap).Height(420);
+  Node row = sheet.body.Row("Skins", kit::kGap).Height(440);
   for (int i = 0; i < SkinSlotCount(); ++i) {
     ToolSkinSlot& slot = BuildSkinSlot(row, i, 300);
     Node(slot.object()).OnClick(page, &ToolCustomization::Select, i);
@@ -124,7 +123,7 @@ void BuildCostRow(Node parent, UpgradePanel::UpgradeCostUI& row, int index) {
 }
 
 void BuildSkinCarousel(Node parent, UpgradePanel& panel) {
-  Node carousel = parent.Row("Carousel", 12).Height(430);
+  Node carousel = parent.Row("Carousel", 12).Height(470);
   Node previous = kit::IconButton(carousel, "Previous", "back");
   Node pages = carousel.Child("View").Grow().Pages("Skins");
   panel.scroller = pages.Parent().Get<SnapScroller>();
