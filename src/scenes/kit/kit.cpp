@@ -8,7 +8,8 @@ namespace potluck::kit {
 namespace {
 
 constexpr float kCorner = 40;
-constexpr float kLip = 14;  // the darker edge under a raised face
+constexpr float kLip = 14;                // the darker edge under a raised face
+constexpr float kTwoLineSpacing = 0.85f;  // lines, for a label that wraps on a button
 
 Node Frame(Node parent, std::string name, Color color, float corner) {
   return parent.Box(std::move(name), color, corner).Outline(kOutline, kInk);
@@ -22,7 +23,8 @@ Node Raised(Node parent, std::string name, Tone tone, Wording wording, float fon
   face.AsRow(14).Padding({22, 4});
   Node label = tone.darkText ? face.Label("Label", std::move(wording), fontSize, kInk)
                              : Outlined(face, "Label", std::move(wording), fontSize);
-  label.OneLine();
+  // A label too long for one line takes two, rather than shrinking out of reading.
+  label.Get<Text>().lineSpacing = kTwoLineSpacing;
   return frame;
 }
 
