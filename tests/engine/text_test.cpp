@@ -92,6 +92,7 @@ TEST_F(TermsTest, AWordAgreesWithTheCountBesideIt) {
   EXPECT_EQ(need("1"), "Te falta 1 de {num|a|b}");
   EXPECT_EQ(need("2"), "Te faltan 2 de {num|a|b}");
   EXPECT_EQ(need("0"), "Te faltan 0 de {num|a|b}");
+  EXPECT_EQ(need("<b>1</b>"), "Te falta <b>1</b> de {num|a|b}");
   EXPECT_EQ(Terms::Translate("Need"), "Te {num|falta|faltan} {num} de {what}");
 }
 

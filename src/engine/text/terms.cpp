@@ -7,6 +7,7 @@
 #include "engine/core/lists.h"
 #include "engine/core/per_device.h"
 #include "engine/data/csv.h"
+#include "engine/text/rich_text.h"
 
 namespace potluck {
 namespace {
@@ -44,10 +45,12 @@ struct Tables {
 const PerDevice<Tables> tables;
 
 // "{num|one|other}" is the form of a word that agrees with the count in "num": the first for 1, the second otherwise.
+// The count may be dressed in tags, as a larger "1".
 std::string_view Agreeing(std::string_view count, std::string_view forms) {
   const size_t bar = forms.find('|');
   if (bar == forms.npos) return forms;
-  return count == "1" || count == "-1" ? forms.substr(0, bar) : forms.substr(bar + 1);
+  const std::string bare = StripTags(count);
+  return bare == "1" || bare == "-1" ? forms.substr(0, bar) : forms.substr(bar + 1);
 }
 
 // One pass, so that braces in a value are never taken for another parameter.
