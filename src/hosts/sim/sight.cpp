@@ -51,10 +51,20 @@ bool Within(const Rect& inner, const Rect& outer) {
          inner.max.x <= outer.max.x + kLeeway && inner.max.y <= outer.max.y + kLeeway;
 }
 
-// What a list or carousel has scrolled away is not cut off.
+// Whether the list that the view drags is longer than the room it is shown in, so that it can scroll at all.
+bool CanScroll(const ScrollView& view) {
+  const Object& moved = view.content ? *view.content : view.object();
+  const Object* room = moved.parent();
+  if (!room) return false;
+  const Vec2 spare = moved.size() - room->size();
+  return (view.vertical && spare.y > kLeeway) || (view.horizontal && spare.x > kLeeway);
+}
+
+// What a list or carousel has scrolled away is not cut off; what a list too short to scroll cuts is.
 bool Scrolled(const Object& object) {
   for (const Object* above = object.parent(); above; above = above->parent()) {
-    if (above->GetComponent<ScrollView>() || above->GetComponent<SnapScroller>()) return true;
+    if (above->GetComponent<SnapScroller>()) return true;
+    if (const auto* view = above->GetComponent<ScrollView>(); view && CanScroll(*view)) return true;
   }
   return false;
 }

@@ -18,7 +18,6 @@ namespace potluck::scenes {
 namespace {
 
 constexpr int kCardStarSlots = 5;  // of three layers each: fifteen levels
-constexpr int kPageStars = 15;
 constexpr int kCostRows = 4;
 constexpr const char* kLayers[] = {"star", "star_amber", "star_purple"};
 
@@ -105,10 +104,10 @@ void BuildSkinPage(MainScene& scene) {
   Node buttons = sheet.body.Row("Buttons", kit::kGap);
   page.buyButton =
       kit::Button(buttons, "Buy", kit::Gold, Term("Common/Buy")).OnClick(page, &ToolCustomization::BuySelected);
-  kit::Button(buttons, "Equip", kit::Primary, Term("Tools/Equip"))
-      .OnClick(page, &ToolCustomization::Confirm)
-      .OnClick(kit::Sound("equip"))
-      .OnClick(kit::GoBack());
+  page.equipButton = kit::Button(buttons, "Equip", kit::Primary, Term("Tools/Equip"))
+                         .OnClick(page, &ToolCustomization::Confirm)
+                         .OnClick(kit::Sound("equip"))
+                         .OnClick(kit::GoBack());
   scene.WhenBuilt([&scene, &page] { page.purchaseCheck = scene.Find<PurchaseCheck>("PurchaseCheck"); });
 }
 
@@ -142,7 +141,9 @@ void BuildSkinCarousel(Node parent, UpgradePanel& panel) {
   Node tile = kit::Pill(Node(badge.object()), "Tile").Inset(0);
   badge.imgUp = tile.Picture("Up").Size(80);
   badge.imgDown = tile.Picture("Down").Size(80);
-  kit::Badge(tile);
+  // A tag, not a badge: it tells of the new looks, and asks for no tap.
+  Node tag = kit::Pill(tile, "New", kit::kRed).Floating().Size(150, 56).CenterAt(kBottom).Padding({8, 0});
+  kit::Outlined(tag, "Label", Term("Tools/New_Skins"), kit::kSmallText).OneLine().Grow();
   for (const ToolData* tool : DataBase::instance->levelDesignData->toolsList) {
     if (!tool || Count(tool->skins) < 2 || !tool->skins.back()) continue;
     badge.availableToolIds.push_back(tool->uniqueID);
@@ -162,12 +163,7 @@ Node BuildUpgradePage(MainScene& scene) {
   Node body = sheet.body.ScrollColumn("Content", 20);
   BuildSkinCarousel(body, panel);
 
-  Node stars = body.Row("Stars", 4).Height(60);
-  for (int i = 0; i < kPageStars; ++i) {
-    Node star = kit::Icon(stars, Format("Star{}", i), "star_empty", 56);
-    kit::Icon(star, "Lit", i < 5 ? "star" : i < 10 ? "star_amber" : "star_purple", 56);
-  }
-  panel.starsHolder = stars;
+  panel.starsHolder = BuildLayeredStars(body, 96);  // as the tools list and the celebration show them
   panel.effectDescription = kit::Heading(body, "Effect").OneLine();
   panel.description = kit::Caption(body, "Description");
 
