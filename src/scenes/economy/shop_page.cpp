@@ -201,7 +201,8 @@ void DefineTemplates(Shop& shop) {
 void BuildHomeCountdown(const MainScene& scene, ShopRefreshManager& clock) {
   Object* button = scene.home->Find("Home/Panel/Safe/Menu/Shop");
   if (!button) return Log::Warning("The home screen has no shop button for the offer's countdown");
-  Node pill = kit::Pill(*button, "OfferCountdown", kit::kYellow).Floating().Size(210, 52).At(kTop, {-16, 4});
+  // On the bar's edge above the button, clear of its picture and of its neighbour's badge.
+  Node pill = kit::Pill(*button, "OfferCountdown", kit::kYellow).Floating().Size(230, 60).CenterAt(kTop, {-10, 40});
   Node row = pill.Row("Row", 6).IgnoresPointer();
   clock.promotionsCountdownHome = kit::Caption(row, "Time").OneLine().Tint(kit::kInk);
 }
@@ -215,7 +216,7 @@ void BuildWardrobeOfferAlerts(const MainScene& scene, UI_PageBase& shopPage) {
   for (const auto* offers : {&catalogue.eventOffers, &catalogue.specialOffers}) {
     for (const ShopItem& offer : *offers) {
       if (!offer.isCosmeticSet) continue;
-      Node badge = kit::Pill(*mirror, offer.bundleId, kit::kYellow).Floating().Size(300, 72).At(kTop, {0, -16});
+      Node badge = kit::PillButton(*mirror, offer.bundleId, kit::kYellow).Floating().Width(300).At(kTop, {0, -16});
       badge.Hidden().OnClick(shopPage, &UI_PageBase::OpenPage);
       auto& alert = badge.Add<OfferAlert>();
       alert.id = offer.bundleId;
