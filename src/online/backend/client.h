@@ -42,6 +42,16 @@ class Client : public Service {
     });
   }
 
+  // A write kept by the phone until it is acknowledged, sent under its id so that a repeat does nothing more. The
+  // answer is the reply's body as it came.
+  void SendOnce(const std::string& operation, Json body, const std::string& requestId, Callback<const Json&> onAnswer,
+                OnError onError) {
+    Post(
+        operation, std::move(body), kTimeout,
+        [onAnswer, onError](const Reply& reply) { reply.error ? onError(*reply.error) : onAnswer(reply.body); },
+        requestId);
+  }
+
   // Tells whether the backend answers within that many real seconds. Needs no login.
   void Probe(float timeout, Callback<bool> onReachable);
 
@@ -56,7 +66,8 @@ class Client : public Service {
 
   void Dispatch() override;
 
-  void Post(const char* operation, Json body, float timeout, std::function<void(const Reply&)> finish);
+  void Post(std::string operation, Json body, float timeout, std::function<void(const Reply&)> finish,
+            std::string requestId = "");
   void KeepTicket(const LoginResult& login) { ticket_ = login.ticket; }
   void KeepTicket(const auto& /*otherAnswer*/) {}
   void CollectReplies();

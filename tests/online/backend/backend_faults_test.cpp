@@ -72,7 +72,7 @@ TEST_F(BackendOnDisk, ADatabaseOfTheFirstVersionIsUpgradedAndKeepsItsAccounts) {
   Run(ann, AddVirtualCurrency{"GM", 7});
   {
     server::Database old(settings.databasePath);
-    old.RunScript("DROP TABLE gem_grants; PRAGMA user_version = 1");
+    old.RunScript("DROP TABLE gem_grants; DROP TABLE done_requests; PRAGMA user_version = 1");
   }
   Restart();
   ASSERT_EQ(server->startFailure(), "");
