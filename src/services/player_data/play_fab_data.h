@@ -83,6 +83,7 @@ class PlayFabData : public Component {
   // Whether a write that changes items or gems is still on its way: until it is acknowledged, a download of the
   // inventory would show the backend's older state, so the download waits for the outbox to empty.
   bool HasUnsentInventoryWrites() const;
+  static std::string NewWriteId();
 
   // User data. All saves of one frame become one update; it waits in the outbox as one entry until it has been sent.
   void SaveUserData(Callback<> callback = nullptr) { SaveUserData(true, true, std::move(callback)); }

@@ -1,7 +1,6 @@
 // Gems: spending and grants, both through the outbox. A grant carries its id in its argument too, which the backend
 // has always remembered.
 #include "online/backend/functions.h"
-#include "online/phone/guid.h"
 #include "services/player_data/play_fab_data.h"
 
 namespace potluck {
@@ -17,7 +16,7 @@ void PlayFabData::SpendHardCurrency(std::string currencyKey, int amount, bool up
 
 void PlayFabData::AddSecureCurrency(std::string key, int value) {
   if (value <= 0) return;
-  const std::string id = phone::NewGuid();
+  const std::string id = NewWriteId();
   const backend::AddVirtualCurrency add{std::move(key), value, id};
   QueueFunction(backend::AddVirtualCurrency::kName, ToJson(add), nullptr, id);
 }

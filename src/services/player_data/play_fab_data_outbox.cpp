@@ -2,9 +2,9 @@
 #include <algorithm>
 
 #include "engine/core/preferences.h"
+#include "engine/core/time.h"
 #include "online/backend/client.h"
 #include "online/backend/functions.h"
-#include "online/phone/guid.h"
 #include "services/login/play_fab_auth_service.h"
 #include "services/player_data/play_fab_data.h"
 #include "services/save/local_save_load.h"
@@ -29,6 +29,15 @@ struct GemGrant {
 };
 
 std::vector<Entry>& Outbox() { return LocalSaveLoad::data->outbox; }
+
+// Unique to the phone's writes without drawing on the random source that the game's play follows: the phone's clock,
+// the frame and a count within it. An id is in the save file before it is sent, so a start after a kill never makes an
+// id that was sent before.
+std::string NewEntryId() {
+  static PerDevice<int64_t> lastFrame, countInFrame;
+  if (std::exchange(*lastFrame, Time::Frame()) != Time::Frame()) countInFrame = 0;
+  return Format("{:x}-{:x}-{}", DateTime::UtcNow().unixMilliseconds(), Time::Frame(), ++*countInFrame);
+}
 const std::string& SignedInPlayer() { return *PlayFabAuthService::PlayFabId; }
 
 Entry* Find(const std::string& id) {
@@ -74,7 +83,7 @@ void PlayFabData::Queue(std::string operation, Json body, Callback<const Json&> 
     }
   }
 
-  Entry entry{phone::NewGuid(), player, std::move(operation), std::move(body)};
+  Entry entry{NewEntryId(), player, std::move(operation), std::move(body)};
   if (onDone) outboxDone_[entry.id] = std::move(onDone);
   const bool isUpload = IsUpload(entry);
   Outbox().push_back(std::move(entry));
@@ -82,6 +91,8 @@ void PlayFabData::Queue(std::string operation, Json body, Callback<const Json&> 
   if (!isUpload) LocalSaveLoad::SaveAtEndOfFrame();
   SendAtEndOfFrame();
 }
+
+std::string PlayFabData::NewWriteId() { return NewEntryId(); }
 
 void PlayFabData::QueueFunction(std::string function, Json argument, Callback<const backend::FunctionResult&> onDone,
                                 std::string id) {
