@@ -185,7 +185,7 @@ void PlayFabData::OutboxFailed(const std::string& id, const backend::Error& erro
   if (outboxInFlight_ != id) return;  // sent before the last login
   outboxInFlight_.clear();
   outboxPause_ = std::clamp(outboxPause_ * 2, kFirstPause, kLongestPause);
-  DebugLog(Format("A write failed; again in {} s", outboxPause_));
+  Log::Info("A write to the backend failed; again in {} s", outboxPause_);
   outboxRetry_.Stop();
   outboxWaiting_ = true;
   outboxRetry_ = StartRoutine(RetryOutbox(outboxPause_));
