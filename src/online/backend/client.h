@@ -27,7 +27,8 @@ class Client : public Service {
   std::string titleId = kDefaultTitleId;
 
   bool isSignedIn() const { return !ticket_.empty(); }
-  void ForgetCredentials() { ticket_.clear(); }
+  const std::string& signedInPlayer() const { return player_; }  // whose ticket the requests carry
+  void ForgetCredentials() { ticket_.clear(), player_.clear(); }
 
   // A login's answer also signs this client in.
   template <class Operation>
@@ -68,7 +69,7 @@ class Client : public Service {
 
   void Post(std::string operation, Json body, float timeout, std::function<void(const Reply&)> finish,
             std::string requestId = "");
-  void KeepTicket(const LoginResult& login) { ticket_ = login.ticket; }
+  void KeepTicket(const LoginResult& login) { ticket_ = login.ticket, player_ = login.playerId; }
   void KeepTicket(const auto& /*otherAnswer*/) {}
   void CollectReplies();
   void Disconnect(const char* reason);
@@ -76,6 +77,7 @@ class Client : public Service {
 
   std::unique_ptr<Socket> socket_;
   std::string ticket_;
+  std::string player_;
   int64_t lastId_ = 0;
   std::vector<Call> unanswered_;
   std::deque<Call> answered_;

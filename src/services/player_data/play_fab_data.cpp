@@ -97,6 +97,7 @@ void PlayFabData::LocalSaveLoad_OnSaveDataLoaded(bool newUser) {
   gotUserData = gotInfo = gotInventory = false;
   downloadStarted_ = titleDataApplied_ = mergePending_ = false;
   inventoryWanted_ = false;
+  mergedFor_.clear();
   StartOutbox();
   if (newUser) GetUserData();
 }

@@ -202,6 +202,7 @@ class PlayFabData : public Component {
   bool downloadStarted_ = true;
   bool titleDataApplied_ = false;
   bool mergePending_ = false;
+  std::string mergedFor_;  // the account whose copy the save took in last
 
   RoutineHandle inventoryRetry_;
   bool inventoryWanted_ = false;  // a download waits for the outbox to empty

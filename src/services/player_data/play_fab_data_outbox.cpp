@@ -150,12 +150,13 @@ void PlayFabData::TakeOverPendingGemGrants() {
   LocalSaveLoad::SaveLocally();
 }
 
-// The first entry of the signed-in player, unless one is on its way or waiting out a pause.
+// The first entry of the player whose ticket the link carries, unless one is on its way or waiting out a pause. A
+// move to another account carries that account's ticket before the game has loaded its progress.
 void PlayFabData::SendOutbox() {
   backend::Client& client = backend::Client::Get();
   if (!outboxInFlight_.empty() || outboxWaiting_ || !client.isSignedIn()) return;
   if (!LocalSaveLoad::localDataLoaded) return;
-  const auto next = std::ranges::find(Outbox(), SignedInPlayer(), &Entry::player);
+  const auto next = std::ranges::find(Outbox(), client.signedInPlayer(), &Entry::player);
   if (next == Outbox().end()) {
     if (std::exchange(inventoryWanted_, false)) GetUserInventory();
     return;

@@ -10,6 +10,7 @@
 #include "online/backend/client.h"
 #include "online/backend/functions.h"
 #include "screens/notices/patch_update_page.h"
+#include "services/login/play_fab_auth_service.h"
 #include "services/player_data/play_fab_data.h"
 #include "services/save/local_save_load.h"
 #include "services/save/theme_level_progression.h"
@@ -141,6 +142,7 @@ void PlayFabData::CheckUserDataValues(const UserDataResult& result) {
   DataBase::instance->themeLevelProgression->ForceUnlockThemes();
 
   gotUserData = true;
+  mergedFor_ = PlayFabAuthService::PlayFabId;
   LocalSaveLoad::MergeFinished();
   OwedRewards::Pay();  // those of a match that ended in a kill, a quit or a lost link
 }
@@ -166,7 +168,8 @@ void PlayFabData::ValidateData() {
 // ---- Uploading ----
 
 void PlayFabData::SaveUserData(bool saveCosmetic, bool saveToolSkin, Callback<> callback) {
-  if (LocalSaveLoad::isAwaitingMerge()) return;  // a login has come in between
+  // A login has come in between: the record is not yet, or no longer, that of the signed-in account.
+  if (LocalSaveLoad::isAwaitingMerge() || mergedFor_ != *PlayFabAuthService::PlayFabId) return;
   Log::Info("Pending save data");
   UpdateUserData(BuildUpload(saveCosmetic, saveToolSkin), std::move(callback));
 }
