@@ -44,6 +44,7 @@ started=()
 start() { # start NAME COMMAND...
   local name=$1
   shift
+  : >"$work/$name.out"
   "$@" >"$work/$name.out" 2>&1 &
   started+=($!)
   eval "${name}_pid=$!"
