@@ -65,6 +65,10 @@ TEST(Programs, TheGameWithoutADisplaySaysWhatItDoes) {
   Process serving(WithoutDisplay({Program("potluck"), "--data", folder.path, "--port", "0"}));
   EXPECT_TRUE(Eventually([&] { return HasText(serving.output(), "There is no display here, so the game is served"); }));
   EXPECT_EQ(serving.Stop(SIGTERM), 0);
+
+  // The address it names is the one it listens on.
+  ServingGame elsewhere({Program("potluck"), "--data", folder.path, "--host", "127.0.0.2", "--port", "0"});
+  EXPECT_THAT(elsewhere.process.output(), HasSubstr(Format("open http://127.0.0.2:{}/", elsewhere.port)));
 }
 
 // A second copy on a folder in use would write over the first one's files; one that was killed keeps nobody out.

@@ -12,6 +12,10 @@ set -uo pipefail
 project=$1 work=$2
 lan=192.0.2.10
 
+if ! git -C "$project" rev-parse --verify --quiet HEAD >/dev/null; then
+  echo "$project is no git repository with a commit, so there is nothing to clone and the README's commands are not run."
+  exit 77
+fi
 if [[ ${POTLUCK_OWN_NETWORK:-} != 1 ]]; then
   if ! unshare --map-root-user --net true 2>/dev/null; then
     echo "There is no network namespace to be had here, so the README's commands are not run."
@@ -44,6 +48,7 @@ started=()
 start() { # start NAME COMMAND...
   local name=$1
   shift
+  : >"$work/$name.out"
   "$@" >"$work/$name.out" 2>&1 &
   started+=($!)
   eval "${name}_pid=$!"

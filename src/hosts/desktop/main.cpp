@@ -53,9 +53,12 @@ void Say(std::string_view text) {
   std::fflush(stdout);
 }
 
+// The address by which this machine reaches a server that listens on `host`.
+std::string ReachedAt(const std::string& host) { return host == "0.0.0.0" || host == "::" ? "127.0.0.1" : host; }
+
 // Where there is no display, the game is for browsers alone, until Ctrl-C or a stop.
-int ServeBrowsers(int port, sigset_t stopSignals) {
-  Say(Format("There is no display here, so the game is served to browsers: open http://127.0.0.1:{}/\n", port));
+int ServeBrowsers(const ServerAddress& server, sigset_t stopSignals) {
+  Say(Format("There is no display here, so the game is served to browsers: open http://{}/\n", server.authority()));
   int received = 0;
   sigwait(&stopSignals, &received);
   return 0;
@@ -90,9 +93,10 @@ int PlayOnOwnServer(Options options) {
   }
 
   Window window;
-  if (window.displayMissing() && !server.portWasTaken()) return ServeBrowsers(port, stopSignals);
+  const ServerAddress address{.host = ReachedAt(options.ownServer.host), .port = port};
+  if (window.displayMissing() && !server.portWasTaken()) return ServeBrowsers(address, stopSignals);
   pthread_sigmask(SIG_UNBLOCK, &stopSignals, nullptr);
-  return Play(options, {.host = "127.0.0.1", .port = port}, window);
+  return Play(options, address, window);
 }
 
 int Run(int argc, char** argv) {
