@@ -219,6 +219,30 @@ class RoughRun {
     simulation_.Wait(2);
     for (const auto& [name, progress] : before_) CheckProgress(name, progress);
     for (const std::string& name : names_) CheckGems(name);
+    for (const std::string& name : names_) CheckDelivered(name);
+  }
+
+  // The ledger: started once more with a good link and left alone, a phone has had every write it asked for
+  // acknowledged and every reward it showed paid, and its account holds the coins that it shows.
+  void CheckDelivered(const std::string& name) {
+    Do("phone " + name + "\n wait 20");
+    sim::Phone& phone = *simulation_.Find(name);
+    if (!phone.running()) return Fault(name + " did not start again");
+    simulation_.Select(phone);
+    const std::optional<std::string> player = PlayerOf(name);
+    if (!player || !LocalSaveLoad::localDataLoaded || LocalSaveLoad::isAwaitingMerge()) {
+      return Fault(name + " has not loaded its account at the last start");
+    }
+    const LocalSaveLoad::LocalSaveData& save = *LocalSaveLoad::data;
+    const auto unsent = std::ranges::count(save.outbox, *player, &LocalSaveLoad::OutboxEntry::player);
+    if (unsent > 0) Fault(Format("{} still has {} writes that the backend has not acknowledged", name, unsent));
+    if (!save.owedRewards.empty()) Fault(Format("{} still owes {} matches' rewards", name, save.owedRewards.size()));
+    const Json* stored = Account(*player)["userData"].Find("Coins");
+    const std::string shown = Format("{}", RoundToInt(save.softCurrency.coins));
+    if (unsent == 0 && stored && stored->AsString() != shown) {
+      Fault(Format("{} shows {} coins, and its account holds {}", name, shown, stored->AsString()));
+    }
+    Do("quit");
   }
 
   // Phones in the same running match, by room.
