@@ -351,7 +351,6 @@ void GameControllerNetwork::GoBackToLobby() {
 }
 
 void GameControllerNetwork::AbortGame() {
-  rooms::Client::Get().SetRoomOpen(false);
   RPC<&GameControllerNetwork::RpcPlayerQuitGame>(rooms::To::AllViaServer, localPlayerID());
   GameControllerBase::AbortGame();
   NM::MarkMatchAborted();  // last: in an aborted room the pause would not send its abort notice

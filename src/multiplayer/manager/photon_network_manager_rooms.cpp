@@ -71,9 +71,10 @@ std::string PhotonNetworkManager::GenerateRoomName() const {
   return code;
 }
 
+// Whoever pauses, aborts or drops out of a match writes those keys; the rest are the master's.
 rooms::RoomOptions PhotonNetworkManager::GetDefaultRoomOption() const {
   using namespace RoomKeys;
-  using MatchKeys::kAborted, MatchKeys::kInGame;
+  using namespace MatchKeys;
   return {.properties = {{kScene, 0},
                          {kLevel, emptyRoomText},
                          {kInGame, false},
@@ -87,7 +88,8 @@ rooms::RoomOptions PhotonNetworkManager::GetDefaultRoomOption() const {
                          {kBotJoin, true},
                          {kBotHost, false}},
           .listedKeys = {kScene, kLevel, kInGame, kOnline, kLeftPlayers, kHostUser, kDisplayName, kKitchenNameId,
-                         kAborted, kBuilding, kHostName}};
+                         kAborted, kBuilding, kHostName},
+          .memberKeys = {kAborted, kPaused, kStartTime, kTimelimit, kPrepMusicTime, kGameMusicTime, kLeftPlayers}};
 }
 
 void PhotonNetworkManager::HostRoom(const std::string& room, rooms::RoomOptions options) {
@@ -202,7 +204,9 @@ void PhotonNetworkManager::GiveUpQuickRejoin() {
 bool PhotonNetworkManager::isMatchUnderWay() { return GetPropertyBool(MatchKeys::kInGame, false); }
 
 void PhotonNetworkManager::MarkMatchAborted() {
-  rooms::Client::Get().SetRoomOpen(false);
+  // Closing is the master's. A guest finds the room closed since the match began, or open for leavers to come back,
+  // as this one may.
+  if (isMaster()) rooms::Client::Get().SetRoomOpen(false);
   rooms::Properties aborted{{MatchKeys::kAborted, true}};
   if (isMaster()) aborted[MatchKeys::kInGame] = false;
   SetProperties(std::move(aborted));
