@@ -96,12 +96,16 @@ void GM::TellOthersOfWalkOut() {
   NM::MarkMatchAborted();
 }
 
-void GM::CancelMatchLoad() {
-  if (!IsState(GameState::LevelStarting)) return;
+bool GM::CancelMatchLoad() {
+  if (!IsState(GameState::LevelStarting)) return false;
   if (LoadingCanvas* pages = LoadingCanvas::instance) pages->StopLoadingAll();
   TellOthersOfWalkOut();
-  if (sceneLoad_.running()) return sceneLoad_.Stop();
-  StartRoutine(DelayUnload());
+  if (sceneLoad_.running()) {
+    sceneLoad_.Stop();
+  } else {
+    StartRoutine(DelayUnload());
+  }
+  return true;
 }
 
 void GM::SimpleLoadScene(int scene) { Scenes::LoadAdditive(scene); }

@@ -69,8 +69,8 @@ class GM : public Component {
   // Into a match.
   void LoadGameScene(float delay);
   // A leave while the match scene is still loading: the load stops, and what it had shown of the match goes again.
-  // The others are told as when a player walks out of the warm-up.
-  void CancelMatchLoad();
+  // The others are told as when a player walks out of the warm-up. False when no match was loading.
+  bool CancelMatchLoad();
   void SimpleLoadScene(int scene);
   void StartTutorial();
 

@@ -216,7 +216,7 @@ void PhotonNetworkManager::MarkMatchAborted() {
 
 void PhotonNetworkManager::LeaveRoom() {
   Time::SetScale(1);
-  if (GM::instance) GM::instance->CancelMatchLoad();  // while it can still tell the others
+  const bool loadCancelled = GM::instance && GM::instance->CancelMatchLoad();  // while it can still tell the others
   rooms::Client::Get().Leave(/*keepInactive=*/true);
   if (GM::instance) GM::instance->ChangeGameState(GM::GameState::Offline);
   if (isSolo() || isTutor()) {
@@ -226,6 +226,8 @@ void PhotonNetworkManager::LeaveRoom() {
   }
   OnLeftRoomEvent(currentMode);
   if (LevelEvents::instance) LevelEvents::instance->onGameEnd();
+  // A match that never began does not leave the game at its end, where the menus' connection checks stand still.
+  if (loadCancelled) GM::instance->ChangeGameState(GM::GameState::Offline);
 }
 
 }  // namespace potluck
