@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace potluck::server {
@@ -20,6 +21,9 @@ class Connection {
 
   // The endpoint's own record of this client, for it to set in OnOpen: each message then finds it at once.
   void* endpointData = nullptr;
+
+  // The client's network address, where the transport has one; empty otherwise.
+  std::string address;
 };
 
 // A service, as the transport sees it. All calls come on one thread.

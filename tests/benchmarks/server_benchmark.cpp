@@ -117,7 +117,8 @@ void FiveHundredRoomsOfSix(benchmark::State& state) {
   setrlimit(RLIMIT_NOFILE, &files);
 
   const ScratchFolder folder;
-  const RealServer server(folder.path);
+  // Its players stand in for phones of their own, each at an address of its own, but all come from this machine.
+  const RealServer server(folder.path, 0, {"--connections-per-address", "100000"});
   HoldToOneCore(server);
   const double emptyKilobytes = ResidentKilobytes(server);
   std::barrier allReady(kThreads + 1);

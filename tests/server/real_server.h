@@ -84,15 +84,28 @@ class Process {
 
 class RealServer : public Process {
  public:
-  explicit RealServer(const std::filesystem::path& folder, int port = 0)
-      : Process({BuildFolder() / "bin/potluck-server", "--port", std::to_string(port), "--data", folder / "data",
-                 "--web", folder / "web"}) {
+  // `wrapper` runs the server, as prlimit does with its limits.
+  explicit RealServer(const std::filesystem::path& folder, int port = 0, std::vector<std::string> options = {},
+                      std::vector<std::string> wrapper = {})
+      : Process(Command(folder, port, std::move(options), std::move(wrapper))) {
     Eventually([this] { return HasText(output(), "\n"); });
     const std::string firstLine = Split(output(), '\n').front();
     address = {"127.0.0.1", ParseInt(Split(firstLine, ':').back()).value_or(0)};
   }
 
   ServerAddress address;
+
+ private:
+  static std::vector<std::string> Command(const std::filesystem::path& folder, int port,
+                                          std::vector<std::string> options, std::vector<std::string> command) {
+    for (std::string word :
+         {std::string(BuildFolder() / "bin/potluck-server"), std::string("--port"), std::to_string(port),
+          std::string("--data"), std::string(folder / "data"), std::string("--web"), std::string(folder / "web")}) {
+      command.push_back(std::move(word));
+    }
+    command.insert(command.end(), options.begin(), options.end());
+    return command;
+  }
 };
 
 class BareBackendClient {

@@ -51,6 +51,9 @@ int Run(int argc, char** argv) {
   app.add_option("--web", settings.webFolder, "The folder of the browser build");
   app.add_option("--region", settings.rooms.bestRegion, "The region of players who choose none")
       ->check(CLI::IsMember({"asia", "eu", "au", "jp", "kr", "ru", "rue", "sa", "us", "usw"}));
+  app.add_option("--connections-per-address", settings.mostConnectionsPerAddress,
+                 "The most connections that one network address may hold at once")
+      ->check(CLI::PositiveNumber);
   app.add_flag("--dev", settings.backend.development, "Let anyone use the social stand-in and the internal title data");
   if (const auto status = ReadCommandLine(app, argc, argv)) return *status;
 

@@ -15,6 +15,7 @@ constexpr size_t kSecretBytes = 32;
 constexpr size_t kApplicationIdLength = 36;
 constexpr int kFreeWrongPasswords = 3;
 constexpr int kLongestLockExponent = 10;  // 2^10 seconds
+constexpr size_t kMostGuessersKept = 10'000;
 
 void Bind(Call& call, Credential kind, std::string_view secret, std::string_view player) {
   const int kindNumber = static_cast<int>(kind);
@@ -58,12 +59,30 @@ std::optional<std::string> SocialUserOf(Call& call, std::string_view accessToken
 }
 
 Error UnknownAccessToken() { return Refusal(ErrorCode::InvalidCredentials, "Unknown access token"); }
+// The same for an address that has no account and for a wrong password, so that nobody learns who plays here.
 Error WrongLogin() { return Refusal(ErrorCode::InvalidCredentials, "Wrong e-mail address or password"); }
 
 // Each wrong password beyond the first few doubles the wait for the next try.
 void NoteWrongPassword(WrongPasswords& record, DateTime now) {
   const int excess = ++record.count - kFreeWrongPasswords;
   if (excess >= 0) record.lockedUntil = now.AddSeconds(1 << std::min(excess + 1, kLongestLockExponent));
+}
+
+// A guesser from ever new addresses must not grow the list without end: those whose lock is over go first.
+WrongPasswords& GuessesOf(Call& call, const std::string& player) {
+  auto& all = call.backend.wrongPasswords;
+  if (all.size() >= kMostGuessersKept) {
+    std::erase_if(all, [&](const auto& entry) { return entry.second.lockedUntil < call.now; });
+    if (all.size() >= kMostGuessersKept) all.erase(all.begin());
+  }
+  return all[{player, std::string(call.from)}];
+}
+
+// Takes as long as checking an account's password, where there is no account: the answer's time tells nothing either.
+void CheckAgainstNoAccount(Call& call, std::string_view password) {
+  std::string& hash = call.backend.noAccountHash;
+  if (hash.empty()) hash = call.backend.secrets.HashPassword(call.backend.secrets.Draw(kSecretBytes));
+  Secrets::PasswordMatches(hash, password);
 }
 
 }  // namespace
@@ -88,16 +107,19 @@ Outcome<LoginResult> Serve(Call& call, const LoginWithCustomId& request) {
 Outcome<LoginResult> Serve(Call& call, const LoginWithEmail& request) {
   if (!call.IsName(request.email) || !call.IsName(request.password)) return WrongLogin();
   const std::optional<std::string> player = call.db.Text("SELECT player FROM accounts WHERE email = ?", request.email);
-  if (!player) return Refusal(ErrorCode::AccountNotFound, "No account has this e-mail address");
+  if (!player) {
+    CheckAgainstNoAccount(call, request.password);
+    return WrongLogin();
+  }
 
-  WrongPasswords& wrong = call.backend.wrongPasswords[*player];
+  WrongPasswords& wrong = GuessesOf(call, *player);
   if (call.now < wrong.lockedUntil) return Forbidden("Too many wrong passwords: try again later");
   const std::string hash = call.db.Text("SELECT password_hash FROM accounts WHERE player = ?", *player).value_or("");
   if (!Secrets::PasswordMatches(hash, request.password)) {
     NoteWrongPassword(wrong, call.now);
     return WrongLogin();
   }
-  call.backend.wrongPasswords.erase(*player);
+  call.backend.wrongPasswords.erase({*player, std::string(call.from)});
   return SignIn(call, *player);
 }
 

@@ -38,12 +38,12 @@ void BackendServer::OnMessage(Connection& connection, std::string_view message) 
 
   const BackendControls::Interference interference =
       controls_ ? controls_->Intercept(*request) : BackendControls::Interference{};
-  held_.push_back(
-      {&connection, interference.reply ? *interference.reply : Answer(*request), now_ + interference.delay});
+  held_.push_back({&connection, interference.reply ? *interference.reply : Answer(*request, connection.address),
+                   now_ + interference.delay});
 }
 
-Reply BackendServer::Answer(const Request& request) {
-  Call call{backend_, utcNow_(), ""};
+Reply BackendServer::Answer(const Request& request, std::string_view from) {
+  Call call{backend_, utcNow_(), "", from};
   call.db.BeginStep();
   Outcome<Json> outcome = Serve(call, request);
 

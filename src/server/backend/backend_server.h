@@ -43,7 +43,7 @@ class BackendServer : public Endpoint {
     bool committed = false;
   };
 
-  backend::Reply Answer(const backend::Request& request);
+  backend::Reply Answer(const backend::Request& request, std::string_view from = {});  // from the client's address
   void Commit();
 
   Backend backend_;

@@ -26,6 +26,9 @@ struct WrongPasswords {
   DateTime lockedUntil;
 };
 
+// Whose guesses: an account's, from one network address. So a stranger's guesses slow the stranger, never its owner.
+using Guesser = std::pair<std::string, std::string>;  // the player, the address
+
 // What all calls share.
 struct Backend {
   explicit Backend(BackendSettings given)
@@ -35,7 +38,8 @@ struct Backend {
   Database db;
   Secrets secrets;
   RosterQuery findRoster;
-  std::map<std::string, WrongPasswords> wrongPasswords;  // by player
+  std::map<Guesser, WrongPasswords> wrongPasswords;
+  std::string noAccountHash;  // made at the first login for an address that has no account
 };
 
 // One request being served.
@@ -44,7 +48,8 @@ struct Call {
 
   Backend& backend;
   DateTime now;
-  std::string player;  // empty for an operation that needs no ticket
+  std::string player;     // empty for an operation that needs no ticket
+  std::string_view from;  // the client's network address, where the transport knows it
   Database& db = backend.db;
 };
 

@@ -98,18 +98,27 @@ Outcome<GrantResult> Serve(Call& call, const GrantItems& request) {
   const std::vector<std::string>& ids = request.ItemIds;
   if (request.CatalogVersion.size() > settings.maxNameBytes) return Invalid("The catalog's name is too long");
 
+  // Checked before anything is written, so that a grant too large for the inventory costs the server no more than
+  // reading it: the backend serves every player on one thread.
   std::map<std::string_view, int> copies;
-  for (const std::string& id : ids) ++copies[id];
+  for (const std::string& id : ids) {
+    if (!call.IsName(id)) return Invalid("An item id is empty or too long");
+    ++copies[id];
+  }
+  int64_t made = 0;
+  for (const auto& [id, count] : copies) {
+    const bool held = call.db.Int("SELECT 1 FROM items WHERE player = ? AND item = ?", call.player, id).has_value();
+    made += KeepingOf(id) == Keeping::Singles ? count : held ? 0 : 1;
+  }
+  if (call.db.Int("SELECT count(*) FROM items WHERE player = ?", call.player).value_or(0) + made >
+      settings.maxItemInstances) {
+    return Invalid("The inventory would be too large");
+  }
 
   GrantResult result;
   for (const std::string& id : ids) {
-    if (!call.IsName(id)) return Invalid("An item id is empty or too long");
     const int count = std::exchange(copies[id], 0);  // all copies at the first mention
     if (count > 0) Grant(call, request.CatalogVersion, id, count, result);
-    if (std::ssize(result.items) > settings.maxItemInstances) break;
-  }
-  if (call.db.Int("SELECT count(*) FROM items WHERE player = ?", call.player) > settings.maxItemInstances) {
-    return Invalid("The inventory would be too large");
   }
   return result;
 }

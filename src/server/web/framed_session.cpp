@@ -106,7 +106,7 @@ class ReadableSockets final : public asio::execution_context::service {
 class FramedSession final : public Connection, public std::enable_shared_from_this<FramedSession> {
  public:
   FramedSession(tcp::socket socket, Endpoint& endpoint, SocketLimits limits)
-      : handshake_(std::move(socket)), endpoint_(endpoint), limits_(limits) {}
+      : handshake_(std::move(socket)), endpoint_(endpoint), limits_(std::move(limits)) {}
 
   void Accept(const HttpRequest& upgrade) {
     handshake_.set_option(websocket::stream_base::timeout{
@@ -409,7 +409,7 @@ void ReadableSockets::ReadReady() {
 }  // namespace
 
 void ServeFramedWebSocket(tcp::socket socket, const HttpRequest& upgrade, Endpoint& endpoint, SocketLimits limits) {
-  std::make_shared<FramedSession>(std::move(socket), endpoint, limits)->Accept(upgrade);
+  std::make_shared<FramedSession>(std::move(socket), endpoint, std::move(limits))->Accept(upgrade);
 }
 
 }  // namespace potluck::server

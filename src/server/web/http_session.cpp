@@ -15,11 +15,14 @@ using namespace std::chrono_literals;
 
 class Session : public std::enable_shared_from_this<Session> {
  public:
-  Session(tcp::socket socket, const Site& site) : stream_(std::move(socket)), site_(site) {}
+  Session(tcp::socket socket, const Site& site, QuotaShare share)
+      : stream_(std::move(socket)), site_(site), share_(std::move(share)) {}
 
+  // A request, or the next one on a kept link, must come whole within the deadline: a client that sends it slowly, or
+  // not at all, does not hold the socket for long.
   void Read() {
     request_ = {};
-    stream_.expires_after(15s);
+    stream_.expires_after(site_.requestDeadline);
     http::async_read(stream_, incoming_, request_, [self = shared_from_this()](beast::error_code error, size_t) {
       if (!error) self->Answer();
     });
@@ -29,7 +32,7 @@ class Session : public std::enable_shared_from_this<Session> {
   void Answer() {
     const std::string_view target = request_.target();
     const std::string_view path = target.substr(0, target.find('?'));
-    if (beast::websocket::is_upgrade(request_) && site_.upgrade(path, stream_.socket(), request_)) return;
+    if (beast::websocket::is_upgrade(request_) && site_.upgrade(path, stream_.socket(), request_, share_)) return;
     if (request_.method() != http::verb::get) return SendText(http::status::method_not_allowed, "Only GET is served\n");
     if (path == "/healthz") return SendText(http::status::ok, "ok\n");
 
@@ -79,10 +82,13 @@ class Session : public std::enable_shared_from_this<Session> {
   const Site& site_;
   beast::flat_buffer incoming_;
   HttpRequest request_;
+  QuotaShare share_;
 };
 
 }  // namespace
 
-void ServeHttp(tcp::socket socket, const Site& site) { std::make_shared<Session>(std::move(socket), site)->Read(); }
+void ServeHttp(tcp::socket socket, const Site& site, QuotaShare share) {
+  std::make_shared<Session>(std::move(socket), site, std::move(share))->Read();
+}
 
 }  // namespace potluck::server

@@ -10,6 +10,7 @@
 
 #include "server/backend/backend_server.h"
 #include "server/rooms/room_server.h"
+#include "server/web/address_quota.h"
 #include "server/web/folder_lock.h"
 #include "server/web/http_session.h"
 #include "server/web/system_clock.h"
@@ -57,7 +58,9 @@ class WebServer::Running {
   Running(WebSettings settings, LogLine log) : settings_(std::move(settings)), log_(std::move(log)) {
     if (!Listen() || !OpenBackend()) return;
     rooms_.emplace(settings_.rooms, std::bind_front(&Running::VerifyToken, this), log_);
-    site_ = {settings_.webFolder, std::bind_front(&Running::Upgrade, this)};
+    site_ = {settings_.webFolder, std::bind_front(&Running::Upgrade, this),
+             std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                 std::chrono::duration<double>(settings_.requestSeconds))};
     Accept();
     roomsThread_.Start(*rooms_);
     backendThread_.Start(*backend_);
@@ -111,8 +114,7 @@ class WebServer::Running {
   void Accept() {
     acceptor_.async_accept([this](beast::error_code error, tcp::socket socket) {
       if (!error) {
-        socket.set_option(tcp::no_delay(true), error);
-        ServeHttp(std::move(socket), site_);
+        Admit(std::move(socket));
         return Accept();
       }
       // Most likely there are too many open files; trying again at once would spin.
@@ -122,24 +124,36 @@ class WebServer::Running {
     });
   }
 
-  bool Upgrade(std::string_view path, tcp::socket& socket, const HttpRequest& request) {
+  // A client over its address's quota is closed at once, before it costs more than its socket.
+  void Admit(tcp::socket socket) {
+    beast::error_code error;
+    const tcp::endpoint peer = socket.remote_endpoint(error);
+    QuotaShare share = error ? nullptr : quota_->Take(peer.address());
+    if (!share) return socket.close(error);
+    socket.set_option(tcp::no_delay(true), error);
+    ServeHttp(std::move(socket), site_, std::move(share));
+  }
+
+  bool Upgrade(std::string_view path, tcp::socket& socket, const HttpRequest& request, QuotaShare& share) {
     if (path == "/rooms") {
-      ServeWebSocket(std::move(socket), request, *rooms_, {settings_.rooms.maxPacketBytes, settings_.maxBacklogBytes});
+      ServeWebSocket(std::move(socket), request, *rooms_,
+                     {settings_.rooms.maxPacketBytes, settings_.maxBacklogBytes, 0, std::move(share)});
     } else if (path == "/backend") {
-      HandToBackend(socket, request);
+      HandToBackend(socket, request, std::move(share));
     }
     return path == "/rooms" || path == "/backend";
   }
 
-  void HandToBackend(tcp::socket& socket, const HttpRequest& request) {
+  void HandToBackend(tcp::socket& socket, const HttpRequest& request, QuotaShare share) {
     beast::error_code error;
     const tcp protocol = socket.local_endpoint(error).protocol();
     tcp::socket moved(backendThread_.context);
     if (!error) moved.assign(protocol, socket.release(error), error);
     if (error) return;
-    asio::post(backendThread_.context, [this, moved = std::move(moved), request]() mutable {
+    asio::post(backendThread_.context, [this, moved = std::move(moved), request, share = std::move(share)]() mutable {
       ServeWebSocket(std::move(moved), request, *backend_,
-                     {settings_.backend.maxMessageBytes, settings_.maxBacklogBytes});
+                     {settings_.backend.maxMessageBytes, settings_.maxBacklogBytes, settings_.backendIdleSeconds,
+                      std::move(share)});
     });
   }
 
@@ -164,6 +178,7 @@ class WebServer::Running {
   WebSettings settings_;
   LogLine log_;
   Site site_;
+  std::shared_ptr<AddressQuota> quota_ = std::make_shared<AddressQuota>(settings_.mostConnectionsPerAddress);
   std::optional<FolderLock> folderLock_;  // held while the server runs
   std::optional<BackendServer> backend_;
   std::optional<RoomServer> rooms_;

@@ -19,6 +19,10 @@ struct WebSettings {
   std::filesystem::path dataFolder;  // empty: nothing outlives the server
   std::filesystem::path webFolder;   // the browser build; empty serves no files
   size_t maxBacklogBytes = 4 << 20;  // unsent to one client
+  // So that one client cannot hold all of the server's sockets. A party of six holds twelve.
+  int mostConnectionsPerAddress = 256;
+  double requestSeconds = 10;      // for an HTTP request to come in whole
+  double backendIdleSeconds = 60;  // a backend client that asks nothing for that long is closed; phones ask every 10 s
   RoomSettings rooms;
   BackendSettings backend;
 };

@@ -1,6 +1,7 @@
 #include "server/web/web_socket_session.h"
 
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket.hpp>
 #include <list>
@@ -15,7 +16,11 @@ using namespace std::chrono_literals;
 class Session final : public Connection, public std::enable_shared_from_this<Session> {
  public:
   Session(tcp::socket socket, Endpoint& endpoint, SocketLimits limits)
-      : stream_(std::move(socket)), endpoint_(endpoint), limits_(limits) {}
+      : stream_(std::move(socket)), endpoint_(endpoint), limits_(std::move(limits)) {
+    beast::error_code error;
+    const tcp::endpoint peer = stream_.next_layer().remote_endpoint(error);
+    if (!error) address = peer.address().to_string();
+  }
 
   void Accept(const HttpRequest& upgrade) {
     // Watching for silence costs a timer's reset at each message read, so it is left to a service that does it itself.
@@ -31,6 +36,7 @@ class Session final : public Connection, public std::enable_shared_from_this<Ses
       if (error) return;
       self->endpoint_.OnOpen(*self);
       self->Read();
+      self->WatchSilence();
     });
   }
 
@@ -67,6 +73,7 @@ class Session final : public Connection, public std::enable_shared_from_this<Ses
         self->Abort();
         return self->endpoint_.OnClose(*self);
       }
+      self->lastHeard_ = std::chrono::steady_clock::now();
       if (!self->closing_)
         self->endpoint_.OnMessage(*self, {static_cast<const char*>(self->incoming_.data().data()), size});
       self->incoming_.clear();
@@ -94,6 +101,20 @@ class Session final : public Connection, public std::enable_shared_from_this<Ses
     spare_.splice(spare_.end(), backlog_, backlog_.begin());
   }
 
+  // Pings keep a link alive, but only the client's own messages keep it open: a socket held and never used would
+  // otherwise be the server's for good.
+  void WatchSilence() {
+    if (limits_.idleSeconds <= 0 || closing_) return;
+    const auto limit = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(limits_.idleSeconds));
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastHeard_ >= limit) return Close();
+    silence_.expires_at(lastHeard_ + limit);
+    silence_.async_wait([self = shared_from_this()](beast::error_code error) {
+      if (!error) self->WatchSilence();
+    });
+  }
+
   void SayGoodbye() {
     stream_.async_close(websocket::close_code::normal,
                         [self = shared_from_this()](beast::error_code) { self->Abort(); });
@@ -101,6 +122,7 @@ class Session final : public Connection, public std::enable_shared_from_this<Ses
 
   void Abort() {
     closing_ = true;
+    silence_.cancel();
     beast::error_code ignored;
     stream_.next_layer().close(ignored);
   }
@@ -115,13 +137,17 @@ class Session final : public Connection, public std::enable_shared_from_this<Ses
   const bool joins_ = endpoint_.joinsMessages();
   size_t backlogBytes_ = 0;
   bool closing_ = false;
+  std::chrono::steady_clock::time_point lastHeard_ = std::chrono::steady_clock::now();
+  asio::steady_timer silence_{stream_.get_executor()};
 };
 
 }  // namespace
 
 void ServeWebSocket(tcp::socket socket, const HttpRequest& upgrade, Endpoint& endpoint, SocketLimits limits) {
-  if (endpoint.dropsSilentClients()) return ServeFramedWebSocket(std::move(socket), upgrade, endpoint, limits);
-  std::make_shared<Session>(std::move(socket), endpoint, limits)->Accept(upgrade);
+  if (endpoint.dropsSilentClients()) {
+    return ServeFramedWebSocket(std::move(socket), upgrade, endpoint, std::move(limits));
+  }
+  std::make_shared<Session>(std::move(socket), endpoint, std::move(limits))->Accept(upgrade);
 }
 
 }  // namespace potluck::server

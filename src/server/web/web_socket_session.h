@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/connection.h"
+#include "server/web/address_quota.h"
 #include "server/web/network.h"
 
 namespace potluck::server {
@@ -8,6 +9,8 @@ namespace potluck::server {
 struct SocketLimits {
   size_t messageBytes;
   size_t backlogBytes;
+  double idleSeconds = 0;  // a client that sends nothing for that long is closed; 0 for never
+  QuotaShare share;        // the connection's place in its address's quota, held while the session lives
 };
 
 // Answers an upgrade request and ties the socket to the endpoint, on the socket's own thread.

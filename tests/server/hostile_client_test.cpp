@@ -1,0 +1,158 @@
+// What one hostile client can do to the others through the server's sockets and its backend, against the real server
+// program. The honest player comes from an address of its own, as a phone on another network would.
+#include <gmock/gmock.h>
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/websocket.hpp>
+#include <deque>
+
+#include "server/real_server.h"
+
+namespace potluck {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+using tcp = asio::ip::tcp;
+
+constexpr double kUsualSeconds = 1;  // for an answer on loopback, with the machine busy
+
+// A backend client that speaks from the address it is given, on a thread of its own, and waits for each answer.
+class Client {
+ public:
+  Client(asio::io_context& context, const std::string& from, int port) : socket_(context) {
+    beast::error_code error;
+    tcp::socket& wire = socket_.next_layer();
+    wire.open(tcp::v4(), error);
+    if (!error) wire.bind({asio::ip::make_address(from), 0}, error);
+    if (!error) wire.connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)}, error);
+    if (!error) socket_.handshake("127.0.0.1", backend::kPath, error);
+    open_ = !error;
+  }
+
+  bool open() const { return open_; }
+
+  // Whether the server has closed the link: a read ends at once.
+  bool WasClosed(double seconds) {
+    socket_.next_layer().non_blocking(true);
+    const double deadline = SteadySeconds() + seconds;
+    for (;;) {
+      char byte = 0;
+      beast::error_code error;
+      const size_t read = socket_.next_layer().read_some(asio::buffer(&byte, 1), error);
+      if (error == asio::error::eof || (error && error != asio::error::would_block) || read > 0) return true;
+      if (SteadySeconds() > deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+
+  template <class Operation>
+  std::optional<backend::Reply> Ask(const Operation& operation) {
+    const std::string request =
+        ToJsonText(backend::Request{++sent_, backend::kDefaultTitleId, ticket, Operation::kName, ToJson(operation)});
+    beast::error_code error;
+    socket_.write(asio::buffer(request), error);
+    beast::flat_buffer answer;
+    if (!error) socket_.read(answer, error);
+    if (error) return std::nullopt;
+    return FromJsonText<backend::Reply>(beast::buffers_to_string(answer.data()));
+  }
+
+  template <class Operation>
+  std::string ErrorOf(const Operation& operation) {
+    const std::optional<backend::Reply> reply = Ask(operation);
+    return !reply ? "no answer" : reply->error ? reply->error->error : "";
+  }
+
+  bool LogIn(const std::string& device) {
+    const std::optional<backend::Reply> reply = Ask(backend::LoginWithDevice{{device, "model", "system"}});
+    backend::LoginResult login;
+    if (!reply || reply->error || !FromJson(reply->body, login)) return false;
+    ticket = login.ticket;
+    return true;
+  }
+
+  // How long the server takes to tell the time.
+  double SecondsForTheTime() {
+    const double asked = SteadySeconds();
+    return Ask(backend::GetTime{}) ? SteadySeconds() - asked : 1e9;
+  }
+
+  std::string ticket;
+
+ private:
+  beast::websocket::stream<tcp::socket> socket_;
+  bool open_ = false;
+  int64_t sent_ = 0;
+};
+
+struct HostileClient : testing::Test {
+  ScratchFolder folder;
+  asio::io_context context;
+  std::optional<RealServer> server;
+};
+
+// On a server that may open no more than 400 files, idle backend sockets from one address would take them all.
+TEST_F(HostileClient, CannotTakeEverySocketOfTheServer) {
+  server.emplace(folder.path, 0, std::vector<std::string>{}, std::vector<std::string>{"prlimit", "--nofile=400", "--"});
+  std::deque<Client> hoarded;
+  for (int i = 0; i < 500; ++i) hoarded.emplace_back(context, "127.0.0.1", server->address.port);
+  const auto stayed = std::ranges::count_if(hoarded, [](Client& each) { return each.open() && !each.WasClosed(0.01); });
+  EXPECT_LT(stayed, 300);
+
+  Client honest(context, "127.0.0.2", server->address.port);
+  ASSERT_TRUE(honest.open() && honest.LogIn("honest"));
+  EXPECT_LT(honest.SecondsForTheTime(), kUsualSeconds);
+
+  // A place comes free when its holder goes.
+  hoarded.pop_front();
+  EXPECT_TRUE(Eventually([&] { return Client(context, "127.0.0.1", server->address.port).LogIn("again"); }, 5));
+}
+
+TEST_F(HostileClient, CannotHoldUpTheBackendWithOneHugeGrant) {
+  server.emplace(folder.path);
+  std::deque<Client> hostile;
+  for (int i = 0; i < 4; ++i) {
+    hostile.emplace_back(context, "127.0.0.1", server->address.port);
+    ASSERT_TRUE(hostile.back().LogIn(Format("hostile{}", i)));
+  }
+  Client honest(context, "127.0.0.2", server->address.port);
+  ASSERT_TRUE(honest.LogIn("honest"));
+
+  // Single-use items, each a row of its own; as many as a megabyte can carry.
+  const backend::GrantItems huge{"Main", std::vector<std::string>(140'000, "SC0001")};
+  std::vector<std::jthread> senders;
+  std::vector<std::string> refusals(hostile.size());
+  for (size_t i = 0; i < hostile.size(); ++i) {
+    senders.emplace_back([&, i] { refusals[i] = hostile[i].ErrorOf(huge); });
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_LT(honest.SecondsForTheTime(), kUsualSeconds);
+  senders.clear();
+  EXPECT_THAT(refusals, testing::Each(std::string("InvalidParams")));
+
+  const std::optional<backend::Reply> inventory = hostile[0].Ask(backend::GetInventory{});
+  ASSERT_TRUE(inventory && !inventory->error);
+  EXPECT_THAT(inventory->body.Dump(), testing::Not(testing::HasSubstr("SC0001")));
+}
+
+TEST_F(HostileClient, CannotTellWhoHasAnAccountNorLockItsOwnerOut) {
+  server.emplace(folder.path);
+  Client owner(context, "127.0.0.1", server->address.port), stranger(context, "127.0.0.2", server->address.port);
+  ASSERT_TRUE(owner.LogIn("owner"));
+  ASSERT_EQ(owner.ErrorOf(backend::AddUsernamePassword{"owner", "owner@example.org", "secret"}), "");
+
+  EXPECT_EQ(stranger.ErrorOf(backend::LoginWithEmail{"nobody@example.org", "guess"}),
+            stranger.ErrorOf(backend::LoginWithEmail{"owner@example.org", "guess"}));
+  for (int i = 0; i < 12; ++i) stranger.ErrorOf(backend::LoginWithEmail{"owner@example.org", "guess"});
+  EXPECT_EQ(stranger.ErrorOf(backend::LoginWithEmail{"owner@example.org", "secret"}), "NotAuthorized");
+
+  Client phone(context, "127.0.0.1", server->address.port);
+  EXPECT_EQ(phone.ErrorOf(backend::LoginWithEmail{"owner@example.org", "secret"}), "");
+}
+
+}  // namespace
+}  // namespace potluck
