@@ -5,11 +5,13 @@
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket.hpp>
 #include <deque>
 
 #include "server/real_server.h"
+#include "server/web/web_server.h"
 
 namespace potluck {
 namespace {
@@ -152,6 +154,29 @@ TEST_F(HostileClient, CannotTellWhoHasAnAccountNorLockItsOwnerOut) {
 
   Client phone(context, "127.0.0.1", server->address.port);
   EXPECT_EQ(phone.ErrorOf(backend::LoginWithEmail{"owner@example.org", "secret"}), "");
+}
+
+// The same server, in this process, with deadlines short enough to wait for.
+TEST(ServerDeadlines, CloseAnIdleBackendClientAndAHalfSentRequest) {
+  const server::WebServer served({.port = 0, .requestSeconds = 0.5, .backendIdleSeconds = 0.5}, [](std::string_view) {});
+  ASSERT_EQ(served.startFailure(), "");
+  asio::io_context context;
+  Client idle(context, "127.0.0.1", served.port()), busy(context, "127.0.0.1", served.port());
+  ASSERT_TRUE(busy.LogIn("busy") && idle.open());
+
+  tcp::socket halfSent(context);
+  halfSent.connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(served.port())});
+  asio::write(halfSent, asio::buffer(std::string_view("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n")));
+
+  for (int i = 0; i < 8; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_LT(busy.SecondsForTheTime(), kUsualSeconds);  // asking keeps a client's link
+  }
+  EXPECT_TRUE(idle.WasClosed(1));
+  char byte = 0;
+  beast::error_code error;
+  halfSent.read_some(asio::buffer(&byte, 1), error);
+  EXPECT_EQ(error, asio::error::eof);
 }
 
 }  // namespace

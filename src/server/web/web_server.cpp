@@ -129,7 +129,10 @@ class WebServer::Running {
     beast::error_code error;
     const tcp::endpoint peer = socket.remote_endpoint(error);
     QuotaShare share = error ? nullptr : quota_->Take(peer.address());
-    if (!share) return socket.close(error);
+    if (!share) {
+      socket.close(error);
+      return;
+    }
     socket.set_option(tcp::no_delay(true), error);
     ServeHttp(std::move(socket), site_, std::move(share));
   }

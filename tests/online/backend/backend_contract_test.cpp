@@ -51,7 +51,7 @@ TEST_P(BackendContract, EmailLoginNeedsThePasswordAndSlowsGuessing) {
   Caller &ann = SignedIn("ann"), &guest = Stranger();
   ASSERT_EQ(Ask(ann, AddUsernamePassword{"ann", "ann@example.org", "secret"}).error, "");
   EXPECT_EQ(Ask(SignedIn("bob"), AddUsernamePassword{"bob", "ANN@example.org", "x"}).error, "AlreadyLinked");
-  EXPECT_EQ(Ask(guest, LoginWithEmail{"nobody@example.org", "secret"}).error, "AccountNotFound");
+  EXPECT_EQ(Ask(guest, LoginWithEmail{"nobody@example.org", "secret"}).error, "InvalidCredentials");
 
   for (int i = 0; i < 3; ++i)
     EXPECT_EQ(Ask(guest, LoginWithEmail{"ann@example.org", "guess"}).error, "InvalidCredentials");
