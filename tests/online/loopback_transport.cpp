@@ -14,8 +14,9 @@ using server::tcp;
 class LoopbackTransport final : public Transport {
  public:
   explicit LoopbackTransport(server::Endpoint& endpoint) {
-    site_.upgrade = [&endpoint](std::string_view, tcp::socket& socket, const server::HttpRequest& request) {
-      server::ServeWebSocket(std::move(socket), request, endpoint, {1 << 20, 1 << 22});
+    site_.upgrade = [&endpoint](std::string_view, tcp::socket& socket, const server::HttpRequest& request,
+                                server::QuotaShare& share) {
+      server::ServeWebSocket(std::move(socket), request, endpoint, {1 << 20, 1 << 22, 0, std::move(share)});
       return true;
     };
     Accept();
@@ -36,7 +37,7 @@ class LoopbackTransport final : public Transport {
     acceptor_.async_accept([this](boost::system::error_code error, tcp::socket socket) {
       if (error) return;
       socket.set_option(tcp::no_delay(true));
-      server::ServeHttp(std::move(socket), site_);
+      server::ServeHttp(std::move(socket), site_, nullptr);
       Accept();
     });
   }

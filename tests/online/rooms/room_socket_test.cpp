@@ -36,12 +36,12 @@ struct Echo final : Endpoint {
 class RoomSocket : public testing::Test {
  protected:
   RoomSocket() {
-    site_.upgrade = [this](std::string_view, tcp::socket& socket, const HttpRequest& request) {
-      ServeWebSocket(std::move(socket), request, echo, {kMostBytes, 1 << 22});
+    site_.upgrade = [this](std::string_view, tcp::socket& socket, const HttpRequest& request, QuotaShare& share) {
+      ServeWebSocket(std::move(socket), request, echo, {kMostBytes, 1 << 22, 0, std::move(share)});
       return true;
     };
     acceptor_.async_accept([this](beast::error_code error, tcp::socket socket) {
-      if (!error) ServeHttp(std::move(socket), site_);
+      if (!error) ServeHttp(std::move(socket), site_, nullptr);
     });
     thread_ = std::thread([this] { context_.run_for(std::chrono::seconds(20)); });
     client.next_layer().connect(acceptor_.local_endpoint());
