@@ -7,6 +7,7 @@
 #include "multiplayer/lobby/room_lobby_page.h"
 #include "multiplayer/manager/photon_network_manager.h"
 #include "scenes/economy/economy_pages.h"
+#include "scenes/kitchen/kitchen_pieces.h"
 #include "scenes/levels/level_parts.h"
 #include "scenes/levels/levels_pages.h"
 #include "scenes/main_scene.h"
@@ -51,7 +52,7 @@ EventSelectButton& BuildBuildingRow(Node parent, LevelSelectPage& page) {
 
 // The mission of the cuisine on show: its bar with the collect look, or the countdown to the next.
 LobbyCuisineMission& BuildCuisineMission(Node parent) {
-  Node place = parent.Child("CuisineMission").Height(96);
+  Node place = parent.Child("CuisineMission").Height(kit::kTouchSize);
   auto& mission = place.Add<LobbyCuisineMission>();
   place.OnClick(mission, &LobbyCuisineMission::ThisCuisineMissionPressed);
   Node bar = kit::Pill(place, "Bar").Hidden();
@@ -254,6 +255,7 @@ void BuildLevelSelect(MainScene& scene) {
   BuildConfirmLevel(scene, chosen.body, page);
 
   BuildUnlockPopups(scene.popups);
+  BuildMissionTips(scene.popups);  // a level's mission, tapped before it is complete, explains itself
   scene.WhenBuilt([&scene, &page, &toEvent, &cuisineMission] {
     page._leaveKitchenPage = scene.Find<UI_PageBase>("LeaveKitchen");
     if (auto* lobby = scene.Find<RoomLobbyPage>()) {

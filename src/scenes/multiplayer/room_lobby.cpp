@@ -50,12 +50,9 @@ TopPanel& BuildRoomBar(MainScene& scene, UI_PageBase& lobby) {
   Node strip = kit::Pill(parts.body, "Bar").Height(kBarHeight).At(kTop, {0, -kit::kTopBarHeight}).Inset({16, 0});
   strip.Height(kBarHeight).At(kTop, {0, -kit::kTopBarHeight});
   kit::IconButton(strip, "Leave", "back").Size(kit::kTouchSize).OnClick(panel, &TopPanel::LeaveLobbyPage);
-  Node names = strip.Column("Names", 0).Grow().Align(kLeft);
-  bar.kitchenNameText = kit::Heading(names, "Kitchen")
-                            .PlainText()
-                            .OneLine()
-                            .Height(66)
-                            .OnClick(bar, &SoloTopPanel::OpenRestaurantNameSetting);
+  // The name and the seats under it are one target, which opens the name page.
+  Node names = strip.Column("Names", 0).Grow().Align(kLeft).OnClick(bar, &SoloTopPanel::OpenRestaurantNameSetting);
+  bar.kitchenNameText = kit::Heading(names, "Kitchen").PlainText().OneLine().Height(66);
   BuildSeatPips(names, bar);
 
   Node code = kit::Tile(strip, "Code").Padding({20, 8}).Hidden();
@@ -107,8 +104,9 @@ void BuildSeat(Node row, int seat, RoomLobbyPage& lobby, LocalRoomAvatarsHolder&
   auto& curtain = card.Add<CurtainAvatar>();
   curtain.imageController = controller;
   curtain.cosDB = DataBase::instance->cosmeticsDB;
-  curtain.hostIcon = kit::Icon(card, "Host", "crown", 40).Hidden();
-  curtain.nameTxt = kit::Body(card, "Name").PlainText().OneLine().Grow();
+  // The crown sits on the card's edge, and a long name takes two lines, so that all of the card's width is the name's.
+  curtain.hostIcon = kit::Icon(card, "Host", "crown", 48).Floating().CenterAt(kTop, {0, 6}).Hidden();
+  curtain.nameTxt = kit::Body(card, "Name").PlainText().Grow();
   holder.characters[seat] = curtain;
 }
 
