@@ -141,7 +141,8 @@ TEST_F(PageTest, APageDrawnBelowTheTopBelongsToWhatItCovers) {
 TEST_F(PageTest, LeavingClosesEveryPageOverTheFirstAndKeepsWhatOpensMeanwhile) {
   UI_PageBase& home = Open("home");
   home.cannotClose = true;
-  for (const char* name : {"party", "lobby", "wardrobe", "hair", "more"}) Open(name);
+  std::vector<UI_PageBase*> opened;
+  for (const char* name : {"party", "lobby", "wardrobe", "hair", "more"}) opened.push_back(&Open(name));
   UI_PageBase& loading = NewPage("loading");  // it goes by itself, later
   loading.trackForBack = false;
   loading.cannotClose = true;
@@ -149,6 +150,7 @@ TEST_F(PageTest, LeavingClosesEveryPageOverTheFirstAndKeepsWhatOpensMeanwhile) {
   Step();
   tracker.CloseOver(home, 0.8f);
   UI_PageBase& why = OpenOffTheStack("why", true);  // the notice of why the player is out
+  tracker.CloseOver(*opened[1]);                    // as a match's start does: what is to go later waits for its time
   Step(30);
   EXPECT_EQ(trace, "");
   Step(30);

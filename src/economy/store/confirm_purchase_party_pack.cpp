@@ -63,8 +63,9 @@ Routine ConfirmPurchasePartyPack::CheckAtStart() {
     co_await Until([] { return IapPurchaser::instance && IapPurchaser::instance->IsInitialized(); });
   }
   Utils::Log("Check party pack", this);
-  // The news of an event comes first; the pack waits for a later start.
+  // The news of an event comes first, at the start where it comes or has just come; the pack waits for a later start.
   if (*EventNewsPage::anyEventPage && Player().eventPageShow.empty()) co_return;
+  if (EventNewsPage::ComesThisStart()) co_return;
   if (!Player().partyPackShowedAtStart && Player().meta_doneOnbordingTutorial) {
     OpenThisPage();
     Player().partyPackShowedAtStart = true;

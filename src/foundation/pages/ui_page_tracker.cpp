@@ -74,7 +74,7 @@ UI_PageBase* UI_PageTracker::NewOwner(const UI_PageBase& opening) const {
   const DrawnAt at = DrawnAtOf(opening.object());
   for (const Opened& entry : std::views::reverse(opened_)) {
     const UI_PageBase* page = entry.page;
-    if (!IsOpen(page) || entry.released || PassesBy(*page) || IsHidden(*page) != IsHidden(opening)) continue;
+    if (!IsOpen(page) || entry.release || PassesBy(*page) || IsHidden(*page) != IsHidden(opening)) continue;
     if (IsOver(entry, opening) || DrawnAtOf(page->object()) > at) continue;
     return entry.page;
   }
@@ -142,31 +142,36 @@ UI_PageBase* UI_PageTracker::FirstPage() {
   return PagesOpened.empty() ? nullptr : PagesOpened.front().get();
 }
 
+// Each closing takes only the pages that it released: one that waits keeps its own, even when a later one, such as a
+// match's start in the meantime, closes what is over one of them at once.
 void UI_PageTracker::CloseOver(UI_PageBase& page, float delay) {
-  for (Opened& entry : opened_) entry.released = entry.released || (entry.page != &page && IsOver(entry, page));
+  const int release = ++releases_;
+  for (Opened& entry : opened_) {
+    if (!entry.release && entry.page != &page && IsOver(entry, page)) entry.release = release;
+  }
   // What closed by its own button above it would otherwise come back when the back key closes a later page.
   if (const int at = IndexOf(PagesOpened, &page); at >= 0) {
     std::erase_if(PagesOpened, [&, i = 0](const Ref<UI_PageBase>& each) mutable { return i++ > at && !IsOpen(each); });
   }
-  if (delay <= 0) return CloseReleased();
-  StartRoutine(CloseReleasedAfter(delay));
+  if (delay <= 0) return CloseReleased(release);
+  StartRoutine(CloseReleasedAfter(delay, release));
 }
 
-Routine UI_PageTracker::CloseReleasedAfter(float delay) {
+Routine UI_PageTracker::CloseReleasedAfter(float delay, int release) {
   co_await Seconds(delay);
-  CloseReleased();
+  CloseReleased(release);
 }
 
-void UI_PageTracker::CloseReleased() {
+void UI_PageTracker::CloseReleased(int release) {
   std::vector<Ref<UI_PageBase>> released;
   for (const Opened& entry : std::views::reverse(opened_)) {
-    if (entry.released) released.push_back(entry.page);
+    if (entry.release == release) released.push_back(entry.page);
   }
   for (const Ref<UI_PageBase>& page : released) {
     RemoveFirst(PagesOpened, page);
     if (page) page->ClosePage();
   }
-  std::erase_if(opened_, [](const Opened& entry) { return entry.released || !entry.page; });
+  std::erase_if(opened_, [release](const Opened& entry) { return entry.release == release || !entry.page; });
 }
 
 // ---- The back key ----

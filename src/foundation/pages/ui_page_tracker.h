@@ -43,7 +43,7 @@ class UI_PageTracker : public Component {
     Ref<UI_PageBase> page;
     Ref<UI_PageBase> over;  // what it belongs to
     int64_t frame = 0;      // when it opened
-    bool released = false;  // to be closed with others; it owns nothing new
+    int release = 0;        // the closing that it is to go with, if any; meanwhile it owns nothing new
   };
 
   void Awake() override;
@@ -52,14 +52,15 @@ class UI_PageTracker : public Component {
   void Track(UI_PageBase& page, bool track);
   void Untrack(UI_PageBase& page);
   void CloseOwnedBy(const UI_PageBase& page, UI_PageBase* owner);
-  void CloseReleased();
-  Routine CloseReleasedAfter(float delay);
+  void CloseReleased(int release);
+  Routine CloseReleasedAfter(float delay, int release);
   bool IsOver(const Opened& entry, const UI_PageBase& page) const;
   UI_PageBase* NewOwner(const UI_PageBase& opening) const;
   UI_PageBase* LiveTop();
   UI_PageBase* CloseTop();
 
   std::vector<Opened> opened_;  // in the order opened
+  int releases_ = 0;
 };
 
 }  // namespace potluck

@@ -57,7 +57,9 @@ void LoadingCanvas::Awake() {
 
 Routine LoadingCanvas::StartLoading(Ref<UI_PageBase> page, float delay) {
   if (debugMode) Log::Info("StartLoading");
-  co_await Seconds(delay);
+  // Without a delay it comes at once: in the frame of a tap that starts a host or a join, the back key finds it and
+  // cannot close the page under the attempt, which would end the attempt and leave this page up.
+  if (delay > 0) co_await Seconds(delay);
   if (page) page->OpenPage();
 }
 

@@ -21,13 +21,19 @@ bool IsFirstLevelCompleted() {
 
 void EventNewsPage::Awake() {
   anyEventPage = true;
+  instance = this;
   if (LastShownEvent() != eventId) LastShownEvent().clear();
   PhotonNetworkManager::NoneRejoin.Add(this, &EventNewsPage::OnNoneRejoin);
 }
 
+bool EventNewsPage::IsDue() const { return IsFirstLevelCompleted() && !eventId.empty() && eventId != LastShownEvent(); }
+
+bool EventNewsPage::ComesThisStart() { return instance && (instance->shownThisStart_ || instance->IsDue()); }
+
 void EventNewsPage::OnNoneRejoin() {
-  if (!IsFirstLevelCompleted() || eventId.empty() || eventId == LastShownEvent()) return;
-  GetComponent<UI_PageBase>()->OpenPage();
+  if (!IsDue()) return;
+  shownThisStart_ = true;
+  if (auto* page = GetComponent<UI_PageBase>()) page->OpenPage();
   LastShownEvent() = eventId;
   LocalSaveLoad::TrySave();
 }

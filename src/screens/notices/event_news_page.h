@@ -10,12 +10,19 @@ namespace potluck {
 class EventNewsPage : public Component {
  public:
   static inline PerDevice<bool> anyEventPage;
+  static inline Instance<EventNewsPage> instance;
 
   std::string eventId = "HW";  // empty for no event
+
+  // The news has the showing of this start: it is due, or it has just been shown. The other offers of a start wait.
+  static bool ComesThisStart();
 
  private:
   void Awake() override;
   void OnNoneRejoin();
+  bool IsDue() const;
+
+  bool shownThisStart_ = false;
 };
 
 }  // namespace potluck
