@@ -6,10 +6,12 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/write.hpp>
+#include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket.hpp>
 #include <deque>
 
+#include "online/backend/functions.h"
 #include "server/real_server.h"
 #include "server/web/web_server.h"
 
@@ -66,7 +68,7 @@ class Client {
   template <class Operation>
   std::string ErrorOf(const Operation& operation) {
     const std::optional<backend::Reply> reply = Ask(operation);
-    return !reply ? "no answer" : reply->error ? reply->error->error : "";
+    return !reply ? "no answer" : reply->error ? reply->error->name : "";
   }
 
   bool LogIn(const std::string& device) {
@@ -158,7 +160,8 @@ TEST_F(HostileClient, CannotTellWhoHasAnAccountNorLockItsOwnerOut) {
 
 // The same server, in this process, with deadlines short enough to wait for.
 TEST(ServerDeadlines, CloseAnIdleBackendClientAndAHalfSentRequest) {
-  const server::WebServer served({.port = 0, .requestSeconds = 0.5, .backendIdleSeconds = 0.5}, [](std::string_view) {});
+  const server::WebServer served({.port = 0, .requestSeconds = 0.5, .backendIdleSeconds = 0.5},
+                                 [](std::string_view) {});
   ASSERT_EQ(served.startFailure(), "");
   asio::io_context context;
   Client idle(context, "127.0.0.1", served.port()), busy(context, "127.0.0.1", served.port());
