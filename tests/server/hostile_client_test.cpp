@@ -127,7 +127,7 @@ TEST_F(HostileClient, CannotHoldUpTheBackendWithOneHugeGrant) {
   ASSERT_TRUE(honest.LogIn("honest"));
 
   // Single-use items, each a row of its own; as many as a megabyte can carry.
-  const backend::GrantItems huge{"Main", std::vector<std::string>(140'000, "SC0001")};
+  const backend::GrantItems huge{"Main", std::vector<std::string>(140'000, "SC1")};
   std::vector<std::jthread> senders;
   std::vector<std::string> refusals(hostile.size());
   for (size_t i = 0; i < hostile.size(); ++i) {
@@ -140,7 +140,7 @@ TEST_F(HostileClient, CannotHoldUpTheBackendWithOneHugeGrant) {
 
   const std::optional<backend::Reply> inventory = hostile[0].Ask(backend::GetInventory{});
   ASSERT_TRUE(inventory && !inventory->error);
-  EXPECT_THAT(inventory->body.Dump(), testing::Not(testing::HasSubstr("SC0001")));
+  EXPECT_THAT(inventory->body.Dump(), testing::Not(testing::HasSubstr("SC1")));
 }
 
 TEST_F(HostileClient, CannotTellWhoHasAnAccountNorLockItsOwnerOut) {
