@@ -50,6 +50,7 @@ bool IsUpload(const Entry& entry) { return entry.operation == backend::UpdateUse
 // The link, the server's storage or the login may come back; a refusal of the request itself would come again.
 bool IsPassing(const backend::Error& error) {
   return error.code == static_cast<int>(backend::ErrorCode::ConnectionError) ||
+         error.code == static_cast<int>(backend::ErrorCode::StorageFailed) ||
          error.code == static_cast<int>(backend::ErrorCode::NotAuthenticated);
 }
 
