@@ -1,5 +1,7 @@
 #include "multiplayer/lobby/loading_canvas.h"
 
+#include "multiplayer/lobby/top_panel.h"
+
 #include "engine/core/scenes.h"
 #include "engine/render/texture_cache.h"
 #include "engine/ui/image.h"
@@ -177,6 +179,10 @@ void LoadingCanvas::RpcOnGameAborted() {
   GameLoadAborted();
   Scenes::Unload(kNetworkMatchScene);
   gameAborted = true;
+}
+
+void LoadingCanvas::LeaveWhileMatchLoads() {
+  if (TopPanel* room = TopPanel::instance) room->LeaveLobbyPage();
 }
 
 }  // namespace potluck

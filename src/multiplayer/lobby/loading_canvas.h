@@ -44,7 +44,9 @@ class LoadingCanvas : public rooms::View {
   Routine StartLoading(Ref<UI_PageBase> page, float delay);
   Routine DoneLoading(Ref<UI_PageBase> page, float delay);
   Routine StartFakeLoad(Ref<UI_PageBase> page, float delayStart, float duration);
-  void StopLoadingAll();  // closes the lobby and match pages at once, and forgets any opening of them still to come
+  void
+  LeaveWhileMatchLoads();  // the back key on the match's loading page: the room's own way out, which stops the load
+  void StopLoadingAll();   // closes the lobby and match pages at once, and forgets any opening of them still to come
   void MultiplayerJoinRoomBase_OnPlayerRejoining();  // the manager found the party room in its match
 
   // ---- Ways out, for the pages' controls ----

@@ -76,6 +76,7 @@ UI_PageBase& BuildMatchLoading(Node parent, LoadingCanvas& canvas) {
   tips.tipsDB = LoadAsset<TipsDB>("Catalogues/TipsDB");
   UI_PageBase& pageBase = page.page;
   pageBase.OpenPageEvent.Wire(content, &LoadingGameUI::StartLoadingBar);
+  pageBase.BackPageEvent.Wire(canvas, &LoadingCanvas::LeaveWhileMatchLoads);
 
   Node card = kit::Card(page.body, "Card").Width(kCardWidth).Gap(24).Padding(48).At(kBottom, {0, 3 * kit::kMargin});
   kit::Heading(card, "Title", Term("Loading/Match"));
