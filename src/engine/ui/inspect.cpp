@@ -33,7 +33,10 @@ VisibleObject Describe(const Placement& placement, const Rect& shown) {
     visible.text = ui.text->ShownText();
     SetInk(*ui.text, placement, visible);
   }
-  if (ui.image && ui.image->color.a >= kFaintest) visible.picture = ui.image->sprite.path;
+  if (ui.image && ui.image->color.a >= kFaintest) {
+    visible.picture = ui.image->sprite.path;
+    visible.box = visible.picture.empty() && ui.image->isBox;
+  }
   if (!placement.hittable) return visible;
   visible.tappable = ui.control ? ui.control->IsInteractable()
                                 : Handles<PointerDownHandler>(object) || Handles<PointerClickHandler>(object);
