@@ -218,10 +218,11 @@ void BuildUnlockPopups(Node parent) {
 
 void BuildLevelSelect(MainScene& scene) {
   auto sheet = kit::Sheet(scene.lobby, "LevelSelect", Term("Levels/Title"));
-  // It opens before the room's lobby and closes with it, so it stays off the back stack. Its arrow, the back key and
-  // each cuisine page's exit close it, back to the room.
+  // It opens before the room's lobby and closes with it, so it stays off the back stack. Its arrow and each cuisine
+  // page's exit close it, back to the room.
   sheet.page.trackForBack = false;
   auto& page = sheet.root.Add<LevelSelectPage>();
+  sheet.page.BackPageEvent.Wire(page, &LevelSelectPage::Back);
   page._controllerCheckInvolk = Involker(sheet.root, sheet.page, sheet.controller);
   if (Object* arrow = sheet.panel->Find("Safe/Header/Back")) {
     Node header = *arrow->parent();
@@ -249,6 +250,7 @@ void BuildLevelSelect(MainScene& scene) {
   link.LevelSN = levels.LevelSN;
 
   auto chosen = kit::Page(scene.lobby, "ChosenLevel", PanelMotion::Fade);
+  chosen.page.BackPageEvent.Wire(page, &LevelSelectPage::Back);
   page._overlayControllerCheckInvolk = Involker(chosen.root, chosen.page, chosen.controller);
   BuildConfirmLevel(scene, chosen.body, page);
 
