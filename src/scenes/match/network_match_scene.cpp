@@ -68,9 +68,10 @@ void BuildChatButtons(const MatchScreen& screen, Node bar) {
 }
 
 void BuildConnectionNotes(const MatchScreen& screen, GameControllerNetwork& controller) {
-  const Node ping = screen.topBar.Row("Ping", 6).Size(140, 40).At(kBottomRight, {-14, -24}).Alpha(0.7f);
-  kit::Icon(ping, "Icon", "globe", 32);
-  ping.Label("Milliseconds", "", 0.8f * kit::kSmallText);
+  const Node ping = screen.topBar.Row("Ping", 6).Size(200, 48).At(kBottomRight, {-14, -24}).Alpha(0.8f);
+  kit::Icon(ping, "Icon", "globe", 40);
+  ping.Label("Milliseconds", "", kit::kSmallText).OneLine();  // the round trip, which the controller writes
+  ping.Label("Unit", Term("Game/Milliseconds"), kit::kSmallText).OneLine();
   controller.pingNumberContainer = ping;
 
   const Node warning = kit::Pill(screen.effects, "Afk", kit::kRed).Width(1000).CenterAt(kCenter, {0, 200});

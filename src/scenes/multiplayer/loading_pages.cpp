@@ -12,8 +12,8 @@ namespace {
 
 constexpr float kCardWidth = 900;
 
-kit::PageOf<UI_PageBase> LoadingPage(Node parent, const char* name) {
-  auto page = kit::Page(parent, name);
+kit::PageOf<UI_PageBase> LoadingPage(Node parent, const char* name, PanelMotion motion = PanelMotion::Fade) {
+  auto page = kit::Page(parent, name, motion);
   page.page.trackForBack = false;
   page.page.cannotClose = true;  // a loading page goes by itself, or by its own button
   return page;
@@ -65,7 +65,8 @@ UI_PageBase& BuildLobbyLoading(Node parent, LoadingCanvas& canvas) {
 
 // Its leave button gives the match seven seconds to be called off, and then starts the game afresh.
 UI_PageBase& BuildMatchLoading(Node parent, LoadingCanvas& canvas) {
-  const auto page = LoadingPage(parent, "MatchLoading");
+  // It comes and goes at once: a fade would let the kitchen show through its card while the match begins.
+  const auto page = LoadingPage(parent, "MatchLoading", PanelMotion::Instant);
   kit::Backdrop(page, kit::Wall);
   Node theme = page.panel.Picture("Theme", {}, Image::Fit::Cover);  // over the wall, once a level is chosen
   theme->SetSiblingIndex(1);
