@@ -11,7 +11,6 @@
 #include <iostream>
 #include <map>
 #include <ranges>
-#include <set>
 
 #include "economy/currencies/hard_currency.h"
 #include "engine/core/screen.h"
@@ -64,7 +63,8 @@ constexpr std::string_view kFallible[] = {
 // A phone goes home as a player who wants out would: by the back key, and where that changes nothing, by a close,
 // leave, OK or continue button of the page on top; a running match is played out. Eighty such steps are allowed.
 constexpr int kRoundsToGoHome = 80;
-constexpr std::string_view kWaysOut[] = {"ok", "close", "leave", "continue", "resume"};  // buttons' names, any case
+// The buttons' names, in any case; "Resume" is the Continue of "Welcome back!".
+constexpr std::string_view kWaysOut[] = {"ok", "close", "leave", "continue", "resume"};
 constexpr double kLongestMatch = 900;
 constexpr int kLogShown = 40;
 
