@@ -1,6 +1,8 @@
 // Rough play: seeded runs of one to six phones under random input, with slow and cut links, killed phones, failing
-// backend calls and a restarted server. After each run every phone must find its way home, the tables of a running
-// match must agree on every phone, no balance may be negative and no saved progress may be lost.
+// backend calls and a restarted server. After each run every phone must find its way home by the back key and the ways
+// out of the page on top, and find nothing left over there; nobody may be put out of a kitchen who neither idled nor
+// lost the link; the tables of a running match must agree on every phone, no balance may be negative and no saved
+// progress may be lost.
 //   rough_play --seeds 1-8 --minutes 20
 // Each fault is printed with the seed that repeats it; the status is 1 if there was any.
 #include <unistd.h>
@@ -13,6 +15,7 @@
 #include "economy/currencies/hard_currency.h"
 #include "engine/core/screen.h"
 #include "foundation/data/obj_data.h"
+#include "foundation/pages/ui_page_base.h"
 #include "hosts/native/command_line.h"
 #include "hosts/native/folders.h"
 #include "hosts/sim/script.h"
@@ -57,10 +60,207 @@ constexpr std::string_view kFallible[] = {
     "LoginWithDevice",
 };
 
-// A phone may go home by the back key or by a tap on anything it shows; it is stuck if no sequence of these does.
+// A phone goes home as a player who wants out would: by the back key, and where that changes nothing, by a close,
+// leave, OK or continue button of the page on top; a running match is played out. Eighty such steps are allowed.
 constexpr int kRoundsToGoHome = 80;
+// The buttons' names, in any case; "Resume" is the Continue of "Welcome back!".
+constexpr std::string_view kWaysOut[] = {"ok", "close", "leave", "continue", "resume"};
 constexpr double kLongestMatch = 900;
 constexpr int kLogShown = 40;
+
+constexpr double kLookEvery = 0.25;  // seconds between two looks at every screen
+// A phone may be put out of a kitchen after this long untouched with the room on its screen (the game allows 25 s in a
+// lobby and 40 s in a match), or this long after its link was cut.
+constexpr double kIdleLimit = 20;
+constexpr double kAfterIdle = 10;  // seconds that putting an idle player out may take to show
+constexpr double kAfterCut = 60;
+constexpr double kAtHomeWatch = 30;  // seconds that the phones stand at home at the end, untouched
+
+// Pages that only a room has, and the scenes of a match.
+constexpr std::string_view kMatchScenes[] = {"NetworkMatch/", "SoloMatch/", "Tutorial/"};
+constexpr std::string_view kRoomPages[] = {
+    "RoomBar",          "RoomLobby",    "LevelSelect",  "ChosenLevel", "MatchLoading",   "LobbyLoading",
+    "ReturningLoading", "Boosters",     "ReadyUp",      "TapPlay",     "OwnPause",       "OtherPause",
+    "OtherAborted",     "Disconnected", "LeaveKitchen", "New_Host",    "Kitchen_Closed",
+};
+constexpr std::string_view kTakenOut = "Taken_Out";  // "Out of the kitchen"
+constexpr std::string_view kSystemAlert = "SystemAlert";
+
+// ---- What the run saw ----
+
+// The pages that a screen draws, back to front: for each thing drawn, the page that it belongs to, or the layer of the
+// scene that it lies in.
+using Pages = std::vector<std::string>;
+
+// One look at a phone.
+struct Look {
+  double time = 0;
+  Pages pages;
+  double untouched = 0;  // seconds since its finger last touched
+  bool cut = false;      // its link
+};
+
+// A step on a phone's way home, with the screen before and after it.
+struct Step {
+  double time = 0;
+  std::string action;
+  Pages before, after;
+};
+
+struct Walk {
+  std::string phone;
+  std::vector<Step> steps;
+  bool home = false;
+  double end = 0;
+  std::string screen, log;  // when it did not find home
+};
+
+// What the checks read: the run's looks at every phone, its restarts of the server, and each phone's way home.
+struct Record {
+  std::map<std::string, std::vector<Look>> looks;
+  std::vector<double> serverRestarts;
+  std::vector<Walk> walks;
+};
+
+std::string LastName(std::string_view path) { return Split(path, '/').back(); }
+bool Has(const Pages& pages, std::string_view page) { return Contains(pages, std::string(page)); }
+bool ShowsPage(const Pages& pages, std::string_view name) {
+  return std::ranges::any_of(pages, [&](const std::string& page) { return LastName(page) == name; });
+}
+
+bool IsHomePage(std::string_view page) { return page.ends_with("/HomeLayer/Home"); }
+bool IsHomeScreen(std::string_view page) { return IsHomePage(page) || page.ends_with("/TopBarLayer"); }
+bool ShowsHome(const Pages& pages) { return std::ranges::any_of(pages, IsHomePage); }
+bool IsOfARoom(std::string_view page) {
+  return std::ranges::any_of(kMatchScenes, [&](std::string_view scene) { return page.starts_with(scene); }) ||
+         (page.starts_with("Main/") && Contains(kRoomPages, std::string_view(LastName(page))));
+}
+
+const Object* PageOf(const Object& object) {
+  const Object* page = &object;
+  while (page && !page->GetComponent<UI_PageBase>()) page = page->parent();
+  return page;
+}
+
+// The page of the frontmost thing drawn that belongs to a page.
+const Object* TopPage() {
+  const std::vector<VisibleObject> inSight = sim::InSight();
+  for (const VisibleObject& each : inSight | std::views::reverse) {
+    if (const Object* page = each.hasContent() ? PageOf(*each.object) : nullptr) return page;
+  }
+  return nullptr;
+}
+
+// The system alert in front of everything, if one is.
+const Object* TopAlert() {
+  const std::vector<VisibleObject> inSight = sim::InSight();
+  const auto front = std::ranges::find_if(inSight | std::views::reverse, &VisibleObject::hasContent);
+  if (front == (inSight | std::views::reverse).end()) return nullptr;
+  for (const Object* above = front->object.get(); above; above = above->parent()) {
+    if (above->name == kSystemAlert) return above;
+  }
+  return nullptr;
+}
+
+Pages PagesOnScreen() {
+  Pages pages;
+  for (const VisibleObject& each : sim::InSight()) {
+    if (!each.hasContent()) continue;
+    const Object* page = PageOf(*each.object);
+    std::vector<std::string> layer = Split(each.path, '/');
+    layer.resize(std::min<size_t>(layer.size(), 3));
+    std::string path = page ? page->path() : Join(layer, "/");
+    std::erase(pages, path);
+    pages.push_back(std::move(path));
+  }
+  return pages;
+}
+
+// ---- The checks, over the record ----
+
+using Faults = std::vector<std::string>;
+
+// Each phone found its way home.
+void CheckWaysHome(const Record& record, Faults& faults) {
+  for (const Walk& walk : record.walks) {
+    if (walk.home) continue;
+    std::vector<std::string> steps;
+    for (const Step& step : walk.steps | std::views::reverse | std::views::take(kLogShown / 4))
+      steps.insert(steps.begin(), step.action);
+    faults.push_back(
+        Format("{} is stuck: the back key and the ways out of its top page do not lead it home\n{}  its log ends:\n{}  "
+               "the last steps:\n    {}",
+               walk.phone, walk.screen, walk.log, Join(steps, "\n    ")));
+  }
+}
+
+// When a step on the way home brings the home screen back, what was open before it has closed, and nothing of a room
+// comes with it; once home, untouched, no page comes up over it. The first such fault of a walk.
+std::optional<std::string> LeftoverOf(const Walk& walk, const std::vector<Look>& looks) {
+  const auto stray = [](const std::string& page) {
+    return IsOfARoom(page) || (page.starts_with("Main/") && !IsHomeScreen(page) && LastName(page) != kTakenOut);
+  };
+  for (const Step& step : walk.steps) {
+    if (!ShowsHome(step.after)) continue;
+    for (const std::string& page : step.after | std::views::filter(stray)) {
+      if (IsOfARoom(page) || (Has(step.before, page) && !ShowsHome(step.before))) {
+        return Format("{}: {} is still on the screen at home after `{}` ({:.1f} s); before it: {}", walk.phone, page,
+                      step.action, step.time, Join(step.before, ", "));
+      }
+    }
+  }
+  if (!walk.home) return std::nullopt;
+  for (const Look& look : looks) {
+    if (look.time <= walk.end) continue;
+    for (const std::string& page : look.pages | std::views::filter(stray)) {
+      return Format("{}: {} came up at home, untouched, {:.1f} s after it got there", walk.phone, page,
+                    look.time - walk.end);
+    }
+  }
+  return std::nullopt;
+}
+
+void CheckLeftovers(const Record& record, Faults& faults) {
+  for (const Walk& walk : record.walks) {
+    const auto looks = record.looks.find(walk.phone);
+    if (auto fault = LeftoverOf(walk, looks == record.looks.end() ? std::vector<Look>() : looks->second)) {
+      faults.push_back(*std::move(fault));
+    }
+  }
+}
+
+// "Out of the kitchen" comes only to a phone that was left untouched in a room, or whose link was cut.
+void CheckTakenOut(const Record& record, Faults& faults) {
+  for (const auto& [phone, looks] : record.looks) {
+    double idleAt = -1e9, cutAt = -1e9, lastLook = 0;
+    std::optional<double> inRoomSince;
+    bool shown = false;
+    for (const Look& look : looks) {
+      const bool inRoom = std::ranges::any_of(look.pages, IsOfARoom);
+      if (!inRoom) inRoomSince.reset();
+      if (inRoom && !inRoomSince) inRoomSince = look.time;
+      if (inRoomSince && std::min(look.untouched, look.time - *inRoomSince) >= kIdleLimit) idleAt = look.time;
+      if (look.cut) cutAt = look.time;
+      for (const double restart : record.serverRestarts) {
+        if (restart <= look.time) cutAt = std::max(cutAt, restart);
+      }
+      const bool now = ShowsPage(look.pages, kTakenOut);
+      if (look.time - lastLook > 2 * kLookEvery) shown = false;  // the phone was stopped in between
+      lastLook = look.time;
+      if (now && !shown && look.time - idleAt > kAfterIdle && look.time - cutAt > kAfterCut) {
+        faults.push_back(
+            Format("{}: \"Out of the kitchen\" came up at {:.1f} s, although it was neither idle in a room nor cut "
+                   "off; on the screen: {}",
+                   phone, look.time, Join(look.pages, ", ")));
+        break;
+      }
+      shown = now;
+    }
+  }
+}
+
+using Check = void (*)(const Record&, Faults&);
+constexpr Check kChecks[] = {CheckWaysHome, CheckLeftovers, CheckTakenOut};
 
 std::string DescribeSlot(const SlotUI& slot) {
   std::string text;
@@ -123,10 +323,11 @@ class RoughRun {
     while (simulation_.seconds() < end) {
       if (!restarted && simulation_.seconds() >= restartAt) {
         simulation_.RestartServer();
+        record_.serverRestarts.push_back(simulation_.seconds());
         restarted = true;
       }
       Stir();
-      simulation_.Wait(random_.Range(4.f, 30.f));
+      Pass(random_.Range(4.f, 30.f));
       if (random_.Value() < 0.1f) Calm("during play");
     }
     Finish();
@@ -206,7 +407,7 @@ class RoughRun {
       *phone.link = {};
       if (phone.running()) phone.HandTo(nullptr, 0);
     }
-    simulation_.Wait(2);
+    Pass(2);
     CheckTables(when);
     CheckBalances(when);
   }
@@ -215,10 +416,14 @@ class RoughRun {
     for (const std::string& name : names_) Do("phone " + name);
     Calm("at the end");
     for (const std::string& name : names_) GoHome(*simulation_.Find(name));
-    for (const std::string& name : names_) Do("phone " + name + "\n wait 5 \n quit");
+    Pass(kAtHomeWatch);
+    for (const std::string& name : names_) Do("phone " + name + "\n quit");
     simulation_.Wait(2);
     for (const auto& [name, progress] : before_) CheckProgress(name, progress);
     for (const std::string& name : names_) CheckGems(name);
+    Faults found;
+    for (const Check check : kChecks) check(record_, found);
+    for (std::string& fault : found) Fault(std::move(fault));
     for (const std::string& name : names_) CheckDelivered(name);
   }
 
@@ -243,6 +448,27 @@ class RoughRun {
       Fault(Format("{} shows {} coins, and its account holds {}", name, shown, stored->AsString()));
     }
     Do("quit");
+  }
+
+  // Lets time pass, looking at every screen now and then.
+  void Pass(double seconds) {
+    constexpr auto kFramesApart = static_cast<int64_t>(kLookEvery * sim::kFramesPerSecond);
+    for (int64_t frames = std::llround(seconds * sim::kFramesPerSecond); frames > 0; frames -= kFramesApart) {
+      simulation_.Wait(static_cast<double>(std::min(frames, kFramesApart)) / sim::kFramesPerSecond);
+      LookAtEveryPhone();
+    }
+  }
+
+  void LookAtEveryPhone() {
+    sim::Phone* selected = simulation_.selected();
+    for (const std::string& name : names_) {
+      sim::Phone& phone = *simulation_.Find(name);
+      if (!phone.running()) continue;
+      simulation_.Select(phone);
+      record_.looks[name].push_back(
+          {simulation_.seconds(), PagesOnScreen(), phone.untouchedSeconds(), phone.link->cut});
+    }
+    if (selected) simulation_.Select(*selected);
   }
 
   // Phones in the same running match, by room.
@@ -306,51 +532,58 @@ class RoughRun {
     }
   }
 
-  // The back key, and where that changes nothing, or every third time, a tap on something it shows; a match is played
-  // out. A phone that
+  // The back key, and where that changes nothing, a way out of the page on top; a match is played out. A phone that
   // quits is started again.
   void GoHome(sim::Phone& phone) {
     RandomSource random(simulation_.DrawSeed());
-    std::vector<std::string> steps;
-    for (int round = 0; round < kRoundsToGoHome; ++round) {
+    Walk& walk = record_.walks.emplace_back(Walk{.phone = phone.name});
+    const auto take = [&](std::string action, const std::function<void()>& act) {
+      Step step{simulation_.seconds(), std::move(action), PagesOnScreen()};
+      act();
       Do("phone " + phone.name);
-      if (AtHome()) return;
-      if (GM::IsKitchenOpen()) {
-        phone.HandTo(sim::MakeCook(1.5f), kLongestMatch);
-        simulation_.WaitUntil([&] { return !phone.hasPlayer(); }, kLongestMatch);
-        continue;
-      }
-      const std::vector<VisibleObject> before = Tappable();
-      if (round % 3 == 2 && !before.empty()) {  // for a dialog that the back key merely puts off
-        const VisibleObject& target = before[random.Range(0, Count(before))];
-        phone.finger.Tap(target.rect.center());
-        steps.push_back("tap " + target.path);
-        simulation_.Wait(2);
-        continue;
-      }
-      Input::PushKey(Key::Back);
-      steps.push_back("back");
-      simulation_.Wait(2);
-      Do("phone " + phone.name);
-      if (AtHome()) return;
-      const std::vector<VisibleObject> after = Tappable();
-      const bool moved = !std::ranges::equal(before, after, {}, &VisibleObject::path, &VisibleObject::path);
-      if (moved || after.empty()) continue;
-      const VisibleObject& target = after[random.Range(0, Count(after))];
-      phone.finger.Tap(target.rect.center());
-      steps.push_back("tap " + target.path);
-      simulation_.Wait(2);
-    }
+      step.after = PagesOnScreen();
+      walk.steps.push_back(std::move(step));
+    };
     Do("phone " + phone.name);
-    if (!AtHome()) {
-      std::string log;
-      for (const LogEntry& entry : phone.log | std::views::reverse | std::views::take(kLogShown)) {
-        log.insert(0, "    " + Log::PlainLine(entry) + "\n");
+    bool cooked = false;  // since the last step out: a cook that finds nothing to do gives way to them
+    for (int round = 0; round < kRoundsToGoHome && !AtHome(); ++round) {
+      if (GM::IsKitchenOpen() && !cooked) {
+        double seconds = 0;
+        take("cook the match out", [&] {
+          phone.HandTo(sim::MakeCook(1.5f), kLongestMatch);
+          for (; phone.hasPlayer() && seconds < kLongestMatch; ++seconds) Pass(1);
+        });
+        cooked = seconds < 2;
+        continue;
       }
-      steps.erase(steps.begin(), steps.end() - std::min<ptrdiff_t>(Count(steps), kLogShown / 4));
-      Fault(Format("{} is stuck: no tap and no back key lead it home\n{}  its log ends:\n{}  the last steps:\n    {}",
-                   phone.name, script_.DescribeSelectedPhone(), log, Join(steps, "\n    ")));
+      cooked = false;
+      const auto tapWayOut = [&] {
+        const std::vector<VisibleObject> ways = WaysOut();
+        if (ways.empty()) return false;
+        const VisibleObject& way = ways[random.Range(0, Count(ways))];
+        take("tap " + way.path, [&] {
+          phone.finger.Tap(way.rect.center());
+          Pass(2);
+        });
+        return true;
+      };
+      if (TopAlert() && tapWayOut()) continue;  // an alert is answered, not put off
+      const std::vector<VisibleObject> before = Tappable();
+      take("back", [&] {
+        Input::PushKey(Key::Back);
+        Pass(2);
+      });
+      if (AtHome()) break;
+      const std::vector<VisibleObject> after = Tappable();
+      if (std::ranges::equal(before, after, {}, &VisibleObject::path, &VisibleObject::path)) tapWayOut();
     }
+    walk.home = AtHome();
+    walk.end = simulation_.seconds();
+    if (walk.home) return;
+    for (const LogEntry& entry : phone.log | std::views::reverse | std::views::take(kLogShown)) {
+      walk.log.insert(0, "    " + Log::PlainLine(entry) + "\n");
+    }
+    walk.screen = script_.DescribeSelectedPhone();
   }
 
   // What a tap would reach.
@@ -361,6 +594,22 @@ class RoughRun {
       if (each.tappable && hits.PressReaches(each.rect.center(), *each.object)) targets.push_back(each);
     }
     return targets;
+  }
+
+  // The close, leave, OK and continue buttons of the page on top that a tap would reach.
+  // A system alert with a single choice has it for its OK, whatever it says.
+  static std::vector<VisibleObject> WaysOut() {
+    std::vector<VisibleObject> ways = Tappable();
+    if (const Object* alert = TopAlert()) {
+      std::erase_if(ways, [&](const VisibleObject& each) { return !each.object->IsWithin(*alert); });
+      return ways.size() == 1 ? ways : std::vector<VisibleObject>();
+    }
+    const Object* top = TopPage();
+    if (!top) return {};
+    std::erase_if(ways, [&](const VisibleObject& each) {
+      return !each.object->IsWithin(*top) || !Contains(kWaysOut, std::string_view(ToLower(each.object->name)));
+    });
+    return ways;
   }
 
   static bool AtHome() {
@@ -402,6 +651,7 @@ class RoughRun {
   RandomSource random_;
   std::vector<std::string> names_, seasoned_;
   std::map<std::string, std::map<std::string, double>> before_;
+  Record record_;
   std::vector<std::string> faults_;
 };
 

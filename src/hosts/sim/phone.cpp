@@ -43,6 +43,7 @@ void Phone::Step(double seconds) {
   playerSecondsLeft_ -= seconds;
   const bool dismissed = playerSecondsLeft_ <= 0 && !finger.pressed();  // never in the middle of a gesture
   if (player_ && !finger.busy() && (dismissed || !player_->Act(finger))) player_.reset();
+  untouchedSeconds_ = finger.busy() ? 0 : untouchedSeconds_ + seconds;
   finger.Act();
   const double start = ThreadProcessorSeconds();
   device_->Step(seconds, drawing);

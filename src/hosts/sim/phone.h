@@ -32,6 +32,7 @@ class Phone final : public MemoryHost {
 
   void HandTo(std::unique_ptr<Player> player, double seconds);
   bool hasPlayer() const { return player_ != nullptr; }
+  double untouchedSeconds() const { return untouchedSeconds_; }  // since the finger last pressed or moved
 
   void Step(double seconds);
   // The processor time of the device's frames so far, without its player's eyes and finger.
@@ -46,6 +47,7 @@ class Phone final : public MemoryHost {
   std::unique_ptr<Player> player_;
   double playerSecondsLeft_ = 0;
   double frameProcessorSeconds_ = 0;
+  double untouchedSeconds_ = 0;
   size_t logTaken_ = 0;
 };
 
