@@ -178,8 +178,8 @@ class IdleWatch {
       if (food->volatileOutput) continue;
       for (const PhotonCustomPlayer* player : Board().players()) {
         const PlayerTable* other = Board().GetTable(player->thisPlayerID);
-        if (!other || other == own || other->GetNumEmptySlots() < (player->isAI() ? 1 : 2)) continue;
-        if (Missing(*other, food) > 0) return true;
+        if (!other || other == own || other->GetNumEmptySlots() == 0) continue;
+        if (other->GetNumEmptySlots() >= (player->isAI() ? 1 : 2) && Missing(*other, food) > 0) return true;
         for (const ToolInOutput& step : food->outputPairs) {
           const bool wanted = step.CanPerformInLevel(level) && AnyTableMisses(step.output);
           if (wanted && HasFreeTool(*other, step.tool) && other->CountIngredient(food) == 0) return true;
@@ -218,11 +218,22 @@ class EveryLevelTest : public MatchTest, public testing::WithParamInterface<Matc
     }
   }
 
+  // The end of it, so that a kitchen that came to a stop can be read.
+  static void PrintChefsLog(const sim::Phone& master) {
+    std::vector<std::string> lines;
+    for (const LogEntry& entry : master.log) {
+      if (entry.text.starts_with("Chef ")) lines.push_back(entry.text);
+    }
+    const auto shown = std::span(lines).last(std::min<size_t>(lines.size(), 40));
+    for (const std::string& line : shown) std::cout << "  " << line << "\n";
+    std::cout << "  kitchen: " << Kitchen() << "\n";
+  }
+
   // One line a match, which the script gathers into the table of measured scores.
   static void Report(const Match& match, int stars) {
-    std::cout << Format("[measured] {} {} {} {} {} {} {} {} {}\n", match.level, match.way.name, Count(board().players()),
-                        match.speed, match.upgraded ? 1 : 0, SeedOf(match), board().currentScore, stars,
-                        Listed(board().lastPlayerSets().scoreForStars));
+    std::cout << Format("[measured] {} {} {} {} {} {} {} {} {}\n", match.level, match.way.name,
+                        Count(board().players()), match.speed, match.upgraded ? 1 : 0, SeedOf(match),
+                        board().currentScore, stars, Listed(board().lastPlayerSets().scoreForStars));
   }
 };
 
@@ -253,8 +264,10 @@ TEST_P(EveryLevelTest, CooksEarnAStar) {
   const int stars =
       static_cast<int>(std::ranges::count_if(thresholds, [](int at) { return board().currentScore >= at; }));
   Report(match, stars);
+  if (stars == 0 && match.way.online) PrintChefsLog(master);
   // The whole run is judged by its share of matches with a star (scripts/play_every_level.sh).
-  if (!std::getenv("POTLUCK_EVERY_LEVEL")) EXPECT_GE(stars, 1) << "score " << board().currentScore << " of " << Listed(thresholds);
+  if (!std::getenv("POTLUCK_EVERY_LEVEL"))
+    EXPECT_GE(stars, 1) << "score " << board().currentScore << " of " << Listed(thresholds);
   EXPECT_EQ(Count(board().players()), match.way.online ? NM::kOnlineSeats : match.way.phones);
   simulation.Wait(1);  // the master streams its count of the last deliveries
   const int score = board().currentScore;

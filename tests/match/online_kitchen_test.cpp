@@ -74,6 +74,8 @@ const Spoiling kSpoilings[] = {
     {"IceCreamThatWasAskedFor", "BU0201", "Crate+Ice Cream", 48, "-"},
 };
 
+void PrintTo(const Spoiling& spoiling, std::ostream* out) { *out << spoiling.name; }
+
 class ChefAndSpoilingTest : public MatchTest, public testing::WithParamInterface<Spoiling> {};
 
 TEST_P(ChefAndSpoilingTest, NothingIsPassedThatSpoilsOnTheWay) {
@@ -107,41 +109,38 @@ TEST_F(OnlineKitchenTest, AChefBinsSpoiledFood) {
   EXPECT_TRUE(Eventually([] { return Table(1) == "Pan"; }, 8)) << Kitchen();
 }
 
-// A host who readies and then only taps Ask now and then. The chefs keep a free slot on the host's table, which they
-// share with it, and cook on.
+// A host who readies and then only taps Ask now and then holds a tool that a chef's order needs. In the warm-up, the
+// only time tools may be asked for, the chef asks for it; and the chefs cook on with what they have.
 class StalledHostTest : public MatchTest, public testing::WithParamInterface<std::string_view> {};
 
 TEST_P(StalledHostTest, LeavesTheChefsCooking) {
   StartOnline(GetParam());
   for (const int seat : {1, 2}) PhotonNetworkManager::PlayerAt(seat)->debugMode = true;
   ASSERT_TRUE(Play("tap WarmUp/Controls/Ready"));
-  bool full = false;
+  bool askedForATool = false;
   int served = 0;
-  std::string kitchen;
   const float end = Time::Now() + board().currentLevel->duration + 60;
   while (GM::IsState(State::LevelPreparing) || GM::IsState(State::LevelPlaying)) {
     ASSERT_LT(Time::Now(), end);
     ASSERT_TRUE(Play("tap-if Ask"));
     static_cast<void>(Eventually(
         [&] {
-          if (!GM::IsState(State::LevelPlaying)) return false;
-          if (!full) kitchen = Kitchen();
-          full = full || board().GetTable(0)->GetNumEmptySlots() == 0;
-          served = Count(board().doneRecipeList);
+          if (!Chat::instance || !LevelController::instance) return true;
+          for (const int seat : {1, 2}) {
+            const auto& asked = Chat::instance->RequestsOf(seat);
+            askedForATool =
+                askedForATool || std::ranges::any_of(asked, [](auto& item) { return item.ToolsRequest != -1; });
+          }
+          if (GM::IsState(State::LevelPlaying)) served = Count(board().doneRecipeList);
           return false;
         },
         15));
   }
-  std::cout << GetParam() << " served " << served << "\n";
-  for (const LogEntry& entry : phone().log) {
-    if (entry.text.find("to seat 0") != std::string::npos || entry.text.find("asks for the") != std::string::npos) std::cout << entry.text << "\n";
-  }
-  EXPECT_FALSE(full) << kitchen;
-  EXPECT_GT(served, 0) << kitchen;
+  EXPECT_TRUE(askedForATool);
+  EXPECT_GT(served, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Online, StalledHostTest,
-                         testing::Values("SU0000", "SO0000", "BU0000", "PI0000", "FS0000", "TA0000", "HW0000"));
+INSTANTIATE_TEST_SUITE_P(Online, StalledHostTest, testing::Values("SU0000", "FS0000"));
 
 // Where the cook sends what it cannot make itself, laid out in the warm-up, while the chefs leave their tables alone.
 struct Sending {

@@ -333,7 +333,8 @@ bool ChefMind::TryHandRecipeToWhereItsFoodIsMade(Recipe& recipe) {
 }
 
 // The step that makes it is done on another table: the chef hands its input there, to a tool that is free, unless
-// that table holds some already. It fetches the input from its crate first.
+// that table holds some already. It fetches the input from its crate first. Whoever works there puts it on the tool,
+// which gives the slot back, so the last free one may be taken.
 bool ChefMind::TryHandInputToItsTool(int id) {
   const IngredientData* food = ElementOrDefault(GM::levelDesignData()->ingredientsList, id);
   if (!food) return false;
@@ -347,7 +348,7 @@ bool ChefMind::TryHandInputToItsTool(int id) {
     if (!input && !(crate && ChefTable::IngredientCanBeSpawned(pair.input->id))) continue;
     for (int seat = 0; seat < LevelController::kSeats; ++seat) {
       const PlayerTable* table = seat == seat_ ? nullptr : LevelController::instance->GetTable(seat);
-      if (!table || !LeavesRoom(seat) || !ChefTable(*table).GetFreeTool(pair.tool->id)) continue;
+      if (!table || IsOtherTableFull(seat) || !ChefTable(*table).GetFreeTool(pair.tool->id)) continue;
       if (table->CountIngredient(pair.input) > 0 || table->CountIngredient(food) > 0) continue;
       if (!input) {
         performingTool = crate;

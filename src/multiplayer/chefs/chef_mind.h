@@ -29,7 +29,7 @@ class ChefMind {
 
   void VaryPace();  // so that chefs do not move in step
   void SitDown();
-  void StartCooking(int seat);  // what it asked for in the warm-up was for the warm-up
+  void StartCooking(int seat);                                  // what it asked for in the warm-up was for the warm-up
   void HoldBack(ObjectType type);                               // starts its wait before sending such a thing afresh
   void Think(int seat, const PlayerTable& table, bool warmUp);  // once a frame
 

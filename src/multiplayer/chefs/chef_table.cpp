@@ -116,7 +116,8 @@ bool ChefTable::SpoilsOnTheWay(int id) {
 
 int ChefTable::Missing(int id) const {
   int missing = 0;
-  for (const Recipe* order : GetRecipeList()) missing += static_cast<int>(std::ranges::count(MissingIngredients(*order), id));
+  for (const Recipe* order : GetRecipeList())
+    missing += static_cast<int>(std::ranges::count(MissingIngredients(*order), id));
   const IngredientData* food = ElementOrDefault(GM::levelDesignData()->ingredientsList, id);
   return food ? missing - table_.CountIngredient(food) : 0;
 }
