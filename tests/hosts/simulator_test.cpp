@@ -1,5 +1,7 @@
 #include "engine/core/scenes.h"
+#include "engine/ui/inspect.h"
 #include "hosts/native/disk.h"
+#include "hosts/sim/sight.h"
 #include "scenes/kit/pages.h"
 #include "support/game_test.h"
 
@@ -78,12 +80,50 @@ TEST_F(Simulator, SaysWhyALineFails) {
       {"wait soon", "usage: wait SECONDS"},
       {"tap Nowhere", "is not on the screen"},
       {"tap Solo", "wired to nothing"},
+      {"expect Leave", "not on the screen"},  // a closed dialog, whose object stays active
+      {"until Leave 1", "not on the screen after 1 s"},
+      {"tap Party \n expect-no Leave", "it is on the screen"},
       {"tap Party \n tap Party", "is covered by Scene/Leave/Panel/Shade"},
       {"tap Quit \n back", "ann is not running"},
   };
   for (const auto& [commands, reason] : cases) {
     EXPECT_THAT(script.RunText(commands, "test").value_or("no failure"), testing::HasSubstr(reason));
   }
+}
+
+// Each name of an object that stands on the screen is a target just when `see` lists it or something within it.
+testing::AssertionResult TargetsAgreeWithSee() {
+  std::set<std::string> seen, names;
+  for (const std::string& line : Split(sim::DescribeScreen(), '\n')) {
+    for (const std::string& name : Split(Split(line, ' ').front(), '/')) seen.insert(name);
+  }
+  for (const VisibleObject& each : ListVisible()) names.insert(each.object->name);
+  for (const std::string& name : names) {
+    if (name.empty() || HasText(name, " ")) continue;
+    const bool target = !sim::FindTarget(name).empty();
+    if (target != seen.contains(name)) {
+      return testing::AssertionFailure() << name << (target ? " is a target but not seen" : " is seen but no target");
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+TEST_F(Simulator, TargetsAreWhatSeeLists) {
+  ASSERT_TRUE(Play("phone ann \n wait 1"));
+  EXPECT_TRUE(TargetsAgreeWithSee());
+  ASSERT_TRUE(Play("tap Party \n until Leave/Stay \n wait 1"));
+  EXPECT_TRUE(TargetsAgreeWithSee());
+  ASSERT_TRUE(Play("tap Stay \n until-no Leave 2 \n expect Sampler"));
+  EXPECT_TRUE(TargetsAgreeWithSee());
+}
+
+// The game's own pages: at home, the notices that were never opened are not on the screen.
+struct SimulatorAtHome : GameTest {};
+
+TEST_F(SimulatorAtHome, ClosedPagesAreNotOnTheScreen) {
+  ASSERT_TRUE(Play("phone ann \n include tests/journeys/steps/seasoned_player.sim \n until Home/Party"));
+  EXPECT_TRUE(Play("expect Home \n expect-no PatchUpdate \n expect-no EventNews \n expect-no LeaveKitchen"));
+  EXPECT_TRUE(TargetsAgreeWithSee());
 }
 
 TEST(SimulatorSeeds, OneSeedGivesOneRunToThePixel) {

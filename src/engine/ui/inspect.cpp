@@ -16,7 +16,10 @@ VisibleObject Describe(const Placement& placement, const Rect& shown) {
   const UiParts& ui = object.ui;
   VisibleObject visible{placement.object, object.path(), shown};
   if (ui.text && ui.text->color.a >= kFaintest) visible.text = ui.text->ShownText();
-  if (ui.image && ui.image->color.a >= kFaintest) visible.picture = ui.image->sprite.path;
+  if (ui.image && ui.image->color.a >= kFaintest) {
+    visible.picture = ui.image->sprite.path;
+    visible.box = visible.picture.empty() && ui.image->isBox;
+  }
   if (!placement.hittable) return visible;
   visible.tappable = ui.control ? ui.control->IsInteractable()
                                 : Handles<PointerDownHandler>(object) || Handles<PointerClickHandler>(object);

@@ -15,10 +15,11 @@ struct VisibleObject {
   Rect rect;               // the part that is on the screen and not clipped
   std::string text;        // without tags
   std::string picture;     // its sprite's path
+  bool box = false;        // it fills a box with colour, without a picture
   bool tappable = false;   // it handles presses or clicks itself, and is interactable; it may still be covered
   bool draggable = false;  // it handles drags itself
 
-  bool hasContent() const { return !text.empty() || !picture.empty() || tappable || draggable; }
+  bool hasContent() const { return !text.empty() || !picture.empty() || box || tappable || draggable; }
 };
 
 // Every active object that is on the screen and not faded out, back to front; mere containers too.

@@ -28,12 +28,20 @@ bool HasPathTail(const Object& object, const std::vector<std::string>& names) {
   return wanted == names.rend();
 }
 
+// A match is drawn when it shows something itself, or something within it does: a page whose panel is hidden, or any
+// other bare container, is not on the screen although it is active and has a place.
+bool IsDrawn(const VisibleObject& match, const std::vector<VisibleObject>& inSight) {
+  return std::ranges::any_of(
+      inSight, [&](const VisibleObject& each) { return each.hasContent() && each.object->IsWithin(*match.object); });
+}
+
 std::string Describe(const VisibleObject& visible) {
   const Rect& rect = visible.rect;
   std::string line = Format("{} @{:.0f},{:.0f} {:.0f}x{:.0f}", visible.path, rect.center().x, rect.center().y,
                             rect.width(), rect.height());
   if (!visible.text.empty()) line += Format(" \"{}\"", Replace(visible.text, "\n", "\\n"));
   if (!visible.picture.empty()) line += Format(" [{}]", visible.picture);
+  if (visible.box) line += " box";
   if (visible.tappable) line += " tappable";
   if (visible.draggable) line += " draggable";
   if ((visible.tappable || visible.draggable) && !PlaceToPress(visible)) line += " (covered)";
@@ -56,8 +64,8 @@ std::vector<VisibleObject> InSight() {
 }
 
 std::vector<VisibleObject> FindTarget(std::string_view target) {
-  std::vector<VisibleObject> found = InSight();
-  std::ranges::reverse(found);
+  const std::vector<VisibleObject> inSight = InSight();
+  std::vector<VisibleObject> found(inSight.rbegin(), inSight.rend());
   if (target.size() >= 2 && target.starts_with('"') && target.ends_with('"')) {
     const std::string_view text = target.substr(1, target.size() - 2);
     const bool whole = std::ranges::find(found, text, &VisibleObject::text) != found.end();
@@ -67,6 +75,7 @@ std::vector<VisibleObject> FindTarget(std::string_view target) {
     const std::vector<std::string> names = Split(target, '/');
     std::erase_if(found, [&](const VisibleObject& each) { return !HasPathTail(*each.object, names); });
   }
+  std::erase_if(found, [&](const VisibleObject& each) { return !IsDrawn(each, inSight); });
   return found;
 }
 

@@ -14,7 +14,9 @@ namespace potluck::sim {
 std::vector<VisibleObject> InSight();
 
 // A target is an object's name, a tail of its path ("Leave/Stay", which may skip levels), or a text in double quotes:
-// that whole text if it is shown, else any text that contains it. The matches come front to back.
+// that whole text if it is shown, else any text that contains it. A match counts only while it is drawn: while it, or
+// something within it, is among the lines of DescribeScreen. So a closed page, whose object stays active, is not on the
+// screen. The matches come front to back.
 std::vector<VisibleObject> FindTarget(std::string_view target);
 
 // A point at which a press reaches the object, if it is not covered altogether.
