@@ -184,14 +184,14 @@ bool ChefMind::Decide() {
 bool ChefMind::Logic_TryClickOnCompletedRecipe(Recipe& recipe) {
   if (auto* cooking = dynamic_cast<ToolRecipe*>(&recipe)) {
     performingToolRecipe = cooking;
-    did_ = "works " + recipe.data->objNameEditor;
+    did_ = "works " + ChefTable::NameOf(recipe);
     return true;
   }
   auto* dish = dynamic_cast<DoneRecipe*>(&recipe);
   if (!dish) return false;
   dish->HideDoneFood();
   performingToolRecipe = nullptr;
-  did_ = "serves " + recipe.data->objNameEditor;
+  did_ = "serves " + ChefTable::NameOf(recipe);
   return true;
 }
 
@@ -253,7 +253,7 @@ bool ChefMind::Logic_SendRequestedItemToPlayer() {
   return false;
 }
 
-// Food that spoils on the way would arrive broken: the one who asked gets the order sent to the food instead.
+// Food that spoils on the way would arrive broken, so it stays where it is: the order goes to it instead.
 bool ChefMind::TrySendIngredient(int id, int seat) {
   Ingredient* ingredient = own().GetIngredient(id);
   if (!ingredient || ChefTable::SpoilsOnTheWay(id)) return false;
@@ -305,13 +305,13 @@ bool ChefMind::Logic_TryProcessFoodForRequest(Steps steps) {
   return false;
 }
 
-bool ChefMind::Logic_TryProcessFoodForRecipe(const Recipe& recipe, Steps steps) {
+bool ChefMind::Logic_TryProcessFoodForRecipe(Recipe& recipe, Steps steps) {
   const bool canRequest = steps == Steps::One;
   const bool processes = std::ranges::any_of(ChefTable::MissingIngredients(recipe), [&](int id) {
     const Steps needed = own().IngredientSteps(id, canRequest);
     return (needed == steps || (canRequest && needed == Steps::NeedsTheCrate)) && Logic_TryProcess(id, canRequest);
   });
-  return processes || (canRequest && TryHandRecipeToWhereItsFoodIsMade(const_cast<Recipe&>(recipe)));
+  return processes || (canRequest && TryHandRecipeToWhereItsFoodIsMade(recipe));
 }
 
 // Food that spoils on the way cannot come to the order, so the order goes to a table where it is made.

@@ -46,7 +46,7 @@ class ChefMind {
   bool Logic_TryPutIngredientIntoRecipe(Recipe& recipe);
   bool Logic_TryFreeUpSpace(Waste waste);
   bool Logic_TryProcessFoodForRequest(Steps steps);
-  bool Logic_TryProcessFoodForRecipe(const Recipe& recipe, Steps steps);
+  bool Logic_TryProcessFoodForRecipe(Recipe& recipe, Steps steps);
   bool Logic_TryProcess(int id, bool canRequest);
   bool Logic_TrySendRecipeToPlayers(Recipe& recipe);
   bool Logic_TryProcessRawIngredient();

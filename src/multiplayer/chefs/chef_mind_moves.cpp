@@ -23,8 +23,6 @@ constexpr int kMostClutter = 2;  // tools and open orders on the table of a pers
 
 LevelController& Board() { return *LevelController::instance; }
 
-std::string NameOf(const ObjectBaseClass& thing) { return thing.data ? thing.data->objNameEditor : "something"; }
-
 int RandomSeat(auto test) {
   std::vector<int> seats;
   for (int seat = 0; seat < LevelController::kSeats; ++seat) {
@@ -47,12 +45,12 @@ void ChefMind::PerformToolFunction() {
 
 bool ChefMind::DragToObject(ObjectBaseClass& source, ObjectBaseClass& target) const {
   const bool done = Board().PassingToSlot(&source, target.slot->topObject(), source.slot, target.slot, seat_);
-  did_ += Format("puts {} on {}{}", NameOf(source), NameOf(target), done ? "" : ", refused");
+  did_ += Format("puts {} on {}{}", ChefTable::NameOf(source), ChefTable::NameOf(target), done ? "" : ", refused");
   return done;
 }
 
 void ChefMind::DragToAvatar(ObjectBaseClass& object, int seat) const {
-  did_ += Format("passes {} to seat {}", NameOf(object), seat);
+  did_ += Format("passes {} to seat {}", ChefTable::NameOf(object), seat);
   PhotonCustomPlayer* player = PhotonNetworkManager::PlayerAt(seat);
   if (CharacterSlot* avatar = player ? player->gameCharacter() : nullptr) {
     Board().PassingToAvatar(&object, object.slot, avatar, seat_);
@@ -60,7 +58,7 @@ void ChefMind::DragToAvatar(ObjectBaseClass& object, int seat) const {
 }
 
 void ChefMind::DragToBin(ObjectBaseClass& object) const {
-  did_ += Format("bins {}; ", NameOf(object));
+  did_ += Format("bins {}; ", ChefTable::NameOf(object));
   Board().PassingToBin(&object, object.slot, nullptr, seat_);
 }
 
@@ -74,7 +72,7 @@ bool ChefMind::TryCook(Ingredient& ingredient, Tool& tool) {
   const Ingredient* inside = tool.slot->currentIngredient;
   const bool loaded = inside && inside->ingredientData == ingredient.ingredientData;
   if (!loaded && (tool.slot->locked || !DragToObject(ingredient, tool))) return false;
-  if (loaded) did_ += Format("works {} on {}", NameOf(ingredient), NameOf(tool));
+  if (loaded) did_ += Format("works {} on {}", ChefTable::NameOf(ingredient), ChefTable::NameOf(tool));
   performingTool = tool;
   return true;
 }
@@ -174,7 +172,7 @@ std::string ChefMind::Describe() const {
   for (const SlotUI* slot : table_->slots) {
     std::vector<std::string> things;
     for (const ObjectType type : {ObjectType::Tool, ObjectType::Ingredient, ObjectType::Recipe}) {
-      if (const ObjectBaseClass* thing = slot->Find(type)) things.push_back(NameOf(*thing));
+      if (const ObjectBaseClass* thing = slot->Find(type)) things.push_back(ChefTable::NameOf(*thing));
     }
     slots.push_back(things.empty() ? "-" : Join(things, "+"));
   }

@@ -102,6 +102,10 @@ std::string ChefTable::NameOf(int id) {
   return food ? food->objNameEditor : Format("food {}", id);
 }
 
+std::string ChefTable::NameOf(const ObjectBaseClass& thing) {
+  return thing.data ? thing.data->objNameEditor : "something";
+}
+
 // Nothing makes anything of either, and no order takes them.
 bool ChefTable::IsSpoiled(const IngredientData& food) {
   if (food.objNameEditor == "Inedible") return true;

@@ -6,6 +6,7 @@
 namespace potluck {
 
 class Ingredient;
+class ObjectBaseClass;
 class IngredientData;
 class PlayerTable;
 class Recipe;
@@ -40,7 +41,8 @@ class ChefTable {
   int GetEmptySlotCount() const;
 
   // Food.
-  static std::string NameOf(int id);                  // of an ingredient, for the log
+  static std::string NameOf(int id);  // of an ingredient, for the log
+  static std::string NameOf(const ObjectBaseClass& thing);
   static bool IsSpoiled(const IngredientData& food);  // burnt, or what food that spoils on the way has become
   static bool SpoilsOnTheWay(int id);                 // a pass to another table would spoil it
   int Missing(int id) const;                          // how many more of it the orders here wait for than lie here
