@@ -43,6 +43,10 @@ void SignIn(const std::string& name) {
 
 BareRoomTest::BareRoomTest() : simulation({.boot = Boot}) {}
 
+void BareRoomTest::TearDown() {
+  EXPECT_THAT(simulation.serverLog(), testing::Each(testing::Not(testing::HasSubstr("rooms: refused"))));
+}
+
 PhotonNetworkManager& BareRoomTest::On(const std::string& name) {
   const bool running = simulation.Find(name) && simulation.Find(name)->running();
   simulation.Start(name);
@@ -73,7 +77,7 @@ void BareRoomTest::Join(const std::string& name) {
 
 void BareRoomTest::EnterMatch(const Names& names, GameState state) {
   for (const std::string& name : names) {
-    On(name).SetProperty(MatchKeys::kInGame, true);
+    if (On(name).isMaster()) Manager::SetProperty(MatchKeys::kInGame, true);
     GM::instance->ChangeGameState(state);
   }
   Wait();

@@ -19,6 +19,7 @@ class BareRoomTest : public testing::Test {
   using Names = std::vector<std::string>;
 
   BareRoomTest();
+  void TearDown() override;  // the game's own clients never send what the room server refuses
 
   Manager& On(const std::string& name);  // starts it, signed in and in the lobby, unless it is running
   void Host(const std::string& name, GameMode mode, const rooms::Properties& changes = {});

@@ -134,6 +134,7 @@ class Handshake : public BareRoomTest {
     bobsId = PlayFabAuthService::PlayFabId;
     Join("cat");
     EnterMatch({"ann", "bob", "cat"});
+    On("ann");
     rooms::Client::Get().SetRoomOpen(false);
     simulation.Kill(*simulation.Find("bob"));
     Wait();

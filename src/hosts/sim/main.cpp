@@ -47,8 +47,14 @@ int Run(int argc, char** argv) {
     return 1;
   }
   Script script(simulation, [](std::string_view text) { std::cout << text << std::flush; });
-  const Failure failure = file.empty() ? RunStandardInput(script) : script.RunFile(file);
+  Failure failure = file.empty() ? RunStandardInput(script) : script.RunFile(file);
   if (failure) std::cerr << script.DescribeSelectedPhone() << *failure << '\n';
+  // The game's own clients never send what the room server has to refuse.
+  for (const std::string& line : simulation.serverLog()) {
+    if (!HasText(line, "rooms: refused")) continue;
+    std::cerr << "the server: " << line << '\n';
+    failure = line;
+  }
   return failure ? 1 : 0;
 }
 

@@ -3,6 +3,7 @@
 #include "economy/rewards/ad_cat_slot.h"
 #include "engine/core/input.h"
 #include "engine/ui/text.h"
+#include "foundation/common/second_ticks.h"
 #include "foundation/data/level_data.h"
 #include "foundation/pages/ui_page_base.h"
 #include "foundation/pages/ui_page_tracker.h"
@@ -16,6 +17,7 @@
 #include "multiplayer/manager/room_keys.h"
 #include "multiplayer/matchmaking/multiplayer_join_room_base.h"
 #include "multiplayer/players/photon_custom_player.h"
+#include "multiplayer/rejoin/migration_controller.h"
 #include "screens/notices/leave_kitchen_confirmation_ui.h"
 #include "services/save/local_save_load.h"
 
@@ -28,11 +30,11 @@ using State = GM::GameState;
 constexpr float kLoadingShownFirst = 0.8f;  // before the pages behind it change
 constexpr float kLoadingShownAfter = 1.5f;
 constexpr float kReturnToLobbySeconds = 2.3f;
-constexpr int kPagesAboveHome = 3;
 constexpr int kPagesAboveOnlinePage = 2;
 
 bool IsOpen(const UI_PageBase* page) { return page && page->isOpened; }
 bool InLobby() { return GM::IsState(State::Lobby); }
+bool MatchOn() { return GM::IsKitchenOpen() || GM::IsState(State::LevelEnding); }
 
 }  // namespace
 
@@ -47,6 +49,7 @@ void TopPanel::Awake() {
   MultiplayerJoinRoomBase::OnCancelMatchMaking.Add(this, &TopPanel::ConfirmedLeaveLobby);
   // The lobby's countdown has no business in the match that the lobby starts.
   RoomLobbyPage::OnAllPlayerReadyLobby.Add(this, &TopPanel::StopAFK);
+  MigrationController::OnRejoinRefused.Add(this, &TopPanel::RoomTurnedAway);
 }
 
 void TopPanel::OnDestroy() {
@@ -58,8 +61,12 @@ void TopPanel::LeaveLobbyPage() {
   ConfirmedLeaveLobby();
 }
 
+// Wherever the bar is up and no match is on, its way out works: in the lobby, while the match scene loads, and after
+// the room has gone from under it.
+bool TopPanel::MayLeave() const { return InLobby() || (IsOpen(thisPage) && !MatchOn()); }
+
 void TopPanel::ConfirmedLeaveLobby() {
-  if (!InLobby()) return;
+  if (!MayLeave()) return;
   if (thisPage) thisPage->ClosePage();
   if (!closing) StartRoutine(LoadBack());
 }
@@ -94,17 +101,20 @@ void TopPanel::RaiseReturnAnalytic() {
                         NM::instance ? NM::instance->RoomName() : "");
 }
 
+// The choice belongs to the room, not to the lobby page: one who is still on the results pages when the host chooses
+// finds it waiting on the way back.
 bool TopPanel::ConfirmationLeftAlone() const {
-  return !IsOpen(thisPage) && confirmLevelPage && confirmLevelPage->isShow();
+  return !NM::isInRoom() && confirmLevelPage && confirmLevelPage->isShow();
 }
 
+// Every page of the room goes, however many are open, and those opened meanwhile, such as the notice of why the
+// player is out, belong to the first page.
 Routine TopPanel::LoadBack() {
   closing = true;
   OpenLoading();
-  co_await Seconds(kLoadingShownFirst);
   UI_PageTracker* tracker = pageTracker ? pageTracker.get() : UI_PageTracker::instance.get();
-  for (int page = 0; tracker && page < kPagesAboveHome; ++page) tracker->Back();
-  co_await Seconds(kLoadingShownAfter);
+  if (UI_PageBase* first = tracker ? tracker->FirstPage() : nullptr) tracker->CloseOver(*first, kLoadingShownFirst);
+  co_await Seconds(kLoadingShownFirst + kLoadingShownAfter);
   CloseLoading();
   closing = false;
   OnLoadBack();
@@ -144,6 +154,12 @@ void TopPanel::PhotonCustomPlayer_OnPlayerDisconnectedFromPhoton(PhotonCustomPla
   StopAFK();
 }
 
+// The room sent back a player who had come back to its match; its lobby had opened meanwhile.
+void TopPanel::RoomTurnedAway() {
+  StopAFK();
+  if (IsOpen(thisPage)) ConfirmedLeaveLobby();
+}
+
 void TopPanel::ControllerBase_PlayerAbortGame() {
   if (!NM::isOnline() && !NM::isParty()) return;
   if (thisPage) thisPage->ClosePage();
@@ -168,15 +184,15 @@ void TopPanel::UpdateAFKText() {
   if (afkText) afkText->SetParameter("time", Format("{}", afkTime));
 }
 
-// Any touch gives back the full time.
+// Any touch gives back the full time. It counts only in the lobby: a match started or rejoined ends it.
 Routine TopPanel::AFKCountDown() {
   afkTime = maxAfkTime;
   UpdateAFKText();
-  while (afkTime > 0) {
-    for (float second = 0; second < 1; second += Time::Delta()) {
-      co_await NextFrame();
-      if (!Input::Touches().empty() || Input::AnyPointerPressed()) afkTime = maxAfkTime;
-    }
+  for (SecondTicks ticks; afkTime > 0;) {
+    co_await NextFrame();
+    if (!InLobby() && !GM::IsState(State::LevelSelect)) co_return;
+    if (!Input::Touches().empty() || Input::AnyPointerPressed()) afkTime = maxAfkTime;
+    if (!ticks.Passed()) continue;
     --afkTime;
     const bool warn = maxAfkTime * 0.5f > static_cast<float>(afkTime);
     if (afkBar && afkBar->activeSelf() != warn) afkBar->SetActive(warn);

@@ -77,10 +77,12 @@ void PhotonNetworkManager::SetMyProperty(std::string key, rooms::Value value) {
   rooms::Client::Get().SetLocalProperties({{std::move(key), std::move(value)}});
 }
 
+// Every client hears the choice; the room's copy is the master's to write.
 void PhotonNetworkManager::UpdatePhotonLevelName(const std::string& level, const std::string& theme, int difficulty) {
   if (!isInRoom()) return;
   levelName = level;
   buildingID = theme;
+  if (!isMaster()) return;
   SetProperties({{RoomKeys::kLevel, level}, {RoomKeys::kBuilding, theme}, {RoomKeys::kDifficulty, difficulty}});
 }
 

@@ -69,10 +69,11 @@ void PhotonNetworkManager::OnMasterClientSwitched(const rooms::Participant&) {
 
 void PhotonNetworkManager::OnParticipantLeft(const rooms::Participant& participant) {
   Trace("OnPlayerDisconneced: {}", participant.displayText());
-  // So that the leaver can come back. A stranger who was just turned away had no seat, and reopens nothing.
+  // So that the leaver can come back. A stranger who was just turned away had no seat, and reopens nothing. Opening the
+  // room is the master's, who hears the same leave.
   const auto* player = dynamic_cast<PhotonCustomPlayer*>(participant.player.get());
   const bool hadSeat = player && player->isSeated();
-  if (PhotonCustomPlayer::InMatch() && isParty() && hadSeat) rooms::Client::Get().SetRoomOpen(true);
+  if (PhotonCustomPlayer::InMatch() && isParty() && hadSeat && isMaster()) rooms::Client::Get().SetRoomOpen(true);
 }
 
 }  // namespace potluck

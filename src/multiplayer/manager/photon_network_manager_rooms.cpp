@@ -71,9 +71,10 @@ std::string PhotonNetworkManager::GenerateRoomName() const {
   return code;
 }
 
+// Whoever pauses, aborts or drops out of a match writes those keys; the rest are the master's.
 rooms::RoomOptions PhotonNetworkManager::GetDefaultRoomOption() const {
   using namespace RoomKeys;
-  using MatchKeys::kAborted, MatchKeys::kInGame;
+  using namespace MatchKeys;
   return {.properties = {{kScene, 0},
                          {kLevel, emptyRoomText},
                          {kInGame, false},
@@ -87,7 +88,8 @@ rooms::RoomOptions PhotonNetworkManager::GetDefaultRoomOption() const {
                          {kBotJoin, true},
                          {kBotHost, false}},
           .listedKeys = {kScene, kLevel, kInGame, kOnline, kLeftPlayers, kHostUser, kDisplayName, kKitchenNameId,
-                         kAborted, kBuilding, kHostName}};
+                         kAborted, kBuilding, kHostName},
+          .memberKeys = {kAborted, kPaused, kStartTime, kTimelimit, kPrepMusicTime, kGameMusicTime, kLeftPlayers}};
 }
 
 void PhotonNetworkManager::HostRoom(const std::string& room, rooms::RoomOptions options) {
@@ -171,7 +173,14 @@ void PhotonNetworkManager::QuickRejoinRoom(const std::string& name) {
     Trace("Player was in a different game session, do nothing ...");
   }
   Trace("Quick Re-join room no longer exists, do nothing ...");
+  ForgetInterruptedRoom();
   NoneRejoin();
+  OnInterruptedRoomGone();
+}
+
+// So that the next start does not look for it again.
+void PhotonNetworkManager::ForgetInterruptedRoom() {
+  if (PlayFabData::instance) PlayFabData::instance->PlayerWasInGame(*PlayFabAuthService::PlayFabId, false);
 }
 
 // The start-up scene stays until it hears OnPlayerRejoining or NoneRejoin, so a quick rejoin must end in one of them.
@@ -194,10 +203,20 @@ void PhotonNetworkManager::GiveUpQuickRejoin() {
 
 bool PhotonNetworkManager::isMatchUnderWay() { return GetPropertyBool(MatchKeys::kInGame, false); }
 
+void PhotonNetworkManager::MarkMatchAborted() {
+  // Closing is the master's. A guest finds the room closed since the match began, or open for leavers to come back,
+  // as this one may.
+  if (isMaster()) rooms::Client::Get().SetRoomOpen(false);
+  rooms::Properties aborted{{MatchKeys::kAborted, true}};
+  if (isMaster()) aborted[MatchKeys::kInGame] = false;
+  SetProperties(std::move(aborted));
+}
+
 // ---- Leaving ----
 
 void PhotonNetworkManager::LeaveRoom() {
   Time::SetScale(1);
+  if (GM::instance) GM::instance->CancelMatchLoad();  // while it can still tell the others
   rooms::Client::Get().Leave(/*keepInactive=*/true);
   if (GM::instance) GM::instance->ChangeGameState(GM::GameState::Offline);
   if (isSolo() || isTutor()) {

@@ -85,7 +85,9 @@ class Client : public Service {
   std::vector<Participant*> participants();  // the active ones, by number
   int playerCount() const { return room_ ? room_->info.playerCount : 0; }
 
-  // Anyone may write, and sees its own write at once. Outside a room these do nothing.
+  // The writer sees its own write at once. The master may change anything; the others only the room's member keys
+  // (RoomOptions::memberKeys), and not whether it is open nor its limit. A change that the server refuses, as not the
+  // writer's or beyond its share, is put right when the answer comes. Outside a room these do nothing.
   void SetRoomProperties(Properties properties) { ChangeRoom({std::move(properties), {}, {}}); }
   void SetRoomOpen(bool open) { ChangeRoom({{}, open, {}}); }
   void SetRoomLimit(int limit) { ChangeRoom({{}, {}, limit}); }

@@ -23,6 +23,7 @@ struct RoomOptions {
   int limit = kUnlimited;
   Properties properties;
   std::vector<std::string> listedKeys;  // the properties that the room list shows
+  std::vector<std::string> memberKeys;  // the properties that every member may write; the others are the master's
 };
 
 // A room's clients send their stream frames on the same tenths of a second of the network time, each room shifted by
@@ -71,7 +72,7 @@ struct ViewId {
 };
 
 // Why a create or a join failed.
-enum class Failure : std::uint8_t { NameTaken, NoSuchRoom, RoomClosed, RoomFull };
+enum class Failure : std::uint8_t { NameTaken, NoSuchRoom, RoomClosed, RoomFull, TooManyRooms };
 
 // Why a connect failed.
 enum class ConnectStatus : std::uint8_t { Unreachable, WrongProtocol, UnknownRegion, NotAuthenticated };

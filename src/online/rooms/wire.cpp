@@ -47,7 +47,7 @@ template <std::floating_point T>
 using BitsOf = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
 
 constexpr To LastOf(To) { return To::Master; }
-constexpr Failure LastOf(Failure) { return Failure::RoomFull; }
+constexpr Failure LastOf(Failure) { return Failure::TooManyRooms; }
 constexpr ConnectStatus LastOf(ConnectStatus) { return ConnectStatus::NotAuthenticated; }
 
 class Writer {
@@ -226,5 +226,8 @@ std::optional<std::vector<ServerMessage>> DecodeFromServer(std::string_view pack
 }
 
 std::size_t EncodedSize(const Properties& properties) { return Writer::Encode(properties).size(); }
+std::size_t EncodedSize(const std::string& key, const Value& value) {
+  return Writer::Encode(key).size() + Writer::Encode(value).size();
+}
 
 }  // namespace potluck::rooms::wire

@@ -14,7 +14,7 @@
 // zigzag numbers, reals as little-endian IEEE bits, texts and lists behind their length.
 namespace potluck::rooms::wire {
 
-inline constexpr int kProtocol = 1;
+inline constexpr int kProtocol = 2;
 inline constexpr double kSilenceLimit = 10;  // seconds without a packet after which either side gives up
 
 // Counts a room's remote calls, so that a stream frame can say which of them it already reflects.
@@ -150,7 +150,8 @@ std::string EncodeForClient(const ServerMessage& message);
 std::optional<std::vector<ClientMessage>> DecodeFromClient(std::string_view packet);
 std::optional<std::vector<ServerMessage>> DecodeFromServer(std::string_view packet);
 
-// The bytes that the properties take on the wire.
+// The bytes that the properties, or one of them, take on the wire.
 std::size_t EncodedSize(const Properties& properties);
+std::size_t EncodedSize(const std::string& key, const Value& value);
 
 }  // namespace potluck::rooms::wire

@@ -15,6 +15,7 @@ void BuildLeaveKitchen(Node parent) {
   auto dialog = kit::Dialog(parent, "LeaveKitchen", Term("Notices/Leave_Kitchen"));
   auto& question = dialog.root.Add<LeaveKitchenConfirmationUI>();
   question.thisPage = dialog.page;
+  dialog.page.BackPageEvent.Wire(question, &LeaveKitchenConfirmationUI::Confirmed);  // a second press of back says yes
   kit::Body(dialog.body, "Text", Term("Notices/Leave_Kitchen_Text"));
   Node buttons = dialog.body.Row("Buttons", kit::kGap);
   kit::Button(buttons, "Stay", kit::Quiet, Term("Common/Stay"))
@@ -67,6 +68,9 @@ void BuildNotices(MainScene& scene) {
   BuildNotice(scene.notices, "OnlineUnavailable", Term("Messages/Offline"), "globe", Term("Notices/Online_Text"))
       .root.Add<InternetConnectionNotActive>();
   BuildConnectionLostPage(scene.notices);
+  BuildNotice(scene.notices, "ServerTrouble", Term("Messages/Server_Trouble"), "warning",
+              Term("Messages/Server_Cannot_Store"))
+      .root.Add<ServerCannotStore>();
 }
 
 }  // namespace potluck::scenes

@@ -56,7 +56,7 @@ void LevelSelectPage::Awake() {
   RoomLobbyPage::OnGuestLevelReady.Add(this, &LevelSelectPage::GuestSelectedLevel);
   RoomLobbyPage::OnHostCancelSelectedLevel.Add(this, &LevelSelectPage::Cancel);
   RoomLobbyPage::OnLeftRoom.Add(this, &LevelSelectPage::Cancel);
-  GM::OnQuitGame.Add(this, &LevelSelectPage::Cancel);
+  GM::OnQuitGame.Add(this, &LevelSelectPage::BackFromMatch);
   GameControllerTutorial::DoneTutorial.Add(this, &LevelSelectPage::TutorialDone);
 }
 
@@ -66,6 +66,11 @@ void LevelSelectPage::Open() {
 
 void LevelSelectPage::Close() {
   if (_controllerCheckInvolk) _controllerCheckInvolk->ControllerInvolk(false);
+}
+
+void LevelSelectPage::Back() {
+  if (_selectTheme && _selectTheme->activeSelf()) return Close();
+  if (TopPanel::instance) TopPanel::instance->LeaveLobbyPage();
 }
 
 void LevelSelectPage::SelectTheme() {
@@ -133,6 +138,12 @@ void LevelSelectPage::Cancel() {
   SetActiveIfPresent(_selectTheme, false);
   Close();
   ShowOverlay(_overlayControllerCheckInvolk, false);
+}
+
+// The last match's choice goes; one that the host made for the next while this player was still on the results stays.
+void LevelSelectPage::BackFromMatch() {
+  const RoomLobbyPage* lobby = GM::instance ? GM::instance->roomLobby.get() : nullptr;
+  if (!lobby || !lobby->nextLevelChosen()) Cancel();
 }
 
 void LevelSelectPage::TutorialDone() {

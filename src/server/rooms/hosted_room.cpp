@@ -6,13 +6,23 @@ namespace potluck::server {
 
 namespace wire = rooms::wire;
 
-HostedRoom::HostedRoom(std::string name, rooms::RoomOptions options, const RoomSettings& settings)
-    : settings_(settings), name_(std::move(name)), options_(std::move(options)) {}
+// The creator, who enters first, has the first number and the properties it made the room with.
+HostedRoom::HostedRoom(std::string name, std::string creator, rooms::RoomOptions options, const RoomSettings& settings)
+    : settings_(settings), name_(std::move(name)), creator_(std::move(creator)), options_(std::move(options)) {
+  for (const auto& [key, value] : options_.properties) written_[key] = {1, wire::EncodedSize(key, value)};
+}
 
+// What does not fit is left out, so that one large property cannot push the others out of the list.
 rooms::RoomInfo HostedRoom::Listing() const {
   rooms::RoomInfo info{name_, options_.open, ActiveCount(), options_.limit, {}};
+  std::size_t bytes = 0;
   for (const std::string& key : options_.listedKeys) {
-    if (auto found = options_.properties.find(key); found != options_.properties.end()) info.properties.insert(*found);
+    const auto found = options_.properties.find(key);
+    if (found == options_.properties.end() || info.properties.contains(key)) continue;
+    const std::size_t size = wire::EncodedSize(key, found->second);
+    if (bytes + size > settings_.maxListingBytes) continue;
+    bytes += size;
+    info.properties.insert(*found);
   }
   return info;
 }
@@ -85,6 +95,7 @@ std::string HostedRoom::Greeting(int number) const {
   return bytes;
 }
 
+// One who leaves for good takes with it what the room kept of it; one kept inactive leaves that, within its share.
 void HostedRoom::Leave(int number, bool keepInactive) {
   if (keepInactive) {
     participants_[number].outbox = nullptr;
@@ -105,67 +116,120 @@ void HostedRoom::ReleaseObjectsOf(int number) {
     if (object.ownedByRoom && object.controller == number) object.controller = kNobody;
   }
   std::erase_if(objects_, [&](const auto& entry) { return entry.second.controller == number; });
-  std::erase_if(replay_, [&](const Kept& kept) { return !Exists(kept.view); });
-  replayBytes_ = 0;
-  for (const Kept& kept : replay_) replayBytes_ += kept.bytes.size();
+  ForgetWhatEnded();
+}
+
+void HostedRoom::ForgetWhatEnded() {
+  std::erase_if(replay_, [&](const Kept& kept) { return !Exists(kept.view) || !participants_.contains(kept.sender); });
+  for (auto& [number, participant] : participants_) participant.replayBytes = 0;
+  for (const Kept& kept : replay_) participants_.at(kept.sender).replayBytes += kept.bytes.size();
 }
 
 // ---- Relays ----
 
-bool HostedRoom::Relay(int from, wire::SetRoom change) {
-  if (!MergeWithinLimit(options_.properties, change.properties)) return false;
+// A refused change comes back to its writer alone, with the values that stand, so that its own view of the room is put
+// right again.
+Verdict HostedRoom::Relay(int from, wire::SetRoom change) {
+  if (!MayChange(from, change) || !FitsRoomShare(from, change.properties)) {
+    participants_.at(from).outbox->Send(wire::EncodeForClient(wire::RoomChanged{from, Current(change)}));
+    return Verdict::Refused;
+  }
+  for (const auto& [key, value] : change.properties) {
+    written_[key] = {from, wire::EncodedSize(key, value)};
+    options_.properties[key] = value;
+  }
   options_.open = change.open.value_or(options_.open);
   options_.limit = change.limit.value_or(options_.limit);
   Broadcast(wire::EncodeForClient(wire::RoomChanged{from, std::move(change)}));
-  return true;
+  return Verdict::Done;
 }
 
-bool HostedRoom::Relay(int from, wire::SetPlayer change) {
-  if (!MergeWithinLimit(participants_[from].properties, change.properties)) return false;
+bool HostedRoom::ChangesListing(const wire::SetRoom& change) const {
+  if (!options_.visible) return false;
+  if (change.open || change.limit) return true;
+  return std::ranges::any_of(options_.listedKeys,
+                             [&](const std::string& key) { return change.properties.contains(key); });
+}
+
+// Opening, closing and limiting the room are the master's, and so is every property but those shared with members.
+bool HostedRoom::MayChange(int from, const wire::SetRoom& change) const {
+  if (from == master_) return true;
+  if (change.open || change.limit) return false;
+  return std::ranges::all_of(change.properties, [&](const auto& entry) {
+    return std::ranges::find(options_.memberKeys, entry.first) != options_.memberKeys.end();
+  });
+}
+
+// A writer's share holds the properties that it wrote last; overwriting one moves it from the other's share.
+bool HostedRoom::FitsRoomShare(int from, const rooms::Properties& changes) const {
+  std::size_t bytes = 0;
+  for (const auto& [key, written] : written_) {
+    if (written.writer == from && !changes.contains(key)) bytes += written.bytes;
+  }
+  for (const auto& [key, value] : changes) bytes += wire::EncodedSize(key, value);
+  return bytes <= settings_.maxPropertyBytes;
+}
+
+wire::SetRoom HostedRoom::Current(const wire::SetRoom& change) const {
+  wire::SetRoom current;
+  for (const auto& [key, value] : change.properties) {
+    const auto found = options_.properties.find(key);
+    current.properties[key] = found == options_.properties.end() ? rooms::Value() : found->second;
+  }
+  if (change.open) current.open = options_.open;
+  if (change.limit) current.limit = options_.limit;
+  return current;
+}
+
+Verdict HostedRoom::Relay(int from, wire::SetPlayer change) {
+  if (!MergeWithinLimit(participants_.at(from).properties, change.properties)) return Verdict::Refused;
   Broadcast(wire::EncodeForClient(wire::PlayerChanged{from, std::move(change.properties)}));
-  return true;
+  return Verdict::Done;
 }
 
-bool HostedRoom::Relay(int from, wire::Instantiate order) {
-  int& lastSerial = participants_[from].lastSerial;
-  if (order.view.creator != from || order.view.serial <= lastSerial) return false;
-  if (order.roomObject && from != master_) return false;
+Verdict HostedRoom::Relay(int from, wire::Instantiate order) {
+  int& lastSerial = participants_.at(from).lastSerial;
+  if (order.view.creator != from || order.view.serial <= lastSerial) return Verdict::Foul;
+  if (order.roomObject && from != master_) return Verdict::Foul;
 
   const std::string bytes = wire::EncodeForClient(order);
-  if (!Keep(order.view, bytes)) return false;
+  if (!Keep(from, order.view, bytes)) return Verdict::Refused;
   lastSerial = order.view.serial;
   objects_[order.view] = {order.roomObject, order.roomObject ? kNobody : from};
   Broadcast(bytes, from);
-  return true;
+  return Verdict::Done;
 }
 
-bool HostedRoom::Relay(int from, wire::Transfer order) {
+Verdict HostedRoom::Relay(int from, wire::Transfer order) {
   const auto found = objects_.find(order.view);
-  if (found == objects_.end() || !found->second.ownedByRoom) return false;
+  if (found == objects_.end() || !found->second.ownedByRoom) return Verdict::Foul;
 
   // Both of these can have changed while the order was on its way.
   const bool entitled = from == master_ || from == found->second.controller;
-  if (!entitled || !IsActive(order.controller)) return true;
+  if (!entitled || !IsActive(order.controller)) return Verdict::Done;
   found->second.controller = order.controller;
   Broadcast(wire::EncodeForClient(order));
-  return true;
+  return Verdict::Done;
 }
 
-bool HostedRoom::Relay(int from, wire::Call call) {
-  if (!Exists(call.view)) return true;  // its owner has just left
+Verdict HostedRoom::Relay(int from, wire::Call call) {
+  if (!Exists(call.view)) return Verdict::Done;  // its owner has just left
 
   const rooms::ViewId view = call.view;
   const rooms::To to = call.to;
-  rooms::Sender sender{from, participants_[from].userId, from == master_};
+  rooms::Sender sender{from, participants_.at(from).userId, from == master_};
   const std::string bytes = wire::EncodeForClient(wire::Called{++sequence_, std::move(sender), std::move(call)});
-  if (IsBuffered(to) && !Keep(view, bytes)) return false;
+  if (IsBuffered(to) && !Keep(from, view, bytes)) {
+    --sequence_;  // nobody hears of it
+    return Verdict::Refused;
+  }
 
   if (to == rooms::To::Master) {
-    participants_[master_].outbox->Send(bytes);
+    participants_.at(master_).outbox->Send(bytes);
   } else {
     Broadcast(bytes, IsViaServer(to) ? kNobody : from);
   }
-  return true;
+  return Verdict::Done;
 }
 
 void HostedRoom::Relay(int from, wire::Stream stream, double now) {
@@ -186,10 +250,11 @@ bool HostedRoom::MergeWithinLimit(rooms::Properties& into, const rooms::Properti
   return true;
 }
 
-bool HostedRoom::Keep(rooms::ViewId view, const std::string& bytes) {
-  if (replayBytes_ + bytes.size() > settings_.maxReplayBytes) return false;
-  replay_.push_back({view, bytes});
-  replayBytes_ += bytes.size();
+bool HostedRoom::Keep(int sender, rooms::ViewId view, const std::string& bytes) {
+  std::size_t& share = participants_.at(sender).replayBytes;
+  if (share + bytes.size() > settings_.maxReplayBytes) return false;
+  replay_.push_back({view, sender, bytes});
+  share += bytes.size();
   return true;
 }
 

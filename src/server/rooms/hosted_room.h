@@ -17,13 +17,21 @@ struct RoomRoster {
   std::vector<std::string> members;  // inactive ones included
 };
 
+// What became of a participant's message.
+enum class Verdict {
+  Done,
+  Refused,  // it did not fit the sender's share, or was not the sender's to change; nobody else heard of it
+  Foul,     // no honest client would have sent it
+};
+
 // One room on the server: its participants, properties and objects, and the relay that puts everything they send into
-// one order.
+// one order. Each participant has a share of what the room keeps for it, so that nobody can crowd out the others.
 class HostedRoom {
  public:
-  HostedRoom(std::string name, rooms::RoomOptions options, const RoomSettings& settings);
+  HostedRoom(std::string name, std::string creator, rooms::RoomOptions options, const RoomSettings& settings);
 
   const std::string& name() const { return name_; }
+  const std::string& creator() const { return creator_; }  // the user id
   bool isVisible() const { return options_.visible; }
   bool isEmpty() const { return ActiveCount() == 0; }
   rooms::RoomInfo Listing() const;
@@ -34,13 +42,14 @@ class HostedRoom {
   int Enter(const std::string& userId, rooms::Properties properties, Outbox& outbox);
   void Leave(int number, bool keepInactive);
 
-  // What participant `from` sends. False when no honest client would have sent it.
-  bool Relay(int from, rooms::wire::SetRoom change);
-  bool Relay(int from, rooms::wire::SetPlayer change);
-  bool Relay(int from, rooms::wire::Instantiate order);
-  bool Relay(int from, rooms::wire::Transfer order);
-  bool Relay(int from, rooms::wire::Call call);
+  // What participant `from` sends.
+  Verdict Relay(int from, rooms::wire::SetRoom change);
+  Verdict Relay(int from, rooms::wire::SetPlayer change);
+  Verdict Relay(int from, rooms::wire::Instantiate order);
+  Verdict Relay(int from, rooms::wire::Transfer order);
+  Verdict Relay(int from, rooms::wire::Call call);
   void Relay(int from, rooms::wire::Stream stream, double now);
+  bool ChangesListing(const rooms::wire::SetRoom& change) const;
 
  private:
   struct Participant {
@@ -48,14 +57,22 @@ class HostedRoom {
     rooms::Properties properties;
     Outbox* outbox = nullptr;  // none while inactive
     int lastSerial = 0;
+    std::size_t replayBytes = 0;  // of what the room keeps of it for later joiners
   };
   struct NetworkObject {
     bool ownedByRoom = false;
     int controller = kNobody;  // the master stands in for nobody
   };
+  // Kept while both its view and its sender's place in the room last.
   struct Kept {
     rooms::ViewId view;
+    int sender = kNobody;
     std::string bytes;
+  };
+  // Who wrote a room property last, and so has it in its share.
+  struct Written {
+    int writer = kNobody;
+    std::size_t bytes = 0;
   };
   static constexpr int kNobody = 0;
 
@@ -66,19 +83,24 @@ class HostedRoom {
 
   std::string Greeting(int number) const;
   void ReleaseObjectsOf(int number);
+  bool MayChange(int from, const rooms::wire::SetRoom& change) const;
+  bool FitsRoomShare(int from, const rooms::Properties& changes) const;
+  rooms::wire::SetRoom Current(const rooms::wire::SetRoom& change) const;
   bool MergeWithinLimit(rooms::Properties& into, const rooms::Properties& changes) const;
-  bool Keep(rooms::ViewId view, const std::string& bytes);
+  bool Keep(int sender, rooms::ViewId view, const std::string& bytes);
+  void ForgetWhatEnded();
   void Broadcast(std::string_view bytes, int except = kNobody);
 
   const RoomSettings& settings_;
   std::string name_;
+  std::string creator_;
   rooms::RoomOptions options_;
+  std::map<std::string, Written, std::less<>> written_;  // of each room property
   std::map<int, Participant> participants_;
   int lastNumber_ = 0;
   int master_ = 1;
   std::map<rooms::ViewId, NetworkObject> objects_;
   std::vector<Kept> replay_;  // already encoded
-  std::size_t replayBytes_ = 0;
   rooms::wire::Sequence sequence_ = 0;
 };
 

@@ -38,14 +38,21 @@ void RoomServer::OnMessage(Connection& connection, std::string_view packet) {
 
   for (wire::ClientMessage& message : *messages) {
     if (session.stage == Session::Stage::Ended) return;
-    const bool accepted = std::visit([&](auto& held) { return Handle(session, std::move(held)); }, message);
-    if (!accepted) Drop(session, "message out of turn or beyond a limit");
+    switch (std::visit([&](auto& held) { return Handle(session, std::move(held)); }, message)) {
+      case Verdict::Done: break;
+      case Verdict::Refused:
+        log_(fmt::format("rooms: refused {}'s message: beyond its share, or not its to change", session.userId));
+        if (++session.refusals > settings_.maxRefusals)
+          Drop(session, "kept pushing past its share", /*keepInactive=*/false);
+        break;
+      case Verdict::Foul: Drop(session, "message out of turn or beyond a limit"); break;
+    }
   }
 }
 
 void RoomServer::OnClose(Connection& connection) {
   const auto session = byConnection_.extract(&connection).mapped();
-  End(**session);
+  End(**session, /*keepInactive=*/true);
   sessions_.erase(session);
 }
 
@@ -68,9 +75,9 @@ void RoomServer::Tick(double now) {
 
 // ---- Admission ----
 
-bool RoomServer::Handle(Session& session, wire::Hello hello) {
-  if (session.stage != Session::Stage::New) return false;
-  if (hello.version.size() > settings_.maxNameBytes) return false;
+Verdict RoomServer::Handle(Session& session, wire::Hello hello) {
+  if (session.stage != Session::Stage::New) return Verdict::Foul;
+  if (hello.version.size() > settings_.maxNameBytes) return Verdict::Foul;
   if (hello.region == rooms::kNoRegion) hello.region = settings_.bestRegion;
 
   if (hello.protocol != wire::kProtocol) {
@@ -88,7 +95,7 @@ bool RoomServer::Handle(Session& session, wire::Hello hello) {
       Admit(*session, userId, key);
     });
   }
-  return true;
+  return Verdict::Done;
 }
 
 void RoomServer::Admit(Session& session, const std::string& userId, const LobbyKey& key) {
@@ -108,25 +115,25 @@ void RoomServer::Refuse(Session& session, rooms::ConnectStatus status, std::stri
   Drop(session, reason);
 }
 
-void RoomServer::Drop(Session& session, std::string_view reason) {
+void RoomServer::Drop(Session& session, std::string_view reason, bool keepInactive) {
   if (session.stage == Session::Stage::Ended) return;
   log_(fmt::format("rooms: dropped {}: {}", session.userId.empty() ? "a stranger" : session.userId, reason));
-  End(session);
+  End(session, keepInactive);
   session.connection.Close();
 }
 
-void RoomServer::End(Session& session) {
+void RoomServer::End(Session& session, bool keepInactive) {
   if (std::exchange(session.stage, Session::Stage::Ended) != Session::Stage::Admitted) return;
-  if (session.room) Leave(session, /*keepInactive=*/true);
+  if (session.room) Leave(session, keepInactive);
   session.wantsRoomList = false;
   byUser_.erase(session.userId);
   if (--session.lobby->second.clients == 0) lobbies_.erase(session.lobby);
 }
 
-bool RoomServer::Handle(Session& session, wire::Ping ping) {
-  if (session.stage != Session::Stage::Admitted) return false;
+Verdict RoomServer::Handle(Session& session, wire::Ping ping) {
+  if (session.stage != Session::Stage::Admitted) return Verdict::Foul;
   session.outbox.Send(wire::EncodeForClient(wire::Pong{ping.sentAt, now_}));
-  return true;
+  return Verdict::Done;
 }
 
 // ---- The room list ----
@@ -144,10 +151,10 @@ std::string RoomServer::Lobby::EncodeList() const {
   return wire::EncodeForClient(std::move(list));
 }
 
-bool RoomServer::Handle(Session& session, wire::JoinLobby) {
-  if (!IsBetweenRooms(session)) return false;
+Verdict RoomServer::Handle(Session& session, wire::JoinLobby) {
+  if (!IsBetweenRooms(session)) return Verdict::Foul;
   if (!std::exchange(session.wantsRoomList, true)) session.outbox.Send(session.lobby->second.EncodeList());
-  return true;
+  return Verdict::Done;
 }
 
 void RoomServer::SendRoomList(Lobby& lobby) {
@@ -171,23 +178,30 @@ bool RoomServer::Fits(const rooms::Properties& properties) const {
   return wire::EncodedSize(properties) <= settings_.maxPropertyBytes;
 }
 
-bool RoomServer::Handle(Session& session, wire::Create create) {
-  if (!IsBetweenRooms(session) || create.name.size() > settings_.maxNameBytes) return false;
-  if (!Fits(create.options.properties) || !Fits(create.playerProperties)) return false;
+Verdict RoomServer::Handle(Session& session, wire::Create create) {
+  if (!IsBetweenRooms(session) || create.name.size() > settings_.maxNameBytes) return Verdict::Foul;
+  if (!Fits(create.options.properties) || !Fits(create.playerProperties)) return Verdict::Foul;
 
   Lobby& lobby = session.lobby->second;
   if (lobby.Find(create.name)) {
     session.outbox.Send(wire::EncodeForClient(wire::Failed{rooms::Failure::NameTaken, "A room has that name"}));
-    return true;
+    return Verdict::Done;
   }
+  int& opened = roomsOpenedBy_[session.userId];
+  if (opened >= settings_.maxRoomsPerAccount) {
+    session.outbox.Send(wire::EncodeForClient(wire::Failed{rooms::Failure::TooManyRooms, "Too many rooms are open"}));
+    return Verdict::Done;
+  }
+  ++opened;
   log_(fmt::format("rooms: {} opened {:?}", session.userId, create.name));
-  HostedRoom& room = lobby.rooms.emplace_back(std::move(create.name), std::move(create.options), settings_);
+  HostedRoom& room =
+      lobby.rooms.emplace_back(std::move(create.name), session.userId, std::move(create.options), settings_);
   Enter(session, room, std::move(create.playerProperties));
-  return true;
+  return Verdict::Done;
 }
 
-bool RoomServer::Handle(Session& session, wire::Join join) {
-  if (!IsBetweenRooms(session) || !Fits(join.playerProperties)) return false;
+Verdict RoomServer::Handle(Session& session, wire::Join join) {
+  if (!IsBetweenRooms(session) || !Fits(join.playerProperties)) return Verdict::Foul;
 
   HostedRoom* room = session.lobby->second.Find(join.name);
   const auto refusal = room ? room->Refusal() : wire::Failed{rooms::Failure::NoSuchRoom, "No room has that name"};
@@ -196,7 +210,7 @@ bool RoomServer::Handle(Session& session, wire::Join join) {
   } else {
     Enter(session, *room, std::move(join.playerProperties));
   }
-  return true;
+  return Verdict::Done;
 }
 
 void RoomServer::Enter(Session& session, HostedRoom& room, rooms::Properties properties) {
@@ -206,11 +220,11 @@ void RoomServer::Enter(Session& session, HostedRoom& room, rooms::Properties pro
   session.lobby->second.changed = true;
 }
 
-bool RoomServer::Handle(Session& session, wire::Leave leave) {
-  if (!session.room) return false;
+Verdict RoomServer::Handle(Session& session, wire::Leave leave) {
+  if (!session.room) return Verdict::Foul;
   Leave(session, leave.keepInactive);
   session.outbox.Send(wire::EncodeForClient(wire::Left{}));
-  return true;
+  return Verdict::Done;
 }
 
 void RoomServer::Leave(Session& session, bool keepInactive) {
@@ -221,26 +235,30 @@ void RoomServer::Leave(Session& session, bool keepInactive) {
   lobby.changed = true;
   if (!room->isEmpty()) return;
   log_(fmt::format("rooms: {:?} ended", room->name()));
+  if (const auto opener = roomsOpenedBy_.find(room->creator()); opener != roomsOpenedBy_.end() && --opener->second == 0)
+    roomsOpenedBy_.erase(opener);
   lobby.rooms.remove_if([&](const HostedRoom& other) { return &other == room; });
 }
 
 // ---- Inside a room ----
 
-bool RoomServer::Handle(Session& session, wire::SetRoom change) {
-  if (!session.room) return false;
-  session.lobby->second.changed = true;
-  return session.room->Relay(session.number, std::move(change));
+Verdict RoomServer::Handle(Session& session, wire::SetRoom change) {
+  if (!session.room) return Verdict::Foul;
+  const bool listed = session.room->ChangesListing(change);
+  const Verdict verdict = session.room->Relay(session.number, std::move(change));
+  if (verdict == Verdict::Done && listed) session.lobby->second.changed = true;
+  return verdict;
 }
 
-bool RoomServer::Handle(Session& session, wire::Stream stream) {
-  if (!session.room) return false;
+Verdict RoomServer::Handle(Session& session, wire::Stream stream) {
+  if (!session.room) return Verdict::Foul;
   session.room->Relay(session.number, std::move(stream), now_);
-  return true;
+  return Verdict::Done;
 }
 
 template <class Message>
-bool RoomServer::Handle(Session& session, Message message) {
-  return session.room && session.room->Relay(session.number, std::move(message));
+Verdict RoomServer::Handle(Session& session, Message message) {
+  return session.room ? session.room->Relay(session.number, std::move(message)) : Verdict::Foul;
 }
 
 }  // namespace potluck::server

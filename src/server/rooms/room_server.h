@@ -66,24 +66,26 @@ class RoomServer : public Endpoint {
     bool wantsRoomList = false;
     HostedRoom* room = nullptr;
     int number = 0;  // in that room
+    int refusals = 0;
   };
 
-  // Each answers false when the message is out of turn or beyond a limit.
-  bool Handle(Session& session, rooms::wire::Hello hello);
-  bool Handle(Session& session, rooms::wire::Ping ping);
-  bool Handle(Session& session, rooms::wire::JoinLobby);
-  bool Handle(Session& session, rooms::wire::Create create);
-  bool Handle(Session& session, rooms::wire::Join join);
-  bool Handle(Session& session, rooms::wire::Leave leave);
-  bool Handle(Session& session, rooms::wire::SetRoom change);
-  bool Handle(Session& session, rooms::wire::Stream stream);
+  // Each answers Foul when the message is out of turn or beyond a limit.
+  Verdict Handle(Session& session, rooms::wire::Hello hello);
+  Verdict Handle(Session& session, rooms::wire::Ping ping);
+  Verdict Handle(Session& session, rooms::wire::JoinLobby);
+  Verdict Handle(Session& session, rooms::wire::Create create);
+  Verdict Handle(Session& session, rooms::wire::Join join);
+  Verdict Handle(Session& session, rooms::wire::Leave leave);
+  Verdict Handle(Session& session, rooms::wire::SetRoom change);
+  Verdict Handle(Session& session, rooms::wire::Stream stream);
   template <class Message>
-  bool Handle(Session& session, Message message);
+  Verdict Handle(Session& session, Message message);
 
   void Admit(Session& session, const std::string& userId, const LobbyKey& key);
   void Refuse(Session& session, rooms::ConnectStatus status, std::string_view reason);
-  void Drop(Session& session, std::string_view reason);
-  void End(Session& session);
+  // One dropped for what it sent loses its place, and what the room kept of it.
+  void Drop(Session& session, std::string_view reason, bool keepInactive = true);
+  void End(Session& session, bool keepInactive);
 
   static bool IsBetweenRooms(const Session& session);
   bool Fits(const rooms::Properties& properties) const;
@@ -101,6 +103,7 @@ class RoomServer : public Endpoint {
   std::list<std::shared_ptr<Session>> sessions_;  // in order of arrival, so that runs repeat
   std::unordered_map<Connection*, decltype(sessions_)::iterator> byConnection_;
   std::unordered_map<std::string, Session*> byUser_;
+  std::unordered_map<std::string, int> roomsOpenedBy_;  // by user id, of the rooms that go on
 };
 
 }  // namespace potluck::server

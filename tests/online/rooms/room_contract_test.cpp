@@ -108,6 +108,57 @@ TEST_P(RoomContract, ValuesKeepTheirTypes) {
   EXPECT_EQ(Get(ann->FindParticipant(2)->properties, "bonus", 0), 15);
 }
 
+TEST_P(RoomContract, AMemberWritesOnlyTheSharedKeysAndWithinItsShare) {
+  Phone& ann = Hosting("ann", "ABCD", {.properties = {{"level", 1}}, .memberKeys = {"paused", "note"}});
+  Phone& bob = Joining("bob");
+  bob->SetRoomProperties({{"paused", true}});
+  bob->SetRoomProperties({{"note", std::string(15'000, 'n')}});
+  Wait();
+  // Once the room's limit, now each writer's own.
+  ann->SetRoomProperties({{"diary", std::string(15'000, 'd')}});
+  bob->SetRoomProperties({{"paused", std::string(2'000, 'p')}});
+  Wait();
+  EXPECT_TRUE(bob->room()->Get("paused", false));
+  EXPECT_EQ(bob->room()->properties, ann->room()->properties);
+  EXPECT_EQ(ann->room()->properties.size(), 4u);
+
+  // Overwriting a key takes it into the writer's share.
+  ann->SetRoomProperties({{"note", ""}});
+  Wait();
+  bob->SetRoomProperties({{"paused", std::string(2'000, 'p')}});
+  Wait();
+  EXPECT_EQ(ann->room()->Get("paused", std::string()).size(), 2'000u);
+  EXPECT_TRUE(bob->inRoom());
+  EXPECT_EQ(std::ranges::count_if(serverLog, [](const std::string& line) { return HasText(line, "refused bob"); }), 1);
+}
+
+TEST_P(RoomContract, WhatTheRoomKeepsOfAMemberIsWithinItsOwnShare) {
+  Phone& ann = Hosting("ann");
+  Phone& bob = Joining("bob");
+  const std::string big(60'000, 'b');
+  const server::RoomSettings settings;
+  const auto fit = static_cast<int>(settings.maxReplayBytes / (big.size() + 100));
+  const auto bigOnes = [&](Phone& phone) { return std::ranges::count(phone.Heard(), big); };
+  for (int i = 0; i <= fit; ++i) bob.RPC<&Probe::Say>(To::AllBuffered, big);  // the last goes beyond
+  ann.RPC<&Probe::Say>(To::AllBuffered, "level");
+  Wait();
+  EXPECT_EQ(bigOnes(ann), fit);
+  bob->Leave();  // kept inactive, with what it left behind
+  Wait();
+  Phone& cat = Joining("cat");
+  const Lines heard = cat.Heard();
+  EXPECT_EQ(std::ranges::count(heard, big), fit);
+  EXPECT_EQ(std::ranges::count(heard, "level"), 1);
+
+  // One who keeps pushing past its share is dropped, and takes with it what the room kept of it.
+  Phone& dan = Joining("dan");
+  for (int i = 0; i <= fit + settings.maxRefusals; ++i) dan.RPC<&Probe::Say>(To::AllBuffered, big);
+  Wait();
+  EXPECT_FALSE(dan->inRoom());
+  EXPECT_TRUE(cat->inRoom() && ann->inRoom());
+  EXPECT_EQ(bigOnes(Joining("eve")), fit);
+}
+
 struct Impostor : View {
   void Say(int) {}
 };
@@ -219,7 +270,7 @@ TEST_P(RoomContract, BadMessagesDropOnlyTheirSender) {
       hello + hello,
       hello + wire::EncodeForServer(wire::Leave{}),
       inRoom + wire::EncodeForServer(wire::Instantiate{{1, 9}, "Probe", false}),
-      inRoom + wire::EncodeForServer(wire::SetRoom{{{"big", std::string(20'000, 'x')}}, {}, {}}),
+      hello + wire::EncodeForServer(wire::Create{"BIG", {.properties = {{"big", std::string(20'000, 'x')}}}}),
       inRoom + wire::EncodeForServer(wire::Call{{0, 1}, To::All, "Say", {std::string(70'000, 'x')}}),
   };
   for (const std::string& packet : packets) {

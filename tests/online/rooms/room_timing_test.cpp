@@ -24,16 +24,13 @@ TEST_F(RoomTiming, EverybodySeesCallsViaTheServerInOneOrder) {
 }
 
 TEST_F(RoomTiming, AnOwnWriteNeverFlickersAndTheLastToArriveWins) {
-  Phone& ann = Hosting("ann");
+  Phone& ann = Hosting("ann", "ABCD", {.memberKeys = {"level"}});
   Phone& slow = Joining("bob");
   slow.link->delay = 0.3;
   slow->SetRoomProperties({{"level", 2}});
-  slow->SetRoomOpen(false);
   ann->SetRoomProperties({{"level", 1}});
-  ann->SetRoomOpen(true);
   for (int frame = 0; frame < 50; ++frame) {
     ASSERT_EQ(slow->room()->Get("level", 0), 2);
-    ASSERT_FALSE(slow->room()->open);
     Wait(0.01);
   }
   EXPECT_EQ(ann->room()->Get("level", 0), 2);
@@ -41,6 +38,31 @@ TEST_F(RoomTiming, AnOwnWriteNeverFlickersAndTheLastToArriveWins) {
   ann->SetRoomProperties({{"level", 3}});
   Wait(1);
   EXPECT_EQ(slow->room()->Get("level", 0), 3);
+}
+
+// Until the refusal comes back; then the room is as the master left it.
+TEST_F(RoomTiming, ARefusedWriteStandsOnlyUntilTheAnswer) {
+  Phone& ann = Hosting("ann", "ABCD", {.limit = 4, .properties = {{"level", 1}}});
+  Phone& slow = Joining("bob");
+  slow.link->delay = 0.3;
+  slow->SetRoomProperties({{"level", 2}, {"tune", 5}});
+  slow->SetRoomOpen(false);
+  slow->SetRoomLimit(1);
+  ann->SetRoomProperties({{"level", 3}});
+  for (int frame = 0; frame < 25; ++frame) {
+    ASSERT_EQ(slow->room()->Get("level", 0), 2);
+    ASSERT_FALSE(slow->room()->open);
+    Wait(0.01);
+  }
+  Wait(1);
+  for (Phone* phone : {&ann, &slow}) {
+    const RoomInfo& room = *(*phone)->room();
+    EXPECT_EQ(room.Get("level", 0), 3);
+    EXPECT_EQ(room.Get("tune", 0), 0);
+    EXPECT_TRUE(room.open);
+    EXPECT_EQ(room.limit, 4);
+  }
+  EXPECT_TRUE(slow->inRoom());
 }
 
 TEST_F(RoomTiming, AStaleFrameDoesNotUndoACall) {
