@@ -20,6 +20,8 @@ class MatchTest : public GameTest {
  protected:
   using State = GM::GameState;
 
+  explicit MatchTest(uint64_t seed = 1) : GameTest({.seed = seed}) {}
+
   // Each ends in the warm-up, with the tips closed.
   void StartSolo(std::string_view levelID = "SU0000");
   void StartParty(int phones, std::string_view levelID = "SU0000");

@@ -5,6 +5,8 @@
 #include "kitchen/table/player_table.h"
 #include "kitchen/table/slot_ui.h"
 #include "match_test.h"
+#include "multiplayer/manager/photon_network_manager.h"
+#include "multiplayer/players/photon_custom_player.h"
 
 namespace potluck {
 namespace {
@@ -38,6 +40,107 @@ TEST_F(OnlineKitchenTest, AChefPassesOnFoodThatOnlyAnotherTablesOrderWants) {
   EXPECT_TRUE(Eventually([] { return Table(1).ends_with(", -, Board"); }, 20)) << Kitchen();
   EXPECT_NE(Table(2).find("Salmon"), std::string::npos) << Kitchen();
 }
+
+// Food whose next step's tool is on another table goes there: the chef that holds the patty has no grill, and the host,
+// who has the only free one, cannot take it from the chef. Each decision is one line of the chef's log.
+TEST_F(OnlineKitchenTest, AChefHandsItsFoodToTheTableWhoseToolItsNextStepNeeds) {
+  StartOnline("BU0101");
+  StartClock();
+  EmptyKitchen();
+  for (const int seat : {1, 2}) Chat::instance->ChatRequestClearAll(seat);
+  PhotonNetworkManager::PlayerAt(1)->debugMode = true;
+  Lay(0, "Board, Grill");
+  Lay(1, "Crate+Raw Patty, #Cheeseburger");
+  Lay(2, "Crate, Pan");
+  EXPECT_TRUE(Eventually([] { return Table(0).find("Raw Patty") != std::string::npos; }, 15)) << Kitchen();
+  const auto logged = [this](std::string_view line) {
+    return std::ranges::any_of(phone().log, [&](const LogEntry& entry) { return entry.text == line; });
+  };
+  EXPECT_TRUE(logged("Chef 1: ProcessFoodForRecipe: passes Raw Patty to seat 0"));
+}
+
+// Food that spoils on the way is never passed nor asked for: the host would get it broken. The other chef is busy.
+struct Spoiling {
+  std::string_view name;
+  std::string_view level;
+  std::string_view chefs;  // seat 1's table
+  int askedFor;            // by the host, or -1
+  std::string_view hosts;
+};
+
+const Spoiling kSpoilings[] = {
+    {"AFriedEggThatWasAskedFor", "BU0200", "Pan, Fried Egg", 30, "-"},
+    {"AFriedEggThatAnOrderWants", "BU0200", "Fried Egg", -1, "#Big Breakfast, Plate"},
+    {"IceCreamThatWasAskedFor", "BU0201", "Crate+Ice Cream", 48, "-"},
+};
+
+void PrintTo(const Spoiling& spoiling, std::ostream* out) { *out << spoiling.name; }
+
+class ChefAndSpoilingTest : public MatchTest, public testing::WithParamInterface<Spoiling> {};
+
+TEST_P(ChefAndSpoilingTest, NothingIsPassedThatSpoilsOnTheWay) {
+  const Spoiling& spoiling = GetParam();
+  StartOnline(spoiling.level);
+  StartClock();
+  EmptyKitchen();
+  Lay(0, spoiling.hosts);
+  Lay(1, spoiling.chefs);
+  Lay(2, "Board, Board, Board, Board");
+  if (spoiling.askedFor != -1) Chat::instance->ItemRequest(0, ObjectType::Ingredient, spoiling.askedFor);
+  const auto spoiled = [] {
+    return std::ranges::any_of(std::array{0, 1}, [](int seat) {
+      return Table(seat).find("Broken") != std::string::npos || Table(seat).find("Melted") != std::string::npos;
+    });
+  };
+  EXPECT_FALSE(Eventually(spoiled, 12)) << Kitchen();
+  EXPECT_EQ(Table(0), spoiling.hosts);
+  for (const RequestItem& asked : Chat::instance->RequestsOf(1)) EXPECT_NE(asked.IngredientRequest, spoiling.askedFor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Online, ChefAndSpoilingTest, testing::ValuesIn(kSpoilings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What food that spoils on the way has become is of no use to anyone, and a chef throws it away.
+TEST_F(OnlineKitchenTest, AChefBinsSpoiledFood) {
+  StartOnline("BU0200");
+  StartClock();
+  EmptyKitchen();
+  Lay(1, "Pan, Broken Egg, Melted Ice Cream, Inedible");
+  EXPECT_TRUE(Eventually([] { return Table(1) == "Pan"; }, 8)) << Kitchen();
+}
+
+// A host who readies and then only taps Ask now and then holds a tool that a chef's order needs. In the warm-up, the
+// only time tools may be asked for, the chef asks for it; and the chefs cook on with what they have.
+class StalledHostTest : public MatchTest, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(StalledHostTest, LeavesTheChefsCooking) {
+  StartOnline(GetParam());
+  for (const int seat : {1, 2}) PhotonNetworkManager::PlayerAt(seat)->debugMode = true;
+  ASSERT_TRUE(Play("tap WarmUp/Controls/Ready"));
+  bool askedForATool = false;
+  int served = 0;
+  const float end = Time::Now() + board().currentLevel->duration + 60;
+  while (GM::IsState(State::LevelPreparing) || GM::IsState(State::LevelPlaying)) {
+    ASSERT_LT(Time::Now(), end);
+    ASSERT_TRUE(Play("tap-if Ask"));
+    static_cast<void>(Eventually(
+        [&] {
+          if (!Chat::instance || !LevelController::instance) return true;
+          for (const int seat : {1, 2}) {
+            const auto& asked = Chat::instance->RequestsOf(seat);
+            askedForATool =
+                askedForATool || std::ranges::any_of(asked, [](auto& item) { return item.ToolsRequest != -1; });
+          }
+          if (GM::IsState(State::LevelPlaying)) served = Count(board().doneRecipeList);
+          return false;
+        },
+        15));
+  }
+  EXPECT_TRUE(askedForATool);
+  EXPECT_GT(served, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Online, StalledHostTest, testing::Values("SU0000", "FS0000"));
 
 // Where the cook sends what it cannot make itself, laid out in the warm-up, while the chefs leave their tables alone.
 struct Sending {

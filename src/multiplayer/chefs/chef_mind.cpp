@@ -1,14 +1,18 @@
 #include "multiplayer/chefs/chef_mind.h"
 
 #include "foundation/data/ingredient_data.h"
+#include "foundation/data/level_design_data.h"
 #include "foundation/data/tool_data.h"
 #include "kitchen/objects/ingredient.h"
 #include "kitchen/objects/tool.h"
 #include "kitchen/orders/done_recipe.h"
 #include "kitchen/orders/tool_recipe.h"
+#include "kitchen/requests/chat_manager_script.h"
 #include "kitchen/table/player_table.h"
 #include "kitchen/table/slot_ui.h"
 #include "match/board/level_controller.h"
+#include "match/gm.h"
+#include "multiplayer/manager/photon_network_manager.h"
 
 namespace potluck {
 namespace {
@@ -34,6 +38,11 @@ void ChefMind::SitDown() {
   counterIngredientSend = Random::Range(ingredientSendInterval.x / 2, ingredientSendInterval.x);
 }
 
+void ChefMind::StartCooking(int seat) {
+  seat_ = seat;
+  RequestClearAll();
+}
+
 void ChefMind::HoldBack(ObjectType type) {
   if (type == ObjectType::Recipe) counterRecipeSend = 0;
   if (type == ObjectType::Ingredient) counterIngredientSend = 0;
@@ -54,11 +63,19 @@ void ChefMind::Think(int seat, const PlayerTable& table, bool warmUp) {
     counterLogic -= logicInterval;
     ReadRequests();
   }
-  if (warmUp) return decides ? DecideInWarmUp() : void();
+  const auto log = [&](bool any) {
+    if (debugMode) Log::Info("Chef {}: {}", seat_, any ? did_ : "none: " + Describe());
+  };
+  did_.clear();
+  if (warmUp) {
+    if (decides) DecideInWarmUp();
+    if (decides) log(!did_.empty());
+    return;
+  }
 
   counterRecipeSend += Time::Delta();
   counterIngredientSend += Time::Delta();
-  if (decides) Decide();
+  if (decides) log(Decide());
 
   // The crate gets one tap for each decision; any other tool is worked steadily.
   const bool atCrate = performingTool && performingTool->data->id == ChefTable::kCrate;
@@ -69,14 +86,67 @@ void ChefMind::Think(int seat, const PlayerTable& table, bool warmUp) {
   }
 }
 
-// Before the clock runs it only hands over the orders and tools that others ask for.
+// Before the clock runs it hands over the orders and tools that others ask for, and asks for a tool that its orders
+// need. It keeps a tool that it would ask for itself, unless it has two: two chefs who lack what the other has would
+// otherwise trade places with them for the whole warm-up.
 void ChefMind::DecideInWarmUp() {
+  const std::vector<int> wanted = ToolsWanted();
+  const auto spare = [&](int id) {
+    const auto held = std::ranges::count_if(table_->slots, [id](const SlotUI* slot) {
+      return slot && slot->currentTool && slot->currentTool->data && slot->currentTool->data->id == id;
+    });
+    return held > 1 || !Contains(wanted, id);
+  };
   for (const PlayerRequests& entry : list) {
     if (IsOtherTableFull(entry.playerID)) continue;
     for (const RequestItem& item : entry.requests) {
-      ObjectBaseClass* pick = own().GetTool(item.ToolsRequest);
+      ObjectBaseClass* pick = spare(item.ToolsRequest) ? own().GetTool(item.ToolsRequest) : nullptr;
       if (item.RecipeRequest != -1) pick = own().GetRecipe();
       if (pick) return DragToAvatar(*pick, entry.playerID);
+    }
+  }
+  AskForAToolInWarmUp();
+}
+
+// The tool of the first step of its orders' food that it cannot take here: the crate, or the tool that makes it.
+std::vector<int> ChefMind::ToolsWanted() const {
+  std::vector<int> tools;
+  const LevelData* level = LevelController::instance->currentLevel;
+  for (const Recipe* order : own().GetRecipeList()) {
+    for (int id : ChefTable::MissingIngredients(*order)) {
+      for (int depth = 0; depth < 4 && id != -1; ++depth) {
+        const IngredientData* food = ElementOrDefault(GM::levelDesignData()->ingredientsList, id);
+        if (!food || own().GetIngredient(id)) break;
+        if (ChefTable::IngredientCanBeSpawned(id)) {
+          if (!own().GetTool(ChefTable::kCrate)) tools.push_back(ChefTable::kCrate);
+          break;
+        }
+        const auto step = std::ranges::find_if(food->inputPairs, [&](const ToolInOutput& pair) {
+          return pair.input && pair.tool && pair.CanPerformInLevel(level);
+        });
+        if (step == food->inputPairs.end()) break;
+        if (!own().GetTool(step->tool->id)) {
+          tools.push_back(step->tool->id);
+          break;
+        }
+        id = step->input->id;
+      }
+    }
+  }
+  return tools;
+}
+
+// One at a time, and only while another table has one to give.
+void ChefMind::AskForAToolInWarmUp() {
+  const std::vector<RequestItem>& mine =
+      ChatManagerScript::instance ? ChatManagerScript::instance->RequestsOf(seat_) : std::vector<RequestItem>{};
+  if (std::ranges::any_of(mine, [](const RequestItem& item) { return item.ToolsRequest != -1; })) return;
+  for (const int tool : ToolsWanted()) {
+    for (int seat = 0; seat < LevelController::kSeats; ++seat) {
+      const PlayerTable* table = seat == seat_ ? nullptr : LevelController::instance->GetTable(seat);
+      if (table && PhotonNetworkManager::PlayerAt(seat) && ChefTable(*table).GetTool(tool)) {
+        if (RequestTool(tool)) return;
+      }
     }
   }
 }
@@ -89,19 +159,24 @@ bool ChefMind::Decide() {
       return (this->*step)(*recipe, arguments...);
     });
   };
-  return anyRecipe(&ChefMind::Logic_TryClickOnCompletedRecipe) ||            //
-         Logic_SendRequestedItemToPlayer() ||                                //
-         anyRecipe(&ChefMind::Logic_TryPutIngredientIntoRecipe) ||           //
-         Logic_TryFreeUpSpace(Waste::Keep) ||                                //
-         Logic_TryProcessFoodForRequest(Steps::One) ||                       //
-         anyRecipe(&ChefMind::Logic_TryProcessFoodForRecipe, Steps::One) ||  //
-         Logic_TryProcessFoodForRequest(Steps::Two) ||                       //
-         anyRecipe(&ChefMind::Logic_TrySendRecipeToPlayers) ||               //
-         Logic_TryFreeUpSpace(Waste::ThrowAway) ||                           //
-         anyRecipe(&ChefMind::Logic_TryProcessFoodForRecipe, Steps::Two) ||  //
-         Logic_TryProcessRawIngredient() ||                                  //
-         Logic_TrySendRecipeToAi() ||                                        //
-         Logic_TryPassUnwantedFood(RecipeList);
+  // The log names the step that used up the turn, before what its move did.
+  const auto step = [this](std::string_view name, bool done) {
+    if (done) did_ = Format("{}: {}", name, did_);
+    return done;
+  };
+  return step("ClickOnCompletedRecipe", anyRecipe(&ChefMind::Logic_TryClickOnCompletedRecipe)) ||
+         step("SendRequestedItemToPlayer", Logic_SendRequestedItemToPlayer()) ||
+         step("PutIngredientIntoRecipe", anyRecipe(&ChefMind::Logic_TryPutIngredientIntoRecipe)) ||
+         step("FreeUpSpace", Logic_TryFreeUpSpace(Waste::Keep)) ||
+         step("ProcessFoodForRequest", Logic_TryProcessFoodForRequest(Steps::One)) ||
+         step("ProcessFoodForRecipe", anyRecipe(&ChefMind::Logic_TryProcessFoodForRecipe, Steps::One)) ||
+         step("ProcessFoodForRequest", Logic_TryProcessFoodForRequest(Steps::Two)) ||
+         step("SendRecipeToPlayers", anyRecipe(&ChefMind::Logic_TrySendRecipeToPlayers)) ||
+         step("FreeUpSpace", Logic_TryFreeUpSpace(Waste::ThrowAway)) ||
+         step("ProcessFoodForRecipe", anyRecipe(&ChefMind::Logic_TryProcessFoodForRecipe, Steps::Two)) ||
+         step("ProcessRawIngredient", Logic_TryProcessRawIngredient()) ||
+         step("SendRecipeToAi", Logic_TrySendRecipeToAi()) ||
+         step("PassUnwantedFood", Logic_TryPassUnwantedFood(RecipeList));
 }
 
 // ---- Orders ----
@@ -109,12 +184,14 @@ bool ChefMind::Decide() {
 bool ChefMind::Logic_TryClickOnCompletedRecipe(Recipe& recipe) {
   if (auto* cooking = dynamic_cast<ToolRecipe*>(&recipe)) {
     performingToolRecipe = cooking;
+    did_ = "works " + ChefTable::NameOf(recipe);
     return true;
   }
   auto* dish = dynamic_cast<DoneRecipe*>(&recipe);
   if (!dish) return false;
   dish->HideDoneFood();
   performingToolRecipe = nullptr;
+  did_ = "serves " + ChefTable::NameOf(recipe);
   return true;
 }
 
@@ -141,7 +218,7 @@ bool ChefMind::Logic_TrySendRecipeToAi() {
 
 // Food that no order of this table waits for and no tool here can work would stay for good, and the tool that it lies
 // on with it, while another table's order waits for it: a seat that holds its three requests can ask for nothing
-// more. With nothing else to do, the chef passes it on.
+// more. With nothing else to do, the chef passes it on, to a table that does not have it yet.
 bool ChefMind::Logic_TryPassUnwantedFood(const std::vector<Recipe*>& recipes) {
   const auto wants = [](const std::vector<Recipe*>& orders, int id) {
     return std::ranges::any_of(
@@ -152,12 +229,11 @@ bool ChefMind::Logic_TryPassUnwantedFood(const std::vector<Recipe*>& recipes) {
     Ingredient* food = slot->currentIngredient;
     if (!food || !food->ingredientData || own().GetProccessableTool(*food)) continue;
     const int id = food->ingredientData->id;
-    if (wants(recipes, id)) continue;
+    if (wants(recipes, id) || ChefTable::SpoilsOnTheWay(id)) continue;
     for (int seat = 0; seat < LevelController::kSeats; ++seat) {
-      if (seat == seat_ || IsOtherTableFull(seat)) continue;
-      if (!wants(ChefTable(*LevelController::instance->GetTable(seat)).GetRecipeList(), id)) continue;
-      if (performingTool && slot == performingTool->slot) performingTool = nullptr;
-      DragToAvatar(*food, seat);
+      if (seat == seat_ || !LeavesRoom(seat)) continue;
+      if (ChefTable(*LevelController::instance->GetTable(seat)).Missing(id) <= 0) continue;
+      HandFood(*food, seat);
       return true;
     }
   }
@@ -177,17 +253,16 @@ bool ChefMind::Logic_SendRequestedItemToPlayer() {
   return false;
 }
 
+// Food that spoils on the way would arrive broken, so it stays where it is: the order goes to it instead.
 bool ChefMind::TrySendIngredient(int id, int seat) {
   Ingredient* ingredient = own().GetIngredient(id);
-  if (!ingredient) return false;
+  if (!ingredient || ChefTable::SpoilsOnTheWay(id)) return false;
   if (IsChef(seat)) {
     const bool feelsLikeIt = static_cast<float>(Random::Range(0, 100)) < sendToOtherAIchance;
     if (!feelsLikeIt || ingredient->progressFloat != 0) return false;
   }
   if (!HasWaited(counterIngredientSend, ingredientSendInterval)) return false;
-  // A tap on the crate would change what it holds before the pass is answered, and the pass would be refused.
-  if (performingTool && ingredient->slot == performingTool->slot) performingTool = nullptr;
-  DragToAvatar(*ingredient, seat);
+  HandFood(*ingredient, seat);
   return true;
 }
 
@@ -230,12 +305,61 @@ bool ChefMind::Logic_TryProcessFoodForRequest(Steps steps) {
   return false;
 }
 
-bool ChefMind::Logic_TryProcessFoodForRecipe(const Recipe& recipe, Steps steps) {
+bool ChefMind::Logic_TryProcessFoodForRecipe(Recipe& recipe, Steps steps) {
   const bool canRequest = steps == Steps::One;
-  return std::ranges::any_of(ChefTable::MissingIngredients(recipe), [&](int id) {
+  const bool processes = std::ranges::any_of(ChefTable::MissingIngredients(recipe), [&](int id) {
     const Steps needed = own().IngredientSteps(id, canRequest);
     return (needed == steps || (canRequest && needed == Steps::NeedsTheCrate)) && Logic_TryProcess(id, canRequest);
   });
+  return processes || (canRequest && TryHandRecipeToWhereItsFoodIsMade(recipe));
+}
+
+// Food that spoils on the way cannot come to the order, so the order goes to a table where it is made.
+bool ChefMind::TryHandRecipeToWhereItsFoodIsMade(Recipe& recipe) {
+  if (&recipe == performingToolRecipe.get()) return false;
+  for (const int id : ChefTable::MissingIngredients(recipe)) {
+    const IngredientData* food = ElementOrDefault(GM::levelDesignData()->ingredientsList, id);
+    if (!food || !ChefTable::SpoilsOnTheWay(id) || own().GetIngredient(id) || own().GetInOutputforIngredient(id)) {
+      continue;
+    }
+    for (int seat = 0; seat < LevelController::kSeats; ++seat) {
+      const PlayerTable* table = seat == seat_ ? nullptr : LevelController::instance->GetTable(seat);
+      if (!table || !LeavesRoom(seat) || !ChefTable(*table).GetInOutputforIngredient(id)) continue;
+      did_ = Format("for its {}, ", food->objNameEditor);
+      return HandOver(recipe, seat);
+    }
+  }
+  return false;
+}
+
+// The step that makes it is done on another table: the chef hands its input there, to a tool that is free, unless
+// that table holds some already. It fetches the input from its crate first. Whoever works there puts it on the tool,
+// which gives the slot back, so the last free one may be taken.
+bool ChefMind::TryHandInputToItsTool(int id) {
+  const IngredientData* food = ElementOrDefault(GM::levelDesignData()->ingredientsList, id);
+  if (!food) return false;
+  const LevelData* level = LevelController::instance->currentLevel;
+  for (const ToolInOutput& pair : food->inputPairs) {
+    if (!pair.input || !pair.tool || !pair.CanPerformInLevel(level) || ChefTable::SpoilsOnTheWay(pair.input->id)) {
+      continue;
+    }
+    Ingredient* input = own().GetIngredient(pair.input->id);
+    Tool* crate = own().GetTool(ChefTable::kCrate);
+    if (!input && !(crate && ChefTable::IngredientCanBeSpawned(pair.input->id))) continue;
+    for (int seat = 0; seat < LevelController::kSeats; ++seat) {
+      const PlayerTable* table = seat == seat_ ? nullptr : LevelController::instance->GetTable(seat);
+      if (!table || IsOtherTableFull(seat) || !ChefTable(*table).GetFreeTool(pair.tool->id)) continue;
+      if (table->CountIngredient(pair.input) > 0 || table->CountIngredient(food) > 0) continue;
+      if (!input) {
+        performingTool = crate;
+        did_ = Format("takes {} from the crate for seat {}", pair.input->objNameEditor, seat);
+        return true;
+      }
+      HandFood(*input, seat);
+      return true;
+    }
+  }
+  return false;
 }
 
 // Follows the chain of inputs down to something that it can cook, take from the crate or ask for.
@@ -247,10 +371,14 @@ bool ChefMind::Logic_TryProcess(int id, bool canRequest) {
       Tool* crate = own().GetTool(ChefTable::kCrate);
       if (!crate) return RequestIngre(id);
       performingTool = crate;
+      did_ = "taps the crate for " + ChefTable::NameOf(id);
       return true;
     }
     const ToolInOutput* pair = own().GetInOutputforIngredient(id);
-    if (!pair) break;
+    if (!pair) {
+      if (TryHandInputToItsTool(id)) return true;
+      break;
+    }
     if (Ingredient* input = own().GetIngredient(pair->input->id)) {
       if (TryCook(*input, *own().GetTool(pair->tool->id))) return true;
       break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -24,9 +25,11 @@ class ChefMind {
   Vec2 recipeSendInterval{10, 20};    // before it passes on an order unasked
   Vec2 ingredientSendInterval{2, 4};  // before it answers a request for food
   float sendToOtherAIchance = 50;     // percent
+  bool debugMode = false;             // logs each decision: what it did, or why it did nothing
 
   void VaryPace();  // so that chefs do not move in step
   void SitDown();
+  void StartCooking(int seat);                                  // what it asked for in the warm-up was for the warm-up
   void HoldBack(ObjectType type);                               // starts its wait before sending such a thing afresh
   void Think(int seat, const PlayerTable& table, bool warmUp);  // once a frame
 
@@ -43,12 +46,17 @@ class ChefMind {
   bool Logic_TryPutIngredientIntoRecipe(Recipe& recipe);
   bool Logic_TryFreeUpSpace(Waste waste);
   bool Logic_TryProcessFoodForRequest(Steps steps);
-  bool Logic_TryProcessFoodForRecipe(const Recipe& recipe, Steps steps);
+  bool Logic_TryProcessFoodForRecipe(Recipe& recipe, Steps steps);
   bool Logic_TryProcess(int id, bool canRequest);
   bool Logic_TrySendRecipeToPlayers(Recipe& recipe);
   bool Logic_TryProcessRawIngredient();
   bool Logic_TrySendRecipeToAi();
   bool Logic_TryPassUnwantedFood(const std::vector<Recipe*>& recipes);
+  bool TryHandInputToItsTool(int id);
+  bool TryHandRecipeToWhereItsFoodIsMade(Recipe& recipe);
+  void AskForAToolInWarmUp();
+  std::vector<int> ToolsWanted() const;
+  std::string Describe() const;  // its table and its requests, for the log
 
   // chef_mind_moves.cpp: the hands, and a look at the others.
   void PerformToolFunction();
@@ -57,7 +65,9 @@ class ChefMind {
   void DragToBin(ObjectBaseClass& object) const;
   bool TryCook(Ingredient& ingredient, Tool& tool);
   bool HandOver(Recipe& recipe, int seat) const;
+  void HandFood(Ingredient& food, int seat);
   bool RequestIngre(int id) const;
+  bool RequestTool(int id) const;
   void RequestClearAll() const;
   bool MyRequestHasIngredient(int id) const;
   void ReadRequests();
@@ -65,6 +75,7 @@ class ChefMind {
   int GetRandomTargetPlayerID(bool withFreeSlot) const;
   static int GetRandomTargetAI();
   static bool IsOtherTableFull(int seat);
+  static bool LeavesRoom(int seat);  // after one more thing that nobody asked for
   static bool IsBusyWithOrders(int seat);
   static bool IsChef(int seat);
 
@@ -76,6 +87,7 @@ class ChefMind {
   Ref<Recipe> targetRecipe;             // the last one that it looked at
   Ref<Tool> performingTool;
   Ref<ToolRecipe> performingToolRecipe;
+  mutable std::string did_;  // by the current decision, for the log
 
   float counterLogic = 0;
   float counterToolPerform = 0;

@@ -1,4 +1,7 @@
 #include "foundation/common/list_extensions.h"
+#include "foundation/data/ingredient_data.h"
+#include "foundation/data/level_design_data.h"
+#include "foundation/data/tool_data.h"
 #include "kitchen/avatars/character_slot.h"
 #include "kitchen/objects/ingredient.h"
 #include "kitchen/objects/tool.h"
@@ -8,6 +11,7 @@
 #include "kitchen/table/slot_ui.h"
 #include "kitchen/tools/tool_fuction.h"
 #include "match/board/level_controller.h"
+#include "match/gm.h"
 #include "multiplayer/chefs/chef_mind.h"
 #include "multiplayer/manager/photon_network_manager.h"
 #include "multiplayer/players/photon_custom_player.h"
@@ -40,22 +44,35 @@ void ChefMind::PerformToolFunction() {
 }
 
 bool ChefMind::DragToObject(ObjectBaseClass& source, ObjectBaseClass& target) const {
-  return Board().PassingToSlot(&source, target.slot->topObject(), source.slot, target.slot, seat_);
+  const bool done = Board().PassingToSlot(&source, target.slot->topObject(), source.slot, target.slot, seat_);
+  did_ += Format("puts {} on {}{}", ChefTable::NameOf(source), ChefTable::NameOf(target), done ? "" : ", refused");
+  return done;
 }
 
 void ChefMind::DragToAvatar(ObjectBaseClass& object, int seat) const {
+  did_ += Format("passes {} to seat {}", ChefTable::NameOf(object), seat);
   PhotonCustomPlayer* player = PhotonNetworkManager::PlayerAt(seat);
   if (CharacterSlot* avatar = player ? player->gameCharacter() : nullptr) {
     Board().PassingToAvatar(&object, object.slot, avatar, seat_);
   }
 }
 
-void ChefMind::DragToBin(ObjectBaseClass& object) const { Board().PassingToBin(&object, object.slot, nullptr, seat_); }
+void ChefMind::DragToBin(ObjectBaseClass& object) const {
+  did_ += Format("bins {}; ", ChefTable::NameOf(object));
+  Board().PassingToBin(&object, object.slot, nullptr, seat_);
+}
+
+// A tap on the crate would change what it holds before the pass is answered, and the pass would be refused.
+void ChefMind::HandFood(Ingredient& food, int seat) {
+  if (performingTool && food.slot == performingTool->slot) performingTool = nullptr;
+  DragToAvatar(food, seat);
+}
 
 bool ChefMind::TryCook(Ingredient& ingredient, Tool& tool) {
   const Ingredient* inside = tool.slot->currentIngredient;
   const bool loaded = inside && inside->ingredientData == ingredient.ingredientData;
   if (!loaded && (tool.slot->locked || !DragToObject(ingredient, tool))) return false;
+  if (loaded) did_ += Format("works {} on {}", ChefTable::NameOf(ingredient), ChefTable::NameOf(tool));
   performingTool = tool;
   return true;
 }
@@ -72,10 +89,23 @@ bool ChefMind::HandOver(Recipe& recipe, int seat) const {
 
 // Every receiver turns away a request beyond the most a seat may hold, so asking then would use up the turn for
 // nothing, turn after turn, and the chef would never get to passing on an order it cannot make.
+// Food that spoils on the way would come broken, so it is never asked for.
 bool ChefMind::RequestIngre(int id) const {
-  if (!ChatManagerScript::instance || MyRequestHasIngredient(id)) return false;
+  if (!ChatManagerScript::instance || MyRequestHasIngredient(id) || ChefTable::SpoilsOnTheWay(id)) return false;
   if (Count(ChatManagerScript::instance->RequestsOf(seat_)) >= ChatManagerScript::MAX_REQUEST_COUNT) return false;
   ChatManagerScript::instance->ItemRequest(seat_, ObjectType::Ingredient, id);
+  did_ += "asks for " + ChefTable::NameOf(id);
+  return true;
+}
+
+bool ChefMind::RequestTool(int id) const {
+  if (!ChatManagerScript::instance) return false;
+  const std::vector<RequestItem>& mine = ChatManagerScript::instance->RequestsOf(seat_);
+  if (Count(mine) >= ChatManagerScript::MAX_REQUEST_COUNT) return false;
+  if (ChatManagerScript::FindRequestIndex(mine, ObjectType::Tool, id) != -1) return false;
+  ChatManagerScript::instance->ItemRequest(seat_, ObjectType::Tool, id);
+  const ToolData* tool = ElementOrDefault(GM::levelDesignData()->toolsList, id);
+  did_ += "asks for the " + (tool ? tool->objNameEditor : Format("tool {}", id));
   return true;
 }
 
@@ -109,11 +139,12 @@ int ChefMind::GetRecipeRequestPlayerID() const {
 // ---- The others ----
 
 int ChefMind::GetRandomTargetPlayerID(bool withFreeSlot) const {
-  const auto hasMoreRoom = [this](const PlayerTable* table) {
-    return table && table->GetNumEmptySlots() > own().GetEmptySlotCount() &&
+  const auto hasMoreRoom = [this](int seat) {
+    const PlayerTable* table = Board().GetTable(seat);
+    return table && LeavesRoom(seat) && table->GetNumEmptySlots() > own().GetEmptySlotCount() &&
            table->GetTableRecipeCount() + table->occupiedToolCount() <= kMostClutter;
   };
-  return RandomSeat([&](int seat) { return !IsChef(seat) && (!withFreeSlot || hasMoreRoom(Board().GetTable(seat))); });
+  return RandomSeat([&](int seat) { return !IsChef(seat) && (!withFreeSlot || hasMoreRoom(seat)); });
 }
 
 int ChefMind::GetRandomTargetAI() { return RandomSeat(IsChef); }
@@ -126,6 +157,34 @@ bool ChefMind::IsChef(int seat) {
 bool ChefMind::IsOtherTableFull(int seat) {
   const PlayerTable* table = Board().GetTable(seat);
   return !table || table->GetNumEmptySlots() == 0;
+}
+
+// A person's table keeps a free slot, so that one who has stopped for a while finds room to work again; a chef makes
+// room itself.
+bool ChefMind::LeavesRoom(int seat) {
+  const PlayerTable* table = PhotonNetworkManager::PlayerAt(seat) ? Board().GetTable(seat) : nullptr;
+  return table && table->GetNumEmptySlots() > (IsChef(seat) ? 0 : 1);
+}
+
+// What it holds and what it waits for.
+std::string ChefMind::Describe() const {
+  std::vector<std::string> slots;
+  for (const SlotUI* slot : table_->slots) {
+    std::vector<std::string> things;
+    for (const ObjectType type : {ObjectType::Tool, ObjectType::Ingredient, ObjectType::Recipe}) {
+      if (const ObjectBaseClass* thing = slot->Find(type)) things.push_back(ChefTable::NameOf(*thing));
+    }
+    slots.push_back(things.empty() ? "-" : Join(things, "+"));
+  }
+  std::vector<std::string> asked;
+  if (ChatManagerScript::instance) {
+    for (const RequestItem& item : ChatManagerScript::instance->RequestsOf(seat_)) {
+      if (item.IngredientRequest != -1) asked.push_back(ChefTable::NameOf(item.IngredientRequest));
+      if (item.ToolsRequest != -1) asked.push_back(Format("tool {}", item.ToolsRequest));
+      if (item.RecipeRequest != -1) asked.push_back("an order");
+    }
+  }
+  return Format("table {}; asked for {}", Join(slots, ", "), asked.empty() ? "nothing" : Join(asked, ", "));
 }
 
 bool ChefMind::IsBusyWithOrders(int seat) { return Board().GetTable(seat)->GetTableRecipeCount() > 0; }

@@ -70,13 +70,18 @@ Tool* ChefTable::GetTool(int id) const {
   return First(table_, &SlotUI::currentTool, [id](const Tool& tool) { return tool.data->id == id; });
 }
 
+Tool* ChefTable::GetFreeTool(int id) const {
+  return First(table_, &SlotUI::currentTool,
+               [id](const Tool& tool) { return tool.data->id == id && !tool.slot->currentIngredient; });
+}
+
 Ingredient* ChefTable::GetIngredient(int id) const {
   return First(table_, &SlotUI::currentIngredient, [id](const Ingredient& food) { return food.data->id == id; });
 }
 
 Ingredient* ChefTable::FindSpoiledIngredient() const {
   return First(table_, &SlotUI::currentIngredient,
-               [](const Ingredient& food) { return food.data->objNameEditor == "Inedible"; });
+               [](const Ingredient& food) { return food.ingredientData && IsSpoiled(*food.ingredientData); });
 }
 
 Ingredient* ChefTable::GetExcessIngredient() const {
@@ -89,6 +94,37 @@ Tool* ChefTable::GetEmptyTool() const {
 }
 
 int ChefTable::GetEmptySlotCount() const { return table_.GetNumEmptySlots(); }
+
+// ---- Food ----
+
+std::string ChefTable::NameOf(int id) {
+  const IngredientData* food = ElementOrDefault(GM::levelDesignData()->ingredientsList, id);
+  return food ? food->objNameEditor : Format("food {}", id);
+}
+
+std::string ChefTable::NameOf(const ObjectBaseClass& thing) {
+  return thing.data ? thing.data->objNameEditor : "something";
+}
+
+// Nothing makes anything of either, and no order takes them.
+bool ChefTable::IsSpoiled(const IngredientData& food) {
+  if (food.objNameEditor == "Inedible") return true;
+  return std::ranges::any_of(GM::levelDesignData()->ingredientsList,
+                             [&](const IngredientData* other) { return other && other->volatileOutput == &food; });
+}
+
+bool ChefTable::SpoilsOnTheWay(int id) {
+  const IngredientData* food = ElementOrDefault(GM::levelDesignData()->ingredientsList, id);
+  return food && food->volatileOutput;
+}
+
+int ChefTable::Missing(int id) const {
+  int missing = 0;
+  for (const Recipe* order : GetRecipeList())
+    missing += static_cast<int>(std::ranges::count(MissingIngredients(*order), id));
+  const IngredientData* food = ElementOrDefault(GM::levelDesignData()->ingredientsList, id);
+  return food ? missing - table_.CountIngredient(food) : 0;
+}
 
 // ---- What can be made here ----
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace potluck {
 
 class Ingredient;
+class ObjectBaseClass;
+class IngredientData;
 class PlayerTable;
 class Recipe;
 class Tool;
@@ -30,11 +33,19 @@ class ChefTable {
 
   // Things and room.
   Tool* GetTool(int id) const;
+  Tool* GetFreeTool(int id) const;  // one that holds no food
   Ingredient* GetIngredient(int id) const;
   Ingredient* FindSpoiledIngredient() const;
   Ingredient* GetExcessIngredient() const;  // it has a slot to itself
   Tool* GetEmptyTool() const;
   int GetEmptySlotCount() const;
+
+  // Food.
+  static std::string NameOf(int id);  // of an ingredient, for the log
+  static std::string NameOf(const ObjectBaseClass& thing);
+  static bool IsSpoiled(const IngredientData& food);  // burnt, or what food that spoils on the way has become
+  static bool SpoilsOnTheWay(int id);                 // a pass to another table would spoil it
+  int Missing(int id) const;                          // how many more of it the orders here wait for than lie here
 
   // What can be made here.
   static bool IngredientCanBeSpawned(int id);  // the level's crate hands it out

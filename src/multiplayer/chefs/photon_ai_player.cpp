@@ -44,6 +44,7 @@ void PhotonAIPlayer::Start() {
 
 void PhotonAIPlayer::Update() {
   if (isAIrunning && isSeated() && isLocalPlayer() && GM::IsKitchenOpen()) {
+    mind_.debugMode = debugMode;
     if (const PlayerTable* own = table()) mind_.Think(thisPlayerID, *own, GM::IsState(GameState::LevelPreparing));
   }
   PhotonCustomPlayer::Update();
@@ -184,6 +185,7 @@ void PhotonAIPlayer::SendAiMessage(const std::string& message) const {
 
 void PhotonAIPlayer::LevelEvents_OnGameStart(float stateDuration) {
   isAIrunning = true;
+  if (isLocalPlayer() && isSeated()) mind_.StartCooking(thisPlayerID);
   PhotonCustomPlayer::LevelEvents_OnGameStart(stateDuration);
 }
 
