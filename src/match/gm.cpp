@@ -15,6 +15,7 @@
 #include "multiplayer/lobby/room_lobby_page.h"
 #include "multiplayer/lobby/top_panel.h"
 #include "multiplayer/manager/photon_network_manager.h"
+#include "multiplayer/players/photon_custom_player.h"
 #include "services/player_data/play_fab_data.h"
 #include "services/save/global_save.h"
 #include "services/save/local_save_load.h"
@@ -78,7 +79,7 @@ void GM::ChangeGameState(GameState state) {
 
 void GM::LoadGameScene(float delay) {
   gameState = GameState::LevelStarting;  // unannounced: the lobby is still on screen
-  StartRoutine(LoadGameSceneAfter(delay));
+  sceneLoad_ = StartRoutine(LoadGameSceneAfter(delay));
 }
 
 Routine GM::LoadGameSceneAfter(float delay) {
@@ -86,6 +87,21 @@ Routine GM::LoadGameSceneAfter(float delay) {
   co_await Seconds(delay);
   OnStartLoadingGameScene();
   SimpleLoadScene(scene);
+}
+
+// What the match's own Leave does in the warm-up, for a match that has no controller yet.
+void GM::TellOthersOfWalkOut() {
+  if ((!NM::isParty() && !NM::isOnline()) || !NM::isInRoom()) return;
+  if (PhotonCustomPlayer* me = NM::localPlayer(); me && !NM::enableAI()) me->PlayerAborted();
+  NM::MarkMatchAborted();
+}
+
+void GM::CancelMatchLoad() {
+  if (!IsState(GameState::LevelStarting)) return;
+  if (LoadingCanvas* pages = LoadingCanvas::instance) pages->StopLoadingAll();
+  TellOthersOfWalkOut();
+  if (sceneLoad_.running()) return sceneLoad_.Stop();
+  StartRoutine(DelayUnload());
 }
 
 void GM::SimpleLoadScene(int scene) { Scenes::LoadAdditive(scene); }

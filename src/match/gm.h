@@ -68,6 +68,9 @@ class GM : public Component {
 
   // Into a match.
   void LoadGameScene(float delay);
+  // A leave while the match scene is still loading: the load stops, and what it had shown of the match goes again.
+  // The others are told as when a player walks out of the warm-up.
+  void CancelMatchLoad();
   void SimpleLoadScene(int scene);
   void StartTutorial();
 
@@ -89,7 +92,10 @@ class GM : public Component {
   Routine TutorialStartLoop();
   void ReturnToLobbyState();
   void QuitBehindLoadingPage();
+  static void TellOthersOfWalkOut();
   Routine DelayUnload();
+
+  RoutineHandle sceneLoad_;  // until the match scene is asked for
 };
 
 }  // namespace potluck

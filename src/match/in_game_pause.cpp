@@ -11,6 +11,7 @@
 #include "multiplayer/players/photon_custom_player.h"
 #include "multiplayer/rejoin/migration_controller.h"
 #include "services/login/authentication.h"
+#include "services/login/play_fab_auth_service.h"
 #include "services/player_data/play_fab_data.h"
 
 namespace potluck {
@@ -33,6 +34,12 @@ void InGamePause::OnEnable() {
   Player::OnPlayerDeleted.Add(this, &InGamePause::OnPlayerDeleted);
   MigrationController::OnRejoinedPlayerLoaded.Add(this, &InGamePause::OnRejoinedPlayerLoaded);
   GameControllerBase::PlayerAbortGame.Add(this, &InGamePause::OnLocalAbort);
+}
+
+// What happened while this match was still loading here reached no pause: the link, or the room, says so.
+void InGamePause::Start() {
+  if (!NM::photonConnectionIsActive()) return ShowConnectionLost();
+  if (NM::isInRoom() && !NM::enableAI() && NM::GetPropertyBool(MatchKeys::kAborted, false)) otherPlayerAborted();
 }
 
 void InGamePause::OnDisable() {
@@ -110,10 +117,14 @@ void InGamePause::OnRejoinedPlayerLoaded(Player& player) {
 }
 
 void InGamePause::OnPlayerDisconnected(Player& player) {
-  if (&player != localPlayer) return;
+  if (&player == localPlayer) ShowConnectionLost();
+}
+
+void InGamePause::ShowConnectionLost() {
   Time::SetScale(1);
   onDisconnectedEvent();
-  PlayFabData::instance->PlayerWasInGame(player.thisPlayFabID, true, {this, &InGamePause::ReloadGame});
+  OnConnectionLostShown();
+  PlayFabData::instance->PlayerWasInGame(*PlayFabAuthService::PlayFabId, true, {this, &InGamePause::ReloadGame});
 }
 
 }  // namespace potluck

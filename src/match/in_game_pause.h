@@ -12,6 +12,7 @@ class InGamePause : public Component {
  public:
   static inline StaticEvent<> OnGamePaused;
   static inline StaticEvent<> OnGameUnPaused;
+  static inline StaticEvent<> OnConnectionLostShown;  // this phone's link is gone, and the match says so
 
   // Set by the scene.
   Hook thisPlayerPausedEvent;
@@ -28,6 +29,7 @@ class InGamePause : public Component {
 
  private:
   void OnEnable() override;
+  void Start() override;
   void OnDisable() override;
 
   void OnPlayerPaused();
@@ -35,6 +37,7 @@ class InGamePause : public Component {
   void OnPlayerAborted(PhotonCustomPlayer& player);
   void OnPlayerDeleted(PhotonCustomPlayer& player);
   void OnPlayerDisconnected(PhotonCustomPlayer& player);
+  void ShowConnectionLost();
   void OnRejoinedPlayerLoaded(PhotonCustomPlayer& player);
   void OnLocalAbort();
   void ShowWhoIsPaused();

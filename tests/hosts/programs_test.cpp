@@ -2,7 +2,11 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 
+#include <fstream>
+
+#include "hosts/native/lan.h"
 #include "hosts/programs.h"
+#include "server/backend/database.h"
 
 namespace potluck {
 namespace {
@@ -33,23 +37,118 @@ TEST(Programs, AMistakeGetsOneLineAndAFailingStatus) {
   }
 }
 
+std::vector<std::string> WithoutDisplay(std::vector<std::string> words) {
+  words.insert(words.begin(), {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"});
+  return words;
+}
+
+// The game where there is no display: it serves browsers on the port that it prints, until it is stopped.
+struct ServingGame {
+  explicit ServingGame(std::vector<std::string> options) : process(WithoutDisplay(std::move(options))) {
+    served = Eventually([&] { return HasText(process.output(), "so the game is served to browsers"); });
+    port = ParseInt(Split(Split(process.output(), ':').back(), '/').front()).value_or(0);
+  }
+
+  Process process;
+  bool served = false;
+  int port = 0;
+};
+
 // Without a display, the game serves its browser build until it is stopped; joined to another server, it gives up.
 TEST(Programs, TheGameWithoutADisplaySaysWhatItDoes) {
   const ScratchFolder folder;
-  const std::vector<std::string> noDisplay = {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"};
-  const auto withoutDisplay = [&](std::vector<std::string> words) {
-    words.insert(words.begin(), noDisplay.begin(), noDisplay.end());
-    return words;
-  };
-
   const auto [status, output] =
-      RunToEnd(withoutDisplay({Program("potluck"), "--data", folder.path, "--server", "ws://127.0.0.1:9"}));
+      RunToEnd(WithoutDisplay({Program("potluck"), "--data", folder.path, "--server", "ws://127.0.0.1:9"}));
   EXPECT_EQ(status, 1);
   EXPECT_EQ(output, "potluck: there is no display to open a window on\n");
 
-  Process serving(withoutDisplay({Program("potluck"), "--data", folder.path, "--port", "0"}));
+  Process serving(WithoutDisplay({Program("potluck"), "--data", folder.path, "--port", "0"}));
   EXPECT_TRUE(Eventually([&] { return HasText(serving.output(), "There is no display here, so the game is served"); }));
   EXPECT_EQ(serving.Stop(SIGTERM), 0);
+}
+
+// A second copy on a folder in use would write over the first one's files; one that was killed keeps nobody out.
+TEST(Programs, OneCopyOfTheGameOrServerToAFolder) {
+  const ScratchFolder folder;
+  ServingGame first({Program("potluck"), "--data", folder.path, "--port", "0"});
+  ASSERT_TRUE(first.served) << first.process.output();
+
+  // Each would serve on a port of its own, to the end, if it did not stop.
+  Process second(WithoutDisplay({Program("potluck"), "--data", folder.path, "--port", "0"}));
+  const bool refused = Eventually([&] { return HasText(second.output(), "another copy"); }, 10);
+  EXPECT_EQ(second.Stop(refused ? 0 : SIGTERM), 1);
+  EXPECT_EQ(second.output(),
+            Format("potluck: another copy of the game is using {}: give this one a folder of its own with "
+                   "--data\n",
+                   folder.path.string()));
+
+  // The game's own server holds its folder too, against a server program started on it.
+  Process server({Program("potluck-server"), "--port", "0", "--data", folder.path / "server"});
+  const bool serverRefused = Eventually([&] { return HasText(server.output(), "in use by another server"); }, 10);
+  EXPECT_EQ(server.Stop(serverRefused ? 0 : SIGTERM), 1);
+  EXPECT_THAT(server.output(), HasSubstr("is in use by another server: give this one a folder of its own with --data"));
+
+  EXPECT_EQ(first.process.Stop(SIGKILL), -1);
+  ServingGame again({Program("potluck"), "--data", folder.path, "--port", "0"});
+  EXPECT_TRUE(again.served) << again.process.output();
+}
+
+// With --lan, a port that another copy holds is of use only if that copy serves this network too.
+TEST(Programs, OnAPortInUseTheLanGameSaysWhetherPhonesCanJoin) {
+  if (!LanAddress()) GTEST_SKIP() << "This machine is on no network.";
+  const ScratchFolder folder;
+  const std::string url = Format("http://{}:", *LanAddress());
+  for (const bool otherServesLan : {false, true}) {
+    std::vector<std::string> options = {Program("potluck"), "--data", folder.path / "first", "--port", "0"};
+    if (otherServesLan) options.push_back("--lan");
+    ServingGame first(options);
+    ASSERT_TRUE(first.served) << first.process.output();
+    const std::string port = std::to_string(first.port);
+    const auto [status, output] =
+        RunToEnd(WithoutDisplay({Program("potluck"), "--data", folder.path / "second", "--port", port, "--lan"}));
+    EXPECT_EQ(status, 1);
+    if (otherServesLan) {
+      EXPECT_THAT(output, HasSubstr("Phones on this network can play at " + url + port + "/"));
+      EXPECT_THAT(output, HasSubstr("there is no display to open a window on"));
+    } else {
+      EXPECT_EQ(output, Format("potluck: port {} is taken by a server that phones on this network cannot reach, such "
+                               "as a copy of the game started without --lan: stop that one, or give this one another "
+                               "port with --port\n",
+                               port));
+    }
+  }
+}
+
+// A server whose database is damaged is reached, and it says that it cannot store: the phone tells its player that,
+// not that the internet is gone.
+TEST(Programs, APhoneHearsThatTheServerCannotStoreAsSuch) {
+  const ScratchFolder folder;
+  RegularPlayer(folder.path);
+  const std::filesystem::path database = folder.path / "server/backend.sqlite";
+  ASSERT_FALSE(std::filesystem::exists(database.string() + "-wal")) << "the server did not close its database";
+  std::vector<int64_t> pages;  // of the logins, which every start reads
+  int64_t pageBytes = 0;
+  {
+    server::Database opened(database);
+    pageBytes = opened.Int("PRAGMA page_size").value_or(0);
+    for (auto rows = opened.Query("SELECT rootpage FROM sqlite_schema WHERE tbl_name = 'credentials'"); rows.Next();)
+      pages.push_back(rows.Int(0));
+  }
+  ASSERT_FALSE(pages.empty());
+  std::fstream file(database, std::ios::binary | std::ios::in | std::ios::out);
+  for (const int64_t page : pages) {
+    file.seekp((page - 1) * pageBytes);
+    file << std::string(pageBytes, 'x');
+  }
+  file.close();
+
+  DiskStorage(folder.path)
+      .Write("again.sim",
+             "phone ann\nwait 20\nexpect \"The game's server is working, but it cannot keep your progress "
+             "just now. Try again later.\"\nexpect-no \"No Internet Connection\"\n"
+             "expect-no \"No connection\"\n");
+  const auto [status, output] = RunToEnd({Program("potluck-sim"), "--data", folder.path, folder.path / "again.sim"});
+  EXPECT_EQ(status, 0) << output;
 }
 
 // The window of a 720 x 1280 display is 648 x 1152 at (36, 64), the design's 1080 x 1920 at 0.6.

@@ -1,6 +1,7 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 
+#include "hosts/native/lan.h"
 #include "server/real_server.h"
 
 namespace potluck {
@@ -68,9 +69,33 @@ TEST_F(ServerProgram, SaysWhyItCannotStart) {
   EXPECT_THAT(second.output(), HasSubstr("in use"));
   EXPECT_EQ(second.Stop(0), 1);
 
+  // Two servers on one folder would fail each other's writes; a killed one leaves it free.
+  RealServer sharing(folder.path);
+  EXPECT_EQ(sharing.Stop(HasText(sharing.output(), "in use by another server") ? 0 : SIGTERM), 1);
+  EXPECT_THAT(sharing.output(), HasSubstr(Format("the folder {} is in use by another server: give this one a folder of "
+                                                 "its own with --data",
+                                                 (folder.path / "data").string())));
+  EXPECT_EQ(server->Stop(SIGKILL), -1);
+  server.emplace(folder.path);
+  EXPECT_GT(server->address.port, 0) << server->output();
+
   RealServer homeless("/dev/null");
   EXPECT_THAT(homeless.output(), HasSubstr("cannot keep data in /dev/null"));
   EXPECT_EQ(homeless.Stop(0), 1);
+}
+
+// An address of every network is none that a phone could open: the server names this machine's own, with its QR code.
+TEST_F(ServerProgram, ListeningOnEveryNetworkItTellsPhonesWhereToPlay) {
+  Process everywhere(
+      {BuildFolder() / "bin/potluck-server", "--host", "0.0.0.0", "--port", "0", "--data", folder.path / "everywhere"});
+  ASSERT_TRUE(Eventually([&] { return HasText(everywhere.output(), "\n"); }));
+  const std::string port = Split(Split(everywhere.output(), '\n').front(), ' ').at(4);  // "<time> listening on port N"
+  const auto address = LanAddress();
+  const std::string url = Format("http://{}:{}/", address.value_or("none"), port);
+  const std::string expected = address ? Format("Phones on this network can play at {}\n{}", url, TerminalQrCode(url))
+                                       : "This machine is on no network that phones could reach it by.\n";
+  EXPECT_TRUE(Eventually([&] { return HasText(everywhere.output(), expected); }, 5)) << everywhere.output();
+  EXPECT_THAT(everywhere.output(), Not(HasSubstr("0.0.0.0")));
 }
 
 TEST_F(ServerProgram, AKillDuringWritesLosesNoAnsweredWrite) {

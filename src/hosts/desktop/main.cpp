@@ -3,12 +3,13 @@
 #include "engine/core/device.h"
 #include "hosts/desktop/desktop_host.h"
 #include "hosts/desktop/driver.h"
-#include "hosts/desktop/lan.h"
 #include "hosts/desktop/window.h"
 #include "hosts/native/command_line.h"
 #include "hosts/native/folders.h"
+#include "hosts/native/lan.h"
 #include "scenes/game.h"
 #include "scenes/quiz/quiz_scene.h"
+#include "server/web/folder_lock.h"
 #include "server/web/web_server.h"
 
 namespace potluck {
@@ -52,14 +53,6 @@ void Say(std::string_view text) {
   std::fflush(stdout);
 }
 
-// Phones on this network open the game in their browsers, from the address or its QR code.
-void ShowLanAddress(int port) {
-  const auto address = LanAddress();
-  if (!address) return Say("This machine is on no network that phones could reach it by.\n");
-  const std::string url = Format("http://{}:{}/", *address, port);
-  Say(Format("Phones on this network can play at {}\n{}", url, TerminalQrCode(url)));
-}
-
 // Where there is no display, the game is for browsers alone, until Ctrl-C or a stop.
 int ServeBrowsers(int port, sigset_t stopSignals) {
   Say(Format("There is no display here, so the game is served to browsers: open http://127.0.0.1:{}/\n", port));
@@ -85,7 +78,16 @@ int PlayOnOwnServer(Options options) {
   });
   if (!server.startFailure().empty() && !server.portWasTaken()) return Fail(server.startFailure());
   const int port = server.portWasTaken() ? options.ownServer.port : server.port();
-  if (options.lan && !server.portWasTaken()) ShowLanAddress(port);
+  if (options.lan) {
+    // Another copy's server serves phones only if it listens on this network too.
+    if (server.portWasTaken() && LanAddress() && !ReachableFromNetwork(port)) {
+      return Fail(
+          Format("port {} is taken by a server that phones on this network cannot reach, such as a copy of the "
+                 "game started without --lan: stop that one, or give this one another port with --port",
+                 port));
+    }
+    Say(WhereToPlay(port));
+  }
 
   Window window;
   if (window.displayMissing() && !server.portWasTaken()) return ServeBrowsers(port, stopSignals);
@@ -114,6 +116,11 @@ int Run(int argc, char** argv) {
   if (const auto status = ReadCommandLine(app, argc, argv)) return *status;
   if (!HoldsAssets(DefaultAssetFolder()))
     return Fail(Format("there are no game assets in {}", DefaultAssetFolder().string()));
+  const server::FolderLock lock(options.dataFolder);  // held to the end
+  if (lock.inUse()) {
+    return Fail(Format("another copy of the game is using {}: give this one a folder of its own with --data",
+                       options.dataFolder.string()));
+  }
 
   if (options.serverUrl.empty()) return PlayOnOwnServer(options);
   const auto server = ServerAddress::Parse(options.serverUrl);

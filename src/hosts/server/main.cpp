@@ -5,6 +5,7 @@
 #include "engine/core/strings.h"
 #include "hosts/native/command_line.h"
 #include "hosts/native/folders.h"
+#include "hosts/native/lan.h"
 #include "server/web/system_clock.h"
 #include "server/web/web_server.h"
 
@@ -22,6 +23,22 @@ void AllowManySockets() {
   if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;
   files.rlim_cur = files.rlim_max;
   setrlimit(RLIMIT_NOFILE, &files);
+}
+
+// An address of every network is none that a browser could open: phones need this machine's own.
+void ShowAddress(const std::string& host, int port) {
+  std::string whereToPlay;
+  if (host == "0.0.0.0" || host == "::") {
+    Print(Format("listening on port {} of every network of this machine", port));
+    whereToPlay = WhereToPlay(port);
+  } else {
+    const bool v6 = host.find(':') != std::string::npos;
+    const std::string url = Format("http://{}:{}", v6 ? "[" + host + "]" : host, port);
+    Print("listening on " + url);
+    if (!host.starts_with("127.") && host != "::1") whereToPlay = PlayAt(url + "/");
+  }
+  std::fputs(whereToPlay.c_str(), stdout);
+  std::fflush(stdout);
 }
 
 int Run(int argc, char** argv) {
@@ -50,7 +67,7 @@ int Run(int argc, char** argv) {
     std::fprintf(stderr, "potluck-server: %s\n", server.startFailure().c_str());
     return 1;
   }
-  Print(Format("listening on http://{}:{}", settings.host, server.port()));
+  ShowAddress(settings.host, server.port());
   int received = 0;
   sigwait(&stopSignals, &received);
   Print("stopping");

@@ -351,14 +351,9 @@ void GameControllerNetwork::GoBackToLobby() {
 }
 
 void GameControllerNetwork::AbortGame() {
-  rooms::Properties aborted{{kAborted, true}};
-  if (isMaster()) aborted[kInGame] = false;
-  // Closing is the master's. A guest finds the room closed since the match began, or open for leavers to come back,
-  // as this one may.
-  if (isMaster()) rooms::Client::Get().SetRoomOpen(false);
   RPC<&GameControllerNetwork::RpcPlayerQuitGame>(rooms::To::AllViaServer, localPlayerID());
   GameControllerBase::AbortGame();
-  NM::SetProperties(std::move(aborted));  // last: in an aborted room the pause would not send its abort notice
+  NM::MarkMatchAborted();  // last: in an aborted room the pause would not send its abort notice
 }
 
 }  // namespace potluck

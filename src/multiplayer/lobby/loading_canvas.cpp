@@ -8,6 +8,7 @@
 #include "foundation/pages/ui_page_base.h"
 #include "match/controllers/game_controller_base.h"
 #include "match/gm.h"
+#include "match/in_game_pause.h"
 #include "match/level_events.h"
 #include "match/scene_numbers.h"
 #include "multiplayer/lobby/room_lobby_page.h"
@@ -49,6 +50,7 @@ void LoadingCanvas::Awake() {
   RoomLobbyPage::OnAllPlayerReadyLobby.Add(this, &LoadingCanvas::OnAllPlayerReadyLobby);
   MigrationController::OnRejoinedPlayerLoaded.Add(this, [this] { Close(gameLoadingScreen, kCloseDelay); });
   LevelEvents::OnGamePrep.Add(this, [this] { Close(gameLoadingScreen, kCloseDelay); });
+  InGamePause::OnConnectionLostShown.Add(this, &LoadingCanvas::StopLoadingAll);  // its Reconnect is the way on
 }
 
 // ---- Pages ----

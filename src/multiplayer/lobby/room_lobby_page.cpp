@@ -240,7 +240,7 @@ void RoomLobbyPage::PhotonCustomPlayer_OnNewMasterClient(PhotonCustomPlayer* new
 
 void RoomLobbyPage::PhotonNetworkManager_OnLeftRoom(GameMode mode) {
   ClearMatchStart();
-  levelPending_ = levelArrived_ = false;
+  levelPending_ = levelArrived_ = nextLevelChosen_ = false;
   PhotonNetworkManager_OnLeftRoomEvent(mode);
 }
 
@@ -284,12 +284,13 @@ void RoomLobbyPage::PhotonCustomPlayer_OnPlayerReadyLobby(PhotonCustomPlayer&, i
 void RoomLobbyPage::RpcLoadGameScene(double time) {
   if (!sender().wasMaster) return;
   loadOrdered_ = true;
+  nextLevelChosen_ = false;
   GM* game = Game();
   if (!game) return;
   if (NM::isTutor()) {
     game->LoadGameScene(kTutorialLoadDelay);
   } else {
-    StartRoutine(DelayedLoadGameScene(time));
+    delayedLoad_ = StartRoutine(DelayedLoadGameScene(time));
   }
 
   if (!OnMatchStartAnalytic.hasListeners() || MultiplayerJoinRoomBase::rejoin) return;
@@ -358,6 +359,7 @@ Routine RoomLobbyPage::WaitForMinLoadingTime() {
 }
 
 void RoomLobbyPage::ClearMatchStart() {
+  delayedLoad_.Stop();  // a load ordered in this room has no business after it
   loadOrdered_ = false;
   gameInitStarted_ = false;
   gameReadyWait_.Stop();

@@ -74,6 +74,7 @@ class RoomLobbyPage : public rooms::View {
 
   UI_PageBase* uiPage();
   bool isLeaving() const;
+  bool nextLevelChosen() const { return nextLevelChosen_; }  // and waits for this player's return from the results
   static CosmeticDB* cosmeticDB();
 
   // ---- Seats and the start of the match ----
@@ -196,8 +197,10 @@ class RoomLobbyPage : public rooms::View {
   bool loadOrdered_ = false;      // one scene load per ready-up
   bool gameInitStarted_ = false;  // this client has started the match as its master
   RoutineHandle gameReadyWait_;
-  bool levelPending_ = false;  // a level this client chose is on its way through the server
-  bool levelArrived_ = false;  // a level has come in since the room was entered
+  RoutineHandle delayedLoad_;     // until the agreed moment of the match scene load
+  bool levelPending_ = false;     // a level this client chose is on its way through the server
+  bool levelArrived_ = false;     // a level has come in since the room was entered
+  bool nextLevelChosen_ = false;  // by the host, while this player was still on the results of the last match
 };
 
 }  // namespace potluck

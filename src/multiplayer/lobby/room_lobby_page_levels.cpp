@@ -78,6 +78,7 @@ void RoomLobbyPage::RPCLevelSelected(int themeID, int levelID) {
   RefreshEventButton();
   levelPending_ = false;
   levelArrived_ = true;
+  nextLevelChosen_ = GM::IsState(GM::GameState::LevelEnding);
   Trace("Rpc Level selected {} , {}", themeID, levelID);
 }
 
@@ -94,6 +95,7 @@ void RoomLobbyPage::AllPlayerUndoLobbyReady() {
 
 void RoomLobbyPage::RPCCancelSelectLevel() {
   if (!sender().wasMaster) return;
+  nextLevelChosen_ = false;
   StopOnlineLevelReady();
   RefreshEventButton();
   OnHostCancelSelectedLevel();

@@ -16,6 +16,7 @@
 #include "multiplayer/manager/room_keys.h"
 #include "multiplayer/matchmaking/multiplayer_join_room_base.h"
 #include "multiplayer/players/photon_custom_player.h"
+#include "multiplayer/rejoin/migration_controller.h"
 #include "screens/notices/leave_kitchen_confirmation_ui.h"
 #include "services/save/local_save_load.h"
 
@@ -33,6 +34,7 @@ constexpr int kPagesAboveOnlinePage = 2;
 
 bool IsOpen(const UI_PageBase* page) { return page && page->isOpened; }
 bool InLobby() { return GM::IsState(State::Lobby); }
+bool MatchOn() { return GM::IsKitchenOpen() || GM::IsState(State::LevelEnding); }
 
 }  // namespace
 
@@ -47,6 +49,7 @@ void TopPanel::Awake() {
   MultiplayerJoinRoomBase::OnCancelMatchMaking.Add(this, &TopPanel::ConfirmedLeaveLobby);
   // The lobby's countdown has no business in the match that the lobby starts.
   RoomLobbyPage::OnAllPlayerReadyLobby.Add(this, &TopPanel::StopAFK);
+  MigrationController::OnRejoinRefused.Add(this, &TopPanel::RoomTurnedAway);
 }
 
 void TopPanel::OnDestroy() {
@@ -58,8 +61,12 @@ void TopPanel::LeaveLobbyPage() {
   ConfirmedLeaveLobby();
 }
 
+// Wherever the bar is up and no match is on, its way out works: in the lobby, while the match scene loads, and after
+// the room has gone from under it.
+bool TopPanel::MayLeave() const { return InLobby() || (IsOpen(thisPage) && !MatchOn()); }
+
 void TopPanel::ConfirmedLeaveLobby() {
-  if (!InLobby()) return;
+  if (!MayLeave()) return;
   if (thisPage) thisPage->ClosePage();
   if (!closing) StartRoutine(LoadBack());
 }
@@ -94,8 +101,10 @@ void TopPanel::RaiseReturnAnalytic() {
                         NM::instance ? NM::instance->RoomName() : "");
 }
 
+// The choice belongs to the room, not to the lobby page: one who is still on the results pages when the host chooses
+// finds it waiting on the way back.
 bool TopPanel::ConfirmationLeftAlone() const {
-  return !IsOpen(thisPage) && confirmLevelPage && confirmLevelPage->isShow();
+  return !NM::isInRoom() && confirmLevelPage && confirmLevelPage->isShow();
 }
 
 Routine TopPanel::LoadBack() {
@@ -142,6 +151,12 @@ void TopPanel::PhotonCustomPlayer_OnPlayerDisconnectedFromPhoton(PhotonCustomPla
   ConfirmedLeaveLobby();
   AFKDisconnected();
   StopAFK();
+}
+
+// The room sent back a player who had come back to its match; its lobby had opened meanwhile.
+void TopPanel::RoomTurnedAway() {
+  StopAFK();
+  if (IsOpen(thisPage)) ConfirmedLeaveLobby();
 }
 
 void TopPanel::ControllerBase_PlayerAbortGame() {

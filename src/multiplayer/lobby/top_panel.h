@@ -59,6 +59,8 @@ class TopPanel : public Component {
 
   void PhotonCustomPlayer_OnPlayerDisconnectedFromPhoton(PhotonCustomPlayer& player, int playerID, int var);
   void ControllerBase_PlayerAbortGame();
+  void RoomTurnedAway();
+  bool MayLeave() const;
   UI_PageBase* returningPage() const;
   void OpenLoading();
   void CloseLoading();

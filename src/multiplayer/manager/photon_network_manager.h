@@ -54,6 +54,7 @@ class PhotonNetworkManager : public rooms::Listener {
   // The two outcomes of CheckWasInRoom.
   static inline StaticEvent<> OnQuickJoin;
   static inline StaticEvent<> NoneRejoin;
+  static inline StaticEvent<> OnInterruptedRoomGone;  // at start-up: the match this player dropped out of has no place
 
   // Set by the scene.
   bool debugMode = false;
@@ -124,6 +125,7 @@ class PhotonNetworkManager : public rooms::Listener {
   void LeaveRoom();
   // Closes the loading pages and says why a join has come to nothing.
   void TurnAway(Ref<UI_PageBase> RoomHandlingCanvas::* popup);
+  static void ForgetInterruptedRoom();  // the backend's note of a match to rejoin
 
   // ---- Properties. A getter gives its default without a room, without the key, or for another type. ----
 
@@ -138,7 +140,8 @@ class PhotonNetworkManager : public rooms::Listener {
 
   void UpdatePhotonLevelName(const std::string& level, const std::string& theme, int difficulty);
   bool RoomLevelSelected() const;
-  static bool isMatchUnderWay();  // in this room, from the ready-up until the master is back in the lobby
+  static bool isMatchUnderWay();   // in this room, from the ready-up until the master is back in the lobby
+  static void MarkMatchAborted();  // a player walked out: nobody joins this match or comes back to it
   void AddLeftPlayerId(const std::string& backendId);
   static std::string getHostKitchenDisplayName();
 

@@ -173,7 +173,14 @@ void PhotonNetworkManager::QuickRejoinRoom(const std::string& name) {
     Trace("Player was in a different game session, do nothing ...");
   }
   Trace("Quick Re-join room no longer exists, do nothing ...");
+  ForgetInterruptedRoom();
   NoneRejoin();
+  OnInterruptedRoomGone();
+}
+
+// So that the next start does not look for it again.
+void PhotonNetworkManager::ForgetInterruptedRoom() {
+  if (PlayFabData::instance) PlayFabData::instance->PlayerWasInGame(*PlayFabAuthService::PlayFabId, false);
 }
 
 // The start-up scene stays until it hears OnPlayerRejoining or NoneRejoin, so a quick rejoin must end in one of them.
@@ -196,10 +203,20 @@ void PhotonNetworkManager::GiveUpQuickRejoin() {
 
 bool PhotonNetworkManager::isMatchUnderWay() { return GetPropertyBool(MatchKeys::kInGame, false); }
 
+void PhotonNetworkManager::MarkMatchAborted() {
+  // Closing is the master's. A guest finds the room closed since the match began, or open for leavers to come back,
+  // as this one may.
+  if (isMaster()) rooms::Client::Get().SetRoomOpen(false);
+  rooms::Properties aborted{{MatchKeys::kAborted, true}};
+  if (isMaster()) aborted[MatchKeys::kInGame] = false;
+  SetProperties(std::move(aborted));
+}
+
 // ---- Leaving ----
 
 void PhotonNetworkManager::LeaveRoom() {
   Time::SetScale(1);
+  if (GM::instance) GM::instance->CancelMatchLoad();  // while it can still tell the others
   rooms::Client::Get().Leave(/*keepInactive=*/true);
   if (GM::instance) GM::instance->ChangeGameState(GM::GameState::Offline);
   if (isSolo() || isTutor()) {

@@ -189,6 +189,7 @@ void MigrationController::Rejoined(const LeftData& record, const std::string& js
 void MigrationController::Refused() {
   MultiplayerJoinRoomBase::rejoin = false;
   Manager::instance->LeaveRoom();
+  Manager::ForgetInterruptedRoom();
   OnRejoinRefused();
   Manager::instance->TurnAway(&RoomHandlingCanvas::gameInProgress);
 }

@@ -21,6 +21,7 @@ Description Describe(ErrorCode code) {
     case ErrorCode::InvalidCredentials: return {"InvalidCredentials", 401, "Unauthorized"};
     case ErrorCode::AlreadyLinked: return {"AlreadyLinked", 409, "Conflict"};
     case ErrorCode::ItemNotFound: return {"ItemNotFound", 404, "Not Found"};
+    case ErrorCode::StorageFailed: return {"StorageFailed", 500, "Internal Server Error"};
     case ErrorCode::FunctionNotFound: break;
   }
   return {"FunctionNotFound", 404, "Not Found"};

@@ -7,7 +7,7 @@
 namespace potluck::backend {
 
 enum class ErrorCode {
-  ConnectionError = 1,  // no answer came, or the server could not store the request
+  ConnectionError = 1,  // no answer came
   NotAuthenticated,
   NotAuthorized,
   InvalidParams,
@@ -16,6 +16,8 @@ enum class ErrorCode {
   AlreadyLinked,
   ItemNotFound,
   FunctionNotFound,
+  StorageFailed,  // the server is reached but cannot keep what it is asked to, as with a damaged database or a full
+                  // disk
 };
 
 // Why a request failed.

@@ -216,6 +216,8 @@ void BuildHostChanges(MainScene& scene, RoomLobbyPage& lobby, TopPanel& bar, Lob
   UI_PageBase& takenOut = Notice(scene.popups, "Taken_Out", kit::Danger);
   bar.AFKDisconnected.Wire(takenOut, &UI_PageBase::OpenPage);
   events.OnForceQuit.Wire(takenOut, &UI_PageBase::OpenPage);
+  PhotonNetworkManager::OnInterruptedRoomGone.Add(
+      &takenOut, &UI_PageBase::OpenPage);  // such as when the server restarted under it
 }
 
 // A match hides the menus and their top bar; its end brings them back. The pages stay awake under it.

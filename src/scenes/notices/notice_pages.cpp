@@ -67,6 +67,9 @@ void BuildNotices(MainScene& scene) {
   BuildNotice(scene.notices, "OnlineUnavailable", Term("Messages/Offline"), "globe", Term("Notices/Online_Text"))
       .root.Add<InternetConnectionNotActive>();
   BuildConnectionLostPage(scene.notices);
+  BuildNotice(scene.notices, "ServerTrouble", Term("Messages/Server_Trouble"), "warning",
+              Term("Messages/Server_Cannot_Store"))
+      .root.Add<ServerCannotStore>();
 }
 
 }  // namespace potluck::scenes

@@ -11,6 +11,7 @@
 #include "scenes/multiplayer/multiplayer_objects.h"
 #include "scenes/services/login_pages.h"
 #include "scenes/services/stand_in_pages.h"
+#include "screens/notices/connection_notices.h"
 #include "screens/settings/play_fab_ui.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/ddna_manager.h"
@@ -121,6 +122,7 @@ void BuildStartUpScene(Node root) {
   authentication.reconnectingToPlayFab = BuildReconnectingPage(login);
   authentication.UI = BuildLoginPanel(screen);
   BuildOfflineBanner(screen);
+  screen.Child("ServerTrouble").Add<ServerCannotStore>();  // says it in the reload dialog
 
   BuildMultiplayerManager(managers, &authentication);
   BuildStandInPages(managers);

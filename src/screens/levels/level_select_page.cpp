@@ -56,7 +56,7 @@ void LevelSelectPage::Awake() {
   RoomLobbyPage::OnGuestLevelReady.Add(this, &LevelSelectPage::GuestSelectedLevel);
   RoomLobbyPage::OnHostCancelSelectedLevel.Add(this, &LevelSelectPage::Cancel);
   RoomLobbyPage::OnLeftRoom.Add(this, &LevelSelectPage::Cancel);
-  GM::OnQuitGame.Add(this, &LevelSelectPage::Cancel);
+  GM::OnQuitGame.Add(this, &LevelSelectPage::BackFromMatch);
   GameControllerTutorial::DoneTutorial.Add(this, &LevelSelectPage::TutorialDone);
 }
 
@@ -133,6 +133,12 @@ void LevelSelectPage::Cancel() {
   SetActiveIfPresent(_selectTheme, false);
   Close();
   ShowOverlay(_overlayControllerCheckInvolk, false);
+}
+
+// The last match's choice goes; one that the host made for the next while this player was still on the results stays.
+void LevelSelectPage::BackFromMatch() {
+  const RoomLobbyPage* lobby = GM::instance ? GM::instance->roomLobby.get() : nullptr;
+  if (!lobby || !lobby->nextLevelChosen()) Cancel();
 }
 
 void LevelSelectPage::TutorialDone() {

@@ -49,6 +49,7 @@ class LevelSelectPage : public Component {
   void Awake() override;
   void OnHostSelectedLevel(LevelData& level);
   void Cancel();
+  void BackFromMatch();
   void TutorialDone();
   Routine ReconnectToPhotonWithDelay(float delay);
 };

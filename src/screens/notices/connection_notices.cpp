@@ -17,6 +17,17 @@ bool MayInterrupt() {
   return !GM::instance || GM::IsState(GM::GameState::Lobby) || GM::IsState(GM::GameState::LevelSelect);
 }
 
+// Opens the page on the notice's object; during start-up, before there is a game, also the reload dialog.
+void Interrupt(Component& notice, const char* term, const char* english) {
+  if (!MayInterrupt()) return;
+  if (!GM::instance) {
+    PhotonNetworkManager::ShowSystemDialog(
+        ToUpper(Localization::Term("Common/Error", "Error")), Localization::Term(term, english),
+        Localization::Term("System/Reload_Game", "Reload game"), {notice, [] { LocalSaveLoad::Reload(); }});
+  }
+  if (auto* page = notice.GetComponent<UI_PageBase>()) page->OpenPage();
+}
+
 }  // namespace
 
 void InternetNotAccessible::Awake() { pageBase = GetComponent<UI_PageBase>(); }
@@ -48,17 +59,15 @@ void NoInternetConnection::Awake() {
   NetworkConnection::OnDisconnected.Add(this, &NoInternetConnection::Show);
 }
 
-void NoInternetConnection::Show() {
-  if (!MayInterrupt()) return;
-  if (!GM::instance) {
-    PhotonNetworkManager::ShowSystemDialog(ToUpper(Localization::Term("Common/Error", "Error")),
-                                           Localization::Term("Messages/No_Connection", "No Internet Connection"),
-                                           Localization::Term("System/Reload_Game", "Reload game"),
-                                           {this, &NoInternetConnection::ReloadGame});
-  }
-  if (auto* page = GetComponent<UI_PageBase>()) page->OpenPage();
-}
+void NoInternetConnection::Show() { Interrupt(*this, "Messages/No_Connection", "No Internet Connection"); }
 
 void NoInternetConnection::ReloadGame() { LocalSaveLoad::Reload(); }
+
+void ServerCannotStore::Awake() { Authentication::OnServerCannotStore.Add(this, &ServerCannotStore::Show); }
+
+void ServerCannotStore::Show() {
+  Interrupt(*this, "Messages/Server_Cannot_Store",
+            "The game's server is working, but it cannot keep your progress just now. Try again later.");
+}
 
 }  // namespace potluck

@@ -36,4 +36,13 @@ class NoInternetConnection : public Component {
   void Show();
 };
 
+// Opens the page on its object when the server answers but cannot store what it is asked to, as with a damaged
+// database, unless a match is under way. During start-up it also says so in the reload dialog. The network is fine
+// then, so it is never told as a lost connection.
+class ServerCannotStore : public Component {
+ private:
+  void Awake() override;
+  void Show();
+};
+
 }  // namespace potluck

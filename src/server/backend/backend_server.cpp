@@ -12,7 +12,7 @@ using namespace backend;
 
 namespace {
 
-Error StorageError() { return Error::Of(ErrorCode::ConnectionError, "The server could not store the request"); }
+Error StorageError() { return Error::Of(ErrorCode::StorageFailed, "The server could not store the request"); }
 
 }  // namespace
 

@@ -5,6 +5,11 @@
 #include <utility>
 
 namespace potluck::server {
+namespace {
+
+constexpr int kLockWaitMilliseconds = 2000;
+
+}  // namespace
 
 Database::Rows::~Rows() {
   if (!statement_) return;
@@ -30,6 +35,8 @@ bool Database::Rows::IsNull(int column) const { return sqlite3_column_type(state
 
 Database::Database(const std::string& path) {
   Check(sqlite3_open(path.empty() ? ":memory:" : path.c_str(), &connection_));
+  // Another connection to the file, such as a backup's, holds its lock only briefly: wait for it rather than fail.
+  Check(sqlite3_busy_timeout(connection_, kLockWaitMilliseconds));
   // With a full sync, a committed transaction survives a power cut as well as a crash.
   RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;");
 }
@@ -43,7 +50,9 @@ void Database::BeginStep() {
   failure_.clear();
   if (!inTransaction()) {
     stepsLost_ |= uncommitted_;
-    Run("BEGIN");
+    // The write lock at once, while waiting for it is still of use: a transaction that has read what another one
+    // then changed could only fail.
+    Run("BEGIN IMMEDIATE");
   }
   uncommitted_ = true;
   Run("SAVEPOINT step");

@@ -10,6 +10,7 @@
 
 #include "server/backend/backend_server.h"
 #include "server/rooms/room_server.h"
+#include "server/web/folder_lock.h"
 #include "server/web/http_session.h"
 #include "server/web/system_clock.h"
 #include "server/web/web_socket_session.h"
@@ -88,14 +89,21 @@ class WebServer::Running {
 
   bool OpenBackend() {
     if (!settings_.dataFolder.empty()) {
-      std::error_code ignored;  // opening the database reports it
-      std::filesystem::create_directories(settings_.dataFolder, ignored);
+      folderLock_.emplace(settings_.dataFolder);  // makes the folder; opening the database reports what it cannot
+      if (folderLock_->inUse()) {
+        return Refuse(Format("the folder {} is in use by another server: give this one a folder of its own with --data",
+                             settings_.dataFolder.string()));
+      }
       settings_.backend.databasePath = settings_.dataFolder / "backend.sqlite";
     }
     backend_.emplace(settings_.backend, SystemUtcNow, log_);
     backend_->SetRosterQuery(std::bind_front(&Running::FindRoster, this));
     if (backend_->startFailure().empty()) return true;
-    failure = Format("cannot keep data in {}: {}", settings_.dataFolder.string(), backend_->startFailure());
+    return Refuse(Format("cannot keep data in {}: {}", settings_.dataFolder.string(), backend_->startFailure()));
+  }
+
+  bool Refuse(std::string problem) {
+    failure = std::move(problem);
     acceptor_.close();
     return false;
   }
@@ -156,6 +164,7 @@ class WebServer::Running {
   WebSettings settings_;
   LogLine log_;
   Site site_;
+  std::optional<FolderLock> folderLock_;  // held while the server runs
   std::optional<BackendServer> backend_;
   std::optional<RoomServer> rooms_;
   ServiceThread roomsThread_;

@@ -87,6 +87,7 @@ void Authentication::ConnectToRooms(const backend::TokenResult& result) {
 
 void Authentication::OnPlayFabError(const backend::Error& error) const {
   Log::Error(error.Report());
+  if (error.code == static_cast<int>(backend::ErrorCode::StorageFailed)) return OnServerCannotStore();
   OnPlayFabAuthError();
 }
 

@@ -14,6 +14,7 @@ class Authentication : public Component {
   static inline Instance<Authentication> instance;
   static inline PerDevice<bool> loggedIn;  // cleared by whatever reloads the start-up scene
   static inline StaticEvent<> OnPlayFabAuthError;
+  static inline StaticEvent<> OnServerCannotStore;  // in place of the error above: the server was reached
 
   // Set by the scene.
   bool debugMode = false;

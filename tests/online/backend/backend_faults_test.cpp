@@ -1,8 +1,10 @@
 // Lost links, restarts, and what ends up on disk.
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "online/backend/backend_fixture.h"
 
@@ -48,6 +50,24 @@ TEST_F(BackendOnDisk, AnAnsweredWriteIsCommittedAndATicketOutlivesTheServer) {
 
   Restart();
   Ask(ann, Probe{});  // finds out that the old link is dead
+  EXPECT_EQ(Ask(ann, GetInventory{})->currencies.at("GM"), 7);
+}
+
+// Another connection to the file, such as a backup's, holds its write lock for a moment: the server waits for it.
+TEST_F(BackendOnDisk, AWriteWaitsForALockThatAnotherConnectionHoldsBriefly) {
+  Caller& ann = SignedIn("ann");
+  server::Database other(settings.databasePath);
+  other.BeginStep();
+  other.Run("UPDATE accounts SET gems = gems");
+  ASSERT_EQ(other.failure(), "");
+  std::thread holder([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    other.KeepStep();
+    other.Commit();
+  });
+  const auto granted = Run(ann, AddVirtualCurrency{"GM", 7});
+  holder.join();
+  EXPECT_EQ(granted.error, "");
   EXPECT_EQ(Ask(ann, GetInventory{})->currencies.at("GM"), 7);
 }
 

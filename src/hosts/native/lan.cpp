@@ -1,11 +1,15 @@
-#include "hosts/desktop/lan.h"
+#include "hosts/native/lan.h"
 
 #include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <poll.h>
 #include <qrencode.h>
+#include <unistd.h>
 
 #include <memory>
+
+#include "engine/core/strings.h"
 
 namespace potluck {
 
@@ -42,6 +46,34 @@ std::string TerminalQrCode(const std::string& text) {
     out += "\033[0m\n";
   }
   return out;
+}
+
+std::string PlayAt(const std::string& url) {
+  return Format("Phones on this network can play at {}\n{}", url, TerminalQrCode(url));
+}
+
+std::string WhereToPlay(int port) {
+  const auto address = LanAddress();
+  if (!address) return "This machine is on no network that phones could reach it by.\n";
+  return PlayAt(Format("http://{}:{}/", *address, port));
+}
+
+bool ReachableFromNetwork(int port) {
+  const auto address = LanAddress();
+  sockaddr_in peer{AF_INET, htons(uint16_t(port)), {}};
+  if (!address || inet_pton(AF_INET, address->c_str(), &peer.sin_addr) != 1) return false;
+  const int link = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (link < 0) return false;
+  bool connected = connect(link, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == 0;
+  if (!connected && errno == EINPROGRESS) {
+    pollfd waiting{link, POLLOUT, 0};
+    int problem = 0;
+    socklen_t length = sizeof problem;
+    connected =
+        poll(&waiting, 1, 1000) == 1 && getsockopt(link, SOL_SOCKET, SO_ERROR, &problem, &length) == 0 && problem == 0;
+  }
+  close(link);
+  return connected;
 }
 
 }  // namespace potluck
