@@ -35,7 +35,7 @@ std::vector<Literal> LiteralsInSource() {
 std::set<std::string> ParametersOf(const std::string& translation) {
   std::set<std::string> names;
   for (const std::string& piece : Split(translation, '{')) {
-    if (HasText(piece, "}")) names.insert(piece.substr(0, piece.find('}')));
+    if (HasText(piece, "}")) names.insert(piece.substr(0, piece.find_first_of("|}")));  // "{num|one|other}" uses num
   }
   return names;
 }

@@ -181,6 +181,35 @@ TEST_F(MarketTest, ASlotOpensOnlyOnceThePlayerHasItsLevel) {
   EXPECT_FALSE(Slots().front()->locked);
 }
 
+// The save keeps a count of open slots from the first, so the slots open in that order, and each says where it stands.
+TEST_F(MarketTest, SlotsOpenInTheirOrderWhateverThePlayersLevel) {
+  ASSERT_TRUE(Play("tap Menu/Market \n until Market/Panel \n wait 1"));
+  LocalSaveLoad::data->player.experience.playerLevel = 20;
+  Experience::OnPlayerLevelUp(20);
+  const std::vector<MarketSlot*> slots = Slots();
+  ASSERT_GE(slots.size(), 3u);
+  MarketSlot& first = *slots[0];
+  MarketSlot& second = *slots[1];
+  const auto says = [](const MarketSlot& slot) { return slot.requirementText->text; };
+  EXPECT_TRUE(Shown(first.unlockNow));
+  EXPECT_EQ(says(first), "Ready to open!");
+  EXPECT_FALSE(Shown(second.unlockNow));
+  EXPECT_EQ(says(second), "Opens after the stall above");
+
+  second.OpenLockedTip();
+  EXPECT_TRUE(second.locked);
+  EXPECT_EQ(Saved().unlockedSlots, 0);
+  first.OpenLockedTip();
+  EXPECT_FALSE(first.locked);
+  EXPECT_TRUE(Shown(second.unlockNow));
+  EXPECT_EQ(says(second), "Ready to open!");
+  EXPECT_FALSE(Shown(slots[2]->unlockNow));
+
+  ASSERT_TRUE(Restart());
+  EXPECT_FALSE(Slots()[0]->locked);
+  EXPECT_TRUE(Slots()[1]->locked);
+}
+
 TEST_F(MarketTest, AMarketPurchaseMarksTheSlotBoughtAndCountsIt) {
   MarketSlot& slot = *Slots().front();
   ASSERT_FALSE(slot.adSlot);
@@ -257,6 +286,7 @@ TEST_F(MarketTest, ALockedSlotOffersItsUnlockOnceThePlayerReachesItsLevel) {
   }
   ASSERT_TRUE(beyond && beyond->locked);
   ASSERT_FALSE(Shown(beyond->unlockNow));
+  Saved().unlockedSlots = beyond->itemIndex;  // it is the next to open
   Player().experience.playerLevel = beyond->marketSlotLevel;
   Experience::OnPlayerLevelUp(beyond->marketSlotLevel);
   EXPECT_TRUE(beyond->locked) << "until the player opens it";

@@ -85,6 +85,17 @@ TEST_F(TermsTest, TextsFollowTheLanguageUnlessTheyWereAssigned) {
   EXPECT_EQ(untranslated.text, "Bye");
 }
 
+TEST_F(TermsTest, AWordAgreesWithTheCountBesideIt) {
+  host.assetFiles.files["Texts/a.csv"] = "Term,en,es\nNeed,Need {num},Te {num|falta|faltan} {num} de {what}\n";
+  Terms::SetLanguage("es");
+  const auto need = [](std::string count) { return Terms::Translate("Need", {{"num", count}, {"what", "{num|a|b}"}}); };
+  EXPECT_EQ(need("1"), "Te falta 1 de {num|a|b}");
+  EXPECT_EQ(need("2"), "Te faltan 2 de {num|a|b}");
+  EXPECT_EQ(need("0"), "Te faltan 0 de {num|a|b}");
+  EXPECT_EQ(need("<b>1</b>"), "Te falta <b>1</b> de {num|a|b}");
+  EXPECT_EQ(Terms::Translate("Need"), "Te {num|falta|faltan} {num} de {what}");
+}
+
 TEST_F(TermsTest, WhatIsMissingIsReportedOnce) {
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(page.Label("Label", Term("Shop/Buy_Now")).Get<Text>().text, "Buy Now");

@@ -4,7 +4,6 @@
 #include "foundation/pages/ui_page_tracker.h"
 #include "match/gm.h"
 #include "multiplayer/manager/photon_network_manager.h"
-#include "screens/notices/leave_kitchen_confirmation_ui.h"
 #include "support/device_test.h"
 
 namespace potluck {
@@ -21,6 +20,16 @@ class PageTest : public DeviceTest {
 
   UI_PageBase& Open(const std::string& name) {
     UI_PageBase& page = NewPage(name);
+    page.OpenPage();
+    trace.clear();
+    return page;
+  }
+
+  // Off the stack: a popup, which the back key closes, or else a page that knows no back.
+  UI_PageBase& OpenOffTheStack(const std::string& name, bool popup) {
+    UI_PageBase& page = NewPage(name);
+    page.trackForBack = false;
+    page.closeOnBack = popup;
     page.OpenPage();
     trace.clear();
     return page;
@@ -61,10 +70,93 @@ TEST_F(PageTest, DuringAMatchTheTwoLowestPagesStay) {
   EXPECT_EQ(PressBack(), "");
 }
 
-TEST_F(PageTest, TheBackKeyConfirmsLeavingTheKitchen) {
-  Spawn<LeaveKitchenConfirmationUI>().thisPage = Open("leave");
-  LeaveKitchenConfirmationUI::OnOnlineModeExit.Add([this] { trace += " left"; });
-  EXPECT_EQ(PressBack(), "-leave left");
+TEST_F(PageTest, ThePageOnTopAnswersTheKeyFirstWithItsOwnClose) {
+  Open("home").cannotClose = true;
+  Open("shop");
+  UI_PageBase& leave = OpenOffTheStack("leave", true);
+  leave.BackPageEvent.Wire([this] { trace += " asked"; });
+  EXPECT_EQ(PressBack(), " asked");
+  leave.ClosePage();
+  OpenOffTheStack("banner", false);  // passes the key on
+  OpenOffTheStack("popup", true);
+  EXPECT_EQ(PressBack(), "-popup");
+  EXPECT_EQ(PressBack(), "-banner-shop");  // what was opened over the shop goes with it
+  EXPECT_EQ(PressBack(), "");
+  Open("shop");
+  UI_PageBase& loading = NewPage("loading");  // goes by itself, and holds the key meanwhile
+  loading.trackForBack = false;
+  loading.cannotClose = true;
+  loading.OpenPage();
+  EXPECT_EQ(PressBack(), "");
+  loading.ClosePage();
+  EXPECT_EQ(PressBack(), "-shop");
+}
+
+TEST_F(PageTest, ClosingAPageClosesWhatWasOpenedOverItTheLatestFirst) {
+  Open("home").cannotClose = true;
+  UI_PageBase& market = Open("market");
+  for (const char* name : {"stall", "offer"}) OpenOffTheStack(name, true);
+  Step();
+  market.ClosePage();
+  EXPECT_EQ(trace, "-offer-stall-market");
+  // The market keeps its place under the next page, and comes back alone.
+  Open("tasks");
+  EXPECT_EQ(PressBack(), "-tasks+market");
+  EXPECT_EQ(PressBack(), "-market");
+}
+
+TEST_F(PageTest, APageOpenedAsItsOwnerClosesTakesItsPlace) {
+  Open("home").cannotClose = true;
+  UI_PageBase& shop = Open("shop");
+  UI_PageBase& check = Open("check");
+  Step();
+  UI_PageBase& obtained = NewPage("obtained");
+  obtained.OpenPage();  // the purchase's result, in the frame that its dialog closes
+  check.ClosePage();
+  EXPECT_EQ(tracker.OwnerOf(obtained), &shop);
+  trace.clear();
+  Step();
+  shop.ClosePage();
+  EXPECT_EQ(trace, "-obtained-shop");
+}
+
+TEST_F(PageTest, APageDrawnBelowTheTopBelongsToWhatItCovers) {
+  Object& menus = NewObject("menus");
+  Object& popups = NewObject("popups");
+  auto page = [&](const std::string& name, Object& layer) -> UI_PageBase& {
+    UI_PageBase& made = NewObject(name, &layer).AddComponent<UI_PageBase>();
+    made.ClosePageEvent.Wire([=, this] { trace += "-" + name; });
+    return made;
+  };
+  UI_PageBase& lobby = page("lobby", menus);
+  UI_PageBase& notice = page("notice", popups);
+  UI_PageBase& wardrobe = page("wardrobe", menus);
+  for (UI_PageBase* each : {&lobby, &notice, &wardrobe}) each->OpenPage();
+  EXPECT_EQ(tracker.OwnerOf(wardrobe), &lobby);
+  Step();
+  notice.ClosePage();
+  EXPECT_EQ(trace, "-notice");
+}
+
+TEST_F(PageTest, LeavingClosesEveryPageOverTheFirstAndKeepsWhatOpensMeanwhile) {
+  UI_PageBase& home = Open("home");
+  home.cannotClose = true;
+  for (const char* name : {"party", "lobby", "wardrobe", "hair", "more"}) Open(name);
+  UI_PageBase& loading = NewPage("loading");  // it goes by itself, later
+  loading.trackForBack = false;
+  loading.cannotClose = true;
+  loading.OpenPage();
+  Step();
+  tracker.CloseOver(home, 0.8f);
+  UI_PageBase& why = OpenOffTheStack("why", true);  // the notice of why the player is out
+  Step(30);
+  EXPECT_EQ(trace, "");
+  Step(30);
+  EXPECT_EQ(trace, "-more-hair-wardrobe-lobby-party");
+  EXPECT_TRUE(why.isOpened);
+  EXPECT_TRUE(loading.isOpened);
+  EXPECT_EQ(tracker.OwnerOf(why), &home);
+  EXPECT_EQ(tracker.PagesOpened.size(), 1u);
 }
 
 TEST_F(PageTest, OnlyAWiredSoloHookReplacesTheOrdinaryOne) {

@@ -384,5 +384,33 @@ TEST_F(RoomLobbyTest, TheIdleCountdownGivesTheFullTimeBackOnATouchAndEndsOutOfTh
   EXPECT_FALSE(bar.afkRunning());
 }
 
+// A second of the countdown is a second: the player is out within a frame of its 25 s, and not before.
+TEST_F(RoomLobbyTest, TheIdleCountdownEndsOnTime) {
+  Gather(GameMode::Party, 1);
+  Select("SU0000");
+  TopPanel& bar = *TopPanel::instance;
+  ASSERT_TRUE(Eventually([&] { return bar.afkRunning(); }, 5));
+  const double start = Time::PreciseNow();
+  double end = 0;
+  bar.AFKDisconnected.Add([&end] { end = Time::PreciseNow(); });
+  simulation.Wait(30);
+  ASSERT_GT(end, 0);
+  const double frame = 1.0 / 60;
+  EXPECT_NEAR(end - start, bar.maxAfkTime, 1.5 * frame);
+}
+
+// The countdown belongs to the confirmation: a host who cancels the level stays in his room however long he waits.
+TEST_F(RoomLobbyTest, TheIdleCountdownEndsWithTheConfirmation) {
+  Gather(GameMode::Party, 1);
+  Select("SU0000");
+  TopPanel& bar = *TopPanel::instance;
+  ASSERT_TRUE(Eventually([&] { return bar.afkRunning(); }, 5));
+  lobby().CancelConfirmLevel();
+  simulation.Wait(1);
+  EXPECT_FALSE(bar.afkRunning());
+  simulation.Wait(40);
+  EXPECT_TRUE(NM::isInRoom());
+}
+
 }  // namespace
 }  // namespace potluck

@@ -126,12 +126,14 @@ TEST_F(UpgradeTest, OnlyAnOwnedSkinIsWorn) {
   ToolCustomization& page = The<ToolCustomization>();
   page.InitPage(Pot());
   page.Select(2);
+  EXPECT_FALSE(page.equipButton->activeSelf()) << "a skin not owned is offered to wear";
   page.Confirm();
   EXPECT_EQ(SavedSkin(), 0) << "an unbought skin was equipped for free";
 
   Own(2);
   page.InitPage(Pot());
   page.Select(2);
+  EXPECT_TRUE(page.equipButton->activeSelf());
   page.Confirm();
   EXPECT_EQ(SavedSkin(), 2);
 

@@ -106,8 +106,15 @@ void MarketSlot::UnlockSlot() {
   UpdateUnlockNow();
 }
 
+// The save counts the open slots from the first, so they open in that order: the first locked one is the next.
+bool MarketSlot::IsNextToOpen() const { return locked && itemIndex == LocalSaveLoad::data->market.unlockedSlots; }
+
 void MarketSlot::UpdateUnlockNow() {
-  const bool ready = locked && PlayerLevel() >= marketSlotLevel;
+  const bool reached = locked && PlayerLevel() >= marketSlotLevel;
+  const bool ready = reached && IsNextToOpen();
+  if (requirementText && locked) {
+    requirementText->SetTerm(ready ? "Market/Slot_Ready" : reached ? "Market/Slot_After" : "Market/Slot_Level");
+  }
   if (ready && marketBoard && marketBoard->homeScreenNotification) {
     marketBoard->homeScreenNotification->SetNotification(true);
   }
@@ -130,10 +137,10 @@ void MarketSlot::OnAnySlotUnlocked() {
 }
 
 void MarketSlot::OpenLockedTip() {
-  if (locked && PlayerLevel() >= marketSlotLevel) {
+  if (IsNextToOpen() && PlayerLevel() >= marketSlotLevel) {
+    ++LocalSaveLoad::data->market.unlockedSlots;  // first, so that the other slots see which is next
     OnMarketSlotUnlocked(marketItem);
     UnlockSlot();
-    ++LocalSaveLoad::data->market.unlockedSlots;
     LocalSaveLoad::TrySave();
     return;
   }

@@ -56,6 +56,7 @@ class MarketSlot : public Component {
   void WriteTexts();
   std::string GetItemPrice() const;
   void UpdateUnlockNow();
+  bool IsNextToOpen() const;
   void UpdateLockedFill();
   void OnLevelUp();
   void OnAnySlotUnlocked();

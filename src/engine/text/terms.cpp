@@ -7,6 +7,7 @@
 #include "engine/core/lists.h"
 #include "engine/core/per_device.h"
 #include "engine/data/csv.h"
+#include "engine/text/rich_text.h"
 
 namespace potluck {
 namespace {
@@ -43,17 +44,34 @@ struct Tables {
 
 const PerDevice<Tables> tables;
 
+// "{num|one|other}" is the form of a word that agrees with the count in "num": the first for 1, the second otherwise.
+// The count may be dressed in tags, as a larger "1".
+std::string_view Agreeing(std::string_view count, std::string_view forms) {
+  const size_t bar = forms.find('|');
+  if (bar == forms.npos) return forms;
+  const std::string bare = StripTags(count);
+  return bare == "1" || bare == "-1" ? forms.substr(0, bar) : forms.substr(bar + 1);
+}
+
 // One pass, so that braces in a value are never taken for another parameter.
 std::string Fill(std::string_view pattern, const TermParameters& parameters) {
   std::string filled;
   while (!pattern.empty()) {
     const size_t end = pattern.front() == '{' ? pattern.find('}') : pattern.npos;
-    const auto parameter = end == pattern.npos ? parameters.end()
-                                               : std::ranges::find(parameters, pattern.substr(1, end - 1),
-                                                                   &TermParameters::value_type::first);
+    const std::string_view inside = end == pattern.npos ? std::string_view() : pattern.substr(1, end - 1);
+    const size_t bar = inside.find('|');
+    const auto parameter =
+        end == pattern.npos ? parameters.end()
+                            : std::ranges::find(parameters, inside.substr(0, bar), &TermParameters::value_type::first);
     const bool known = parameter != parameters.end();
-    filled += known ? parameter->second : pattern.substr(0, 1);
-    pattern.remove_prefix(known ? end + 1 : 1);
+    if (!known) {
+      filled += pattern.front();
+      pattern.remove_prefix(1);
+      continue;
+    }
+    filled +=
+        bar == inside.npos ? std::string_view(parameter->second) : Agreeing(parameter->second, inside.substr(bar + 1));
+    pattern.remove_prefix(end + 1);
   }
   return filled;
 }

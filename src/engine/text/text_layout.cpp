@@ -42,6 +42,7 @@ TextBlock Typesetter::Set(std::span<const StyledCharacter> text, const TextFrame
       fits = fits && !line.splitsWord && line.width * size <= maxWidth;
     }
     block.fontSize = size;
+    block.fits = fits && height <= frame.height + kSlack;
     if (size <= smallest || (fits && height <= frame.height + kSlack)) break;
   }
 

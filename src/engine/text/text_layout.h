@@ -26,6 +26,7 @@ struct TextRun {
 struct TextBlock {
   float fontSize = 0;  // after shrinking
   float width = 0, height = 0;
+  bool fits = true;  // no word split, nothing beyond the frame, at the size shrunk to
   std::vector<TextRun> runs;
 };
 

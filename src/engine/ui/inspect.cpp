@@ -1,5 +1,6 @@
 #include "engine/ui/inspect.h"
 
+#include "engine/text/text_layout.h"
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/placement.h"
@@ -11,11 +12,27 @@ namespace {
 
 constexpr float kFaintest = 0.05f;  // alpha
 
+// As Text::Paint places its lines.
+void SetInk(Text& text, const Placement& placement, VisibleObject& visible) {
+  const Rect& rect = placement.rect;
+  const TextBlock block = text.SetIn(rect.size());
+  const Vec2 size{block.width, block.height};
+  const Vec2 corner = rect.min + (rect.size() - size) * text.alignment;
+  visible.ink = placement.toWorld.Bounds({corner, corner + size});
+  visible.textFits = block.fits;
+  visible.fontSize = block.fontSize;
+}
+
 VisibleObject Describe(const Placement& placement, const Rect& shown) {
   const Object& object = *placement.object;
   const UiParts& ui = object.ui;
   VisibleObject visible{placement.object, object.path(), shown};
-  if (ui.text && ui.text->color.a >= kFaintest) visible.text = ui.text->ShownText();
+  visible.whole = placement.toWorld.Bounds(placement.rect);
+  visible.clip = placement.clip;
+  if (ui.text && ui.text->color.a >= kFaintest) {
+    visible.text = ui.text->ShownText();
+    SetInk(*ui.text, placement, visible);
+  }
   if (ui.image && ui.image->color.a >= kFaintest) {
     visible.picture = ui.image->sprite.path;
     visible.box = visible.picture.empty() && ui.image->isBox;

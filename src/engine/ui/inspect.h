@@ -13,11 +13,17 @@ struct VisibleObject {
   Ref<Object> object;
   std::string path;
   Rect rect;               // the part that is on the screen and not clipped
+  Rect whole;              // all of it, on the screen or not
+  Rect clip;               // what its clipping parents and the screen leave of the world
   std::string text;        // without tags
   std::string picture;     // its sprite's path
   bool box = false;        // it fills a box with colour, without a picture
   bool tappable = false;   // it handles presses or clicks itself, and is interactable; it may still be covered
   bool draggable = false;  // it handles drags itself
+  // How its text is set in its rectangle: where the lines are, whether they fit, and at what size.
+  Rect ink;
+  bool textFits = true;
+  float fontSize = 0;
 
   bool hasContent() const { return !text.empty() || !picture.empty() || box || tappable || draggable; }
 };

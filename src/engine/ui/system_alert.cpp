@@ -40,7 +40,10 @@ void ShowAlert(const SystemAlert& alert) {
     root.Box("Shade", kBlack.WithAlpha(0.6f)).BlocksPointer();
 
     const Node card = overlay::Card(root, "Card").Width(900).HugHeight().AsColumn(36).Padding(56);
-    if (!alert.title.empty()) card.Label("Title", alert.title, 68, overlay::kInk);
+    if (!alert.title.empty()) {
+      overlay::Ribbon(card, alert.title);
+      card.Padding(56, 56 + 70, 56, 56);  // below the ribbon's lower half
+    }
     if (!alert.message.empty()) card.Label("Message", alert.message, 46, overlay::kInk).PlainText();
     const Node choices = card.Row("Choices", 24);
     for (const SystemAlert::Choice& choice : alert.buttons) {

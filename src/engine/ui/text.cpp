@@ -138,6 +138,11 @@ std::string Text::ShownText() const {
   return maxVisibleCharacters < 0 ? whole : TruncateUtf8(whole, maxVisibleCharacters);
 }
 
+TextBlock Text::SetIn(Vec2 room) {
+  Refresh();
+  return typesetter->Set(characters_, Frame(room));
+}
+
 void Text::Paint(Brush& brush, const Rect& rect) {
   if (color.a <= 0) return;
   const TextBlock& block = shown_.block;

@@ -45,6 +45,8 @@ class Text : public UiPart<Text, &UiParts::text, Graphic> {
   float PreferredHeight();  // wrapped at its present width
   int CharacterCount();     // tags aside; an inline picture is one
   std::string ShownText() const;
+  // How it is set in a room of that size, as a painting there sets it: for inspection, which is not painting.
+  TextBlock SetIn(Vec2 room);
 
   // For the toolkit.
   int Refresh();  // notices changed fields; gives a number that changes with them

@@ -25,9 +25,12 @@ class UI_PageBase : public Component {
   bool debugThis = false;
   bool openOnEnable = false;
   bool openOnStart = false;
-  bool trackForBack = true;  // goes on the back stack when it opens
-  bool cannotClose = false;  // by the back key
+  bool trackForBack = true;    // goes on the back stack when it opens
+  bool cannotClose = false;    // by the back key
+  bool closeOnBack = false;    // off the stack, as a popup, and yet the back key closes it while it is on top
+  Ref<UI_PageBase> ownerPage;  // the page it belongs to wherever it opens, even before that one; else the page below
   Hook OpenPageEvent, ClosePageEvent;
+  Hook BackPageEvent;  // what the back key does while the page is on top, when its own Close does more than close it
   Hook OpenPageEventSolo, ClosePageEventSolo;  // replace those in solo and tutorial play, if the scene has wired them
 
  protected:

@@ -9,26 +9,57 @@ namespace potluck {
 class UI_PageBase;
 class UI_PageGroup;
 
-// Keeps the stack of opened pages and runs the back key. A page leaves the stack only by going back, not by closing.
+// Keeps the stack of opened pages and runs the back key.
+//
+// Every open page belongs to the page it was opened over, popups included: closing a page closes what was opened over
+// it, however many, and the back key acts on the page on top first: a page that knows no back, such as a banner,
+// passes it on to the page below. Loading pages are passed by: they take the
+// back key while they show, but nothing opened meanwhile belongs to them.
+//
+// A page leaves the stack by going back, or with the page it belongs to; one closed by its own button keeps its place
+// under an open page, to come back when that one goes, but the back key never acts on it.
 class UI_PageTracker : public Component {
  public:
   static inline Instance<UI_PageTracker> instance;
 
+  // The stack.
   void Back();                        // closes the top page, unless it cannot be closed, and reopens the one below
   void BackWithoutShowingPrevious();  // closes the top page whatever it is
   bool PageInOpenedList(const UI_PageBase* page) const;
   void ClearDestroyedTrackingPages();
 
+  // Belonging.
+  std::vector<UI_PageBase*> PagesOnTop() const;  // the open pages that are shown, the one drawn over the others first
+  UI_PageBase* OwnerOf(const UI_PageBase& page) const;
+  UI_PageBase* FirstPage();  // the bottom of the stack
+  // Closes every page opened over `page`, the latest first. After a delay, they close then and own nothing meanwhile:
+  // what opens in between belongs to `page`.
+  void CloseOver(UI_PageBase& page, float delay = 0);
+
   std::vector<Ref<UI_PageBase>> PagesOpened;  // bottom first
 
  private:
+  struct Opened {
+    Ref<UI_PageBase> page;
+    Ref<UI_PageBase> over;  // what it belongs to
+    int64_t frame = 0;      // when it opened
+    bool released = false;  // to be closed with others; it owns nothing new
+  };
+
   void Awake() override;
   void Update() override;
   void OnBackKey();
-  bool PageOverTheLobby();
   void Track(UI_PageBase& page, bool track);
+  void Untrack(UI_PageBase& page);
+  void CloseOwnedBy(const UI_PageBase& page, UI_PageBase* owner);
+  void CloseReleased();
+  Routine CloseReleasedAfter(float delay);
+  bool IsOver(const Opened& entry, const UI_PageBase& page) const;
+  UI_PageBase* NewOwner(const UI_PageBase& opening) const;
   UI_PageBase* LiveTop();
   UI_PageBase* CloseTop();
+
+  std::vector<Opened> opened_;  // in the order opened
 };
 
 }  // namespace potluck

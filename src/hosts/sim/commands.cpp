@@ -53,8 +53,18 @@ Failure See(const Call& call) {
   return {};
 }
 
+// "%phone" in the file's name stands for the current phone's, so that one tour can be shot on several.
 Failure Shot(const Call& call) {
-  return call.simulation.SaveShot(call.phone(), call.text()) ? Failure() : "cannot write the picture";
+  const std::string file = Replace(call.text(), "%phone", call.phone().name);
+  return call.simulation.SaveShot(call.phone(), file) ? Failure() : "cannot write the picture";
+}
+
+Failure ExpectTidy(const Call&) {
+  const std::vector<std::string> faults = LookFaults();
+  if (faults.empty()) return {};
+  std::string lines;
+  for (const std::string& fault : faults) lines += "\n  " + fault;
+  return Format("{} faults of the look:{}", faults.size(), lines);
 }
 
 Failure PrintLog(const Call& call) {
@@ -145,6 +155,7 @@ constexpr Command kCommands[] = {
     {"expect-no TARGET [\"TEXT\"]", RunningPhone, ExpectNo},
     {"expect-log TEXT...", AnyPhone, ExpectLog},
     {"expect-no-errors", Nothing, ExpectNoErrors},
+    {"expect-tidy", RunningPhone, ExpectTidy},
 
     {"net cut|restore|delay [MS] [JITTER]", AnyPhone, Net},
     {"clock +SECONDS", Nothing, SkipClock},

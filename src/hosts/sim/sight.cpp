@@ -6,7 +6,10 @@
 #include "engine/core/lists.h"
 #include "engine/core/screen.h"
 #include "engine/core/strings.h"
+#include "engine/text/terms.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/snap_scroller.h"
 
 namespace potluck::sim {
 namespace {
@@ -46,6 +49,57 @@ std::string Describe(const VisibleObject& visible) {
   if (visible.draggable) line += " draggable";
   if ((visible.tappable || visible.draggable) && !PlaceToPress(visible)) line += " (covered)";
   return line;
+}
+
+constexpr float kFingerSize = 120;  // canvas units: the smallest target, the style's
+constexpr float kLeeway = 2;        // canvas units that a text's lines may stray out of its box, for rounding
+
+bool Within(const Rect& inner, const Rect& outer) {
+  return inner.min.x >= outer.min.x - kLeeway && inner.min.y >= outer.min.y - kLeeway &&
+         inner.max.x <= outer.max.x + kLeeway && inner.max.y <= outer.max.y + kLeeway;
+}
+
+// Whether the list that the view drags is longer than the room it is shown in, so that it can scroll at all.
+bool CanScroll(const ScrollView& view) {
+  const Object& moved = view.content ? *view.content : view.object();
+  const Object* room = moved.parent();
+  if (!room) return false;
+  const Vec2 spare = moved.size() - room->size();
+  return (view.vertical && spare.y > kLeeway) || (view.horizontal && spare.x > kLeeway);
+}
+
+// What a list or carousel has scrolled away is not cut off; what a list too short to scroll cuts is.
+bool Scrolled(const Object& object) {
+  for (const Object* above = object.parent(); above; above = above->parent()) {
+    if (above->GetComponent<SnapScroller>()) return true;
+    if (const auto* view = above->GetComponent<ScrollView>(); view && CanScroll(*view)) return true;
+  }
+  return false;
+}
+
+// A key has no spaces and a "/" between its words, "Shop/Buy_Gems"; and a key that the tables know is one for sure.
+bool LooksLikeKey(const std::string& text) {
+  if (Terms::Find(text)) return true;
+  const size_t slash = text.find('/');
+  if (slash == std::string::npos || slash == 0 || slash + 1 == text.size()) return false;
+  return std::ranges::all_of(
+             text, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '/'; }) &&
+         std::isalpha(static_cast<unsigned char>(text[0])) && std::isalpha(static_cast<unsigned char>(text[slash + 1]));
+}
+
+// What is wrong with one thing in sight, or nothing.
+std::string FaultOf(const VisibleObject& visible) {
+  if (!visible.text.empty()) {
+    if (LooksLikeKey(visible.text)) return "shows a term's key";
+    if (!visible.textFits)
+      return Format("overflows its box of {:.0f}x{:.0f}", visible.whole.width(), visible.whole.height());
+    if (!Scrolled(*visible.object) && !Within(visible.ink, visible.clip)) return "is cut off";
+  }
+  const bool target = (visible.tappable || visible.draggable) && PlaceToPress(visible);
+  if (target && std::min(visible.whole.width(), visible.whole.height()) < kFingerSize - kLeeway) {
+    return Format("is a target of {:.0f}x{:.0f}", visible.whole.width(), visible.whole.height());
+  }
+  return {};
 }
 
 }  // namespace
@@ -115,6 +169,14 @@ std::string DescribeScreen() {
     if (visible.hasContent()) text += Describe(visible) + "\n";
   }
   return text;
+}
+
+std::vector<std::string> LookFaults() {
+  std::vector<std::string> faults;
+  for (const VisibleObject& visible : InSight()) {
+    if (const std::string fault = FaultOf(visible); !fault.empty()) faults.push_back(Describe(visible) + ": " + fault);
+  }
+  return faults;
 }
 
 }  // namespace potluck::sim

@@ -32,4 +32,8 @@ std::optional<std::string> TextOf(std::string_view target);
 // One line for each thing that says, shows or does something.
 std::string DescribeScreen();
 
+// One line for each fault of the look in sight: a text that overflows its box or is cut off, a target smaller than
+// a finger, a term's key shown as it is.
+std::vector<std::string> LookFaults();
+
 }  // namespace potluck::sim

@@ -4,6 +4,7 @@
 
 #include "engine/core/input.h"
 #include "engine/ui/text.h"
+#include "foundation/common/second_ticks.h"
 #include "foundation/data/level_design_data.h"
 #include "foundation/sound/bgm_handler.h"
 #include "foundation/sound/sfx_controller.h"
@@ -320,12 +321,13 @@ void GameControllerNetwork::StartAFK() {
 
 Routine GameControllerNetwork::CountAfk() {
   afkTime = maxAfkTime;
-  for (UpdateAFKText(); afkTime > 0; UpdateAFKText()) {
-    for (float waited = 0; waited < 1; waited += Time::Delta()) {
-      if (Input::AnyPointerHeld() || Input::AnyPointerPressed()) afkTime = maxAfkTime;
-      co_await NextFrame();
-    }
+  UpdateAFKText();
+  for (SecondTicks ticks; afkTime > 0;) {
+    if (Input::AnyPointerHeld() || Input::AnyPointerPressed()) afkTime = maxAfkTime;
+    co_await NextFrame();
+    if (!ticks.Passed()) continue;
     --afkTime;
+    UpdateAFKText();
     if (afkBar) afkBar->SetActive(afkTime < maxAfkTime / 2);
   }
   AbortGame();

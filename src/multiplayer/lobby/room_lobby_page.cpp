@@ -266,7 +266,7 @@ void RoomLobbyPage::PhotonCustomPlayer_OnPlayerReadyLobby(PhotonCustomPlayer&, i
   if (!IsAllPlayersReadyLobby()) return;
   // Every client hears the ready calls of the chefs, and a level's arrival readies them again: one start is enough.
   if (loadOrdered_) return;
-  loadingCounter = kMinLoadingSeconds;
+  SetLoadingCounter(kMinLoadingSeconds);
   if (!NM::isMaster()) return;
   loadOrdered_ = true;
   rooms::Client& client = rooms::Client::Get();
@@ -316,7 +316,7 @@ Routine RoomLobbyPage::SelectThemeLater() {
 void RoomLobbyPage::StartTutor() {
   if (!IsAllPlayersReadyLobby()) return;
   OnAllPlayerReadyLobby();
-  loadingCounter = 0;
+  SetLoadingCounter(0);
   RpcLoadGameScene(0);
 }
 
@@ -367,13 +367,18 @@ void RoomLobbyPage::ClearMatchStart() {
 
 // ---- Each frame ----
 
+void RoomLobbyPage::SetLoadingCounter(float seconds) {
+  loadingCounter = seconds;
+  loadingEnds_ = Time::PreciseRealNow() + seconds;
+}
+
 void RoomLobbyPage::Update() {
   if (isWaitingForChefObject && NM::instance) {
     const int players = Count(Manager().LobbyPlayers());
     const bool waiting = (NM::isParty() && players < 2) || (NM::isOnline() && players <= 2);
     if (isWaitingForChefObject->activeSelf() != waiting) isWaitingForChefObject->SetActive(waiting);
   }
-  loadingCounter = std::max(0.0f, loadingCounter - Time::UnscaledDelta());
+  loadingCounter = static_cast<float>(std::max(0.0, loadingEnds_ - Time::PreciseRealNow()));
   ShowThemeInformation();
 }
 

@@ -72,6 +72,7 @@ class RoomLobbyPage : public rooms::View {
   bool rewardsSet = false;
   float loadingCounter = 0;  // seconds of loading that the match still waits for
 
+  void SetLoadingCounter(float seconds);
   UI_PageBase* uiPage();
   bool isLeaving() const;
   bool nextLevelChosen() const { return nextLevelChosen_; }  // and waits for this player's return from the results
@@ -198,6 +199,7 @@ class RoomLobbyPage : public rooms::View {
   bool gameInitStarted_ = false;  // this client has started the match as its master
   RoutineHandle gameReadyWait_;
   RoutineHandle delayedLoad_;     // until the agreed moment of the match scene load
+  double loadingEnds_ = 0;        // real time at which loadingCounter reaches 0: it counts from the moment it was set
   bool levelPending_ = false;     // a level this client chose is on its way through the server
   bool levelArrived_ = false;     // a level has come in since the room was entered
   bool nextLevelChosen_ = false;  // by the host, while this player was still on the results of the last match

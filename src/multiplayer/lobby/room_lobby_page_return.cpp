@@ -3,6 +3,7 @@
 #include "economy/currencies/hard_currency.h"
 #include "economy/currencies/soft_currency.h"
 #include "economy/items/purchasable.h"
+#include "economy/rewards/owed_rewards.h"
 #include "foundation/data/theme_data.h"
 #include "multiplayer/lobby/room_lobby_page.h"
 #include "multiplayer/manager/photon_network_manager.h"
@@ -15,7 +16,6 @@ namespace {
 using NM = PhotonNetworkManager;
 
 constexpr float kGrantDelay = 0.2f;
-constexpr std::string_view kComponentPrefix = "UC";  // the ids of upgrade components
 
 auto& Tracker() { return LocalSaveLoad::data->player.tracker; }
 
@@ -23,38 +23,27 @@ auto& Tracker() { return LocalSaveLoad::data->player.tracker; }
 
 void RoomLobbyPage::RewardScreen_OnRewardsCounted(const RewardsData& rd) {
   rewardsData = rd;
-  rewardsSet = true;
+  OwedRewards::Owe(rd, std::exchange(rewardsSet, true));
 }
 
-void RoomLobbyPage::BonusRewardScreen_OnRewardsCounted(const RewardsData& data) { bonusRewardsData = data; }
+void RoomLobbyPage::BonusRewardScreen_OnRewardsCounted(const RewardsData& data) {
+  bonusRewardsData = data;
+  OwedRewards::OweBonus(data);
+}
 
 void RoomLobbyPage::ReturningToMenus_PageClosed() {
   if (!std::exchange(rewardsSet, false)) return;
   StartRoutine(GrantRewardsWithDelay(kGrantDelay));
 }
 
-// The bonus is a copy of the rewards with its boosters already counted in.
+// What is paid is what the save owes, which a start in between may have paid already.
 Routine RoomLobbyPage::GrantRewardsWithDelay(float delay) {
   co_await Seconds(delay);
-  const RewardsData r = std::exchange(rewardsData, {});
-  const RewardsData b = std::exchange(bonusRewardsData, {});
-  const int coins = r.tokenStarCount + r.tokenBoosters + b.tokenStarCount;
-  const int exp = r.experienceStarCount + r.experienceBoosters + b.experienceStarCount;
-  const int gemCount = r.gemsAmount + b.gemsAmount;
-  if (tokens) tokens->Recieve(static_cast<float>(coins));
-  if (experience) experience->Recieve(static_cast<float>(exp));
-  if (gems) gems->Recieve(static_cast<float>(gemCount));
-
-  const int amount = r.itemAmount + (b.item && b.item == r.item ? b.itemAmount : 0);
-  if (r.item && amount > 0) {
-    if (r.item->itemID.starts_with(kComponentPrefix)) LocalSaveLoad::data->player.analytic.compEarnedGame += amount;
-    if (PlayFabData* backend = PlayFabData::instance) {
-      backend->AddItemToUserInventory(r.item->itemID, r.item->catalogKey, amount);
-    }
-  }
-  Trace("Rewards granted: {} coins, {} gems, {} experience", coins, gemCount, exp);
-  OnStarsGranted(r.goldStarCount, r.amberStarCount, r.purpleStarCount);
-  OnRewardGranted(coins, gemCount, exp);
+  rewardsData = bonusRewardsData = {};
+  const OwedRewards::Paid paid = OwedRewards::Pay();
+  Trace("Rewards granted: {} coins, {} gems, {} experience", paid.coins, paid.gems, paid.experience);
+  OnStarsGranted(paid.goldStars, paid.amberStars, paid.purpleStars);
+  OnRewardGranted(paid.coins, paid.gems, paid.experience);
   LocalSaveLoad::TrySave();
 }
 

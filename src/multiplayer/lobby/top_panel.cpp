@@ -3,6 +3,7 @@
 #include "economy/rewards/ad_cat_slot.h"
 #include "engine/core/input.h"
 #include "engine/ui/text.h"
+#include "foundation/common/second_ticks.h"
 #include "foundation/data/level_data.h"
 #include "foundation/pages/ui_page_base.h"
 #include "foundation/pages/ui_page_tracker.h"
@@ -29,7 +30,6 @@ using State = GM::GameState;
 constexpr float kLoadingShownFirst = 0.8f;  // before the pages behind it change
 constexpr float kLoadingShownAfter = 1.5f;
 constexpr float kReturnToLobbySeconds = 2.3f;
-constexpr int kPagesAboveHome = 3;
 constexpr int kPagesAboveOnlinePage = 2;
 
 bool IsOpen(const UI_PageBase* page) { return page && page->isOpened; }
@@ -107,13 +107,14 @@ bool TopPanel::ConfirmationLeftAlone() const {
   return !NM::isInRoom() && confirmLevelPage && confirmLevelPage->isShow();
 }
 
+// Every page of the room goes, however many are open, and those opened meanwhile, such as the notice of why the
+// player is out, belong to the first page.
 Routine TopPanel::LoadBack() {
   closing = true;
   OpenLoading();
-  co_await Seconds(kLoadingShownFirst);
   UI_PageTracker* tracker = pageTracker ? pageTracker.get() : UI_PageTracker::instance.get();
-  for (int page = 0; tracker && page < kPagesAboveHome; ++page) tracker->Back();
-  co_await Seconds(kLoadingShownAfter);
+  if (UI_PageBase* first = tracker ? tracker->FirstPage() : nullptr) tracker->CloseOver(*first, kLoadingShownFirst);
+  co_await Seconds(kLoadingShownFirst + kLoadingShownAfter);
   CloseLoading();
   closing = false;
   OnLoadBack();
@@ -183,15 +184,15 @@ void TopPanel::UpdateAFKText() {
   if (afkText) afkText->SetParameter("time", Format("{}", afkTime));
 }
 
-// Any touch gives back the full time.
+// Any touch gives back the full time. It counts only in the lobby: a match started or rejoined ends it.
 Routine TopPanel::AFKCountDown() {
   afkTime = maxAfkTime;
   UpdateAFKText();
-  while (afkTime > 0) {
-    for (float second = 0; second < 1; second += Time::Delta()) {
-      co_await NextFrame();
-      if (!Input::Touches().empty() || Input::AnyPointerPressed()) afkTime = maxAfkTime;
-    }
+  for (SecondTicks ticks; afkTime > 0;) {
+    co_await NextFrame();
+    if (!InLobby() && !GM::IsState(State::LevelSelect)) co_return;
+    if (!Input::Touches().empty() || Input::AnyPointerPressed()) afkTime = maxAfkTime;
+    if (!ticks.Passed()) continue;
     --afkTime;
     const bool warn = maxAfkTime * 0.5f > static_cast<float>(afkTime);
     if (afkBar && afkBar->activeSelf() != warn) afkBar->SetActive(warn);

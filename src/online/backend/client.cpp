@@ -17,11 +17,12 @@ void Client::Probe(float timeout, Callback<bool> onReachable) {
   Post(Probe::kName, Json::Object(), timeout, [onReachable](const Reply& reply) { onReachable(!reply.error); });
 }
 
-void Client::Post(const char* operation, Json body, float timeout, std::function<void(const Reply&)> finish) {
+void Client::Post(std::string operation, Json body, float timeout, std::function<void(const Reply&)> finish,
+                  std::string requestId) {
   CollectReplies();  // so that a link which has closed is replaced, not written to
   if (!socket_) socket_ = Device::Current().host().Connect(kPath);
 
-  const Request request{++lastId_, titleId, ticket_, operation, std::move(body)};
+  const Request request{++lastId_, titleId, ticket_, std::move(operation), std::move(body), std::move(requestId)};
   socket_->Send(ToJsonText(request));
   unanswered_.push_back({Time::Frame(), Time::PreciseRealNow(), timeout, std::move(finish), {request.id, {}, {}}});
 }

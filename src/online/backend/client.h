@@ -27,7 +27,8 @@ class Client : public Service {
   std::string titleId = kDefaultTitleId;
 
   bool isSignedIn() const { return !ticket_.empty(); }
-  void ForgetCredentials() { ticket_.clear(); }
+  const std::string& signedInPlayer() const { return player_; }  // whose ticket the requests carry
+  void ForgetCredentials() { ticket_.clear(), player_.clear(); }
 
   // A login's answer also signs this client in.
   template <class Operation>
@@ -40,6 +41,16 @@ class Client : public Service {
       KeepTicket(answer);
       onAnswer(answer);
     });
+  }
+
+  // A write kept by the phone until it is acknowledged, sent under its id so that a repeat does nothing more. The
+  // answer is the reply's body as it came.
+  void SendOnce(const std::string& operation, Json body, const std::string& requestId, Callback<const Json&> onAnswer,
+                OnError onError) {
+    Post(
+        operation, std::move(body), kTimeout,
+        [onAnswer, onError](const Reply& reply) { reply.error ? onError(*reply.error) : onAnswer(reply.body); },
+        requestId);
   }
 
   // Tells whether the backend answers within that many real seconds. Needs no login.
@@ -56,8 +67,9 @@ class Client : public Service {
 
   void Dispatch() override;
 
-  void Post(const char* operation, Json body, float timeout, std::function<void(const Reply&)> finish);
-  void KeepTicket(const LoginResult& login) { ticket_ = login.ticket; }
+  void Post(std::string operation, Json body, float timeout, std::function<void(const Reply&)> finish,
+            std::string requestId = "");
+  void KeepTicket(const LoginResult& login) { ticket_ = login.ticket, player_ = login.playerId; }
   void KeepTicket(const auto& /*otherAnswer*/) {}
   void CollectReplies();
   void Disconnect(const char* reason);
@@ -65,6 +77,7 @@ class Client : public Service {
 
   std::unique_ptr<Socket> socket_;
   std::string ticket_;
+  std::string player_;
   int64_t lastId_ = 0;
   std::vector<Call> unanswered_;
   std::deque<Call> answered_;

@@ -30,7 +30,10 @@ struct Request {
   std::string ticket;
   std::string operation;
   Json body;
-  FIELDS(id, titleId, ticket, operation, body)
+  // Given to a write that the phone may send again: the backend answers a repeat as it answered the first, and does
+  // nothing more. Empty for the rest.
+  std::string requestId;
+  FIELDS(id, titleId, ticket, operation, body, requestId)
 };
 
 struct Reply {

@@ -23,7 +23,8 @@ std::string MakeReceipt(const Product& product, const std::string& environment) 
 void Store::AddProduct(std::string_view id, ProductType type, float listPrice) {
   if (id.empty() || Find(id)) return;
   const double price = std::round(listPrice * 100.0) / 100;
-  products_.push_back({std::string(id), std::string(id), type, true, Format("${:.2f}", price), price, "USD", ""});
+  // The game's catalogue lists its prices in pounds, so this store, like a phone's in Britain, charges in them.
+  products_.push_back({std::string(id), std::string(id), type, true, Format("£{:.2f}", price), price, "GBP", ""});
 }
 
 void Store::Initialize(Listener listener) {

@@ -22,7 +22,8 @@ namespace {
 
 constexpr int kGoodsRows = 6;
 constexpr float kGoodSize = 150;
-constexpr float kTileWidth = 310;  // three to a row
+constexpr float kTileWidth = 310;   // three to a row
+constexpr float kTileHeight = 420;  // a line of name, the goods and a buy button
 
 // The rows of goods that an entry fills, in a grid of `columns`.
 Node BuildGoods(Node parent, ShopEntryBase& entry, int rows, int columns, float size = kGoodSize) {
@@ -200,7 +201,8 @@ void DefineTemplates(Shop& shop) {
 void BuildHomeCountdown(const MainScene& scene, ShopRefreshManager& clock) {
   Object* button = scene.home->Find("Home/Panel/Safe/Menu/Shop");
   if (!button) return Log::Warning("The home screen has no shop button for the offer's countdown");
-  Node pill = kit::Pill(*button, "OfferCountdown", kit::kYellow).Floating().Size(210, 52).At(kTop, {-16, 4});
+  // On the bar's edge above the button, clear of its picture and of its neighbour's badge.
+  Node pill = kit::Pill(*button, "OfferCountdown", kit::kYellow).Floating().Size(230, 60).CenterAt(kTop, {-10, 40});
   Node row = pill.Row("Row", 6).IgnoresPointer();
   clock.promotionsCountdownHome = kit::Caption(row, "Time").OneLine().Tint(kit::kInk);
 }
@@ -214,7 +216,7 @@ void BuildWardrobeOfferAlerts(const MainScene& scene, UI_PageBase& shopPage) {
   for (const auto* offers : {&catalogue.eventOffers, &catalogue.specialOffers}) {
     for (const ShopItem& offer : *offers) {
       if (!offer.isCosmeticSet) continue;
-      Node badge = kit::Pill(*mirror, offer.bundleId, kit::kYellow).Floating().Size(300, 72).At(kTop, {0, -16});
+      Node badge = kit::PillButton(*mirror, offer.bundleId, kit::kYellow).Floating().Width(300).At(kTop, {0, -16});
       badge.Hidden().OnClick(shopPage, &UI_PageBase::OpenPage);
       auto& alert = badge.Add<OfferAlert>();
       alert.id = offer.bundleId;
@@ -244,15 +246,17 @@ void BuildShop(MainScene& scene) {
 
   BuildOfferSection(list, shop, clock);
   BuildPromotionSection(list, shop);
-  shop.singularBoostersHolder =
-      Section(list, "Boosters", Term("Shop/Boosters")).Grid("Holder", 3, {kTileWidth, 380}, kit::kGap).HugHeight();
+  shop.singularBoostersHolder = Section(list, "Boosters", Term("Shop/Boosters"))
+                                    .Grid("Holder", 3, {kTileWidth, kTileHeight}, kit::kGap)
+                                    .HugHeight();
   shop.medalOffersHolder =
-      Section(list, "Gems", Term("Shop/Gems")).Grid("Holder", 3, {kTileWidth, 380}, kit::kGap).HugHeight();
+      Section(list, "Gems", Term("Shop/Gems")).Grid("Holder", 3, {kTileWidth, kTileHeight}, kit::kGap).HugHeight();
   BuildFreeSection(list, shop);
   Node more =
       kit::IconButton(sheet.title.Parent(), "StoreButton", "shop", kit::Secondary).At(kRight, {-kit::kMargin, 0});
 
-  Node freeMark = kit::Pulse(kit::Pill(sheet.body, "FreeMark", kit::kYellow).Floating().Size(420, 90).At(kBottom));
+  // Below the list rather than over it, so that it hides no card's name or price.
+  Node freeMark = kit::Pulse(kit::PillButton(sheet.body, "FreeMark", kit::kYellow).HugWidth());
   kit::Icon(freeMark, "Gift", "Items/gift#f2553d", 64);
   kit::Body(freeMark, "Note", Term("Shop/Free_Below")).OneLine();
   freeMark.OnClick(shop.scroller, &ScrollView::SetVerticalNormalizedPosition, 0.f);

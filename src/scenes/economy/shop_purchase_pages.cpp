@@ -20,6 +20,7 @@ using ShopItemUI = ShopEntryBase::ShopItemUI;
 
 constexpr int kRows = 6;
 constexpr int kIncludesRows = 4;
+constexpr Vec2 kStoreTile{310, 350};  // three to a row, each a picture, its amount and a price
 
 ShopItemUI BuildGood(Node parent, std::string name, float size = 150) {
   Node good = parent.Box(std::move(name), kit::kSand, 28).Size(size).Hidden();
@@ -197,17 +198,19 @@ void BuildStoreItem(Node root) {
 
 void BuildStoreBundle(Node root) {
   auto& tile = root.AsColumn().Add<StoreBundle>();
-  Node card = kit::Card(root, "Card", kit::kYellow).Padding(20).Gap(12);
+  // As high as its cell, as its neighbours are, whether it shows a countdown under its name or its name alone, which
+  // may take two lines.
+  Node card = kit::Card(root, "Card", kit::kYellow).Padding(20).Gap(4).Height(kStoreTile.y);
   card.OnClick(tile, &StoreBundle::OpenStoreBundle);
   tile.icon = kit::Bob(kit::Icon(card, "Gift", "Items/gift", 150));
-  tile.bundleName = kit::Body(card, "Name").OneLine();
-  tile.timer = kit::Heading(card, "Timer").OneLine();
+  tile.bundleName = kit::Body(card, "Name").Grow();
+  tile.timer = kit::Heading(card, "Timer").Grow();
 }
 
 Node Shelf(Node list, const char* name, Term title) {
   Node shelf = list.Column(name, 16);
   kit::Heading(shelf, "Heading", std::move(title)).Align(kLeft);
-  return shelf.Grid("Holder", 3, {310, 330}, kit::kGap).HugHeight();
+  return shelf.Grid("Holder", 3, kStoreTile, kit::kGap).HugHeight();
 }
 
 void BuildStore(MainScene& scene, Node storeButton) {

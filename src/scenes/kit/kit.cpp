@@ -8,7 +8,8 @@ namespace potluck::kit {
 namespace {
 
 constexpr float kCorner = 40;
-constexpr float kLip = 14;  // the darker edge under a raised face
+constexpr float kLip = 14;                // the darker edge under a raised face
+constexpr float kTwoLineSpacing = 0.85f;  // lines, for a label that wraps on a button
 
 Node Frame(Node parent, std::string name, Color color, float corner) {
   return parent.Box(std::move(name), color, corner).Outline(kOutline, kInk);
@@ -22,7 +23,8 @@ Node Raised(Node parent, std::string name, Tone tone, Wording wording, float fon
   face.AsRow(14).Padding({22, 4});
   Node label = tone.darkText ? face.Label("Label", std::move(wording), fontSize, kInk)
                              : Outlined(face, "Label", std::move(wording), fontSize);
-  label.OneLine();
+  // A label too long for one line takes two, rather than shrinking out of reading.
+  label.Get<Text>().lineSpacing = kTwoLineSpacing;
   return frame;
 }
 
@@ -56,6 +58,12 @@ Node Tile(Node parent, std::string name, Color color) {
 
 Node Pill(Node parent, std::string name, Color color) {
   return Frame(parent, std::move(name), color, Image::kRound).Height(88).AsRow(12).Padding({28, 8});
+}
+
+Node PillButton(Node parent, std::string name, Color color) {
+  Node pill = Pill(parent, std::move(name), color).Height(kTouchSize);
+  pill.Ensure<potluck::Button>();
+  return pill;
 }
 
 Node Ribbon(Node parent, std::string name, Wording wording, Tone tone) {

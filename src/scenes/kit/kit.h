@@ -24,9 +24,10 @@ Node Caption(Node parent, std::string name, Wording wording = {});
 Node Outlined(Node parent, std::string name, Wording wording = {}, float fontSize = kHeadingText, Color color = kWhite);
 
 // Surfaces. A card and a tile are columns, as high as their content.
-Node Card(Node parent, std::string name, Color color = kCream);                        // outlined
-Node Tile(Node parent, std::string name, Color color = kSand);                         // flat, for use on a card
-Node Pill(Node parent, std::string name, Color color = kCream);                        // an outlined row, 88 high
+Node Card(Node parent, std::string name, Color color = kCream);        // outlined
+Node Tile(Node parent, std::string name, Color color = kSand);         // flat, for use on a card
+Node Pill(Node parent, std::string name, Color color = kCream);        // an outlined row, 88 high
+Node PillButton(Node parent, std::string name, Color color = kCream);  // a pill to tap, as high as a finger needs
 Node Ribbon(Node parent, std::string name, Wording wording = {}, Tone tone = Danger);  // a title that looks raised
 // An icon from Art/Icons, or any picture by its whole path.
 Node Icon(Node parent, std::string name, std::string_view picture, float size = 96);

@@ -52,6 +52,7 @@ PageParts BuildSheet(UI_PageBase& page, Wording title) {
 
 PageParts BuildDialog(UI_PageBase& page, Wording title, Tone tone) {
   PageParts parts = BuildPage(page, PanelMotion::Fade);
+  page.closeOnBack = true;
   page.OpenPageEvent.Wire(Sound("popup"));
   Backdrop(parts, Shade);
 

@@ -54,7 +54,8 @@ PageOf<T> Sheet(Node parent, std::string name, Wording title) {
   return {BuildSheet(page, std::move(title)), page};
 }
 
-// A card over a shade, off the back stack, with the title on a ribbon. `body` is a column as high as its content.
+// A card over a shade, off the back stack, with the title on a ribbon; the back key closes it while it is on top.
+// `body` is a column as high as its content.
 template <class T = UI_PageBase>
 PageOf<T> Dialog(Node parent, std::string name, Wording title, Tone tone = Danger) {
   T& page = parent.Child(std::move(name)).Add<T>();

@@ -7,6 +7,7 @@
 #include "multiplayer/lobby/room_lobby_page.h"
 #include "multiplayer/manager/photon_network_manager.h"
 #include "scenes/economy/economy_pages.h"
+#include "scenes/kitchen/kitchen_pieces.h"
 #include "scenes/levels/level_parts.h"
 #include "scenes/levels/levels_pages.h"
 #include "scenes/main_scene.h"
@@ -51,7 +52,7 @@ EventSelectButton& BuildBuildingRow(Node parent, LevelSelectPage& page) {
 
 // The mission of the cuisine on show: its bar with the collect look, or the countdown to the next.
 LobbyCuisineMission& BuildCuisineMission(Node parent) {
-  Node place = parent.Child("CuisineMission").Height(96);
+  Node place = parent.Child("CuisineMission").Height(kit::kTouchSize);
   auto& mission = place.Add<LobbyCuisineMission>();
   place.OnClick(mission, &LobbyCuisineMission::ThisCuisineMissionPressed);
   Node bar = kit::Pill(place, "Bar").Hidden();
@@ -217,10 +218,11 @@ void BuildUnlockPopups(Node parent) {
 
 void BuildLevelSelect(MainScene& scene) {
   auto sheet = kit::Sheet(scene.lobby, "LevelSelect", Term("Levels/Title"));
-  // It opens before the room's lobby and closes with it, so it stays off the back stack. Its arrow, the back key and
-  // each cuisine page's exit close it, back to the room.
+  // It opens before the room's lobby and closes with it, so it stays off the back stack. Its arrow and each cuisine
+  // page's exit close it, back to the room.
   sheet.page.trackForBack = false;
   auto& page = sheet.root.Add<LevelSelectPage>();
+  sheet.page.BackPageEvent.Wire(page, &LevelSelectPage::Back);
   page._controllerCheckInvolk = Involker(sheet.root, sheet.page, sheet.controller);
   if (Object* arrow = sheet.panel->Find("Safe/Header/Back")) {
     Node header = *arrow->parent();
@@ -248,10 +250,12 @@ void BuildLevelSelect(MainScene& scene) {
   link.LevelSN = levels.LevelSN;
 
   auto chosen = kit::Page(scene.lobby, "ChosenLevel", PanelMotion::Fade);
+  chosen.page.BackPageEvent.Wire(page, &LevelSelectPage::Back);
   page._overlayControllerCheckInvolk = Involker(chosen.root, chosen.page, chosen.controller);
   BuildConfirmLevel(scene, chosen.body, page);
 
   BuildUnlockPopups(scene.popups);
+  BuildMissionTips(scene.popups);  // a level's mission, tapped before it is complete, explains itself
   scene.WhenBuilt([&scene, &page, &toEvent, &cuisineMission] {
     page._leaveKitchenPage = scene.Find<UI_PageBase>("LeaveKitchen");
     if (auto* lobby = scene.Find<RoomLobbyPage>()) {

@@ -37,10 +37,12 @@ void BuildSeatPips(Node parent, SoloTopPanel& bar) {
   }
 }
 
-TopPanel& BuildRoomBar(MainScene& scene) {
+TopPanel& BuildRoomBar(MainScene& scene, UI_PageBase& lobby) {
   auto parts = kit::Page(scene.lobby, "RoomBar", PanelMotion::SlideFromTop);
   auto& panel = parts.root.Add<TopPanel>();
   panel.thisPage = parts.page;
+  parts.page.ownerPage = lobby;
+  parts.page.BackPageEvent.Wire(panel, &TopPanel::LeaveLobbyPage);  // the room's own way out, as its arrow
   panel.afkEnabled = true;
   auto& bar = parts.root.Add<SoloTopPanel>();
   bar.roomLobby = true;
@@ -48,12 +50,9 @@ TopPanel& BuildRoomBar(MainScene& scene) {
   Node strip = kit::Pill(parts.body, "Bar").Height(kBarHeight).At(kTop, {0, -kit::kTopBarHeight}).Inset({16, 0});
   strip.Height(kBarHeight).At(kTop, {0, -kit::kTopBarHeight});
   kit::IconButton(strip, "Leave", "back").Size(kit::kTouchSize).OnClick(panel, &TopPanel::LeaveLobbyPage);
-  Node names = strip.Column("Names", 0).Grow().Align(kLeft);
-  bar.kitchenNameText = kit::Heading(names, "Kitchen")
-                            .PlainText()
-                            .OneLine()
-                            .Height(66)
-                            .OnClick(bar, &SoloTopPanel::OpenRestaurantNameSetting);
+  // The name and the seats under it are one target, which opens the name page.
+  Node names = strip.Column("Names", 0).Grow().Align(kLeft).OnClick(bar, &SoloTopPanel::OpenRestaurantNameSetting);
+  bar.kitchenNameText = kit::Heading(names, "Kitchen").PlainText().OneLine().Height(66);
   BuildSeatPips(names, bar);
 
   Node code = kit::Tile(strip, "Code").Padding({20, 8}).Hidden();
@@ -105,8 +104,9 @@ void BuildSeat(Node row, int seat, RoomLobbyPage& lobby, LocalRoomAvatarsHolder&
   auto& curtain = card.Add<CurtainAvatar>();
   curtain.imageController = controller;
   curtain.cosDB = DataBase::instance->cosmeticsDB;
-  curtain.hostIcon = kit::Icon(card, "Host", "crown", 40).Hidden();
-  curtain.nameTxt = kit::Body(card, "Name").PlainText().OneLine().Grow();
+  // The crown sits on the card's edge, and a long name takes two lines, so that all of the card's width is the name's.
+  curtain.hostIcon = kit::Icon(card, "Host", "crown", 48).Floating().CenterAt(kTop, {0, 6}).Hidden();
+  curtain.nameTxt = kit::Body(card, "Name").PlainText().Grow();
   holder.characters[seat] = curtain;
 }
 
@@ -208,6 +208,7 @@ void BuildHostChanges(MainScene& scene, RoomLobbyPage& lobby, TopPanel& bar, Lob
   // Over the menus, which a match hides: the match runs on undisturbed, and the player finds the news back in the room.
   // A player who leaves the room with the match has nothing left to run.
   UI_PageBase& tookOver = Notice(scene.menus, "Kitchen_Closed", kit::Secondary);
+  tookOver.ownerPage = lobby.GetComponent<UI_PageBase>();  // not the chosen level's, which the match's end closes
   lobby.KitchenIsClosed.Wire(tookOver, &UI_PageBase::OpenPage);
   for (const GameMode mode : {GameMode::Party, GameMode::Online}) {
     events.LeftRoom[mode].Wire(tookOver, &UI_PageBase::ClosePage);
@@ -233,6 +234,18 @@ LobbySceneEvents& HideMenusForMatches(MainScene& scene) {
     menus.blocksRaycasts = true;
   });
   return events;
+}
+
+// The match covers the menus: what the player opened over the room's pages goes, such as the wardrobe or the leave
+// question, and the room's own pages wait under the match for the way back.
+void CloseWhatCoversTheRoomForMatches(const MainScene& scene, const TopPanel& bar, LobbySceneEvents& events) {
+  std::vector<Ref<UI_PageBase>> standing = {bar.thisPage, bar.levelSelectPage, scene.Find<UI_PageBase>("ChosenLevel")};
+  events.StartLoadingGameScene.Wire([standing = std::move(standing)] {
+    UI_PageTracker* tracker = UI_PageTracker::instance;
+    for (UI_PageBase* page : standing) {
+      if (tracker && page) tracker->CloseOver(*page);
+    }
+  });
 }
 
 // The level choice lies over the lobby: its buildings are the lobby's, its confirmation starts the idle countdown
@@ -270,9 +283,14 @@ void LinkLevelChoice(const MainScene& scene, RoomLobbyPage& lobby, TopPanel& bar
   }
 
   UI_PageBase* chosen = scene.Find<UI_PageBase>("ChosenLevel");
+  // The host's choice opens before the room's page does, and the guest's at the host's word, over whatever is open.
+  for (UI_PageBase* page : {bar.levelSelectPage.get(), chosen}) {
+    if (page) page->ownerPage = lobby.GetComponent<UI_PageBase>();
+  }
   ConfirmLevel* confirm = scene.Find<ConfirmLevel>();
   if (!chosen || !confirm) return;
   chosen->OpenPageEvent.Wire(bar, &TopPanel::StartAFK);
+  chosen->ClosePageEvent.Wire(bar, &TopPanel::StopAFK);  // the count is the confirmation's, and ends with it
   bar.confirmLevelPage = chosen->GetComponentInChildren<UIController>(Search::IncludeInactive);
   if (confirm->_exitButton) Node(*confirm->_exitButton).OnClick(lobby, &RoomLobbyPage::CancelConfirmLevel);
   if (confirm->_ready) Node(*confirm->_ready).OnClick(bar, &TopPanel::StopAFK);
@@ -303,7 +321,7 @@ void BuildRoomLobby(MainScene& scene) {
   Object& info = BuildBuildingInfo(parts.body, lobby).object();
   const ChoiceParts choice = BuildButtons(parts.body, lobby);
   BuildOnlineChoice(parts.body, lobby);
-  TopPanel& bar = BuildRoomBar(scene);
+  TopPanel& bar = BuildRoomBar(scene, parts.page);
   bar.GetComponent<SoloTopPanel>()->roomLobbyPage = lobby;
   LobbySceneEvents& events = HideMenusForMatches(scene);
   BuildHostChanges(scene, lobby, bar, events, choice);
@@ -315,7 +333,7 @@ void BuildRoomLobby(MainScene& scene) {
   game.roomLobby = lobby;
   game.onlineTopPanel = bar;
 
-  scene.WhenBuilt([&scene, &lobby, &bar, &info, choice] {
+  scene.WhenBuilt([&scene, &lobby, &bar, &info, &events, choice] {
     lobby.loadingCanvas = scene.Find<LoadingCanvas>();
     bar.loadingCanvas = lobby.loadingCanvas;
     bar.pageTracker = scene.Find<UI_PageTracker>();
@@ -323,6 +341,7 @@ void BuildRoomLobby(MainScene& scene) {
       pages->returningToLobbyLoadingScreen->ClosePageEvent.Wire(lobby, &RoomLobbyPage::ReturningToMenus_PageClosed);
     }
     LinkLevelChoice(scene, lobby, bar, info, choice);
+    CloseWhatCoversTheRoomForMatches(scene, bar, events);
     auto& names = *bar.GetComponent<SoloTopPanel>();
     names.setRestaurantNamePage = scene.Find<UI_PageBase>("NamePage");
     names.setCosmeticPage = scene.Find<UI_PageBase>("Wardrobe");

@@ -15,6 +15,7 @@ void BuildLeaveKitchen(Node parent) {
   auto dialog = kit::Dialog(parent, "LeaveKitchen", Term("Notices/Leave_Kitchen"));
   auto& question = dialog.root.Add<LeaveKitchenConfirmationUI>();
   question.thisPage = dialog.page;
+  dialog.page.BackPageEvent.Wire(question, &LeaveKitchenConfirmationUI::Confirmed);  // a second press of back says yes
   kit::Body(dialog.body, "Text", Term("Notices/Leave_Kitchen_Text"));
   Node buttons = dialog.body.Row("Buttons", kit::kGap);
   kit::Button(buttons, "Stay", kit::Quiet, Term("Common/Stay"))

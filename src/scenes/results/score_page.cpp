@@ -158,7 +158,7 @@ Node BuildScoringPanel(Node card, EndGame& screen) {
 }
 
 void BuildOrderList(Node card, EndGame& screen) {
-  constexpr float kTile = 112;
+  constexpr float kTile = kit::kTouchSize;  // the list of orders is dragged
   const Node row = card.Row("Orders", 16).Height(kTile);
   const Node ticket = row.Box("Total", kit::kYellow, Image::kRound).Outline(5, kit::kInk).Size(96);
   screen.ordersDeliveredText = kit::Body(ticket, "Count").OneLine().Inset(10);

@@ -1,6 +1,7 @@
 #include "scenes/services/login_pages.h"
 
 #include "engine/core/device.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/input_field.h"
 #include "foundation/data/data_base.h"
 #include "scenes/kit/pages.h"
@@ -72,6 +73,8 @@ UI_PageBase& BuildReconnectingPage(Node parent) {
 
 void BuildOfflineBanner(Node parent) {
   auto banner = kit::Page(parent, "OfflineBanner");
+  banner.root.Layer(SortingLayer::kAlert +
+                    1);  // it tells of the same thing as the alert that it comes with: not dimmed
   banner.root.Add<NoInternetConnection>();
   Node pill = kit::Pill(banner.body, "Pill").Width(560).At(kTop, {0, -kit::kTopBarHeight});
   kit::Icon(pill, "Icon", "warning", 64);

@@ -41,9 +41,9 @@ Toggle& MuteSwitch(Node parent, const char* name, const char* icon) {
 // A value between two arrows. Gives its label.
 Node Stepper(Node parent, float width, Callback<> previous, Callback<> next) {
   Node row = parent.Row("Stepper", 8).Size(width, kit::kTouchSize);
-  kit::IconButton(row, "Previous", "back", kit::Gold).Size(108).OnClick(std::move(previous));
+  kit::IconButton(row, "Previous", "back", kit::Gold).OnClick(std::move(previous));
   Node value = kit::Body(row, "Value").Width(1).Grow();
-  kit::IconButton(row, "Next", "next", kit::Gold).Size(108).OnClick(std::move(next));
+  kit::IconButton(row, "Next", "next", kit::Gold).OnClick(std::move(next));
   return value;
 }
 
@@ -70,7 +70,7 @@ void BuildDevice(Node card, Settings& settings) {
   const std::vector<kit::Tab> modes =
       kit::Tabs(Line(card, "Graphics", "star"), "Modes",
                 {{"High", SettingTerm("High")}, {"Medium", SettingTerm("Medium")}, {"Low", SettingTerm("Low")}});
-  modes.front().button.Parent().Size(kWidth, 108);
+  modes.front().button.Parent().Width(kWidth);
   for (int mode = 0; mode < Count(modes); ++mode) {
     modes[mode].button.OnClick(settings, &Settings::SetPowerMode, mode);
     settings.powerModeButtons.push_back(modes[mode].selected);
@@ -92,7 +92,7 @@ void BuildAdConsent(Node card, Node popups, Settings& settings) {
   dialog.page.ClosePageEvent.Wire(settings, &Settings::ShowPersonalizedAds);
 
   Node line = Line(card, "Ads", "video");
-  kit::IconButton(line, "Explain", "help").Size(108).OnClick(dialog.page, &UI_PageBase::OpenPage);
+  kit::IconButton(line, "Explain", "help").OnClick(dialog.page, &UI_PageBase::OpenPage);
   Toggle& toggle = kit::Switch(line, "Switch").Get<Toggle>();
   toggle.onValueChanged.Wire(settings, &Settings::TogglePersonalizedAds);
   settings.personalizedAdsOn = std::exchange(toggle.onMark, nullptr);

@@ -18,7 +18,6 @@ namespace potluck::scenes {
 namespace {
 
 constexpr int kCardStarSlots = 5;  // of three layers each: fifteen levels
-constexpr int kPageStars = 15;
 constexpr int kCostRows = 4;
 constexpr const char* kLayers[] = {"star", "star_amber", "star_purple"};
 
@@ -72,7 +71,7 @@ void BuildUpgradeCenter(MainScene& scene) {
 
 // A skin: its pictures, its bonus, and overlays for being locked or for sale.
 ToolSkinSlot& BuildSkinSlot(Node parent, int id, float size) {
-  Node root = parent.Child(Format("Skin{}", id)).Size(size, size + 90);
+  Node root = parent.Child(Format("Skin{}", id)).Size(size, size + kit::kTouchSize + 12);
   auto& slot = root.Add<ToolSkinSlot>();
   slot.id = id;
   Node frame = root.Box("Frame", kit::kSand, 40).Outline(kit::kOutline, kit::kInk).Height(size).At(kTop);
@@ -82,8 +81,7 @@ ToolSkinSlot& BuildSkinSlot(Node parent, int id, float size) {
   slot.overlays = {frame.Child("Owned"), kit::Icon(frame, "Locked", "lock", size * 0.4f).Hidden(),
                    kit::Icon(frame, "ForSale", "lock", size * 0.4f).Hidden()};
   slot.unlockIt = kit::Pulse(kit::Icon(frame, "Buy", "Inline/1", 80).At(kTopRight, {-8, -8}));
-  Node bonus =
-      kit::Pill(root, "Bonus").Padding({16, 0}).Height(76).At(kBottom).OnClick(slot, &ToolSkinSlot::ClickBonus);
+  Node bonus = kit::PillButton(root, "Bonus").Padding({16, 0}).At(kBottom).OnClick(slot, &ToolSkinSlot::ClickBonus);
   slot.effectRoot = bonus;
   slot.effectText = kit::Caption(bonus, "Text").OneLine();
   return slot;
@@ -93,7 +91,7 @@ void BuildSkinPage(MainScene& scene) {
   auto sheet = kit::Sheet(scene.sheets, "ToolSkins", Term("Tools/Skins_Title"));
   auto& page = sheet.root.Add<ToolCustomization>();
   sheet.body.Align(kCenter);
-  Node row = sheet.body.Row("Skins", kit::kGap).Height(420);
+  Node row = sheet.body.Row("Skins", kit::kGap).Height(440);
   for (int i = 0; i < SkinSlotCount(); ++i) {
     ToolSkinSlot& slot = BuildSkinSlot(row, i, 300);
     Node(slot.object()).OnClick(page, &ToolCustomization::Select, i);
@@ -106,10 +104,10 @@ void BuildSkinPage(MainScene& scene) {
   Node buttons = sheet.body.Row("Buttons", kit::kGap);
   page.buyButton =
       kit::Button(buttons, "Buy", kit::Gold, Term("Common/Buy")).OnClick(page, &ToolCustomization::BuySelected);
-  kit::Button(buttons, "Equip", kit::Primary, Term("Tools/Equip"))
-      .OnClick(page, &ToolCustomization::Confirm)
-      .OnClick(kit::Sound("equip"))
-      .OnClick(kit::GoBack());
+  page.equipButton = kit::Button(buttons, "Equip", kit::Primary, Term("Tools/Equip"))
+                         .OnClick(page, &ToolCustomization::Confirm)
+                         .OnClick(kit::Sound("equip"))
+                         .OnClick(kit::GoBack());
   scene.WhenBuilt([&scene, &page] { page.purchaseCheck = scene.Find<PurchaseCheck>("PurchaseCheck"); });
 }
 
@@ -124,7 +122,7 @@ void BuildCostRow(Node parent, UpgradePanel::UpgradeCostUI& row, int index) {
 }
 
 void BuildSkinCarousel(Node parent, UpgradePanel& panel) {
-  Node carousel = parent.Row("Carousel", 12).Height(430);
+  Node carousel = parent.Row("Carousel", 12).Height(470);
   Node previous = kit::IconButton(carousel, "Previous", "back");
   Node pages = carousel.Child("View").Grow().Pages("Skins");
   panel.scroller = pages.Parent().Get<SnapScroller>();
@@ -143,7 +141,9 @@ void BuildSkinCarousel(Node parent, UpgradePanel& panel) {
   Node tile = kit::Pill(Node(badge.object()), "Tile").Inset(0);
   badge.imgUp = tile.Picture("Up").Size(80);
   badge.imgDown = tile.Picture("Down").Size(80);
-  kit::Badge(tile);
+  // A tag, not a badge: it tells of the new looks, and asks for no tap.
+  Node tag = kit::Pill(tile, "New", kit::kRed).Floating().Size(150, 56).CenterAt(kBottom).Padding({8, 0});
+  kit::Outlined(tag, "Label", Term("Tools/New_Skins"), kit::kSmallText).OneLine().Grow();
   for (const ToolData* tool : DataBase::instance->levelDesignData->toolsList) {
     if (!tool || Count(tool->skins) < 2 || !tool->skins.back()) continue;
     badge.availableToolIds.push_back(tool->uniqueID);
@@ -163,12 +163,7 @@ Node BuildUpgradePage(MainScene& scene) {
   Node body = sheet.body.ScrollColumn("Content", 20);
   BuildSkinCarousel(body, panel);
 
-  Node stars = body.Row("Stars", 4).Height(60);
-  for (int i = 0; i < kPageStars; ++i) {
-    Node star = kit::Icon(stars, Format("Star{}", i), "star_empty", 56);
-    kit::Icon(star, "Lit", i < 5 ? "star" : i < 10 ? "star_amber" : "star_purple", 56);
-  }
-  panel.starsHolder = stars;
+  panel.starsHolder = BuildLayeredStars(body, 96);  // as the tools list and the celebration show them
   panel.effectDescription = kit::Heading(body, "Effect").OneLine();
   panel.description = kit::Caption(body, "Description");
 

@@ -68,6 +68,11 @@ void LevelSelectPage::Close() {
   if (_controllerCheckInvolk) _controllerCheckInvolk->ControllerInvolk(false);
 }
 
+void LevelSelectPage::Back() {
+  if (_selectTheme && _selectTheme->activeSelf()) return Close();
+  if (TopPanel::instance) TopPanel::instance->LeaveLobbyPage();
+}
+
 void LevelSelectPage::SelectTheme() {
   SetActiveIfPresent(_selectTheme, true);
   Open();

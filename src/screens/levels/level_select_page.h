@@ -35,6 +35,7 @@ class LevelSelectPage : public Component {
 
   void Open();
   void Close();
+  void Back();  // the back key: from the kitchen picker back to the room, from the chosen level out of it
   void SelectTheme();
   void SelectThemeGuest();
 

@@ -80,6 +80,7 @@ void Leaderboard::LoadLeaderboard() {
   const int rank = EstimateRank(allEntryData, score);
   Log::Info("Current Rank: {}, Last Rank: {}", rank, *lastRank);
   youBeatText->SetParameter("percent", std::to_string(PercentBeaten(rank)));
+  youBeatText->object().SetActive(*lastRank > 1);  // alone on the board, there is nobody to have beaten
   currentEntry->ApplyEntryUI(ownRank, KitchenName(LocalSaveLoad::data->player.playerName), std::to_string(score));
   StartRoutine(WaitForScrolling());
 }

@@ -105,6 +105,7 @@ void ToolCustomization::ShowSelection() {
   for (int i = 0; i < Count(selectedMarks); ++i) SetActiveIfPresent(selectedMarks[i], i == current);
   const ToolSkinSlot* selected = InRange(slots, current) ? slots[current].get() : nullptr;
   SetActiveIfPresent(buyButton, selected && selected->state() == ToolSkinSlot::ToolSkinState::Unlockable);
+  SetActiveIfPresent(equipButton, tool && OwnsToolSkin(*tool, current));  // only what is owned can be worn
 }
 
 void ToolCustomization::Confirm() {

@@ -67,6 +67,7 @@ class ToolCustomization : public Component {
   std::vector<Ref<ToolSkinSlot>> slots;
   ObjectList selectedMarks;  // one for each slot
   Ref<Object> buyButton;     // for a selected skin that is not owned
+  Ref<Object> equipButton;   // for one that is
   Ref<PurchaseCheck> purchaseCheck;
 
   int current = 0;  // the selected skin

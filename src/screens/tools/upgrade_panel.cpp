@@ -133,10 +133,7 @@ void UpgradePanel::UpdateDescription() {
 }
 
 void UpgradePanel::DisplayStars(int level) {
-  for (int i = 0; i < Count(allStars); ++i) {
-    Object* lit = allStars[i] && !allStars[i]->children().empty() ? allStars[i]->children().front() : nullptr;
-    SetActiveIfPresent(lit, i < level);
-  }
+  for (int i = 0; i < Count(allStars); ++i) SetActiveIfPresent(allStars[i], i < level);
 }
 
 void UpgradePanel::UpdateRequirmentBar(UpgradeCostUI& ui, const ItemUnlockRequirement& requirment) {
@@ -238,12 +235,8 @@ void UpgradePanel::ShowAbilityDetails(ToolSkinData& skin) {
 }
 
 void UpgradePanel::GetStars() {
-  allStars.clear();
-  if (!starsHolder) return;
-  for (Object* star : starsHolder->children()) {
-    allStars.push_back(star);
-    if (!star->children().empty()) star->children().front()->SetActive(false);
-  }
+  CollectStarsByLayer(starsHolder, allStars);
+  SetAllActive(allStars, false);
 }
 
 void ToolUpgraded::Awake() {

@@ -70,7 +70,7 @@ class UpgradePanel : public Component {
   Ref<SnapScroller> scroller;
   Ref<Text> title, description, effectDescription, upgradeRequirmentsTitle, bonusText;
   std::vector<Ref<ToolSkinSlot>> slots;  // by skin
-  Ref<Object> starsHolder;               // each star's first child is its lit picture
+  Ref<Object> starsHolder;               // slots of layered stars, as ToolUpgraded's
   std::vector<UpgradeCostUI> costRequirments;
   Ref<Object> canUpgrade, cannotUpgrade;
   Ref<potluck::PurchaseCheck> purchaseCheckPanel;

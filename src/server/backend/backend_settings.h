@@ -34,7 +34,7 @@ struct BackendSettings {
   int64_t maxItemInstances = 10'000;
   int64_t maxStatistics = 5'000;
   int64_t maxCredentials = 200;       // of each kind; the oldest goes
-  int64_t maxGrantsRemembered = 200;  // ids of gem grants; the oldest goes
+  int64_t maxGrantsRemembered = 200;  // ids of gem grants and of other repeatable writes, of each; the oldest goes
 };
 
 }  // namespace potluck::server

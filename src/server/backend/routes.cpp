@@ -69,6 +69,28 @@ const Route* Find(const auto& routes, std::string_view name) {
   return found == std::end(routes) ? nullptr : found;
 }
 
+// A write under an id that the account has had before is answered as it was then, and does nothing. The id is kept in
+// the same step as the write, so the two are stored together or not at all.
+Outcome<Json> ServeOnce(Call& call, const Route& route, const Request& request) {
+  const std::string& id = request.requestId;
+  if (id.empty()) return route.serve(call, request.body);
+  if (!call.IsName(id)) return Invalid("The request id is too long");
+  if (const auto answer =
+          call.db.Text("SELECT answer FROM done_requests WHERE player = ? AND request = ?", call.player, id)) {
+    return Json::Parse(*answer).value_or(Json());
+  }
+  Outcome<Json> outcome = route.serve(call, request.body);
+  if (const Json* answer = std::get_if<Json>(&outcome)) {
+    call.db.Run("INSERT INTO done_requests (player, request, answer) VALUES (?, ?, ?)", call.player, id,
+                answer->Dump());
+    call.db.Run(
+        "DELETE FROM done_requests WHERE serial IN "
+        "(SELECT serial FROM done_requests WHERE player = ? ORDER BY serial DESC LIMIT -1 OFFSET ?)",
+        call.player, call.backend.settings.maxGrantsRemembered);
+  }
+  return outcome;
+}
+
 }  // namespace
 
 bool IsServed(std::string_view name) { return Find(kOperations, name) || Find(kFunctions, name); }
@@ -88,6 +110,7 @@ Outcome<Json> Serve(Call& call, const Request& request) {
   if (route->access == Access::Player) {
     call.player = HolderOf(call.db, Credential::Ticket, request.ticket).value_or("");
     if (call.player.empty()) return Refusal(ErrorCode::NotAuthenticated, "No player is signed in");
+    return ServeOnce(call, *route, request);
   }
   return route->serve(call, request.body);
 }

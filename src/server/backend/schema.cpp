@@ -5,7 +5,7 @@
 namespace potluck::server {
 namespace {
 
-constexpr int kSchemaVersion = 2;
+constexpr int kSchemaVersion = 3;
 
 constexpr char kSchema[] = R"(
 CREATE TABLE accounts (
@@ -49,6 +49,12 @@ constexpr const char* kUpgrades[] = {
 -- The gem grants that an account has had, by the id that the phone gave each.
 CREATE TABLE gem_grants (
   serial INTEGER PRIMARY KEY, player TEXT NOT NULL REFERENCES accounts, request TEXT NOT NULL, UNIQUE (player, request));
+)",
+    R"(
+-- The writes that an account has had under an id of the phone's, with the answer each was given.
+CREATE TABLE done_requests (
+  serial INTEGER PRIMARY KEY, player TEXT NOT NULL REFERENCES accounts, request TEXT NOT NULL, answer TEXT NOT NULL,
+  UNIQUE (player, request));
 )",
 };
 static_assert(std::size(kUpgrades) == kSchemaVersion);

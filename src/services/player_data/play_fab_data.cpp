@@ -96,6 +96,9 @@ void PlayFabData::LocalSaveLoad_OnSaveDataLoaded(bool newUser) {
   ++login_;
   gotUserData = gotInfo = gotInventory = false;
   downloadStarted_ = titleDataApplied_ = mergePending_ = false;
+  inventoryWanted_ = false;
+  mergedFor_.clear();
+  StartOutbox();
   if (newUser) GetUserData();
 }
 
@@ -136,7 +139,7 @@ void PlayFabData::UserDataCached(const backend::UserDataResult& result) {
 void PlayFabData::MergeWhenReady() {
   if (!mergePending_ || !titleDataApplied_) return;
   mergePending_ = false;
-  CheckUserDataValues(playFabStateCache->userDataResult);
+  CheckUserDataValues(WithUnsentUploads(playFabStateCache->userDataResult));
   Download(backend::GetAccountInfo{PlayFabAuthService::PlayFabId}, "Downloading account info failed, retry",
            &PlayFabData::AccountInfoCached);
 }

@@ -65,7 +65,27 @@ class PlayFabData : public Component {
   static int DaysSinceCreated();
   void ValidateData();  // removes the keys of older versions
 
-  // User data. All saves of one frame become one update; a failed one calls nobody and is not repeated.
+  // The backend's writes. Each goes into the outbox, which is kept with the save file (written at the end of the
+  // frame), and is sent in order, one at a time, again and again with growing pauses until the backend acknowledges it.
+  // Its id travels with it, and the backend answers a repeat without doing it twice. A write that the backend refuses
+  // would be refused again, and is dropped. `onDone` comes with the backend's answer, if it comes before the app ends.
+  void Queue(std::string operation, Json body, Callback<const Json&> onDone = nullptr);
+  template <class Operation>
+  void Queue(const Operation& operation, Callback<> onDone = nullptr) {
+    Queue(Operation::kName, ToJson(operation), [onDone](const Json&) { onDone(); });
+  }
+  template <class Function>
+  void QueueFunction(const Function& function, Callback<const backend::FunctionResult&> onDone = nullptr) {
+    QueueFunction(Function::kName, ToJson(function), std::move(onDone));
+  }
+  void QueueFunction(std::string function, Json argument, Callback<const backend::FunctionResult&> onDone,
+                     std::string id = "");
+  // Whether a write that changes items or gems is still on its way: until it is acknowledged, a download of the
+  // inventory would show the backend's older state, so the download waits for the outbox to empty.
+  bool HasUnsentInventoryWrites() const;
+  static std::string NewWriteId();
+
+  // User data. All saves of one frame become one update; it waits in the outbox as one entry until it has been sent.
   void SaveUserData(Callback<> callback = nullptr) { SaveUserData(true, true, std::move(callback)); }
   void SaveUserData(bool saveCosmetic, bool saveToolSkin, Callback<> callback);
   static void UpdateUserData(std::string_view key, Json value, Callback<> callback = nullptr);  // null deletes
@@ -78,7 +98,8 @@ class PlayFabData : public Component {
   // Notes whether that player may rejoin the current room. For another player, only the room's master may.
   void PlayerWasInGame(std::string playFabId, bool leftGame, Callback<> callback = nullptr);
 
-  // Items. Every change ends in a new download, from which the local counts follow.
+  // Items. Every change goes through the outbox, and once it is empty, a new download follows, from which the local
+  // counts follow.
   void GetUserInventory();
   void AddItemToUserInventory(const std::string& itemId, const std::string& catalog, int amount,
                               Purchasable* purchasedItem = nullptr);  // with one, the item-obtained popup shows it
@@ -89,9 +110,7 @@ class PlayFabData : public Component {
   bool HasCatalog(const std::string& catalogName) const { return allCatalogItems.contains(catalogName); }
   const std::vector<backend::CatalogItem>* GetCatalog(const std::string& catalogName);  // asks for one that it lacks
 
-  // Gems. The caller changes the local amount itself. A grant stays on the phone until the backend has confirmed it: it
-  // goes again a while after a failure and after each download of the inventory, under the same request id, so that
-  // the backend grants it once.
+  // Gems, through the outbox. The caller changes the local amount itself.
   void SpendHardCurrency(std::string currencyKey, int amount, bool updateInventory);
   void AddSecureCurrency(std::string key, int value);
 
@@ -144,7 +163,6 @@ class PlayFabData : public Component {
   // play_fab_data_user_data.cpp
   void CheckUserDataValues(const backend::UserDataResult& result);
   void CheckUserWasInGame(const backend::UserDataResult& result) const;
-  Routine SaveDelay(bool saveCosmetic, bool saveToolSkin);
   Json BuildUpload(bool saveCosmetic, bool saveToolSkin) const;
   void MultiplayerJoinRoomBase_OnRoomSearchSucceeded();
 
@@ -154,14 +172,21 @@ class PlayFabData : public Component {
   void GotUserInventory(const backend::InventoryResult& result);
   void Grant(std::string catalog, std::vector<std::string> itemIds, Purchasable* purchasedItem);
   void ItemGrantedToUser(Purchasable* purchasedItem, const backend::FunctionResult& result);
+  void Download(const backend::InventoryResult& result);
   void RevokeUserItems(const std::vector<std::string>& instanceIds, Callback<> callback);
   void RevokeAllUserInventory(const Callback<>& callback, const backend::InventoryResult& result);
 
-  // play_fab_data_gems.cpp
-  void SendPendingGrants();
-  void GrantAnswered(const std::string& requestId, const backend::FunctionResult& result);
-  void GrantFailed(const std::string& requestId, const backend::Error& error);
-  Routine RetryGrants();
+  // play_fab_data_outbox.cpp
+  void StartOutbox();
+  void SendOutbox();
+  void SendAtEndOfFrame();
+  Routine SendWhenFrameEnds();
+  void OutboxAnswered(const std::string& id, const Json& answer);
+  void OutboxFailed(const std::string& id, const backend::Error& error);
+  void FinishEntry(const std::string& id, const Json& answer);
+  Routine RetryOutbox(float pause);
+  void TakeOverPendingGemGrants();
+  static backend::UserDataResult WithUnsentUploads(backend::UserDataResult result);
 
   // play_fab_data_leaderboard.cpp
   void GetLastRank(std::string statisticName);
@@ -177,12 +202,17 @@ class PlayFabData : public Component {
   bool downloadStarted_ = true;
   bool titleDataApplied_ = false;
   bool mergePending_ = false;
+  std::string mergedFor_;  // the account whose copy the save took in last
 
-  RoutineHandle upload_;
-  std::vector<Callback<>> saveCallbacks;
   RoutineHandle inventoryRetry_;
-  std::vector<std::string> grantsInFlight_;  // request ids
-  RoutineHandle grantRetry_;
+  bool inventoryWanted_ = false;  // a download waits for the outbox to empty
+
+  std::string outboxInFlight_;  // the id of the entry on its way
+  RoutineHandle outboxRetry_;
+  RoutineHandle outboxSend_;
+  bool outboxWaiting_ = false;
+  float outboxPause_ = 0;                                    // seconds before the next try, after a failure
+  std::map<std::string, Callback<const Json&>> outboxDone_;  // by entry id; this run's only
   std::map<std::string, std::vector<backend::CatalogItem>> allCatalogItems;
 };
 

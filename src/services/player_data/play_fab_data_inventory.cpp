@@ -38,6 +38,10 @@ std::optional<int> OldUpgradeLevelOf(const backend::ItemInstance& item) {
 // ---- Downloading ----
 
 void PlayFabData::GetUserInventory() {
+  if (HasUnsentInventoryWrites()) {
+    inventoryWanted_ = true;  // the outbox asks for it once it has emptied
+    return;
+  }
   Log::Info("Get User Inventory");
   inventoryRetry_.Stop();
   gotInventory = false;
@@ -57,6 +61,10 @@ Routine PlayFabData::RetryGetUserInventory() {
 
 void PlayFabData::UserInventoryCached(const InventoryResult& result) {
   if (!gotUserData) return;  // asked for before the last login; that one's merge is followed by a download of its own
+  if (HasUnsentInventoryWrites()) {
+    inventoryWanted_ = true;  // older than what the outbox holds
+    return;
+  }
   DebugLog("User inventory recieved");
   playFabStateCache->userInventoryResult = result;
   GotUserInventory(result);
@@ -83,14 +91,13 @@ void PlayFabData::GotUserInventory(const InventoryResult& result) {
       toRevoke.push_back(item.instanceId);
     }
   }
-  SendPendingGrants();  // from before a failure, a login or a restart
   inventoryManager->AssignUserInventory(ids, instanceIds, counts);
   inventoryManager->AssignToolUpgradeLevels(upgradeLevels);
 
   // The old items go only once the new ones are there.
   if (!toGrant.empty()) {
-    Execute(backend::GrantItems{kToolUpgradeCatalog, toGrant},
-            {this, [this, toRevoke] { RevokeUserItems(toRevoke, nullptr); }});
+    QueueFunction(backend::GrantItems{kToolUpgradeCatalog, toGrant},
+                  {this, [this, toRevoke] { RevokeUserItems(toRevoke, nullptr); }});
   }
   OnGotUserInventory();
 }
@@ -112,15 +119,16 @@ void PlayFabData::AddItemsToUserInventory(std::string catalog, std::vector<std::
 }
 
 void PlayFabData::Grant(std::string catalog, std::vector<std::string> itemIds, Purchasable* purchasedItem) {
-  Execute(backend::GrantItems{std::move(catalog), std::move(itemIds)},
-          {this, &PlayFabData::ItemGrantedToUser, purchasedItem});
+  if (itemIds.empty()) return;
+  QueueFunction(backend::GrantItems{std::move(catalog), std::move(itemIds)},
+                {this, &PlayFabData::ItemGrantedToUser, purchasedItem});
 }
 
+// The download that follows comes from the outbox, once it has emptied.
 void PlayFabData::ItemGrantedToUser(Purchasable* purchasedItem, const FunctionResult& result) {
   const auto granted = FromJsonText<backend::GrantResult>(result.text);
   if (granted && !granted->items.empty())
     DebugLog("Item " + granted->items[0].itemId + " successfully granted to user");
-  GetUserInventory();
   if (purchasedItem) OnItemGrantedToUser(*purchasedItem);
 }
 
@@ -129,18 +137,14 @@ void PlayFabData::ConsumeItem(std::string instanceId, int count) {
   const auto onConsumed = [this] {
     DebugLog("Item successfully consumed");
     OnItemConsumed();
-    GetUserInventory();
   };
-  Backend().Send(backend::ConsumeItem{std::move(instanceId), count}, {this, onConsumed}, PlayFabError);
+  Queue(backend::ConsumeItem{std::move(instanceId), count}, {this, onConsumed});
 }
 
 void PlayFabData::PurchaseItem(std::string catalog, std::string itemId, std::string currencyKey, int price) {
-  const auto onPurchased = [this] {
-    DebugLog("Item successfully purchased.");
-    GetUserInventory();
-  };
-  const backend::PurchaseItem purchase{std::move(catalog), std::move(itemId), std::move(currencyKey), price};
-  Backend().Send(purchase, {this, onPurchased}, PlayFabError);
+  const auto onPurchased = [this] { DebugLog("Item successfully purchased."); };
+  Queue(backend::PurchaseItem{std::move(catalog), std::move(itemId), std::move(currencyKey), price},
+        {this, onPurchased});
 }
 
 // ---- Catalogs ----
@@ -192,7 +196,7 @@ void PlayFabData::RevokeUserItems(const std::vector<std::string>& instanceIds, C
       OnItemsRevoked();
       then();
     };
-    Execute(backend::RevokeItems{{std::exchange(first, end), end}}, {this, onRevoked});
+    QueueFunction(backend::RevokeItems{{std::exchange(first, end), end}}, {this, onRevoked});
   }
 }
 

@@ -1,6 +1,7 @@
 // The backend's copy of the save: which keys it has, how it is merged, and how it is uploaded.
 #include "economy/cosmetics/cosmetic_db.h"
 #include "economy/currencies/experience.h"
+#include "economy/rewards/owed_rewards.h"
 #include "economy/shop/shop_db.h"
 #include "foundation/data/data_base.h"
 #include "match/gm.h"
@@ -9,6 +10,7 @@
 #include "online/backend/client.h"
 #include "online/backend/functions.h"
 #include "screens/notices/patch_update_page.h"
+#include "services/login/play_fab_auth_service.h"
 #include "services/player_data/play_fab_data.h"
 #include "services/save/local_save_load.h"
 #include "services/save/theme_level_progression.h"
@@ -140,7 +142,9 @@ void PlayFabData::CheckUserDataValues(const UserDataResult& result) {
   DataBase::instance->themeLevelProgression->ForceUnlockThemes();
 
   gotUserData = true;
+  mergedFor_ = PlayFabAuthService::PlayFabId;
   LocalSaveLoad::MergeFinished();
+  OwedRewards::Pay();  // those of a match that ended in a kill, a quit or a lost link
 }
 
 void PlayFabData::CheckUserWasInGame(const UserDataResult& result) const {
@@ -164,19 +168,10 @@ void PlayFabData::ValidateData() {
 // ---- Uploading ----
 
 void PlayFabData::SaveUserData(bool saveCosmetic, bool saveToolSkin, Callback<> callback) {
-  saveCallbacks.push_back(std::move(callback));
-  if (!upload_.running()) upload_ = StartRoutine(SaveDelay(saveCosmetic, saveToolSkin));
-}
-
-Routine PlayFabData::SaveDelay(bool saveCosmetic, bool saveToolSkin) {
-  co_await EndOfFrame();
-  std::vector<Callback<>> batch = std::exchange(saveCallbacks, {});
-  if (LocalSaveLoad::isAwaitingMerge()) co_return;  // a login has come in between
-
+  // A login has come in between: the record is not yet, or no longer, that of the signed-in account.
+  if (LocalSaveLoad::isAwaitingMerge() || mergedFor_ != *PlayFabAuthService::PlayFabId) return;
   Log::Info("Pending save data");
-  UpdateUserData(BuildUpload(saveCosmetic, saveToolSkin), [batch = std::move(batch)] {
-    for (const Callback<>& callback : batch) callback();
-  });
+  UpdateUserData(BuildUpload(saveCosmetic, saveToolSkin), std::move(callback));
 }
 
 Json PlayFabData::BuildUpload(bool saveCosmetic, bool saveToolSkin) const {
@@ -205,13 +200,12 @@ void PlayFabData::UpdateUserData(std::string_view key, Json value, Callback<> ca
 }
 
 void PlayFabData::UpdateUserData(Json data, Callback<> callback) {
-  backend::Client& client = backend::Client::Get();
-  if (!client.isSignedIn()) return Log::Info("User is not logged in, do not call Update User Data");
-  const auto onStored = [data, callback] {
+  if (!instance) return Log::Info("No backend data, do not call Update User Data");
+  const auto onStored = [data, callback](const Json&) {
     OnUserDataUpdated(data);
     callback();
   };
-  client.Send(backend::UpdateUserData{std::move(data)}, onStored, PlayFabError);
+  instance->Queue(backend::UpdateUserData::kName, ToJson(backend::UpdateUserData{std::move(data)}), onStored);
 }
 
 void PlayFabData::AllUserDataReceived(const backend::UserDataResult& result) {
@@ -221,11 +215,7 @@ void PlayFabData::AllUserDataReceived(const backend::UserDataResult& result) {
 // ---- Single values ----
 
 void PlayFabData::UpdatePlayerName(std::string name) {
-  if (backend::Client& client = backend::Client::Get(); client.isSignedIn()) {
-    client.Send(backend::SetDisplayName{name}, nullptr, PlayFabError);
-  } else {
-    Log::Info("User is not logged in, do not call Update Player Name: " + name);
-  }
+  Queue(backend::SetDisplayName{name});
   DebugLog("Change player name: " + name);
   Save().player.playerName = std::move(name);
   LocalSaveLoad::TrySave();

@@ -66,6 +66,7 @@ void LocalSaveLoad::Awake() {
   staticSaveLoad = this;
   object().SurviveSceneLoads();
   isLoaded = false;
+  saveAtFrameEnd = false;
   autoSaveTimer = autoSaveCooldown;
   PlayFabAuthService::OnLoginSuccess.Add(this, PlayFabLoggedIn);
   LevelEvents::OnSecLeft.Add(this, LevelEvents_OnSecLeft);
@@ -96,18 +97,34 @@ void LocalSaveLoad::Save(Callback<> onUploaded) {
   if (!localDataLoaded) return;  // the blank record must not replace the file
   Utils::Log("SaveGame", "LocalSaveLoad");
   if (!awaitingMerge) staticSaveLoad->themeLevelProgression->SaveThemeProgression();
-  SaveLocally();
+  PrepareRecord();
   if (!awaitingMerge && PlayFabData::instance) PlayFabData::instance->SaveUserData(std::move(onUploaded));
+  SaveLocalFile();
   autoSaveTimer = autoSaveCooldown;
   saveChanged = false;
 }
 
+void LocalSaveLoad::SaveAtEndOfFrame() {
+  if (!staticSaveLoad || std::exchange(*saveAtFrameEnd, true)) return;
+  staticSaveLoad->StartRoutine(SaveWhenFrameEnds());
+}
+
+Routine LocalSaveLoad::SaveWhenFrameEnds() {
+  co_await EndOfFrame();
+  saveAtFrameEnd = false;
+  Save();
+}
+
 void LocalSaveLoad::SaveLocally() {
   if (!localDataLoaded) return;
+  PrepareRecord();
+  SaveLocalFile();
+}
+
+void LocalSaveLoad::PrepareRecord() {
   data->player.version = std::max(data->player.version, DataBase::GetAppVersionFloat());
   DataBase::instance->challengeDB->SaveChallenges();
   StoreTools(data->player.tools);
-  SaveLocalFile();
 }
 
 void LocalSaveLoad::SaveLocalFile() {
@@ -245,7 +262,9 @@ void LocalSaveLoad::ResetLocalData() {
   App::Files().Delete(PlayFabTitleConsumer::fileName);
   DeleteAllPlayerPrefs();
 
+  std::vector<OutboxEntry> unsent = std::move(data->outbox);  // the reset's own writes among them
   InitNewData();
+  data->outbox = std::move(unsent);
   data->saveVersion = SaveVersion;
   data->player.tracker.unixTimeSinceLogin = static_cast<int>(PlayFabData::serverTime->unixSeconds());
   UpdateCoinAmount();

@@ -31,9 +31,12 @@ class LocalSaveLoad : public Component, public SaveRecords {
   Ref<ThemeLevelProgression> themeLevelProgression;
 
   // Saving.
-  static void TrySave() { saveChanged = true; }       // within a few seconds
-  static void Save(Callback<> onUploaded = nullptr);  // the file now, the backend's copy at the end of the frame
-  static void SaveLocally();                          // only the file
+  static void TrySave() { saveChanged = true; }  // within a few seconds
+  // The file now, and the backend's copy into the outbox with it, so that the two never part: `onUploaded` comes once
+  // the backend has acknowledged the copy.
+  static void Save(Callback<> onUploaded = nullptr);
+  static void SaveLocally();       // only the file
+  static void SaveAtEndOfFrame();  // as `Save`, once, however often it is asked for in a frame
 
   // From a login until the backend's copy has been merged, the design data is blank and the record may be another
   // account's. Meanwhile `Save` writes only the file.
@@ -72,6 +75,8 @@ class LocalSaveLoad : public Component, public SaveRecords {
   static void SaveLocalFile();
   static void SaveOnLeaving();
   static Routine ReloadWithDelay(float delay);
+  static Routine SaveWhenFrameEnds();
+  static void PrepareRecord();
   void ResetLocalData();
   static void DeleteAllPlayerPrefs();
   static void LevelEvents_OnGameStart();
@@ -80,6 +85,7 @@ class LocalSaveLoad : public Component, public SaveRecords {
   static inline PerDevice<bool> saveChanged;
   static inline PerDevice<bool> awaitingMerge;
   static inline PerDevice<float> autoSaveTimer;
+  static inline PerDevice<bool> saveAtFrameEnd;
 };
 
 }  // namespace potluck

@@ -304,6 +304,31 @@ struct SaveRecords {
     FIELDS(toolId, index)
   };
 
+  // A write that the phone has asked of the backend and that the backend has not yet acknowledged. Sent again until it
+  // is, under the same id, which the backend remembers.
+  struct OutboxEntry {
+    std::string id;
+    std::string player;     // whose account it writes to
+    std::string operation;  // of the backend's wire format
+    Json body;
+    FIELDS(id, player, operation, body)
+  };
+
+  // A match's rewards (with its bonus, once watched) from the moment the results showed them as the player's until they
+  // are paid: on the return to the lobby, or at the next start.
+  struct OwedReward {
+    int coins = 0;
+    int experience = 0;
+    int gems = 0;
+    std::string itemId;
+    std::string itemCatalog;
+    int itemAmount = 0;
+    int goldStars = 0, amberStars = 0, purpleStars = 0;
+    int bonusCoins = 0, bonusExperience = 0, bonusGems = 0, bonusItemAmount = 0;  // of the watched bonus
+    FIELDS(coins, experience, gems, itemId, itemCatalog, itemAmount, goldStars, amberStars, purpleStars, bonusCoins,
+           bonusExperience, bonusGems, bonusItemAmount)
+  };
+
   struct LocalSaveData {
     // The chosen skin of a tool, by its unique id or its position in the design data; 0 without a choice.
     int FindToolSkinId(std::string_view uniqueId) const;
@@ -322,8 +347,10 @@ struct SaveRecords {
     Bundles bundles;
     ShopInfo shopInfo;
     std::vector<TipsStats> tipsStatsList;
+    std::vector<OwedReward> owedRewards;
+    std::vector<OutboxEntry> outbox;  // in the order asked
     FIELDS(saveVersion, player, softCurrency, currentOutLook, currentToolSkins, cuisineProgression, themeProgression,
-           autoRequestEnabled, market, bundles, shopInfo, tipsStatsList)
+           autoRequestEnabled, market, bundles, shopInfo, tipsStatsList, owedRewards, outbox)
   };
 };
 

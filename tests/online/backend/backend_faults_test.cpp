@@ -92,7 +92,7 @@ TEST_F(BackendOnDisk, ADatabaseOfTheFirstVersionIsUpgradedAndKeepsItsAccounts) {
   Run(ann, AddVirtualCurrency{"GM", 7});
   {
     server::Database old(settings.databasePath);
-    old.RunScript("DROP TABLE gem_grants; PRAGMA user_version = 1");
+    old.RunScript("DROP TABLE gem_grants; DROP TABLE done_requests; PRAGMA user_version = 1");
   }
   Restart();
   ASSERT_EQ(server->startFailure(), "");
@@ -100,6 +100,51 @@ TEST_F(BackendOnDisk, ADatabaseOfTheFirstVersionIsUpgradedAndKeepsItsAccounts) {
   Restart();
   Run(ann, AddVirtualCurrency{"GM", 3, "grant"});  // remembered across the restart
   EXPECT_EQ(Ask(ann, GetInventory{})->currencies.at("GM"), 10);
+}
+
+// A write sent again under its id, after the server was stopped without warning and started again, is answered as it
+// was the first time and done once: the write and its id are stored together before the answer leaves.
+TEST_F(BackendOnDisk, ARepeatedWriteIsDoneOnceAcrossARestart) {
+  Caller& ann = SignedIn("ann");
+  Run(ann, AddVirtualCurrency{"GM", 20});
+  const auto once = [&](const std::string& operation, Json body, const std::string& id) {
+    std::optional<Json> answer;
+    {
+      const Device::Scope scope(ann.device);
+      Client::Get().SendOnce(
+          operation, std::move(body), id, [&](const Json& reply) { answer = reply; },
+          [&](const Error&) { answer = Json("failed"); });
+    }
+    while (!answer) Step();
+    return *answer;
+  };
+  const auto function = [](auto call) { return ToJson(ExecuteFunction{decltype(call)::kName, ToJson(call)}); };
+  const struct {
+    std::string operation;
+    Json body;
+  } writes[] = {
+      {ExecuteFunction::kName, function(GrantItems{"Coupons", {"CP0100", "CP0100"}})},
+      {ExecuteFunction::kName, function(SubtractVirtualCurrency{"GM", 5})},
+      {ExecuteFunction::kName, function(AddVirtualCurrency{"GM", 1})},
+      {UpdateUserData::kName, ToJson(UpdateUserData{Json::Object({{"Coins", Json("140")}})})},
+  };
+  std::vector<Json> first;
+  for (int i = 0; i < std::ssize(writes); ++i)
+    first.push_back(once(writes[i].operation, writes[i].body, Format("w{}", i)));
+  Restart();
+  Ask(ann, Probe{});  // finds out that the old link is dead
+  for (int i = 0; i < std::ssize(writes); ++i) {
+    EXPECT_EQ(once(writes[i].operation, writes[i].body, Format("w{}", i)).Dump(), first[i].Dump()) << first[i].Dump();
+  }
+  const auto inventory = Ask(ann, GetInventory{});
+  EXPECT_EQ(inventory->currencies.at("GM"), 16);
+  ASSERT_EQ(inventory->items.size(), 1u);
+  EXPECT_EQ(inventory->items[0].remainingUses, 2);
+  EXPECT_EQ(Ask(ann, GetUserData{})->data.at("Coins").Value, "140");
+
+  // Another id is another write.
+  once(ExecuteFunction::kName, function(SubtractVirtualCurrency{"GM", 5}), "w9");
+  EXPECT_EQ(Ask(ann, GetInventory{})->currencies.at("GM"), 11);
 }
 
 TEST_F(BackendOnDisk, ADatabaseThatCannotBeUsedIsNamedAtTheStart) {

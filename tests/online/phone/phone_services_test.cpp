@@ -32,7 +32,7 @@ TEST_F(StoreTest, AnswersEveryInitialisationAndListsNothingBefore) {
   EXPECT_EQ(store.FindProduct("gems"), nullptr);
   Initialize();
   EXPECT_THAT(heard, ElementsAre("AppNotKnown", "ready"));
-  EXPECT_EQ(store.FindProduct("gems")->localizedPriceString, "$1.99");
+  EXPECT_EQ(store.FindProduct("gems")->localizedPriceString, "£1.99");
 }
 
 TEST_F(StoreTest, SellsOneThingAtATimeAndRestoresWhatWasBought) {

@@ -1,0 +1,236 @@
+// The outbox: every write that the phone asks of the backend, kept with the save until the backend has acknowledged it.
+#include <algorithm>
+
+#include "engine/core/preferences.h"
+#include "engine/core/time.h"
+#include "online/backend/client.h"
+#include "online/backend/functions.h"
+#include "services/login/play_fab_auth_service.h"
+#include "services/player_data/play_fab_data.h"
+#include "services/save/local_save_load.h"
+
+namespace potluck {
+namespace {
+
+using Entry = LocalSaveLoad::OutboxEntry;
+
+constexpr float kFirstPause = 1;  // seconds; doubled after each failure in a row
+constexpr float kLongestPause = 30;
+
+// Where earlier versions kept the gem grants that the backend had not confirmed.
+constexpr char kPendingGrantsKey[] = "PendingGemGrants";
+
+struct GemGrant {
+  std::string requestId;
+  std::string player;
+  std::string key;
+  int amount = 0;
+  FIELDS(requestId, player, key, amount)
+};
+
+std::vector<Entry>& Outbox() { return LocalSaveLoad::data->outbox; }
+
+// Unique to the phone's writes without drawing on the random source that the game's play follows: the phone's clock,
+// the frame and a count within it. An id is in the save file before it is sent, so a start after a kill never makes an
+// id that was sent before.
+std::string NewEntryId() {
+  static PerDevice<int64_t> lastFrame, countInFrame;
+  if (std::exchange(*lastFrame, Time::Frame()) != Time::Frame()) countInFrame = 0;
+  return Format("{:x}-{:x}-{}", DateTime::UtcNow().unixMilliseconds(), Time::Frame(), ++*countInFrame);
+}
+const std::string& SignedInPlayer() { return *PlayFabAuthService::PlayFabId; }
+
+Entry* Find(const std::string& id) {
+  const auto found = std::ranges::find(Outbox(), id, &Entry::id);
+  return found == Outbox().end() ? nullptr : &*found;
+}
+
+bool IsUpload(const Entry& entry) { return entry.operation == backend::UpdateUserData::kName; }
+
+// The link, the server's storage or the login may come back; a refusal of the request itself would come again.
+bool IsPassing(const backend::Error& error) {
+  return error.code == static_cast<int>(backend::ErrorCode::ConnectionError) ||
+         error.code == static_cast<int>(backend::ErrorCode::StorageFailed) ||
+         error.code == static_cast<int>(backend::ErrorCode::NotAuthenticated);
+}
+
+backend::FunctionResult ResultOf(const Json& answer) {
+  backend::FunctionResult result;
+  return FromJson(answer, result) ? result : backend::FunctionResult();
+}
+
+Json FunctionCall(std::string function, Json argument) {
+  return ToJson(backend::ExecuteFunction{std::move(function), std::move(argument), true});
+}
+
+}  // namespace
+
+void PlayFabData::Queue(std::string operation, Json body, Callback<const Json&> onDone) {
+  if (!LocalSaveLoad::localDataLoaded) return Log::Error("No save to keep the write {} in", operation);
+  const std::string& player = SignedInPlayer();
+  if (player.empty()) return Log::Error("No player to write {} for", operation);
+
+  // A save that has not left yet takes the newer values in its place.
+  if (operation == backend::UpdateUserData::kName && !Outbox().empty()) {
+    Entry& last = Outbox().back();
+    if (IsUpload(last) && last.player == player && last.id != outboxInFlight_) {
+      for (const auto& [key, value] : body["data"].members()) last.body.At("data").Set(key, value);
+      Callback<const Json&>& done = outboxDone_[last.id];
+      done = [earlier = done, later = std::move(onDone)](const Json& answer) {
+        earlier(answer);
+        later(answer);
+      };
+      return SendAtEndOfFrame();
+    }
+  }
+
+  Entry entry{NewEntryId(), player, std::move(operation), std::move(body)};
+  if (onDone) outboxDone_[entry.id] = std::move(onDone);
+  const bool isUpload = IsUpload(entry);
+  Outbox().push_back(std::move(entry));
+  // An upload is queued by `Save` itself, which writes the file next.
+  if (!isUpload) LocalSaveLoad::SaveAtEndOfFrame();
+  SendAtEndOfFrame();
+}
+
+std::string PlayFabData::NewWriteId() { return NewEntryId(); }
+
+void PlayFabData::QueueFunction(std::string function, Json argument, Callback<const backend::FunctionResult&> onDone,
+                                std::string id) {
+  const auto done = [onDone](const Json& answer) { onDone(ResultOf(answer)); };
+  if (id.empty())
+    return Queue(backend::ExecuteFunction::kName, FunctionCall(std::move(function), std::move(argument)), done);
+
+  // A grant of gems carries its id in its argument as well, as older versions sent it.
+  if (!LocalSaveLoad::localDataLoaded || SignedInPlayer().empty())
+    return Log::Error("No save or player for {}", function);
+  outboxDone_[id] = done;
+  Outbox().push_back(
+      {id, SignedInPlayer(), backend::ExecuteFunction::kName, FunctionCall(std::move(function), std::move(argument))});
+  LocalSaveLoad::SaveAtEndOfFrame();
+  SendAtEndOfFrame();
+}
+
+// After the frame's save, so that what is sent is already kept, and all the saves of the frame go as one.
+void PlayFabData::SendAtEndOfFrame() {
+  if (!outboxSend_.running()) outboxSend_ = StartRoutine(SendWhenFrameEnds());
+}
+
+Routine PlayFabData::SendWhenFrameEnds() {
+  co_await EndOfFrame();
+  SendOutbox();
+}
+
+bool PlayFabData::HasUnsentInventoryWrites() const {
+  if (!LocalSaveLoad::localDataLoaded) return false;
+  return std::ranges::any_of(Outbox(), [](const Entry& entry) {
+    return entry.player == SignedInPlayer() && !IsUpload(entry) && entry.operation != backend::SetDisplayName::kName;
+  });
+}
+
+// After each login, with the save that it loaded.
+void PlayFabData::StartOutbox() {
+  outboxInFlight_.clear();
+  outboxRetry_.Stop();
+  outboxWaiting_ = false;
+  outboxPause_ = 0;
+  TakeOverPendingGemGrants();
+  SendOutbox();
+}
+
+void PlayFabData::TakeOverPendingGemGrants() {
+  const auto grants = FromJsonText<std::vector<GemGrant>>(Preferences::GetString(kPendingGrantsKey));
+  if (!Preferences::HasKey(kPendingGrantsKey)) return;
+  Preferences::DeleteKey(kPendingGrantsKey);
+  for (const GemGrant& grant : grants.value_or(std::vector<GemGrant>())) {
+    if (grant.requestId.empty() || Find(grant.requestId)) continue;
+    const backend::AddVirtualCurrency add{grant.key, grant.amount, grant.requestId};
+    Outbox().push_back({grant.requestId, grant.player, backend::ExecuteFunction::kName,
+                        FunctionCall(backend::AddVirtualCurrency::kName, ToJson(add))});
+  }
+  LocalSaveLoad::SaveLocally();
+}
+
+// The first entry of the player whose ticket the link carries, unless one is on its way or waiting out a pause. A
+// move to another account carries that account's ticket before the game has loaded its progress.
+void PlayFabData::SendOutbox() {
+  backend::Client& client = backend::Client::Get();
+  if (!outboxInFlight_.empty() || outboxWaiting_ || !client.isSignedIn()) return;
+  if (!LocalSaveLoad::localDataLoaded) return;
+  const auto next = std::ranges::find(Outbox(), client.signedInPlayer(), &Entry::player);
+  if (next == Outbox().end()) {
+    if (std::exchange(inventoryWanted_, false)) GetUserInventory();
+    return;
+  }
+  outboxInFlight_ = next->id;
+  client.SendOnce(next->operation, next->body, next->id, {this, &PlayFabData::OutboxAnswered, next->id},
+                  {this, &PlayFabData::OutboxFailed, next->id});
+}
+
+void PlayFabData::OutboxAnswered(const std::string& id, const Json& answer) {
+  const Entry* entry = Find(id);
+  if (entry && entry->operation == backend::ExecuteFunction::kName) {
+    if (const backend::FunctionResult result = ResultOf(answer); result.failure) {
+      const auto failure = backend::Error::Of(backend::ErrorCode::ConnectionError, result.failure->message);
+      return OutboxFailed(id, failure);  // it broke down on the way, and may go through later
+    }
+  }
+  FinishEntry(id, answer);
+}
+
+void PlayFabData::OutboxFailed(const std::string& id, const backend::Error& error) {
+  PlayFabError(error);
+  if (!IsPassing(error)) {
+    Log::Error("The backend refused a write, which is dropped: {}", error.Report());
+    return FinishEntry(id, Json());
+  }
+  if (outboxInFlight_ != id) return;  // sent before the last login
+  outboxInFlight_.clear();
+  outboxPause_ = std::clamp(outboxPause_ * 2, kFirstPause, kLongestPause);
+  Log::Info("A write to the backend failed; again in {} s", outboxPause_);
+  outboxRetry_.Stop();
+  outboxWaiting_ = true;
+  outboxRetry_ = StartRoutine(RetryOutbox(outboxPause_));
+}
+
+void PlayFabData::FinishEntry(const std::string& id, const Json& answer) {
+  if (Find(id)) {
+    const bool wasInventoryWrite = HasUnsentInventoryWrites();
+    std::erase_if(Outbox(), [&](const Entry& entry) { return entry.id == id; });
+    LocalSaveLoad::SaveLocally();
+    if (wasInventoryWrite && !HasUnsentInventoryWrites()) inventoryWanted_ = true;
+  }
+  if (outboxInFlight_ == id) {
+    outboxInFlight_.clear();
+    outboxPause_ = 0;
+  }
+  if (const auto done = outboxDone_.find(id); done != outboxDone_.end()) {
+    const Callback<const Json&> callback = std::move(done->second);
+    outboxDone_.erase(done);
+    if (!answer.IsNull()) callback(answer);
+  }
+  SendOutbox();
+}
+
+Routine PlayFabData::RetryOutbox(float pause) {
+  co_await Seconds(pause);
+  outboxWaiting_ = false;
+  SendOutbox();
+}
+
+// The backend's copy as it will be once the uploads still in the outbox have arrived.
+backend::UserDataResult PlayFabData::WithUnsentUploads(backend::UserDataResult result) {
+  for (const Entry& entry : Outbox()) {
+    if (!IsUpload(entry) || entry.player != SignedInPlayer()) continue;
+    for (const auto& [key, value] : entry.body["data"].members()) {
+      if (value.IsNull()) {
+        result.data.erase(key);
+      } else if (value.IsString()) {
+        result.data[key].Value = value.AsString();
+      }
+    }
+  }
+  return result;
+}
+
+}  // namespace potluck
