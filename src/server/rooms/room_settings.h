@@ -14,7 +14,7 @@ struct RoomSettings {
   std::size_t maxPacketBytes = 64 << 10;
   std::size_t maxNameBytes = 256;           // of a room's name and a client's version
   std::size_t maxPropertyBytes = 16 << 10;  // of a participant's own properties, and of its share of the room's
-  std::size_t maxReplayBytes = 512 << 10;   // of a participant's instantiations and buffered calls that a room keeps
+  std::size_t maxReplayBytes = 1 << 20;     // of a participant's instantiations and buffered calls that a room keeps
   int maxRefusals = 8;                      // a connection's refused messages, past which it is dropped
 
   int maxRoomsPerAccount = 3;          // rooms that one account has opened and that still go on
