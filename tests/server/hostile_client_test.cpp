@@ -54,15 +54,25 @@ class Client {
   }
 
   template <class Operation>
-  std::optional<backend::Reply> Ask(const Operation& operation) {
+  bool Send(const Operation& operation) {
     const std::string request =
         ToJsonText(backend::Request{++sent_, backend::kDefaultTitleId, ticket, Operation::kName, ToJson(operation)});
     beast::error_code error;
     socket_.write(asio::buffer(request), error);
+    return !error;
+  }
+
+  std::optional<backend::Reply> Receive() {
     beast::flat_buffer answer;
-    if (!error) socket_.read(answer, error);
+    beast::error_code error;
+    socket_.read(answer, error);
     if (error) return std::nullopt;
     return FromJsonText<backend::Reply>(beast::buffers_to_string(answer.data()));
+  }
+
+  template <class Operation>
+  std::optional<backend::Reply> Ask(const Operation& operation) {
+    return Send(operation) ? Receive() : std::nullopt;
   }
 
   template <class Operation>
@@ -101,14 +111,17 @@ struct HostileClient : testing::Test {
 
 // On a server that may open no more than 400 files, idle backend sockets from one address would take them all.
 TEST_F(HostileClient, CannotTakeEverySocketOfTheServer) {
+  const double started = SteadySeconds();
   server.emplace(folder.path, 0, std::vector<std::string>{}, std::vector<std::string>{"prlimit", "--nofile=400", "--"});
   std::deque<Client> hoarded;
   for (int i = 0; i < 500; ++i) hoarded.emplace_back(context, "127.0.0.1", server->address.port);
   const auto stayed = std::ranges::count_if(hoarded, [](Client& each) { return each.open() && !each.WasClosed(0.01); });
   EXPECT_LT(stayed, 300);
 
+  // Another player gets in at once, not only once the server drops links that have been silent for minutes.
   Client honest(context, "127.0.0.2", server->address.port);
   ASSERT_TRUE(honest.open() && honest.LogIn("honest"));
+  EXPECT_LT(SteadySeconds() - started, 30);
   EXPECT_LT(honest.SecondsForTheTime(), kUsualSeconds);
 
   // A place comes free when its holder goes.
@@ -119,24 +132,24 @@ TEST_F(HostileClient, CannotTakeEverySocketOfTheServer) {
 TEST_F(HostileClient, CannotHoldUpTheBackendWithOneHugeGrant) {
   server.emplace(folder.path);
   std::deque<Client> hostile;
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 8; ++i) {
     hostile.emplace_back(context, "127.0.0.1", server->address.port);
     ASSERT_TRUE(hostile.back().LogIn(Format("hostile{}", i)));
   }
   Client honest(context, "127.0.0.2", server->address.port);
   ASSERT_TRUE(honest.LogIn("honest"));
 
-  // Single-use items, each a row of its own; as many as a megabyte can carry.
+  // Single-use items, each a row of its own; as many as a megabyte can carry. All are on their way before the honest
+  // player asks, so the server reads them first.
   const backend::GrantItems huge{"Main", std::vector<std::string>(140'000, "SC1")};
-  std::vector<std::jthread> senders;
-  std::vector<std::string> refusals(hostile.size());
-  for (size_t i = 0; i < hostile.size(); ++i) {
-    senders.emplace_back([&, i] { refusals[i] = hostile[i].ErrorOf(huge); });
+  for (Client& each : hostile) ASSERT_TRUE(each.Send(huge));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_LT(honest.SecondsForTheTime(), kUsualSeconds / 4);
+  for (Client& each : hostile) {
+    const std::optional<backend::Reply> refusal = each.Receive();
+    ASSERT_TRUE(refusal && refusal->error);
+    EXPECT_EQ(refusal->error->name, "InvalidParams");
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_LT(honest.SecondsForTheTime(), kUsualSeconds);
-  senders.clear();
-  EXPECT_THAT(refusals, testing::Each(std::string("InvalidParams")));
 
   const std::optional<backend::Reply> inventory = hostile[0].Ask(backend::GetInventory{});
   ASSERT_TRUE(inventory && !inventory->error);
