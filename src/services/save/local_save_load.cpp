@@ -146,6 +146,7 @@ void LocalSaveLoad::Load() {
   const std::optional<std::string> text = App::Files().Read(fileName);
   const std::optional<LocalSaveData> saved = text ? FromJsonText<LocalSaveData>(*text) : std::nullopt;
   if (saved) data = *saved;
+  data->ValidateLoaded();
 
   UpdateCoinAmount();
   RefreshOutfit();

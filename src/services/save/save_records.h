@@ -104,6 +104,9 @@ struct SaveRecords {
   };
 
   struct SoftCurrency {
+    // The backend keeps the balance as a whole number of 32 bits, and this many coins are whole in single precision.
+    static constexpr float kMostCoins = 2'000'000'000;
+
     std::string ToString() const;  // whole coins
 
     float coins = 0;
@@ -175,6 +178,8 @@ struct SaveRecords {
   };
 
   struct Market {
+    void Validate();  // against the table of slots of this run
+
     void SetDate(DateTime date);
     bool IsNewDay(DateTime date) const;
 
@@ -230,6 +235,8 @@ struct SaveRecords {
   };
 
   struct Player {
+    static constexpr int kMostRecentRooms = 1;  // the last room joined
+
     std::string restaurantSuffix() const;
     void Validate();  // against the tables of this run
 
@@ -334,6 +341,11 @@ struct SaveRecords {
     int FindToolSkinId(std::string_view uniqueId) const;
     int FindToolSkinId(int index) const;
     void SetCurrentToolSkin(std::string_view toolId, int skinId);
+
+    // A file may hold what the game never makes. Before anything reads a loaded record, each value out of its range
+    // falls back to its fresh one, as a damaged file does, and each list is cut to the size that the game makes. These
+    // need no tables; what does is checked by `Player::Validate` and `Market::Validate` once the tables are there.
+    void ValidateLoaded();
 
     float saveVersion = 0;
     Player player;
