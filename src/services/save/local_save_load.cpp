@@ -128,7 +128,9 @@ void LocalSaveLoad::PrepareRecord() {
 }
 
 void LocalSaveLoad::SaveLocalFile() {
-  if (!App::Files().Write(fileName, ToJsonText(*data))) Log::Error("Could not write {}", fileName);
+  if (App::Files().Write(fileName, ToJsonText(*data))) return;
+  Log::Error("Could not write {}", fileName);
+  saveNotKept = true;
 }
 
 // ---- Loading ----
