@@ -362,6 +362,9 @@ TEST_F(SaveTest, ValuesOutOfRangeInTheFileAreNeitherShownNorUploaded) {
   const auto isNumber = [](float expected) {
     return [expected](const Json& value) { return value.AsFloat(-1) == expected; };
   };
+  const auto paysNothing = [](const Json& owedOrCoins) {  // an empty list here, no coins on the backend
+    return owedOrCoins.IsArray() ? owedOrCoins.size() == 0 : owedOrCoins.AsFloat(-1) == 0;
+  };
   const auto withinTheAdCat = [](const Json& index) {
     return index.AsInt() == -1 || InRange(DataBase::instance->adCat->allData, index.AsInt(-2));
   };
@@ -383,6 +386,7 @@ TEST_F(SaveTest, ValuesOutOfRangeInTheFileAreNeitherShownNorUploaded) {
            Case{{"player", "version"}, 99, {"Player", "version"}, atMostTheApp},
            Case{{"player", "recentRooms"}, manyRooms, {"Player", "recentRooms"}, recentRoomsAtMostOne},
            Case{{"market", "marketItems"}, manyItems, {"Market", "marketItems"}, withinTheSlots},
+           Case{{"owedRewards"}, *Json::Parse(R"([{"coins": -5000, "bonusCoins": 10}])"), {"Coins"}, paysNothing},
        }) {
     SCOPED_TRACE(Join(inFile, "."));
     ASSERT_TRUE(Boot());

@@ -1,6 +1,7 @@
 #include "services/save/save_records.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "economy/cosmetics/cosmetic_data.h"
@@ -125,11 +126,18 @@ void SaveRecords::Player::Validate() {
   loginInfo.dataVersion = calendar;
 }
 
+bool SaveRecords::OwedReward::IsWithinRange() const {
+  return std::ranges::all_of(std::array{coins, experience, gems, itemAmount, goldStars, amberStars, purpleStars,
+                                        bonusCoins, bonusExperience, bonusGems, bonusItemAmount},
+                             [](int amount) { return amount >= 0 && amount <= SoftCurrency::kMostCoins; });
+}
+
 void SaveRecords::LocalSaveData::ValidateLoaded() {
   KeepWithin(saveVersion, 0.0f, LocalSaveLoad::SaveVersion, 0.0f);
   KeepWithin(player.version, 0.0f, DataBase::GetAppVersionFloat(), 0.0f);
   KeepWithin(softCurrency.coins, 0.0f, SoftCurrency::kMostCoins, 0.0f);
   KeepAtMost(player.recentRooms, Player::kMostRecentRooms);
+  std::erase_if(owedRewards, [](const OwedReward& owed) { return !owed.IsWithinRange(); });
 }
 
 int SaveRecords::LocalSaveData::FindToolSkinId(std::string_view uniqueId) const {

@@ -104,8 +104,9 @@ struct SaveRecords {
   };
 
   struct SoftCurrency {
-    // The backend keeps the balance as a whole number of 32 bits, and this many coins are whole in single precision.
-    static constexpr float kMostCoins = 2'000'000'000;
+    // The backend keeps the balance as a whole number of 32 bits: this is the largest amount in single precision that
+    // reads back as one.
+    static constexpr float kMostCoins = 2'147'483'520;
 
     std::string ToString() const;  // whole coins
 
@@ -324,6 +325,8 @@ struct SaveRecords {
   // A match's rewards (with its bonus, once watched) from the moment the results showed them as the player's until they
   // are paid: on the return to the lobby, or at the next start.
   struct OwedReward {
+    bool IsWithinRange() const;  // no amount negative, none beyond the most coins
+
     int coins = 0;
     int experience = 0;
     int gems = 0;
