@@ -5,10 +5,13 @@
 #include "economy/currencies/experience.h"
 #include "economy/currencies/hard_currency.h"
 #include "economy/currencies/soft_currency.h"
+#include "economy/rewards/cat_rewards.h"
 #include "economy/tasks/challenge.h"
 #include "economy/tasks/challenge_db.h"
+#include "engine/core/preferences.h"
 #include "foundation/data/theme_data.h"
 #include "foundation/data/tool_data.h"
+#include "online/phone/guid.h"
 #include "screens/notices/patch_update_page.h"
 #include "services/save/global_save.h"
 #include "services/services_test.h"
@@ -331,6 +334,94 @@ TEST_F(SaveTest, AnUnreadableKeyLeavesTheLocalRecord) {
       R"({"userData": {"Player": "{", "ThemeProgression": "[", "CuisineProgression": "?", "ShopInfo": "", "Coins": "12.5",
                          "CurrentCosmeticLook": "7", "Market": "", "MarketRefreshTime": "99/99/9999 99:99:99"}})");
   ExpectItAllBack();
+}
+
+// A value out of its range in the file, where the backend has no copy of its key to put over it, is neither shown
+// nor uploaded: it falls back to what a fresh save holds, and a list is cut to the size that the game makes.
+TEST_F(SaveTest, ValuesOutOfRangeInTheFileAreNeitherShownNorUploaded) {
+  const auto at = [](Json json, const std::vector<std::string>& path) {  // through the texts of the backend's keys
+    const auto unfold = [](Json& text) {
+      if (text.IsString()) text = Json::Parse(text.AsString()).value_or(Json());
+    };
+    for (const std::string& key : path) {
+      unfold(json);
+      json = Json(json[key]);
+    }
+    unfold(json);
+    return json;
+  };
+  Json manyRooms = Json::Array(), manyItems = Json::Array();
+  for (int i = 0; i < 100000; ++i) {
+    manyRooms.Push(Json::Object({{"RoomName", "ANA"}, {"UserId", Format("{:08}", i)}}));
+    manyItems.Push(Json::Object({{"marketItemID", "UC0100"}, {"amount", 1}, {"coinCost", 5}}));
+  }
+  const auto recentRoomsAtMostOne = [](const Json& rooms) { return rooms.IsArray() && rooms.size() <= 1; };
+  const auto withinTheSlots = [](const Json& items) {
+    return items.IsArray() && items.size() <= Design().slotConfigs.size();
+  };
+  const auto isNumber = [](float expected) {
+    return [expected](const Json& value) { return value.AsFloat(-1) == expected; };
+  };
+  const auto paysNothing = [](const Json& owedOrCoins) {  // an empty list here, no coins on the backend
+    return owedOrCoins.IsArray() ? owedOrCoins.size() == 0 : owedOrCoins.AsFloat(-1) == 0;
+  };
+  const auto withinTheAdCat = [](const Json& index) {
+    return index.AsInt() == -1 || InRange(DataBase::instance->adCat->allData, index.AsInt(-2));
+  };
+  const auto atMostTheApp = [](const Json& version) {
+    return version.IsNumber() && version.AsFloat() <= DataBase::GetAppVersionFloat();
+  };
+
+  struct Case {
+    std::vector<std::string> inFile;  // the member damaged
+    Json value;
+    std::vector<std::string> uploaded;  // its key on the backend, and the member under it
+    std::function<bool(const Json&)> fits;
+  };
+  for (const auto& [inFile, value, uploaded, fits] : {
+           Case{{"softCurrency", "coins"}, 1e30, {"Coins"}, isNumber(0)},
+           Case{{"softCurrency", "coins"}, -5000, {"Coins"}, isNumber(0)},
+           Case{{"player", "restaurantId"}, 99999, {"Player", "restaurantId"}, isNumber(0)},
+           Case{{"player", "adCat", "index"}, 99999, {"Player", "adCat", "index"}, withinTheAdCat},
+           Case{{"player", "version"}, 99, {"Player", "version"}, atMostTheApp},
+           Case{{"player", "recentRooms"}, manyRooms, {"Player", "recentRooms"}, recentRoomsAtMostOne},
+           Case{{"market", "marketItems"}, manyItems, {"Market", "marketItems"}, withinTheSlots},
+           Case{{"owedRewards"}, *Json::Parse(R"([{"coins": -5000, "bonusCoins": 10}])"), {"Coins"}, paysNothing},
+       }) {
+    SCOPED_TRACE(Join(inFile, "."));
+    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(Play("quit \n wait 0.1"));
+    Json file = *Json::Parse(phone().files.files.at("LocalBackUp"));
+    Json* member = &file;
+    for (const std::string& key : inFile) member = &member->At(key);
+    *member = value;
+    file.Set("outbox", Json::Array());  // nor on its way there
+    phone().files.files["LocalBackUp"] = file.Dump();
+    Patch(Format(R"({{"userData": {{"{}": null}}}})", uploaded[0]));
+
+    ASSERT_TRUE(Boot());
+    EXPECT_EQ(DataBase::instance->coins->amount, Save().softCurrency.coins);  // what shows is what is kept
+    EXPECT_TRUE(fits(at(ToJson(Save()), inFile)));
+    LocalSaveLoad::Save();
+    Settle();
+    EXPECT_TRUE(fits(at(Account()["userData"], uploaded)));
+    ASSERT_TRUE(Play("quit"));
+  }
+}
+
+// A preferences file cut short in the analytics user id: what reaches the backend is still an id of its form.
+TEST_F(SaveTest, ADamagedAnalyticsIdIsNotUploaded) {
+  ASSERT_TRUE(Boot());
+  ASSERT_TRUE(Play("quit \n wait 0.1"));
+  std::string& preferences = phone().files.files.at("preferences");
+  const size_t line = preferences.find("AnalyticsUserId=");
+  ASSERT_NE(line, std::string::npos);
+  preferences.erase(line + std::string_view("AnalyticsUserId=").size() + 10, 26);  // the id keeps 10 of its 36
+  ASSERT_TRUE(Boot());
+  Settle();
+  const std::string uploaded = Account()["userData"]["DDNA_USER_ID"].AsString();
+  EXPECT_TRUE(phone::IsGuid(uploaded)) << uploaded;
+  EXPECT_EQ(uploaded, Preferences::GetString("AnalyticsUserId"));
 }
 
 TEST_F(SaveTest, AFailureOfAnyCallLosesNothing) {

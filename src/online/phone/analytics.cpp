@@ -53,7 +53,11 @@ void Analytics::Clear() {
 }
 
 std::string Analytics::UserId() {
-  if (!Preferences::HasKey(kUserIdKey)) Preferences::SetString(kUserIdKey, NewGuid());
+  // A preferences file cut short keeps a piece of the id, which would go to the backend's copy at the next login.
+  if (!IsGuid(Preferences::GetString(kUserIdKey))) {
+    if (Preferences::HasKey(kUserIdKey)) Log::Warning("The analytics user id was damaged, and is made anew");
+    Preferences::SetString(kUserIdKey, NewGuid());
+  }
   return Preferences::GetString(kUserIdKey);
 }
 

@@ -61,6 +61,13 @@ void NoInternetConnection::Awake() {
 
 void NoInternetConnection::Show() { Interrupt(*this, "Messages/No_Connection", "No Internet Connection"); }
 
+void SaveNotKept::Update() {
+  if (told || !LocalSaveLoad::SaveNotKept() || !(MayInterrupt() || GM::IsState(GM::GameState::Offline))) return;
+  told = true;
+  Log::Info("The save could not be kept, and the player is told");
+  if (auto* page = GetComponent<UI_PageBase>()) page->OpenPage();
+}
+
 void NoInternetConnection::ReloadGame() { LocalSaveLoad::Reload(); }
 
 void ServerCannotStore::Awake() { Authentication::OnServerCannotStore.Add(this, &ServerCannotStore::Show); }

@@ -45,4 +45,13 @@ class ServerCannotStore : public Component {
   void Show();
 };
 
+// Opens the page on its object once in a run, as soon as no match is under way, after a write of the save file has
+// failed.
+class SaveNotKept : public Component {
+ private:
+  void Update() override;
+
+  static inline PerDevice<bool> told;
+};
+
 }  // namespace potluck

@@ -128,7 +128,9 @@ void LocalSaveLoad::PrepareRecord() {
 }
 
 void LocalSaveLoad::SaveLocalFile() {
-  if (!App::Files().Write(fileName, ToJsonText(*data))) Log::Error("Could not write {}", fileName);
+  if (App::Files().Write(fileName, ToJsonText(*data))) return;
+  Log::Error("Could not write {}", fileName);
+  saveNotKept = true;
 }
 
 // ---- Loading ----
@@ -146,6 +148,7 @@ void LocalSaveLoad::Load() {
   const std::optional<std::string> text = App::Files().Read(fileName);
   const std::optional<LocalSaveData> saved = text ? FromJsonText<LocalSaveData>(*text) : std::nullopt;
   if (saved) data = *saved;
+  data->ValidateLoaded();
 
   UpdateCoinAmount();
   RefreshOutfit();

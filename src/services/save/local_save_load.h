@@ -37,6 +37,9 @@ class LocalSaveLoad : public Component, public SaveRecords {
   static void Save(Callback<> onUploaded = nullptr);
   static void SaveLocally();       // only the file
   static void SaveAtEndOfFrame();  // as `Save`, once, however often it is asked for in a frame
+  // Whether a write of the file has failed in this run (a full disk, a folder that cannot be written): the player is
+  // told, so as not to play on believing that the game is kept.
+  static bool SaveNotKept() { return saveNotKept; }
 
   // From a login until the backend's copy has been merged, the design data is blank and the record may be another
   // account's. Meanwhile `Save` writes only the file.
@@ -86,6 +89,7 @@ class LocalSaveLoad : public Component, public SaveRecords {
   static inline PerDevice<bool> awaitingMerge;
   static inline PerDevice<float> autoSaveTimer;
   static inline PerDevice<bool> saveAtFrameEnd;
+  static inline PerDevice<bool> saveNotKept;
 };
 
 }  // namespace potluck

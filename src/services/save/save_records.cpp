@@ -1,23 +1,37 @@
 #include "services/save/save_records.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "economy/cosmetics/cosmetic_data.h"
 #include "economy/items/consumables_db.h"
 #include "economy/items/coupon.h"
+#include "economy/rewards/cat_rewards.h"
 #include "economy/rewards/login_reward_db.h"
 #include "economy/shop/bundle.h"
 #include "foundation/data/data_base.h"
 #include "foundation/data/level_design_data.h"
 #include "foundation/data/tool_data.h"
 #include "services/player_data/play_fab_data.h"
+#include "services/save/local_save_load.h"
 #include "services/title_data/play_fab_title_consumer.h"
 
 namespace potluck {
 namespace {
 
 constexpr double kStreakGapDays = 2;
+
+// A value outside [lowest, highest], or not a number, falls back to `fresh`.
+template <class Number>
+void KeepWithin(Number& value, Number lowest, Number highest, Number fresh) {
+  if (!(value >= lowest && value <= highest)) value = fresh;
+}
+
+template <class Item>
+void KeepAtMost(std::vector<Item>& list, size_t most) {
+  if (list.size() > most) list.resize(most);
+}
 
 int DayNumber(DateTime date) { return date.year() * 10000 + date.month() * 100 + date.day(); }
 
@@ -74,6 +88,10 @@ Purchasable* SaveRecords::MarketItem::GenerateItem(bool adSlot) {
 
 void SaveRecords::Market::SetDate(DateTime date) { refreshDate = DayNumber(date); }
 
+void SaveRecords::Market::Validate() {
+  KeepAtMost(marketItems, DataBase::instance->levelDesignData->slotConfigs.size());
+}
+
 bool SaveRecords::Market::IsNewDay(DateTime date) const { return refreshDate < DayNumber(date); }
 
 Json EncodeJson(const SaveRecords::ActiveBundle& active) {
@@ -100,10 +118,26 @@ std::string SaveRecords::Player::restaurantSuffix() const {
 
 void SaveRecords::Player::Validate() {
   experience.Validate();
+  if (!InRange(PlayFabTitleConsumer::localTitleData->restaurantNames, restaurantId)) restaurantId = 0;
+  if (adCat.index != -1 && !InRange(DataBase::instance->adCat->allData, adCat.index)) adCat.index = -1;
   const int calendar = DataBase::instance->loginRewardDB->version;
   if (loginInfo.dataVersion >= calendar) return;
   loginInfo.days = 0;
   loginInfo.dataVersion = calendar;
+}
+
+bool SaveRecords::OwedReward::IsWithinRange() const {
+  return std::ranges::all_of(std::array{coins, experience, gems, itemAmount, goldStars, amberStars, purpleStars,
+                                        bonusCoins, bonusExperience, bonusGems, bonusItemAmount},
+                             [](int amount) { return amount >= 0 && amount <= SoftCurrency::kMostCoins; });
+}
+
+void SaveRecords::LocalSaveData::ValidateLoaded() {
+  KeepWithin(saveVersion, 0.0f, LocalSaveLoad::SaveVersion, 0.0f);
+  KeepWithin(player.version, 0.0f, DataBase::GetAppVersionFloat(), 0.0f);
+  KeepWithin(softCurrency.coins, 0.0f, SoftCurrency::kMostCoins, 0.0f);
+  KeepAtMost(player.recentRooms, Player::kMostRecentRooms);
+  std::erase_if(owedRewards, [](const OwedReward& owed) { return !owed.IsWithinRange(); });
 }
 
 int SaveRecords::LocalSaveData::FindToolSkinId(std::string_view uniqueId) const {

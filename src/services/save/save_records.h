@@ -104,6 +104,10 @@ struct SaveRecords {
   };
 
   struct SoftCurrency {
+    // The backend keeps the balance as a whole number of 32 bits: this is the largest amount in single precision that
+    // reads back as one.
+    static constexpr float kMostCoins = 2'147'483'520;
+
     std::string ToString() const;  // whole coins
 
     float coins = 0;
@@ -175,6 +179,8 @@ struct SaveRecords {
   };
 
   struct Market {
+    void Validate();  // against the table of slots of this run
+
     void SetDate(DateTime date);
     bool IsNewDay(DateTime date) const;
 
@@ -230,6 +236,8 @@ struct SaveRecords {
   };
 
   struct Player {
+    static constexpr int kMostRecentRooms = 1;  // the last room joined
+
     std::string restaurantSuffix() const;
     void Validate();  // against the tables of this run
 
@@ -317,6 +325,8 @@ struct SaveRecords {
   // A match's rewards (with its bonus, once watched) from the moment the results showed them as the player's until they
   // are paid: on the return to the lobby, or at the next start.
   struct OwedReward {
+    bool IsWithinRange() const;  // no amount negative, none beyond the most coins
+
     int coins = 0;
     int experience = 0;
     int gems = 0;
@@ -334,6 +344,11 @@ struct SaveRecords {
     int FindToolSkinId(std::string_view uniqueId) const;
     int FindToolSkinId(int index) const;
     void SetCurrentToolSkin(std::string_view toolId, int skinId);
+
+    // A file may hold what the game never makes. Before anything reads a loaded record, each value out of its range
+    // falls back to its fresh one, as a damaged file does, and each list is cut to the size that the game makes. These
+    // need no tables; what does is checked by `Player::Validate` and `Market::Validate` once the tables are there.
+    void ValidateLoaded();
 
     float saveVersion = 0;
     Player player;
