@@ -442,7 +442,8 @@ class RoughRun {
     const auto unsent = std::ranges::count(save.outbox, *player, &LocalSaveLoad::OutboxEntry::player);
     if (unsent > 0) Fault(Format("{} still has {} writes that the backend has not acknowledged", name, unsent));
     if (!save.owedRewards.empty()) Fault(Format("{} still owes {} matches' rewards", name, save.owedRewards.size()));
-    const Json* stored = Account(*player)["userData"].Find("Coins");
+    const Json account = Account(*player);  // kept: what Find gives points into it
+    const Json* stored = account["userData"].Find("Coins");
     const std::string shown = Format("{}", RoundToInt(save.softCurrency.coins));
     if (unsent == 0 && stored && stored->AsString() != shown) {
       Fault(Format("{} shows {} coins, and its account holds {}", name, shown, stored->AsString()));
