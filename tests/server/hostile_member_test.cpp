@@ -168,9 +168,9 @@ TEST_F(HostileMember, CannotFloodTheRoomList) {
   host.Send(wire::Create{"SOUP", {.properties = {{"hostName", "Ann"}}, .listedKeys = {"hostName"}}});
   ASSERT_TRUE(host.Await<wire::Joined>());
 
-  // Fewer flooders than in the wild, so as to stay within what one address may open.
+  // As many free accounts as were seen in the wild, each with a room of its own.
   std::vector<std::unique_ptr<BarePlayer>> flooders;
-  for (int i = 0; i < 20; ++i) {
+  for (int i = 0; i < 60; ++i) {
     auto& flooder = *flooders.emplace_back(std::make_unique<BarePlayer>(sockets, server->address, Format("f{}", i)));
     flooder.Send(wire::Create{
         Format("F{:03}", i),
@@ -207,7 +207,7 @@ TEST_F(HostileMember, CannotFloodTheRoomList) {
   EXPECT_LT(bytes / seconds, 100'000) << lists << " lists";
   EXPECT_LE(lists / seconds, 4);
   ASSERT_TRUE(last);
-  EXPECT_EQ(last->rooms.size(), 21u);
+  EXPECT_EQ(last->rooms.size(), 61u);
   EXPECT_EQ(last->rooms.front().Get("hostName", std::string()), "Ann");
   EXPECT_FALSE(last->rooms.back().properties.contains("blob"));
   EXPECT_TRUE(last->rooms.back().properties.contains("tick"));
