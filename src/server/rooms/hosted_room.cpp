@@ -34,6 +34,11 @@ std::optional<RoomRoster> HostedRoom::RosterFor(std::string_view userId) const {
   return roster;
 }
 
+std::size_t HostedRoom::ReplayShareOf(std::string_view userId) const {
+  const auto found = std::ranges::find(participants_, userId, [](const auto& entry) { return entry.second.userId; });
+  return found == participants_.end() ? 0 : found->second.replayBytes;
+}
+
 int HostedRoom::ActiveCount() const {
   return static_cast<int>(std::ranges::count_if(participants_, [](const auto& entry) { return entry.second.outbox; }));
 }
@@ -121,6 +126,10 @@ void HostedRoom::ReleaseObjectsOf(int number) {
 
 void HostedRoom::ForgetWhatEnded() {
   std::erase_if(replay_, [&](const Kept& kept) { return !Exists(kept.view) || !participants_.contains(kept.sender); });
+  CountShares();
+}
+
+void HostedRoom::CountShares() {
   for (auto& [number, participant] : participants_) participant.replayBytes = 0;
   for (const Kept& kept : replay_) participants_.at(kept.sender).replayBytes += kept.bytes.size();
 }
@@ -229,6 +238,16 @@ Verdict HostedRoom::Relay(int from, wire::Call call) {
   } else {
     Broadcast(bytes, IsViaServer(to) ? kNobody : from);
   }
+  return Verdict::Done;
+}
+
+// Scene views last as long as the room, and so would their calls: the master ends them where they stop mattering to a
+// later joiner, such as those of a match once the next one begins. Everyone's calls on that view go, whoever sent them.
+Verdict HostedRoom::Relay(int from, wire::Forget order) {
+  if (!order.view.isScene()) return Verdict::Foul;  // an object's calls end with it
+  if (from != master_) return Verdict::Done;        // the role can have moved on while the order was on its way
+  std::erase_if(replay_, [&](const Kept& kept) { return kept.view == order.view; });
+  CountShares();
   return Verdict::Done;
 }
 

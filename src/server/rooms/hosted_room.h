@@ -36,6 +36,7 @@ class HostedRoom {
   bool isEmpty() const { return ActiveCount() == 0; }
   rooms::RoomInfo Listing() const;
   std::optional<RoomRoster> RosterFor(std::string_view userId) const;  // none for a stranger
+  std::size_t ReplayShareOf(std::string_view userId) const;            // in bytes
 
   // Coming and going. Enter answers the participant's number: its old one, if it was kept inactive.
   std::optional<rooms::wire::Failed> Refusal() const;
@@ -48,6 +49,7 @@ class HostedRoom {
   Verdict Relay(int from, rooms::wire::Instantiate order);
   Verdict Relay(int from, rooms::wire::Transfer order);
   Verdict Relay(int from, rooms::wire::Call call);
+  Verdict Relay(int from, rooms::wire::Forget order);
   void Relay(int from, rooms::wire::Stream stream, double now);
   bool ChangesListing(const rooms::wire::SetRoom& change) const;
 
@@ -89,6 +91,7 @@ class HostedRoom {
   bool MergeWithinLimit(rooms::Properties& into, const rooms::Properties& changes) const;
   bool Keep(int sender, rooms::ViewId view, const std::string& bytes);
   void ForgetWhatEnded();
+  void CountShares();
   void Broadcast(std::string_view bytes, int except = kNobody);
 
   const RoomSettings& settings_;
