@@ -1,6 +1,8 @@
+#include "economy/cosmetics/cosmetic_data.h"
 #include "online/rooms/client.h"
 #include "server/services.h"
 #include "services/login/play_fab_auth_service.h"
+#include "services/save/local_save_load.h"
 #include "support/game_test.h"
 
 namespace potluck {
@@ -20,12 +22,20 @@ class LongParty : public GameTest {
     return Play(text);
   }
 
-  // The host's share, read at the same moment of each match: once the warm-up has begun.
-  std::size_t HostShare() {
-    EXPECT_TRUE(Play("phone p0"));
+  // A player's share, read at the same moment of each match: once the warm-up has begun.
+  std::size_t ShareOf(std::string_view phone) {
+    EXPECT_TRUE(Play(Format("phone {}", phone)));
     const rooms::RoomInfo* room = rooms::Client::Get().room();
     if (!room) return 0;
     return simulation.services().rooms().FindReplayShare(room->name, *PlayFabAuthService::PlayFabId).value_or(0);
+  }
+
+  // Its outfit has every face, so that the player shows faces in each match.
+  void WearEveryFace(std::string_view phone) {
+    ASSERT_TRUE(Play(Format("phone {}", phone)));
+    const EmotionVariance* worn = LocalSaveLoad::data->currentOutLook.faceVar;
+    ASSERT_TRUE(worn && worn->faceData);
+    for (EmotionVariance& face : worn->faceData->variances) face.unlocked = true;
   }
 };
 
@@ -78,15 +88,18 @@ phone p1
 include party_guest.sim
 wait 2
 )"));
-  std::vector<std::size_t> shares;
+  WearEveryFace("p1");
+  std::vector<std::size_t> host, guest;
   for (int match = 0; match < 4; ++match) {
     ASSERT_TRUE(PlaySteps(kChoose)) << "match " << match;
-    shares.push_back(HostShare());
+    host.push_back(ShareOf("p0"));
+    guest.push_back(ShareOf("p1"));
     ASSERT_TRUE(PlaySteps(kCook)) << "match " << match;
   }
-  EXPECT_GT(shares.front(), 0u);
+  EXPECT_GT(host.front(), 0u);
   // Within a few bytes: the calls' numbers grow longer.
-  EXPECT_THAT(shares, testing::Each(testing::Lt(shares.front() + 64))) << "bytes at each warm-up";
+  EXPECT_THAT(host, testing::Each(testing::Lt(host.front() + 64))) << "bytes of the host's at each warm-up";
+  EXPECT_THAT(guest, testing::Each(testing::Lt(guest.front() + 64))) << "bytes of the guest's at each warm-up";
   EXPECT_TRUE(Play("expect-no-errors"));
 }
 
