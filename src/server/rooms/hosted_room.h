@@ -91,7 +91,6 @@ class HostedRoom {
   bool MergeWithinLimit(rooms::Properties& into, const rooms::Properties& changes) const;
   bool Keep(int sender, rooms::ViewId view, const std::string& bytes);
   void ForgetWhatEnded();
-  void CountShares();
   void Broadcast(std::string_view bytes, int except = kNobody);
 
   const RoomSettings& settings_;
@@ -103,7 +102,10 @@ class HostedRoom {
   int lastNumber_ = 0;
   int master_ = 1;
   std::map<rooms::ViewId, NetworkObject> objects_;
-  std::vector<Kept> replay_;  // already encoded
+  std::map<std::uint64_t, Kept> replay_;  // already encoded, in the order kept
+  std::uint64_t lastKept_ = 0;
+  // Where each view's messages are in the replay, so that ending a view's costs no more than what it drops.
+  std::multimap<rooms::ViewId, std::uint64_t> keptOn_;
   rooms::wire::Sequence sequence_ = 0;
 };
 
