@@ -4,7 +4,6 @@
 // where its bonus is paid.
 #include <unistd.h>
 
-#include <cstring>
 #include <filesystem>
 #include <map>
 
@@ -41,26 +40,37 @@ wait 2
 expect Coins/State/Claimed "Yours!"
 )";
 
-// The host goes back to the lobby as usual, and the guest reaches the bonus page.
-constexpr std::string_view kGuestToBonus = R"(
-phone p0
-include tests/journeys/steps/party_results.sim
-phone p1
-include bonus
-)";
+// Short names in the steps of a moment: the host goes back to the lobby as usual and leaves the guest current, the
+// guest also reaches the bonus page, and a link is lost for three seconds.
+constexpr std::pair<std::string_view, std::string_view> kShortNames[] = {
+    {"guest-to-bonus", "host-to-lobby \n include bonus"},
+    {"host-to-lobby", "phone p0 \n include tests/journeys/steps/party_results.sim \n phone p1"},
+    {"include bonus", kToBonus},
+    {"blip", "net cut \n wait 3 \n net restore"},
+};
 
-// What ends the way back, with both phones at the score board; and whether each phone saw its bonus.
+// What ends the way back, with both phones at the score board; and the phones whose bonus page said "Yours!".
 struct Moment {
   std::string_view name;
   std::string_view steps;
-  bool bonus = true;
+  std::string_view bonus = "p0 p1";
 };
 
 const Moment kMoments[] = {
     {"GuestKilledOnTheBonusPage", "guest-to-bonus \n kill"},
     {"GuestClosesTheAppOnTheBonusPage", "guest-to-bonus \n quit"},
-    {"GuestsLinkBlipsOnTheBonusPage",
-     "guest-to-bonus \n net cut \n wait 3 \n net restore \n tap-if Bonus/Panel/Safe/Podium/Buttons/OK \n wait 20"},
+    {"GuestsLinkBlipsAtTheScoreBoard", "host-to-lobby \n blip \n wait 5 \n tap-if Podium/Buttons/Continue \n wait 20",
+     "p0"},
+    {"GuestsLinkBlipsOnTheRewardsPage", R"(host-to-lobby
+tap Podium/Buttons/Continue
+until Rewards/Panel/Safe/Podium/Buttons/OK 20
+wait 2
+blip
+wait 5
+tap-if Rewards/Panel/Safe/Podium/Buttons/OK
+wait 20)",
+     "p0"},
+    {"GuestsLinkBlipsOnTheBonusPage", "guest-to-bonus \n blip \n wait 20"},
     {"GuestReconnectsAfterACutOnTheBonusPage", R"(guest-to-bonus
 net cut
 wait 15
@@ -73,13 +83,9 @@ tap Bonus/Panel/Safe/Podium/Buttons/OK
 until RoomLobby/Panel/Safe/Seats 30
 wait 1
 kill)"},
-    {"ServerRestartsOnTheBonusPage", R"(phone p0
-include bonus
-phone p1
-include bonus
-restart-server
-wait 20)"},
-    {"ServerRestartsAtTheScoreBoard", "restart-server \n wait 20", false},
+    {"ServerRestartsOnTheBonusPage",
+     "phone p0 \n include bonus \n phone p1 \n include bonus \n restart-server \n wait 20"},
+    {"ServerRestartsAtTheScoreBoard", "restart-server \n wait 20", ""},
 };
 
 // A phone's balances: as its screen and save show them, or as its account on the backend holds them.
@@ -176,8 +182,8 @@ class MatchRewardsKeptTest : public GameTest, public testing::WithParamInterface
   // The steps of a moment, with its short names spelt out.
   static std::string Spelt(std::string_view steps) {
     std::string text(steps);
-    for (const auto& [name, full] : {std::pair{"guest-to-bonus", kGuestToBonus}, {"include bonus", kToBonus}}) {
-      for (size_t at; (at = text.find(name)) != std::string::npos;) text.replace(at, strlen(name), full);
+    for (const auto& [name, full] : kShortNames) {
+      for (size_t at; (at = text.find(name)) != std::string::npos;) text.replace(at, name.size(), full);
     }
     return text;
   }
@@ -218,7 +224,8 @@ wait 3)"));
     const RewardsData& counted = LevelController::instance->rewards->rewardsData;
     ASSERT_GT(counted.GetTokens(), 0) << name;
     if (counted.item && counted.itemAmount > 0) item_ = counted.item->itemID;
-    const int helpings = moment.bonus ? 2 : 1;  // the bonus gives the match's coins, experience and item once more
+    // The bonus gives the match's coins, experience and item once more.
+    const int helpings = Contains(Split(moment.bonus, ' '), std::string(name)) ? 2 : 1;
     Balances& expected = expected_[name] = before_[name];
     expected.coins += counted.GetTokens() * helpings;
     expected.experience += counted.GetExperience() * helpings;
