@@ -59,6 +59,8 @@ struct Moment {
 const Moment kMoments[] = {
     {"GuestKilledOnTheBonusPage", "guest-to-bonus \n kill"},
     {"GuestClosesTheAppOnTheBonusPage", "guest-to-bonus \n quit"},
+    {"HostKilledOnTheBonusPage",
+     "phone p1 \n include tests/journeys/steps/party_results.sim \n phone p0 \n include bonus \n kill"},
     {"GuestsLinkBlipsAtTheScoreBoard", "host-to-lobby \n blip \n wait 5 \n tap-if Podium/Buttons/Continue \n wait 20",
      "p0"},
     {"GuestsLinkBlipsOnTheRewardsPage", R"(host-to-lobby

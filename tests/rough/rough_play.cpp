@@ -1,8 +1,9 @@
 // Rough play: seeded runs of one to six phones under random input, with slow and cut links, killed phones, failing
 // backend calls and a restarted server. After each run every phone must find its way home by the back key and the ways
 // out of the page on top, and find nothing left over there; nobody may be put out of a kitchen who neither idled nor
-// lost the link; the tables of a running match must agree on every phone, no balance may be negative and no saved
-// progress may be lost.
+// lost the link; the tables of a running match must agree on every phone, no balance may be negative, no saved
+// progress may be lost, and once every phone has started again each account holds the coins, gems and items that its
+// phone showed and owed.
 //   rough_play --seeds 1-8 --minutes 20
 // Each fault is printed with the seed that repeats it; the status is 1 if there was any.
 #include <unistd.h>
