@@ -454,7 +454,7 @@ class RoughRun {
     if (!save.owedRewards.empty()) Fault(Format("{} still owes {} matches' rewards", name, save.owedRewards.size()));
     const Holdings now = Shown(), stored = Stored(Account(*player));
     if (const auto before = shown_.find(name); before != shown_.end() && now != before->second) {
-      Fault(Format("{} showed {} and owed the rest before it was closed, and shows {} when started again", name,
+      Fault(Format("{} showed {}, with what it owed, before it was closed, and shows {} when started again", name,
                    Describe(before->second), Describe(now)));
     }
     if (unsent == 0 && stored != now) {
