@@ -428,8 +428,10 @@ class RoughRun {
   }
 
   // The ledger: started once more with a good link and left alone, a phone has had every write it asked for
-  // acknowledged and every reward it showed paid, and its account holds the coins that it shows.
+  // acknowledged and every reward it showed paid, and its account holds the coins that it shows. A fault that the run
+  // ordered and no call has met yet would keep the start waiting for its reload.
   void CheckDelivered(const std::string& name) {
+    simulation_.backend().ClearFaults();
     Do("phone " + name + "\n wait 20");
     sim::Phone& phone = *simulation_.Find(name);
     if (!phone.running()) return Fault(name + " did not start again");
