@@ -337,6 +337,7 @@ void BuildRoomLobby(MainScene& scene) {
     lobby.loadingCanvas = scene.Find<LoadingCanvas>();
     bar.loadingCanvas = lobby.loadingCanvas;
     bar.pageTracker = scene.Find<UI_PageTracker>();
+    bar.onlineModePage = scene.Find<UI_PageBase>("Online");
     if (LoadingCanvas* pages = lobby.loadingCanvas; pages && pages->returningToLobbyLoadingScreen) {
       pages->returningToLobbyLoadingScreen->ClosePageEvent.Wire(lobby, &RoomLobbyPage::ReturningToMenus_PageClosed);
     }
