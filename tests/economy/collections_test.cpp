@@ -9,7 +9,6 @@
 #include "economy/items/purchasable.h"
 #include "economy/missions/mission.h"
 #include "economy/rewards/cat_rewards.h"
-#include "economy/rewards/daily_cat_slot.h"
 #include "economy/tasks/challenge.h"
 #include "economy/tasks/challenge_db.h"
 #include "economy/tasks/challenge_ui.h"
@@ -33,7 +32,7 @@ struct Pay {
 
 struct Collection {
   const char* name;
-  const char* start;                    // a script that ends on the home page, after which `commands` run
+  const char* start;                    // a script that starts the player, after which `commands` run
   const char* commands;                 // up to the tap
   const char* tap;                      // the collect tap, and what it opens
   std::function<Pay()> pay;             // read before the tap
@@ -50,7 +49,7 @@ Pay CatPay(const CatReward& reward) {
   return {{{reward.item->itemID, reward.amount}}, "GrantItems"};
 }
 
-// The task whose Collect the tap reaches, as the tasks table knows it: its group and position.
+// The task whose Collect the tap reaches.
 const Challenge* TappedTask() {
   const auto found = sim::FindTarget("Tasks/Panel/Collect");
   const ChallengeUI* row = found.empty() ? nullptr : found.front().object->GetComponentInParent<ChallengeUI>();
@@ -165,12 +164,10 @@ class CollectionTest : public GameTest, public testing::WithParamInterface<std::
     }
     return held;
   }
-  // As the phone holds them, and as its save does for the coins.
+  // As the phone holds them.
   static Holdings OnThePhone(const Items& kinds) {
     Holdings held{DataBase::instance->coins->amount, DataBase::instance->gems->amount};
-    for (const auto& [id, count] : kinds) {
-      held.items[id] = RoundToInt(Stack(id));
-    }
+    for (const auto& [id, count] : kinds) held.items[id] = RoundToInt(Stack(id));
     return held;
   }
   static float Stack(const std::string& id) {
@@ -217,7 +214,7 @@ TEST_P(CollectionTest, PaysOnceAndIsRecordedOnce) {
   EXPECT_EQ(Shown("Coins"), Format("{}", expected.coins));
   EXPECT_EQ(Shown("Gems"), Format("{}", expected.gems));
   EXPECT_EQ(OnTheBackend(pay.items), expected);
-  // And it is not offered again.
+  // Nor paid again by a late retry, and the day's gift is not offered again.
   ASSERT_TRUE(Play("wait 30 \n expect-no LoginRewards/Panel"));
   EXPECT_EQ(OnTheBackend(pay.items), expected);
 }
