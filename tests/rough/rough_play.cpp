@@ -1,8 +1,9 @@
 // Rough play: seeded runs of one to six phones under random input, with slow and cut links, killed phones, failing
 // backend calls and a restarted server. After each run every phone must find its way home by the back key and the ways
 // out of the page on top, and find nothing left over there; nobody may be put out of a kitchen who neither idled nor
-// lost the link; the tables of a running match must agree on every phone, no balance may be negative and no saved
-// progress may be lost.
+// lost the link; the tables of a running match must agree on every phone, no balance may be negative, no saved
+// progress may be lost, and once every phone has started again each account holds the coins, gems and items that its
+// phone showed and owed.
 //   rough_play --seeds 1-8 --minutes 20
 // Each fault is printed with the seed that repeats it; the status is 1 if there was any.
 #include <unistd.h>
@@ -13,6 +14,10 @@
 #include <ranges>
 
 #include "economy/currencies/hard_currency.h"
+#include "economy/items/consumable_booster.h"
+#include "economy/items/coupon.h"
+#include "economy/items/item_ids.h"
+#include "economy/items/upgrade_component.h"
 #include "engine/core/screen.h"
 #include "foundation/data/obj_data.h"
 #include "foundation/pages/ui_page_base.h"
@@ -417,7 +422,11 @@ class RoughRun {
     Calm("at the end");
     for (const std::string& name : names_) GoHome(*simulation_.Find(name));
     Pass(kAtHomeWatch);
-    for (const std::string& name : names_) Do("phone " + name + "\n quit");
+    for (const std::string& name : names_) {
+      Do("phone " + name);
+      if (LocalSaveLoad::localDataLoaded) shown_[name] = Shown();
+      Do("quit");
+    }
     simulation_.Wait(2);
     for (const auto& [name, progress] : before_) CheckProgress(name, progress);
     for (const std::string& name : names_) CheckGems(name);
@@ -428,7 +437,8 @@ class RoughRun {
   }
 
   // The ledger: started once more with a good link and left alone, a phone has had every write it asked for
-  // acknowledged and every reward it showed paid, and its account holds the coins that it shows.
+  // acknowledged and every reward it showed paid; it shows the coins, gems and items that it showed before it was
+  // closed, with the rewards that it owed then, and its account holds exactly those.
   void CheckDelivered(const std::string& name) {
     Do("phone " + name + "\n wait 20");
     sim::Phone& phone = *simulation_.Find(name);
@@ -442,13 +452,67 @@ class RoughRun {
     const auto unsent = std::ranges::count(save.outbox, *player, &LocalSaveLoad::OutboxEntry::player);
     if (unsent > 0) Fault(Format("{} still has {} writes that the backend has not acknowledged", name, unsent));
     if (!save.owedRewards.empty()) Fault(Format("{} still owes {} matches' rewards", name, save.owedRewards.size()));
-    const Json account = Account(*player);  // kept: what Find gives points into it
-    const Json* stored = account["userData"].Find("Coins");
-    const std::string shown = Format("{}", RoundToInt(save.softCurrency.coins));
-    if (unsent == 0 && stored && stored->AsString() != shown) {
-      Fault(Format("{} shows {} coins, and its account holds {}", name, shown, stored->AsString()));
+    const Holdings now = Shown(), stored = Stored(Account(*player));
+    if (const auto before = shown_.find(name); before != shown_.end() && now != before->second) {
+      Fault(Format("{} showed {}, with what it owed, before it was closed, and shows {} when started again", name,
+                   Describe(before->second), Describe(now)));
+    }
+    if (unsent == 0 && stored != now) {
+      Fault(Format("{} shows {}, and its account holds {}", name, Describe(now), Describe(stored)));
     }
     Do("quit");
+  }
+
+  // Coins, gems and counted items, by id.
+  using Holdings = std::map<std::string, int>;
+  static constexpr std::string_view kCoins = "coins", kGems = "gems";
+
+  static std::string Describe(const Holdings& holdings) {
+    std::vector<std::string> parts;
+    for (const auto& [what, amount] : holdings) parts.push_back(Format("{} {}", amount, what));
+    return Join(parts, ", ");
+  }
+
+  // What the current phone shows, with what it owes: the rewards that its next start pays.
+  static Holdings Shown() {
+    const LocalSaveLoad::LocalSaveData& save = *LocalSaveLoad::data;
+    Holdings shown{{std::string(kCoins), RoundToInt(save.softCurrency.coins)},
+                   {std::string(kGems), PlayFabData::gems() ? RoundToInt(PlayFabData::gems()->amount) : 0}};
+    const LocalSaveLoad::Inventory& held = save.player.inventory;
+    for (const Coupon* coupon : held.coupons) shown[coupon->couponData.itemID] += RoundToInt(coupon->amount);
+    for (const UpgradeComponent* part : held.upgradeComponents)
+      shown[std::string(part->itemID())] += RoundToInt(part->amount);
+    for (const ConsumableBooster* booster : held.consumableBoosters)
+      shown[booster->data.itemID] += RoundToInt(booster->amount);
+    for (const LocalSaveLoad::OwedReward& owed : save.owedRewards) {
+      shown[std::string(kCoins)] += owed.coins + owed.bonusCoins;
+      shown[std::string(kGems)] += owed.gems + owed.bonusGems;
+      if (!owed.itemId.empty()) shown[owed.itemId] += owed.itemAmount + owed.bonusItemAmount;
+    }
+    std::erase_if(shown, [](const auto& each) { return each.second == 0; });
+    return shown;
+  }
+
+  // What an account holds of the same.
+  static Holdings Stored(const Json& account) {
+    Holdings stored;
+    if (const Json* coins = account["userData"].Find("Coins")) {
+      stored[std::string(kCoins)] = ParseInt(coins->IsString() ? coins->AsString() : coins->Dump()).value_or(-1);
+    }
+    if (const Json* gems = account.Find("gems"); gems && gems->IsNumber()) stored[std::string(kGems)] = gems->AsInt();
+    if (const Json* items = account.Find("items"); items && items->IsArray()) {
+      for (const Json& item : items->items()) {
+        const Json* id = item.IsObject() ? item.Find("itemId") : nullptr;
+        const Json* uses = item.IsObject() ? item.Find("remainingUses") : nullptr;
+        if (!id || !id->IsString() || !uses || !uses->IsNumber()) continue;
+        const std::string& itemId = id->AsString();
+        const bool counted = itemId.starts_with(item_ids::kCoupon) || itemId.starts_with(item_ids::kComponent) ||
+                             itemId.starts_with(item_ids::kMatchBooster);
+        if (counted) stored[itemId] += uses->AsInt();
+      }
+    }
+    std::erase_if(stored, [](const auto& each) { return each.second == 0; });
+    return stored;
   }
 
   // Lets time pass, looking at every screen now and then.
@@ -652,6 +716,7 @@ class RoughRun {
   RandomSource random_;
   std::vector<std::string> names_, seasoned_;
   std::map<std::string, std::map<std::string, double>> before_;
+  std::map<std::string, Holdings> shown_;  // by each phone before it was last closed
   Record record_;
   std::vector<std::string> faults_;
 };

@@ -198,6 +198,14 @@ void UI_PageTracker::Back() {
   if (UI_PageBase* below = CloseTop()) below->OpenPage();
 }
 
+void UI_PageTracker::BackFrom(UI_PageBase& page) {
+  if (!page.isOpened) return;
+  if (LiveTop() == &page) return Back();
+  // Under another page it goes for good, and does not come back when that one goes.
+  RemoveFirst(PagesOpened, &page);
+  page.ClosePage();
+}
+
 void UI_PageTracker::BackWithoutShowingPrevious() {
   if (LiveTop()) CloseTop();
 }

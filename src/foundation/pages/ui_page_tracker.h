@@ -25,6 +25,9 @@ class UI_PageTracker : public Component {
   // The stack.
   void Back();                        // closes the top page, unless it cannot be closed, and reopens the one below
   void BackWithoutShowingPrevious();  // closes the top page whatever it is
+  // What the back key does to `page` itself, from one of its own buttons: nothing once it has closed, such as a
+  // purchase dialog that its purchase closed on the way back to the page it was opened from, which is then the top.
+  void BackFrom(UI_PageBase& page);
   bool PageInOpenedList(const UI_PageBase* page) const;
   void ClearDestroyedTrackingPages();
 

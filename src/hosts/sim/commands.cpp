@@ -1,5 +1,7 @@
 #include "hosts/sim/commands.h"
 
+#include <variant>
+
 #include "hosts/sim/sight.h"
 
 namespace potluck::sim {
@@ -85,6 +87,27 @@ Failure ExpectNoErrors(const Call& call) {
   return {};
 }
 
+// The phone's own files, such as its save, "LocalBackUp": as the app last wrote them, whether it runs or not.
+std::variant<std::string, Failure> FileOf(const Call& call) {
+  std::optional<std::string> contents = call.phone().storage().Read(call.words[0]);
+  if (!contents) return Failure(call.phone().name + " has no file " + call.words[0]);
+  return std::move(*contents);
+}
+
+Failure PrintFile(const Call& call) {
+  const auto contents = FileOf(call);
+  if (const auto* failure = std::get_if<Failure>(&contents)) return *failure;
+  call.script.print(std::get<std::string>(contents) + "\n");
+  return {};
+}
+
+Failure ExpectFile(const Call& call) {
+  const auto contents = FileOf(call);
+  if (const auto* failure = std::get_if<Failure>(&contents)) return *failure;
+  const std::string_view text = Trim(std::string_view(call.rest).substr(call.words[0].size()));
+  return HasText(std::get<std::string>(contents), text) ? Failure() : "not in the file";
+}
+
 Failure Net(const Call& call) {
   Link& link = *call.phone().link;
   const auto delay = call.Number(1), jitter = call.Number(2, 0);
@@ -156,6 +179,8 @@ constexpr Command kCommands[] = {
     {"expect-log TEXT...", AnyPhone, ExpectLog},
     {"expect-no-errors", Nothing, ExpectNoErrors},
     {"expect-tidy", RunningPhone, ExpectTidy},
+    {"file NAME", AnyPhone, PrintFile},
+    {"expect-file NAME TEXT...", AnyPhone, ExpectFile},
 
     {"net cut|restore|delay [MS] [JITTER]", AnyPhone, Net},
     {"clock +SECONDS", Nothing, SkipClock},

@@ -37,7 +37,7 @@ void BuildPurchaseDialog(MainScene& scene) {
   dialog.page.trackForBack = true;  // the back key puts it away
   auto& check = dialog.root.Add<PurchaseCheck>();
   dialog.root.Add<Purchase>().tag = "item";
-  const Callback<> close = kit::GoBack();  // it is on the back stack
+  const Callback<> close = kit::GoBack(dialog.page);  // it is on the back stack
 
   Node header = kit::Tile(dialog.body, "Header").AsRow(kit::kGap).Padding(24);
   Node picture = header.Child("Picture").Size(220);

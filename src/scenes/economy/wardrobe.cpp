@@ -137,7 +137,7 @@ void BuildWardrobe(MainScene& scene) {
   kit::Button(buttons, "Save", kit::Primary, Term("Wardrobe/Save"))
       .OnClick(wardrobe, &Wardrobe::SaveCosmetic)
       .OnClick(kit::Sound("equip"))
-      .OnClick(kit::GoBack());
+      .OnClick(kit::GoBack(sheet.page));
   BuildFittingRoom(root, wardrobe, chef);
 
   scene.WhenBuilt([&scene, &wardrobe, rename] {

@@ -4,9 +4,9 @@
 
 namespace potluck::kit {
 
-Callback<> GoBack() {
-  return [] {
-    if (UI_PageTracker::instance) UI_PageTracker::instance->Back();
+Callback<> GoBack(UI_PageBase& page) {
+  return [page = Ref<UI_PageBase>(&page)] {
+    if (UI_PageTracker::instance && page) UI_PageTracker::instance->BackFrom(*page);
   };
 }
 
@@ -44,7 +44,7 @@ PageParts BuildSheet(UI_PageBase& page, Wording title) {
   const Node safe = parts.body;
   safe.Box("Floor", kSand).Outline(kOutline, kInk).Inset(kBeyond, kFloorTop, kBeyond, kBeyond);
   const Node header = safe.Child("Header").Height(kHeaderHeight).At(kTop, {0, 14 - kTopBarHeight});
-  IconButton(header, "Back", "back").At(kLeft, {kMargin, 0}).OnClick(GoBack());
+  IconButton(header, "Back", "back").At(kLeft, {kMargin, 0}).OnClick(GoBack(page));
   parts.title = Outlined(header, "Title", std::move(title), kTitleText).OneLine().Inset({2 * kMargin + kTouchSize, 0});
   parts.body = safe.Column("Body", kGap).Inset(kMargin, kFloorTop + kGap, kMargin, kGap).Align(kTop);
   return parts;

@@ -25,8 +25,8 @@ struct PageOf : PageParts {
   T& page;
 };
 
-// A listener that does what the back key does to a tracked page.
-Callback<> GoBack();
+// A listener for a button of a tracked page: does what the back key does to that page, while it is open.
+Callback<> GoBack(UI_PageBase& page);
 
 // Adds the round "Close" button of a dialog: CloseButton(dialog).OnClick(dialog.page, &UI_PageBase::ClosePage).
 Node CloseButton(const PageParts& dialog);

@@ -107,7 +107,7 @@ void BuildSkinPage(MainScene& scene) {
   page.equipButton = kit::Button(buttons, "Equip", kit::Primary, Term("Tools/Equip"))
                          .OnClick(page, &ToolCustomization::Confirm)
                          .OnClick(kit::Sound("equip"))
-                         .OnClick(kit::GoBack());
+                         .OnClick(kit::GoBack(sheet.page));
   scene.WhenBuilt([&scene, &page] { page.purchaseCheck = scene.Find<PurchaseCheck>("PurchaseCheck"); });
 }
 
@@ -181,7 +181,7 @@ Node BuildUpgradePage(MainScene& scene) {
   panel.cannotUpgrade = kit::Button(buttons, "NotEnough", kit::Quiet, Term("Tools/Not_Enough"))
                             .OnClick(panel, &UpgradePanel::CannotUpgrade);
   kit::Button(buttons, "Done", kit::Secondary, Term("Tools/Equip")).OnClick(panel, &UpgradePanel::CheckValidSkin);
-  panel.OnConfirm.Wire(kit::GoBack());
+  panel.OnConfirm.Wire(kit::GoBack(sheet.page));
 
   scene.WhenBuilt([&scene, &panel] {
     panel.purchaseCheckPanel = scene.Find<PurchaseCheck>("PurchaseCheck");
