@@ -139,9 +139,21 @@ TEST_F(HostileClient, CannotHoldUpTheBackendWithOneHugeGrant) {
   Client honest(context, "127.0.0.2", server->address.port);
   ASSERT_TRUE(honest.LogIn("honest"));
 
+  // What the backend has written to its disk: rows that a transaction holds in hand go to the log once they outgrow
+  // the database's cache, even if they are never committed.
+  const auto written = [&] {
+    std::uintmax_t bytes = 0;
+    for (const auto& file : std::filesystem::directory_iterator(folder.path / "data")) {
+      if (file.path().filename().string().starts_with("backend.sqlite")) bytes += file.file_size();
+    }
+    return bytes;
+  };
+  const std::uintmax_t before = written();
+
   // Single-use items, each a row of its own; as many as a megabyte can carry. All are on their way before the honest
   // player asks, so the server reads them first.
-  const backend::GrantItems huge{"Main", std::vector<std::string>(140'000, "SC1")};
+  const backend::ExecuteFunction huge{backend::GrantItems::kName,
+                                      ToJson(backend::GrantItems{"Main", std::vector<std::string>(140'000, "SC1")})};
   for (Client& each : hostile) ASSERT_TRUE(each.Send(huge));
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_LT(honest.SecondsForTheTime(), kUsualSeconds / 4);
@@ -149,7 +161,10 @@ TEST_F(HostileClient, CannotHoldUpTheBackendWithOneHugeGrant) {
     const std::optional<backend::Reply> refusal = each.Receive();
     ASSERT_TRUE(refusal && refusal->error);
     EXPECT_EQ(refusal->error->name, "InvalidParams");
+    EXPECT_EQ(refusal->error->message, "The inventory would be too large");
   }
+  // Refused before its rows are made: however fast the machine, the grant cost no more than reading it.
+  EXPECT_LT(written() - before, 1u << 20);
 
   const std::optional<backend::Reply> inventory = hostile[0].Ask(backend::GetInventory{});
   ASSERT_TRUE(inventory && !inventory->error);

@@ -118,7 +118,10 @@ TEST_F(HostileMember, CannotRewriteTheRoomNorGetTheMasterDropped) {
   host.Send(wire::Create{"SOUP", options});
   ASSERT_TRUE(host.Await<wire::Joined>());
   ASSERT_TRUE(guest.Enter("SOUP", false) && vandal.Enter("SOUP", false));
+  host.Send(Say(rooms::To::AllBufferedViaServer, "level chosen"));
+  ASSERT_TRUE(HearsCall(vandal, "level chosen"));
 
+  vandal.Send(wire::Forget{{0, 1}});  // the scene view's replay is the master's to end
   vandal.Send(wire::SetRoom{.open = false});
   vandal.Send(wire::SetRoom{.limit = 1});
   vandal.Send(wire::SetRoom{{{"level", "nowhere"}, {"inGame", true}}});
@@ -152,12 +155,17 @@ TEST_F(HostileMember, CannotRewriteTheRoomNorGetTheMasterDropped) {
   host.Send(wire::SetRoom{.open = true});
   BarePlayer late(sockets, server->address, "late");
   late.Send(wire::Join{"SOUP"});
-  std::vector<wire::Joined> joined;
-  ASSERT_TRUE(Eventually([&] { return !(joined = late.Take<wire::Joined>()).empty(); }, kUsualSeconds));
-  const rooms::RoomInfo& found = joined.front().room;
+  std::vector<wire::ServerMessage> greeting;
+  ASSERT_TRUE(Eventually([&] { return !(greeting = Heard(late)).empty(); }, kUsualSeconds));
+  ASSERT_TRUE(std::holds_alternative<wire::Joined>(greeting.front()));
+  const rooms::RoomInfo& found = std::get<wire::Joined>(greeting.front()).room;
   EXPECT_EQ(found.limit, 8);
   EXPECT_EQ(found.Get("level", std::string()), "SU01");
   EXPECT_TRUE(found.Get("inGame", false));
+  EXPECT_TRUE(std::ranges::any_of(greeting, [](const wire::ServerMessage& message) {
+    const auto* called = std::get_if<wire::Called>(&message);
+    return called && called->call.arguments == rooms::Values{"level chosen"};
+  }));
   host.Send(Say(rooms::To::AllViaServer, "still the host"));
   EXPECT_TRUE(HearsCall(late, "still the host"));
   EXPECT_FALSE(WasDropped(host) || WasDropped(guest) || WasDropped(late));
@@ -168,9 +176,9 @@ TEST_F(HostileMember, CannotFloodTheRoomList) {
   host.Send(wire::Create{"SOUP", {.properties = {{"hostName", "Ann"}}, .listedKeys = {"hostName"}}});
   ASSERT_TRUE(host.Await<wire::Joined>());
 
-  // Fewer flooders than in the wild, so as to stay within what one address may open.
+  // As many free accounts as were seen in the wild, each with a room of its own.
   std::vector<std::unique_ptr<BarePlayer>> flooders;
-  for (int i = 0; i < 20; ++i) {
+  for (int i = 0; i < 60; ++i) {
     auto& flooder = *flooders.emplace_back(std::make_unique<BarePlayer>(sockets, server->address, Format("f{}", i)));
     flooder.Send(wire::Create{
         Format("F{:03}", i),
@@ -207,7 +215,7 @@ TEST_F(HostileMember, CannotFloodTheRoomList) {
   EXPECT_LT(bytes / seconds, 100'000) << lists << " lists";
   EXPECT_LE(lists / seconds, 4);
   ASSERT_TRUE(last);
-  EXPECT_EQ(last->rooms.size(), 21u);
+  EXPECT_EQ(last->rooms.size(), 61u);
   EXPECT_EQ(last->rooms.front().Get("hostName", std::string()), "Ann");
   EXPECT_FALSE(last->rooms.back().properties.contains("blob"));
   EXPECT_TRUE(last->rooms.back().properties.contains("tick"));

@@ -18,6 +18,7 @@
 #include "multiplayer/chefs/photon_ai_player.h"
 #include "multiplayer/manager/photon_network_manager.h"
 #include "multiplayer/rejoin/migration_controller.h"
+#include "multiplayer/scene_view.h"
 
 namespace potluck {
 namespace {
@@ -36,6 +37,15 @@ constexpr double kFinishNowSkip = 152;
 constexpr int kOpeningOrders = 2;  // the upkeep brings the rest
 
 double NetworkTime() { return rooms::Client::Get().time(); }
+
+// A party room lasts for match after match, and its scene views with it. What they were sent in one match is of no use
+// once it is over, and would pile up in each sender's share of the room's replay, until the host's calls no longer
+// fit. The master ends it as a match begins and as it ends, so that the replay holds the match at hand.
+void ForgetTheMatchCalls() {
+  for (const SceneView view : {SceneView::MatchController, SceneView::Board, SceneView::Chat, SceneView::Migration}) {
+    rooms::Client::Get().ForgetBufferedCalls(view);
+  }
+}
 
 int RoomTimelimit() { return NM::GetPropertyInt(kTimelimit, 0); }
 
@@ -145,6 +155,7 @@ void GameControllerNetwork::SeatBots() {
 
 Routine GameControllerNetwork::GameInitLoop() {
   if (!isMaster()) co_return;
+  ForgetTheMatchCalls();
   if (!levelController->currentLevel) co_await Until([this] { return levelController->currentLevel != nullptr; });
   co_await SpawnToolsAndPlates();
   const int orders = std::min(levelController->lastPlayerSets().numOrder, kOpeningOrders);
@@ -242,6 +253,7 @@ Routine GameControllerNetwork::NextTick() {
 }
 
 void GameControllerNetwork::ExecuteOnGameEnd() {
+  ForgetTheMatchCalls();
   GameControllerBase::ExecuteOnGameEnd();
   StopAFK();
 }

@@ -17,6 +17,7 @@
 #include "multiplayer/manager/photon_network_manager.h"
 #include "multiplayer/manager/room_keys.h"
 #include "multiplayer/players/photon_custom_player.h"
+#include "multiplayer/scene_view.h"
 #include "services/save/local_save_load.h"
 
 namespace potluck {
@@ -45,6 +46,13 @@ ThemeData* FirstTheme(const CuisineData& cuisine) {
   return cuisine.themeDatas.empty() ? nullptr : cuisine.themeDatas.front();
 }
 
+// A choice stands in for the one before, and every player withdraws its offers of boosters when it comes: a later
+// joiner is sent only what follows the last choice, so that the room's replay does not grow with every match.
+void ForgetTheLastChoice() {
+  rooms::Client::Get().ForgetBufferedCalls(SceneView::RoomLobby);
+  rooms::Client::Get().ForgetBufferedCalls(SceneView::Boosters);
+}
+
 }  // namespace
 
 // ---- The choice ----
@@ -53,11 +61,13 @@ void RoomLobbyPage::SelectLevel(int themeID, int levelID) {
   RestartBotJoin();
   Log::Info("RoomLObbyPage Theme ID: {} Level ID: {}", themeID, levelID);
   levelPending_ = true;
+  ForgetTheLastChoice();
   RPC<&Self::RPCLevelSelected>(rooms::To::AllBufferedViaServer, themeID, levelID);
 }
 
 void RoomLobbyPage::SelectLevel(int themeID, int levelID, bool) {
   Log::Info("Selected Theme ID: {} Level ID: {}", themeID, levelID);
+  ForgetTheLastChoice();
   RPC<&Self::RPCLevelSelected>(rooms::To::AllBufferedViaServer, themeID, levelID);
 }
 

@@ -111,13 +111,15 @@ void PhotonCustomPlayer::Update() {
   }
 }
 
+// A face shows for a moment, to those who are there: the room keeps none for a later joiner, since the player object
+// lasts from match to match in a party room, and its faces would fill the sender's share of the room's replay.
 void PhotonCustomPlayer::CallFaceEmotion(FaceEnum face) {
   if (!isSeated() || !OutfitHas(face)) return;
-  RPC<&PhotonCustomPlayer::RPCcallFaceEmotion>(rooms::To::AllBuffered, thisPlayerID, face);
+  RPC<&PhotonCustomPlayer::RPCcallFaceEmotion>(rooms::To::All, thisPlayerID, face);
 }
 
 void PhotonCustomPlayer::RPCcallFaceEmotion(int playerID, FaceEnum face) {
-  // Whoever joins is replayed the faces of earlier matches, and has no avatars to put them on.
+  // It can come while the board is still being set up, or after it is gone.
   if (!BoardIsSetUp() || !InRange(NM().lobbySlots, playerID) || !InRange(kFaces, static_cast<int>(face))) return;
 
   PhotonCustomPlayer* player = NM().PlayerAt(playerID);

@@ -99,6 +99,13 @@ class Client : public Service {
   View* InstantiateRoomObject(const Template& which);  // master only; whoever is master controls it
   void TransferControl(View& roomObject, int participant);
 
+  // Scene views last as long as the room, and so would what the room replays of them. The master ends that replay for
+  // one of them (`SceneView::Chat`) where its buffered calls so far stop mattering to a later joiner.
+  template <class Id>
+  void ForgetBufferedCalls(Id sceneView) {
+    ForgetSceneCalls(static_cast<int>(sceneView));
+  }
+
  private:
   friend class View;
 
@@ -159,6 +166,7 @@ class Client : public Service {
   void DestroyObjectsOf(int participant);
   Sender OwnStamp() const { return {local_.number, local_.userId, isMaster()}; }
   void SendCall(View& view, To to, std::string_view name, Values arguments);
+  void ForgetSceneCalls(int serial);
   void SendStreams();
   void Handle(wire::Instantiate& order);
   void Handle(wire::Transfer& order);

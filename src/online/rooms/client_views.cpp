@@ -100,6 +100,10 @@ void Client::SendCall(View& view, To to, std::string_view name, Values arguments
   if (onlyHere || to == To::All || to == To::AllBuffered) view.Receive(name, arguments, OwnStamp());
 }
 
+void Client::ForgetSceneCalls(int serial) {
+  if (canSend() && !offline_ && isMaster()) Send(wire::Forget{{0, serial}});
+}
+
 // A call for a view that is not there is dropped, never held: it would belong to an earlier match.
 void Client::Handle(wire::Called& called) {
   if (!room_) return;

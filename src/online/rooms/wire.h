@@ -14,7 +14,7 @@
 // zigzag numbers, reals as little-endian IEEE bits, texts and lists behind their length.
 namespace potluck::rooms::wire {
 
-inline constexpr int kProtocol = 2;
+inline constexpr int kProtocol = 3;
 inline constexpr double kSilenceLimit = 10;  // seconds without a packet after which either side gives up
 
 // Counts a room's remote calls, so that a stream frame can say which of them it already reflects.
@@ -80,6 +80,10 @@ struct Stream {
   Sequence applied = 0;  // the last call that the writer had been through
   std::vector<Frame> frames;
 };
+// The master ends the replay of the buffered calls that a scene view has had so far. Not relayed.
+struct Forget {
+  ViewId view;
+};
 
 // ---- Server to client ----
 
@@ -138,8 +142,8 @@ struct Called {
   Call call;
 };
 
-using ClientMessage =
-    std::variant<Hello, Ping, JoinLobby, Create, Join, Leave, SetRoom, SetPlayer, Instantiate, Transfer, Call, Stream>;
+using ClientMessage = std::variant<Hello, Ping, JoinLobby, Create, Join, Leave, SetRoom, SetPlayer, Instantiate,
+                                   Transfer, Call, Stream, Forget>;
 using ServerMessage = std::variant<Welcome, Refused, Pong, RoomList, Joined, Failed, Left, ParticipantJoined,
                                    ParticipantLeft, RoomChanged, PlayerChanged, Instantiate, Transfer, Called, Stream>;
 

@@ -34,6 +34,11 @@ std::optional<RoomRoster> HostedRoom::RosterFor(std::string_view userId) const {
   return roster;
 }
 
+std::size_t HostedRoom::ReplayShareOf(std::string_view userId) const {
+  const auto found = std::ranges::find(participants_, userId, [](const auto& entry) { return entry.second.userId; });
+  return found == participants_.end() ? 0 : found->second.replayBytes;
+}
+
 int HostedRoom::ActiveCount() const {
   return static_cast<int>(std::ranges::count_if(participants_, [](const auto& entry) { return entry.second.outbox; }));
 }
@@ -86,7 +91,7 @@ std::string HostedRoom::Greeting(int number) const {
     if (participant.outbox) joined.members.push_back({other, participant.userId, participant.properties});
   }
   std::string bytes = wire::EncodeForClient(std::move(joined));
-  for (const Kept& kept : replay_) bytes += kept.bytes;
+  for (const auto& [order, kept] : replay_) bytes += kept.bytes;
   for (const auto& [view, object] : objects_) {
     if (object.ownedByRoom && object.controller != kNobody) {
       bytes += wire::EncodeForClient(wire::Transfer{view, object.controller});
@@ -120,9 +125,15 @@ void HostedRoom::ReleaseObjectsOf(int number) {
 }
 
 void HostedRoom::ForgetWhatEnded() {
-  std::erase_if(replay_, [&](const Kept& kept) { return !Exists(kept.view) || !participants_.contains(kept.sender); });
+  std::erase_if(replay_, [&](const auto& entry) {
+    return !Exists(entry.second.view) || !participants_.contains(entry.second.sender);
+  });
+  keptOn_.clear();
   for (auto& [number, participant] : participants_) participant.replayBytes = 0;
-  for (const Kept& kept : replay_) participants_.at(kept.sender).replayBytes += kept.bytes.size();
+  for (const auto& [order, kept] : replay_) {
+    keptOn_.emplace(kept.view, order);
+    participants_.at(kept.sender).replayBytes += kept.bytes.size();
+  }
 }
 
 // ---- Relays ----
@@ -232,6 +243,21 @@ Verdict HostedRoom::Relay(int from, wire::Call call) {
   return Verdict::Done;
 }
 
+// Scene views last as long as the room, and so would their calls: the master ends them where they stop mattering to a
+// later joiner, such as those of a match once the next one begins. Everyone's calls on that view go, whoever sent them.
+Verdict HostedRoom::Relay(int from, wire::Forget order) {
+  if (!order.view.isScene()) return Verdict::Foul;  // an object's calls end with it
+  if (from != master_) return Verdict::Done;        // the role can have moved on while the order was on its way
+  const auto [first, last] = keptOn_.equal_range(order.view);
+  for (auto each = first; each != last; ++each) {
+    const auto kept = replay_.find(each->second);
+    participants_.at(kept->second.sender).replayBytes -= kept->second.bytes.size();
+    replay_.erase(kept);
+  }
+  keptOn_.erase(first, last);
+  return Verdict::Done;
+}
+
 void HostedRoom::Relay(int from, wire::Stream stream, double now) {
   std::erase_if(stream.frames, [&](const wire::Frame& frame) { return ControllerOf(frame.view) != from; });
   if (stream.frames.empty()) return;
@@ -253,7 +279,8 @@ bool HostedRoom::MergeWithinLimit(rooms::Properties& into, const rooms::Properti
 bool HostedRoom::Keep(int sender, rooms::ViewId view, const std::string& bytes) {
   std::size_t& share = participants_.at(sender).replayBytes;
   if (share + bytes.size() > settings_.maxReplayBytes) return false;
-  replay_.push_back({view, sender, bytes});
+  replay_.emplace(++lastKept_, Kept{view, sender, bytes});
+  keptOn_.emplace(view, lastKept_);
   share += bytes.size();
   return true;
 }

@@ -36,6 +36,7 @@ class HostedRoom {
   bool isEmpty() const { return ActiveCount() == 0; }
   rooms::RoomInfo Listing() const;
   std::optional<RoomRoster> RosterFor(std::string_view userId) const;  // none for a stranger
+  std::size_t ReplayShareOf(std::string_view userId) const;            // in bytes
 
   // Coming and going. Enter answers the participant's number: its old one, if it was kept inactive.
   std::optional<rooms::wire::Failed> Refusal() const;
@@ -48,6 +49,7 @@ class HostedRoom {
   Verdict Relay(int from, rooms::wire::Instantiate order);
   Verdict Relay(int from, rooms::wire::Transfer order);
   Verdict Relay(int from, rooms::wire::Call call);
+  Verdict Relay(int from, rooms::wire::Forget order);
   void Relay(int from, rooms::wire::Stream stream, double now);
   bool ChangesListing(const rooms::wire::SetRoom& change) const;
 
@@ -100,7 +102,10 @@ class HostedRoom {
   int lastNumber_ = 0;
   int master_ = 1;
   std::map<rooms::ViewId, NetworkObject> objects_;
-  std::vector<Kept> replay_;  // already encoded
+  std::map<std::uint64_t, Kept> replay_;  // already encoded, in the order kept
+  std::uint64_t lastKept_ = 0;
+  // Where each view's messages are in the replay, so that ending a view's costs no more than what it drops.
+  std::multimap<rooms::ViewId, std::uint64_t> keptOn_;
   rooms::wire::Sequence sequence_ = 0;
 };
 

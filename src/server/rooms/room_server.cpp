@@ -12,13 +12,22 @@ namespace wire = rooms::wire;
 RoomServer::RoomServer(RoomSettings settings, VerifyToken verifyToken, LogLine log)
     : settings_(std::move(settings)), verifyToken_(std::move(verifyToken)), log_(std::move(log)) {}
 
-std::optional<RoomRoster> RoomServer::FindRoster(std::string_view roomName, std::string_view userId) const {
+const HostedRoom* RoomServer::FindRoom(std::string_view roomName, std::string_view userId) const {
   for (const auto& [key, lobby] : lobbies_) {
     const auto room = std::ranges::find(lobby.rooms, roomName, &HostedRoom::name);
-    if (room == lobby.rooms.end()) continue;
-    if (auto roster = room->RosterFor(userId)) return roster;
+    if (room != lobby.rooms.end() && room->RosterFor(userId)) return &*room;
   }
-  return std::nullopt;
+  return nullptr;
+}
+
+std::optional<RoomRoster> RoomServer::FindRoster(std::string_view roomName, std::string_view userId) const {
+  const HostedRoom* room = FindRoom(roomName, userId);
+  return room ? room->RosterFor(userId) : std::nullopt;
+}
+
+std::optional<std::size_t> RoomServer::FindReplayShare(std::string_view roomName, std::string_view userId) const {
+  const HostedRoom* room = FindRoom(roomName, userId);
+  return room ? std::optional(room->ReplayShareOf(userId)) : std::nullopt;
 }
 
 // ---- The transport's calls ----

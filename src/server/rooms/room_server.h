@@ -27,6 +27,8 @@ class RoomServer : public Endpoint {
 
   // The room of that name to which the user belongs, active or not.
   std::optional<RoomRoster> FindRoster(std::string_view roomName, std::string_view userId) const;
+  // What that room keeps of that member for later joiners, in bytes; none for a stranger.
+  std::optional<std::size_t> FindReplayShare(std::string_view roomName, std::string_view userId) const;
 
   void OnOpen(Connection& connection) override;
   void OnMessage(Connection& connection, std::string_view packet) override;
@@ -50,6 +52,8 @@ class RoomServer : public Endpoint {
     std::string EncodeList() const;
   };
   using Lobbies = std::map<LobbyKey, Lobby>;
+
+  const HostedRoom* FindRoom(std::string_view roomName, std::string_view userId) const;  // of which it is a member
 
   struct Session {
     enum class Stage { New, Verifying, Admitted, Ended };

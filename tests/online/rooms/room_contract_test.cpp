@@ -159,6 +159,33 @@ TEST_P(RoomContract, WhatTheRoomKeepsOfAMemberIsWithinItsOwnShare) {
   EXPECT_EQ(bigOnes(Joining("eve")), fit);
 }
 
+// A scene view lasts as long as the room: the master ends the replay of what it was sent so far, as the game does
+// between matches, and a later joiner is sent what came after and what other views were sent.
+TEST_P(RoomContract, TheMasterEndsTheReplayOfASceneView) {
+  Phone& ann = Hosting("ann");
+  Phone& bob = Joining("bob");
+  Probe& annsOther = ann.AddSceneView(2);
+  bob.RPC<&Probe::Say>(To::AllBuffered, "last match");
+  ann.RPC<&Probe::Say>(To::AllBufferedViaServer, "last choice");
+  ann.Do([&] { annsOther.RPC<&Probe::Say>(To::AllBuffered, "other view"); });
+  bob.Do([] { Client::Get().ForgetBufferedCalls(1); });  // not the master's: nothing comes of it
+  Wait();
+  const auto later = [&](const std::string& userId) {
+    Phone& phone = InLobby(userId);
+    phone.AddSceneView(2);
+    phone->Join("ABCD");
+    Wait();
+    return phone.Heard();
+  };
+  EXPECT_THAT(later("cat"), testing::UnorderedElementsAre("joined", "last match", "last choice", "other view"));
+
+  ann.Do([] { Client::Get().ForgetBufferedCalls(1); });
+  ann.RPC<&Probe::Say>(To::AllBufferedViaServer, "this choice");
+  Wait();
+  EXPECT_THAT(later("dan"), testing::UnorderedElementsAre("joined", "other view", "this choice"));
+  EXPECT_TRUE(bob->inRoom() && ann->inRoom());
+}
+
 struct Impostor : View {
   void Say(int) {}
 };
