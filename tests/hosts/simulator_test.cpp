@@ -118,8 +118,8 @@ TEST_F(Simulator, TargetsAreWhatSeeLists) {
   EXPECT_TRUE(TargetsAgreeWithSee());
 }
 
-// A list of prizes with many names alike: rows built from a template, whose name "Prizes/Row" has a slash of its own,
-// plain rows beside them, a hidden one first, and in each a card with a name and a button to collect.
+// A list of prizes with many names alike: a hidden row, plain rows, and in front of them rows built from a template,
+// whose name "Prizes/Row" has a slash of its own; in each a card with a name and a button to collect.
 void BuildPrizes(Node root) {
   auto sheet = kit::Sheet(root, "Shelf", "Prizes");
   sheet.page.openOnStart = true;
@@ -130,10 +130,10 @@ void BuildPrizes(Node root) {
     kit::Button(card, "Collect", kit::Primary, "Collect").OnClick([row] { row->SetActive(false); });
   };
   list.Row("Row")->SetActive(false);
+  card(list.Row("Row"), "Plain");
+  card(list.Row("Row"), "Plain");
   const Template prize = DefineTemplate("Prizes/Row", [card](Object& row) { card(Node(row).AsColumn(), "Prize"); });
   for (int i = 0; i < 3; ++i) Instantiate(prize, list.get());
-  card(list.Row("Row"), "Plain");
-  card(list.Row("Row"), "Plain");
 }
 
 struct SimulatorOnPrizes : GameTest {

@@ -143,6 +143,14 @@ std::vector<VisibleObject> FindTarget(std::string_view target) {
   } else {
     const std::vector<std::string> names = Split(target, '/');
     std::erase_if(found, [&](const VisibleObject& each) { return !HasPathTail(*each.object, names); });
+    // What the target names without skipping a level comes first, so that a whole path finds its own line.
+    const std::string tail = "/" + std::string(target);
+    std::vector<VisibleObject> named, skipping;
+    for (VisibleObject& each : found) {
+      (each.path == target || each.path.ends_with(tail) ? named : skipping).push_back(std::move(each));
+    }
+    std::ranges::move(skipping, std::back_inserter(named));
+    found = std::move(named);
   }
   std::erase_if(found, [&](const VisibleObject& each) { return !IsDrawn(each, inSight); });
   return found;
