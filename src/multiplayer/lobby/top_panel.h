@@ -31,6 +31,7 @@ class TopPanel : public Component {
   // Set by the scene.
   Ref<UI_PageBase> thisPage;
   Ref<UI_PageBase> levelSelectPage;
+  Ref<UI_PageBase> onlineModePage;  // where the way back to the online mode ends
   Ref<LoadingCanvas> loadingCanvas;
   Ref<UI_PageTracker> pageTracker;
   Ref<UIController> confirmLevelPage;
@@ -65,6 +66,7 @@ class TopPanel : public Component {
   void OpenLoading();
   void CloseLoading();
   void RaiseReturnAnalytic();
+  void CloseRoomPagesOver(UI_PageBase* kept);
   bool ConfirmationLeftAlone() const;
   Routine LoadBack();
   Routine LoadBackToOnlineMode();
