@@ -1,4 +1,5 @@
 #include "engine/core/scenes.h"
+#include "engine/core/template.h"
 #include "engine/ui/inspect.h"
 #include "hosts/native/disk.h"
 #include "hosts/sim/sight.h"
@@ -93,15 +94,15 @@ TEST_F(Simulator, SaysWhyALineFails) {
 
 // Each name of an object that stands on the screen is a target just when `see` lists it or something within it.
 testing::AssertionResult TargetsAgreeWithSee() {
-  std::set<std::string> seen, names;
-  for (const std::string& line : Split(sim::DescribeScreen(), '\n')) {
-    for (const std::string& name : Split(Split(line, ' ').front(), '/')) seen.insert(name);
-  }
+  std::vector<std::string> seen;  // "/Scene/Leave/Panel/", as `see` prints a path
+  for (const std::string& line : Split(sim::DescribeScreen(), '\n'))
+    seen.push_back("/" + Split(line, ' ').front() + "/");
+  std::set<std::string> names;
   for (const VisibleObject& each : ListVisible()) names.insert(each.object->name);
   for (const std::string& name : names) {
     if (name.empty() || HasText(name, " ")) continue;
     const bool target = !sim::FindTarget(name).empty();
-    if (target != seen.contains(name)) {
+    if (target != std::ranges::any_of(seen, [&](const std::string& path) { return HasText(path, "/" + name + "/"); })) {
       return testing::AssertionFailure() << name << (target ? " is a target but not seen" : " is seen but no target");
     }
   }
@@ -115,6 +116,56 @@ TEST_F(Simulator, TargetsAreWhatSeeLists) {
   EXPECT_TRUE(TargetsAgreeWithSee());
   ASSERT_TRUE(Play("tap Stay \n until-no Leave 2 \n expect Sampler"));
   EXPECT_TRUE(TargetsAgreeWithSee());
+}
+
+// A list of prizes with many names alike: a hidden row, plain rows, and in front of them rows built from a template,
+// whose name "Prizes/Row" has a slash of its own; in each a card with a name and a button to collect.
+void BuildPrizes(Node root) {
+  auto sheet = kit::Sheet(root, "Shelf", "Prizes");
+  sheet.page.openOnStart = true;
+  Node list = sheet.body.Column("List", kit::kGap);
+  const auto card = [](Node row, std::string name) {
+    Node card = kit::Card(row, "Card").AsRow(kit::kGap);
+    kit::Caption(card, "Name", name);
+    kit::Button(card, "Collect", kit::Primary, "Collect").OnClick([row] { row->SetActive(false); });
+  };
+  list.Row("Row")->SetActive(false);
+  card(list.Row("Row"), "Plain");
+  card(list.Row("Row"), "Plain");
+  const Template prize = DefineTemplate("Prizes/Row", [card](Object& row) { card(Node(row).AsColumn(), "Prize"); });
+  for (int i = 0; i < 3; ++i) Instantiate(prize, list.get());
+}
+
+struct SimulatorOnPrizes : GameTest {
+  SimulatorOnPrizes()
+      : GameTest({.boot = [] {
+          Scenes::Define(0, "Scene", BuildPrizes);
+          Scenes::Load(0);
+        }}) {}
+};
+
+// Each path that `see` prints is a target, found as the object it names; a tap on it presses that very object.
+TEST_F(SimulatorOnPrizes, EveryPathThatSeePrintsIsWhatItNames) {
+  ASSERT_TRUE(Play("phone ann \n wait 1"));
+  EXPECT_TRUE(TargetsAgreeWithSee());
+  for (const std::string& path : {"Prizes/Row/Card/Collect", "List/Row/Card/Collect", "Prizes/Row", "Row/Card/Name"}) {
+    EXPECT_FALSE(sim::FindTarget(path).empty()) << path;
+  }
+  for (const std::string& line : Split(sim::DescribeScreen(), '\n')) {
+    const std::string path = Split(line, ' ').front();
+    if (path.empty()) continue;
+    const std::vector<VisibleObject> matches = sim::FindTarget(path);
+    ASSERT_FALSE(matches.empty()) << path << " is seen but no target";
+    EXPECT_EQ(matches.front().path, path);
+    if (!HasText(line, " tappable")) continue;
+    const auto place = sim::PlaceOf(path);
+    const Object* hit = place ? ObjectAt(*place) : nullptr;
+    EXPECT_TRUE(hit && hit->path().starts_with(path)) << path << " is pressed at " << (hit ? hit->path() : "nothing");
+  }
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(Play("tap List/Prizes/Row/Card/Collect"));
+  EXPECT_TRUE(
+      Play("expect-no Prizes/Row/Card/Name \n expect List/Row/Card/Name \"Plain\" \n tap List/Row/Card/Collect"));
+  EXPECT_TRUE(Play("expect List/Row/Card/Name \n tap Row/Collect \n expect-no Row/Card/Name"));
 }
 
 // The game's own pages: at home, the notices that were never opened are not on the screen.

@@ -21,12 +21,27 @@ bool IsSolidBackdrop(const VisibleObject& visible) {
   return image && image->enabled() && image->isBox && image->color.a == 1;
 }
 
-// The last name is the object's own; the others are among its ancestors, in that order.
+// The path as `see` prints it, piece by piece from the object up. A piece is not always a whole name: an instance of a
+// template bears the template's name, "Tasks/Row", and so gives two.
+void PiecesUpward(const Object& object, std::vector<std::string_view>& pieces) {
+  pieces.clear();
+  for (const Object* each = &object; each; each = each->parent()) {
+    std::string_view name = each->name;
+    for (size_t slash; (slash = name.rfind('/')) != std::string_view::npos; name = name.substr(0, slash)) {
+      pieces.push_back(name.substr(slash + 1));
+    }
+    pieces.push_back(name);
+  }
+}
+
+// The last piece of the target is the last of the object's path; the others come before it there, in that order.
 bool HasPathTail(const Object& object, const std::vector<std::string>& names) {
-  if (object.name != names.back()) return false;
+  std::vector<std::string_view> pieces;
+  PiecesUpward(object, pieces);
+  if (pieces.front() != names.back()) return false;
   auto wanted = std::next(names.rbegin());
-  for (const Object* above = object.parent(); above && wanted != names.rend(); above = above->parent()) {
-    if (above->name == *wanted) ++wanted;
+  for (auto piece = std::next(pieces.begin()); piece != pieces.end() && wanted != names.rend(); ++piece) {
+    if (*piece == *wanted) ++wanted;
   }
   return wanted == names.rend();
 }
@@ -128,6 +143,14 @@ std::vector<VisibleObject> FindTarget(std::string_view target) {
   } else {
     const std::vector<std::string> names = Split(target, '/');
     std::erase_if(found, [&](const VisibleObject& each) { return !HasPathTail(*each.object, names); });
+    // What the target names without skipping a level comes first, so that a whole path finds its own line.
+    const std::string tail = "/" + std::string(target);
+    std::vector<VisibleObject> named, skipping;
+    for (VisibleObject& each : found) {
+      (each.path == target || each.path.ends_with(tail) ? named : skipping).push_back(std::move(each));
+    }
+    std::ranges::move(skipping, std::back_inserter(named));
+    found = std::move(named);
   }
   std::erase_if(found, [&](const VisibleObject& each) { return !IsDrawn(each, inSight); });
   return found;

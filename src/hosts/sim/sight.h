@@ -13,10 +13,11 @@ namespace potluck::sim {
 // What is visible and not behind a solid backdrop, back to front.
 std::vector<VisibleObject> InSight();
 
-// A target is an object's name, a tail of its path ("Leave/Stay", which may skip levels), or a text in double quotes:
-// that whole text if it is shown, else any text that contains it. A match counts only while it is drawn: while it, or
+// A target is an object's name, a tail of its path as DescribeScreen prints it ("Leave/Stay", which may skip levels;
+// "Tasks/Row/Card", where "Tasks/Row" is the name of one template's instance), or a text in double quotes: that whole
+// text if it is shown, else any text that contains it. A match counts only while it is drawn: while it, or
 // something within it, is among the lines of DescribeScreen. So a closed page, whose object stays active, is not on the
-// screen. The matches come front to back.
+// screen. The matches that skip no level come first; each kind front to back.
 std::vector<VisibleObject> FindTarget(std::string_view target);
 
 // A point at which a press reaches the object, if it is not covered altogether.
