@@ -5,6 +5,7 @@
 #include "economy/items/purchase.h"
 #include "economy/locks/feature_locker.h"
 #include "economy/store/purchase_check.h"
+#include "engine/core/screen.h"
 #include "foundation/data/data_base.h"
 #include "scenes/economy/avatar.h"
 #include "scenes/economy/economy_pages.h"
@@ -21,6 +22,9 @@ using Wardrobe = CharacterCustomisationPanel;
 
 constexpr float kChefHeight = 430;
 constexpr float kMostOnStand = 0.8f;  // the chef's scale in the fitting room, where there is room for it
+constexpr float kMirrorWidth = 400;
+constexpr float kTopHeight = kChefHeight + 2 * kit::kOutline;
+constexpr float kMostGrowth = 540 / kChefHeight;  // as large as the home page's chef
 
 // How a shelf lays its slots out.
 struct Shelf {
@@ -134,9 +138,22 @@ void BuildWardrobe(MainScene& scene) {
   auto& wardrobe = root.Add<Wardrobe>();
   auto sheet = kit::Sheet(root, "Wardrobe", Term("Wardrobe/Title"));
 
-  Node top = sheet.body.Row("Top", kit::kGap).Height(kChefHeight + 2 * kit::kOutline);
-  Node mirror = top.Box("Mirror", kit::kBlue, 48).Outline(kit::kOutline, kit::kInk).Width(400);
-  Node chef = BuildAvatar(mirror, "Chef", kChefHeight, AvatarImageController::Type::lobby).Move(0, -4);
+  Node top = sheet.body.Row("Top", kit::kGap).Height(kTopHeight);
+  Node mirror = top.Box("Mirror", kit::kBlue, 48).Outline(kit::kOutline, kit::kInk).Width(kMirrorWidth);
+  Node glass = mirror.Child("Glass").Size(kMirrorWidth, kTopHeight).At(kBottom).Pivot(kBottom);
+  Node chef = BuildAvatar(glass, "Chef", kChefHeight, AvatarImageController::Type::lobby).Move(0, -4);
+  // A screen taller than 9:16 gives its extra height to the mirror, until the chef in it is the home page's size; what
+  // is left is shared out evenly above and below the mirror and over the shelves, whose tabs all fit a 9:16 screen.
+  top.Add<EachFrame>().refresh = [top, mirror, glass, panel = sheet.panel, given = 0.f]() mutable {
+    const float extra = std::max(panel->size().y - Screen::kDesignSize.y, 0.f);
+    const float scale = std::min(1 + extra / kTopHeight, kMostGrowth);
+    const float air = (extra - kTopHeight * (scale - 1)) / 3;
+    if (extra == given) return;
+    given = extra;
+    glass->transform.localScale = {scale, scale};
+    top.Height(kTopHeight * scale + 2 * air).Padding(0, air, 0, air);
+    mirror.Width(kMirrorWidth * scale);
+  };
   wardrobe.displayAvatar = chef;
   Node rename = BuildProfile(top, wardrobe);
 
