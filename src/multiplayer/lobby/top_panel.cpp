@@ -67,6 +67,17 @@ bool TopPanel::MayLeave() const { return InLobby() || (IsOpen(thisPage) && !Matc
 void TopPanel::ConfirmedLeaveLobby() {
   if (!MayLeave()) return;
   if (thisPage) thisPage->ClosePage();
+  StartLeaving();
+}
+
+// A way out is never refused. The way back into the lobby after a match would keep the player on the pages of a room
+// that it is leaving (its link lost on the returning page), so the way out takes over from it; a way out that is
+// already under way is enough.
+void TopPanel::StartLeaving() {
+  if (toLobby_.running()) {
+    toLobby_.Stop();
+    closing = false;
+  }
   if (!closing) StartRoutine(LoadBack());
 }
 
@@ -77,7 +88,7 @@ void TopPanel::BackToOnlineMode() {
 }
 
 void TopPanel::ToLobbyPage() {
-  if (!closing) StartRoutine(LoadLobby());
+  if (!closing) toLobby_ = StartRoutine(LoadLobby());
 }
 
 UI_PageBase* TopPanel::returningPage() const {
@@ -167,7 +178,7 @@ void TopPanel::RoomTurnedAway() {
 void TopPanel::ControllerBase_PlayerAbortGame() {
   if (!NM::isOnline() && !NM::isParty()) return;
   if (thisPage) thisPage->ClosePage();
-  if (!closing) StartRoutine(LoadBack());
+  StartLeaving();
   StopAFK();
 }
 

@@ -62,6 +62,7 @@ class TopPanel : public Component {
   void ControllerBase_PlayerAbortGame();
   void RoomTurnedAway();
   bool MayLeave() const;
+  void StartLeaving();
   UI_PageBase* returningPage() const;
   void OpenLoading();
   void CloseLoading();
@@ -74,6 +75,7 @@ class TopPanel : public Component {
   Routine AFKCountDown();
 
   RoutineHandle afkTimer;
+  RoutineHandle toLobby_;  // the way back into the lobby after a match
 };
 
 // What the lobby's bar shows: the room and kitchen names, a panel for each seat, the room code and the bot switch.
