@@ -7,6 +7,7 @@
 #include "economy/currencies/soft_currency.h"
 #include "economy/items/consumables_db.h"
 #include "economy/rewards/cat_rewards.h"
+#include "economy/shop/shop_db.h"
 #include "economy/tasks/challenge.h"
 #include "economy/tasks/challenge_db.h"
 #include "engine/core/preferences.h"
@@ -14,6 +15,7 @@
 #include "foundation/data/tool_data.h"
 #include "online/phone/guid.h"
 #include "screens/notices/patch_update_page.h"
+#include "services/player_data/play_fab_data.h"
 #include "services/save/global_save.h"
 #include "services/services_test.h"
 
@@ -383,6 +385,31 @@ TEST_F(SaveTest, ValuesOutOfRangeInTheFileAreNeitherShownNorUploaded) {
     return [most](const Json& list) { return list.IsArray() && list.size() <= most; };
   };
   const size_t most = LocalSaveLoad::LocalSaveData::kMostOfAKind;
+  const auto within = [](int64_t lowest, int64_t highest) {
+    return [=](const Json& value) {
+      return value.IsNumber() && value.AsInt64(lowest - 1) >= lowest && value.AsInt64() <= highest;
+    };
+  };
+  const auto freeBoosters = [] {
+    return std::ranges::count_if(DataBase::instance->shopDB->singleConsumableBoosters,
+                                 [](const ShopItem& item) { return item.costHardCurrency <= 0; });
+  };
+  const auto activeBooster = [&](const Json& index) { return within(-1, freeBoosters() - 1)(index); };
+  const auto slotsOpen = [&](const Json& count) { return within(0, Count(Design().slotConfigs))(count); };
+  const auto withinADay = [&](const Json& end) {  // of the cooldowns, none is longer
+    return within(0, PlayFabData::serverTime->AddHours(25).unixSeconds())(end);
+  };
+  const auto adCatVideos = [&](const Json& count) {
+    return within(0, DataBase::instance->adCat->maxVideoAdsCount)(count);
+  };
+  using Owed = LocalSaveLoad::OwedReward;
+  const auto paysTheNewest = [](const Json& owedOrCoins) {  // of which the newest owe a coin each
+    const size_t most = LocalSaveLoad::LocalSaveData::kMostOwedRewards;
+    if (owedOrCoins.IsArray()) return owedOrCoins.size() <= most;
+    return owedOrCoins.AsFloat(-1) == static_cast<float>(most);
+  };
+  Json manyOwed = Json::Array();
+  for (int i = 0; i < 100000; ++i) manyOwed.Push(ToJson(Owed{.coins = i < 99990 ? 1000 : 1}));
 
   struct Case {
     std::vector<std::string> inFile;  // the member damaged
@@ -410,6 +437,24 @@ TEST_F(SaveTest, ValuesOutOfRangeInTheFileAreNeitherShownNorUploaded) {
                 {"Player", "tracker", "featureLockerIds"},
                 atMost(most)},
            Case{{"tipsStatsList"}, manyTips, {}, atMost(most)},
+           Case{{"owedRewards"}, manyOwed, {"Coins"}, paysTheNewest},
+           Case{{"shopInfo", "activeRewardBooster"}, 99999, {"ShopInfo", "activeRewardBooster"}, activeBooster},
+           Case{{"shopInfo", "numRewardBooster"}, 99999, {"ShopInfo", "numRewardBooster"}, within(0, 2)},
+           Case{{"shopInfo", "numRewardGems"}, -50, {"ShopInfo", "numRewardGems"}, within(0, 5)},
+           Case{{"shopInfo", "rewardGemsChargeStart"}, 9e15, {"ShopInfo", "rewardGemsChargeStart"}, withinADay},
+           Case{{"market", "unlockedSlots"}, 99999, {"Market", "unlockedSlots"}, slotsOpen},
+           Case{{"market", "refreshCount"}, -99999, {"Market", "refreshCount"}, within(0, 99999)},
+           Case{{"player", "adCat", "videoAdsShownCount"},
+                -99999,
+                {"Player", "adCat", "videoAdsShownCount"},
+                adCatVideos},
+           Case{{"player", "adCat", "cooldownEnd"}, 9e15, {"Player", "adCat", "cooldownEnd"}, withinADay},
+           Case{{"player", "dailyCat", "cooldownEnd"}, 9e15, {"Player", "dailyCat", "cooldownEnd"}, withinADay},
+           Case{{"player", "bonusReward", "videoAdsShownCount"},
+                -99999,
+                {"Player", "bonusReward", "videoAdsShownCount"},
+                within(0, 6)},
+           Case{{"player", "bonusReward", "cooldownEnd"}, 9e15, {"Player", "bonusReward", "cooldownEnd"}, withinADay},
        }) {
     SCOPED_TRACE(Join(inFile, "."));
     ASSERT_TRUE(Boot());

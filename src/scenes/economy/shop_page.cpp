@@ -16,6 +16,7 @@
 #include "scenes/economy/shop_pages.h"
 #include "scenes/kit/pages.h"
 #include "scenes/main_scene.h"
+#include "services/save/save_records.h"
 
 namespace potluck::scenes {
 namespace {
@@ -180,8 +181,10 @@ void BuildPromotionSection(Node list, Shop& shop) {
 void BuildFreeSection(Node list, Shop& shop) {
   Node section = Section(list, "Free", Term("Shop/Free_Gifts"));
   Node row = section.Row("Entries", kit::kGap);
-  shop.rewardBooster = BuildFreeEntry<SingularBooster>(row, "FreeBooster", &SingularBooster::singularBoosterName, 2);
-  shop.rewardGems = BuildFreeEntry<MedalOffer>(row, "FreeGems", &MedalOffer::medalOfferAmount, 5);
+  shop.rewardBooster = BuildFreeEntry<SingularBooster>(row, "FreeBooster", &SingularBooster::singularBoosterName,
+                                                       SaveRecords::ShopInfo::kMostBoosterCharges);
+  shop.rewardGems = BuildFreeEntry<MedalOffer>(row, "FreeGems", &MedalOffer::medalOfferAmount,
+                                               SaveRecords::ShopInfo::kMostGemCharges);
 }
 
 void DefineTemplates(Shop& shop) {

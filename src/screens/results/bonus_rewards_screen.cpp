@@ -72,7 +72,9 @@ void BonusRewardsScreen::OpenBonusRewards() {
 
 void BonusRewardsScreen::UpdateUI(bool locked) {
   const RewardsData& bonus = *_bonusRewardsData;
-  videoAdsAmountText->text = Format("{} / {}", _maxVideoAdsCount - Claims().videoAdsShownCount, _maxVideoAdsCount);
+  videoAdsAmountText->text =
+      Format("{} / {}", LocalSaveLoad::BonusRewardInfo::kMostVideoAds - Claims().videoAdsShownCount,
+             LocalSaveLoad::BonusRewardInfo::kMostVideoAds);
   bonusTokenReward.SetReward(locked, bonus.tokenStarCount);
   bonusRepReward.SetReward(locked, bonus.experienceStarCount);
   bonusItemReward.SetReward(locked, bonus.itemAmount, bonus.item ? bonus.item->GetImage() : Sprite());
@@ -90,8 +92,9 @@ void BonusRewardsScreen::OnAdShowed(bool success) {
   if (!success) return;
   Report(EngagementState::Payout);
   OnBonusRewards(*_bonusRewardsData);
-  if (++Claims().videoAdsShownCount >= _maxVideoAdsCount) {
-    Claims() = {.cooldownEnd = NM::ToUnixTime(PlayFabData::serverTime->AddHours(_defaultCooldownHours))};
+  if (++Claims().videoAdsShownCount >= LocalSaveLoad::BonusRewardInfo::kMostVideoAds) {
+    Claims() = {.cooldownEnd =
+                    NM::ToUnixTime(PlayFabData::serverTime->AddHours(LocalSaveLoad::BonusRewardInfo::kCooldownHours))};
   }
   LocalSaveLoad::Save();
   UpdateUI(false);

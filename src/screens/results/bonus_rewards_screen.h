@@ -46,9 +46,6 @@ class BonusRewardsScreen : public Component {
   void OpenBonusRewards();  // claims at once; goes straight back to the lobby when there is no bonus
 
  private:
-  static constexpr int _maxVideoAdsCount = 6;
-  static constexpr int _defaultCooldownHours = 24;
-
   void Awake() override;
   void Start() override;
   void CopyRewards(const RewardsData& data);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "economy/cosmetics/cosmetic_data.h"
 #include "economy/items/consumables_db.h"
@@ -10,6 +11,7 @@
 #include "economy/rewards/cat_rewards.h"
 #include "economy/rewards/login_reward_db.h"
 #include "economy/shop/bundle.h"
+#include "economy/shop/shop_db.h"
 #include "foundation/data/data_base.h"
 #include "foundation/data/level_design_data.h"
 #include "foundation/data/tool_data.h"
@@ -31,6 +33,16 @@ void KeepWithin(Number& value, Number lowest, Number highest, Number fresh) {
 template <class Item>
 void KeepAtMost(std::vector<Item>& list, size_t most) {
   if (list.size() > most) list.resize(most);
+}
+
+// How far the server's clock as a phone knows it may be ahead of what it knew on an earlier run.
+constexpr double kClockMarginHours = 1;
+
+// A time later than `hours` from now (past that margin), or before 1970, falls back to 0: a cooldown over, a start
+// not yet made.
+void KeepAtMostHoursAhead(int64_t& time, double hours) {
+  const int64_t latest = PlayFabData::serverTime->AddHours(hours + kClockMarginHours).unixSeconds();
+  KeepWithin<int64_t>(time, 0, latest, 0);
 }
 
 int DayNumber(DateTime date) { return date.year() * 10000 + date.month() * 100 + date.day(); }
@@ -89,7 +101,10 @@ Purchasable* SaveRecords::MarketItem::GenerateItem(bool adSlot) {
 void SaveRecords::Market::SetDate(DateTime date) { refreshDate = DayNumber(date); }
 
 void SaveRecords::Market::Validate() {
-  KeepAtMost(marketItems, DataBase::instance->levelDesignData->slotConfigs.size());
+  const int slots = Count(DataBase::instance->levelDesignData->slotConfigs);
+  KeepAtMost(marketItems, slots);
+  KeepWithin(unlockedSlots, 0, slots, 0);
+  KeepWithin(refreshCount, 0, std::numeric_limits<int>::max(), 0);
 }
 
 bool SaveRecords::Market::IsNewDay(DateTime date) const { return refreshDate < DayNumber(date); }
@@ -146,6 +161,28 @@ void SaveRecords::LocalSaveData::ValidateAgainstTables() {
   }
   KeepAtMost(shopInfo.activePromotions, kMostOfAKind);
   KeepAtMost(tipsStatsList, kMostOfAKind);
+
+  const auto& boosters = DataBase::instance->shopDB->singleConsumableBoosters;
+  const int freeBoosters = static_cast<int>(std::ranges::count_if(boosters, [](const ShopItem& item) {
+    return item.costHardCurrency <= 0;  // those that the free entry draws from
+  }));
+  KeepWithin(shopInfo.activeRewardBooster, -1, freeBoosters - 1, -1);
+  KeepWithin(shopInfo.numRewardBooster, 0, ShopInfo::kMostBoosterCharges, ShopInfo::kMostBoosterCharges);
+  KeepWithin(shopInfo.numRewardGems, 0, ShopInfo::kMostGemCharges, ShopInfo::kMostGemCharges);
+  for (int64_t* start : {&shopInfo.rewardBoosterChargeStart, &shopInfo.rewardBoosterLastRefresh,
+                         &shopInfo.rewardGemsChargeStart, &shopInfo.lastRefreshUnix, &shopInfo.lastPurchaseUnix}) {
+    KeepAtMostHoursAhead(*start, 0);
+  }
+
+  const DailyCatDB& dailyCat = *DataBase::instance->dailyCat;
+  const AdCatDB& adCat = *DataBase::instance->adCat;
+  float longestDaily = 0;
+  for (const DailyCatData& reward : dailyCat.allData) longestDaily = std::max(longestDaily, reward.cooldown);
+  KeepAtMostHoursAhead(player.dailyCat.cooldownEnd, longestDaily);
+  KeepAtMostHoursAhead(player.adCat.cooldownEnd, adCat.defaultCooldownHours);
+  KeepAtMostHoursAhead(player.bonusReward.cooldownEnd, BonusRewardInfo::kCooldownHours);
+  KeepWithin(player.adCat.videoAdsShownCount, 0, adCat.maxVideoAdsCount, 0);
+  KeepWithin(player.bonusReward.videoAdsShownCount, 0, BonusRewardInfo::kMostVideoAds, 0);
 }
 
 bool SaveRecords::OwedReward::IsWithinRange() const {
@@ -160,6 +197,8 @@ void SaveRecords::LocalSaveData::ValidateLoaded() {
   KeepWithin(softCurrency.coins, 0.0f, SoftCurrency::kMostCoins, 0.0f);
   KeepAtMost(player.recentRooms, Player::kMostRecentRooms);
   std::erase_if(owedRewards, [](const OwedReward& owed) { return !owed.IsWithinRange(); });
+  if (owedRewards.size() > kMostOwedRewards)
+    owedRewards.erase(owedRewards.begin(), owedRewards.end() - kMostOwedRewards);
 }
 
 int SaveRecords::LocalSaveData::FindToolSkinId(std::string_view uniqueId) const {

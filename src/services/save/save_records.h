@@ -41,7 +41,9 @@ struct SaveRecords {
     int64_t specialOfferStart = 0;  // ticks of 100 ns since 0001-01-01
     int64_t specialOfferPurchasedTime = 0;
     std::vector<ShopItem> activePromotions;
-    int activeRewardBooster = -1;
+    static constexpr int kMostBoosterCharges = 2, kMostGemCharges = 5;  // of the free entries
+
+    int activeRewardBooster = -1;  // among the free single boosters of the shop's table
     int numRewardBooster = 2;
     int64_t rewardBoosterChargeStart = 0;  // 0 while the charges are full
     int64_t rewardBoosterLastRefresh = 0;
@@ -220,6 +222,9 @@ struct SaveRecords {
   };
 
   struct BonusRewardInfo {
+    static constexpr int kMostVideoAds = 6;  // before the bonus sleeps for its cooldown
+    static constexpr int kCooldownHours = 24;
+
     int videoAdsShownCount = 0;
     int64_t cooldownEnd = 0;
     FIELDS(videoAdsShownCount, cooldownEnd)
@@ -351,9 +356,13 @@ struct SaveRecords {
     void ValidateLoaded();
     // Each list no longer than the game makes it: one entry for each tool, cuisine, theme, bundle or market slot of
     // this run's tables, and for the kinds that have no table here (tips, feature locks, the shop's offers)
-    // `kMostOfAKind`; each chosen tool skin one that its tool has.
+    // `kMostOfAKind`; each chosen tool skin one that its tool has; each index within its table, each count of charges,
+    // slots or videos within what the game grants, and no cooldown ending later than the longest one from now.
     void ValidateAgainstTables();
     static constexpr size_t kMostOfAKind = 256;  // beyond any count of tips, locks or offers that the game has
+    // A match owes its rewards from its results until the return to the lobby or the next start pays them, so the
+    // game itself owes one at a time. A file holding more keeps the newest of them.
+    static constexpr size_t kMostOwedRewards = 8;
 
     float saveVersion = 0;
     Player player;
