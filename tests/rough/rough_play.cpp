@@ -473,6 +473,7 @@ class RoughRun {
     if (unsent == 0 && stored != now) {
       Fault(Format("{} shows {}, and its account holds {}", name, Describe(now), Describe(stored)));
     }
+    closed_.insert(*player);
     Do("quit");
   }
 
@@ -536,6 +537,7 @@ class RoughRun {
     std::optional<int> coins;  // the figure of an upload
     bool refused = false;      // by the backend, and dropped
     bool beforeStart = false;  // applied before the account's start was noted
+    bool atLastClose = false;  // the save as the phone closed at the end, which waits for its next start
   };
   struct Book {
     std::optional<Holdings> start;
@@ -558,6 +560,7 @@ class RoughRun {
     const auto [at, first] = book.writes.try_emplace(write.id);
     if (first) book.order.push_back(write.id);
     Recorded& recorded = at->second;
+    recorded.atLastClose = closed_.contains(write.player);
     recorded.what =
         write.operation == backend::ExecuteFunction::kName ? write.body["function"].AsString() : write.operation;
     recorded.change = ChangeOf(write.player, write.operation, write.body, recorded.coins);
@@ -648,7 +651,7 @@ class RoughRun {
       std::optional<int> coins;
       for (const std::string& id : book.order) {
         const Recorded& write = book.writes.at(id);
-        if (write.beforeStart) continue;
+        if (write.beforeStart || write.atLastClose) continue;
         if (write.refused) {
           Fault(Format("the backend refused {}'s {} {}, which its phone had shown as done", name, write.what, id));
         } else if (!book.applied.contains(id)) {
@@ -883,6 +886,7 @@ class RoughRun {
   std::map<std::string, Holdings> shown_;  // by each phone before it was last closed
   std::map<std::string, Book> books_;      // the ledger, by account
   bool ledgerOpen_ = false;
+  std::set<std::string> closed_;  // the accounts whose phone has closed for the last time
   Record record_;
   std::vector<std::string> faults_;
 };
