@@ -5,6 +5,7 @@
 
 #include <barrier>
 #include <deque>
+#include <fstream>
 #include <mutex>
 
 #include "engine/core/random.h"
@@ -20,8 +21,46 @@ constexpr int kRoomsEach = 100;
 constexpr int kSeats = 6;
 constexpr double kSeconds = 10;
 
+constexpr int kPrecedence = -10;  // the nice value of the players' threads, and of the server's where not first
+
 // Where this may, a thread gets precedence over other programs, as a machine of its own would give it.
-void GivePrecedence(pid_t thread) { setpriority(PRIO_PROCESS, static_cast<id_t>(thread), -10); }
+void GivePrecedence(pid_t thread) { setpriority(PRIO_PROCESS, static_cast<id_t>(thread), kPrecedence); }
+
+// Where the kernel shares the processors out between sessions first and only then between a session's programs (its
+// autogroups), a thread's precedence counts only against the others of its own session, and every busy program of
+// every other session still takes its turn on the players' cores: on a busy machine a player's thread then ran a third
+// of the time and took over 10 ms for one round of its seats hundreds of times a run. So, where it may, the benchmark
+// gives its whole session the precedence too while it runs, and then gives back what the session had.
+class SessionPrecedence {
+ public:
+  SessionPrecedence() : before_(Read()) {
+    if (before_ && *before_ > kPrecedence && !Write(kPrecedence)) before_.reset();
+  }
+  ~SessionPrecedence() {
+    if (before_) Write(*before_);
+  }
+  SessionPrecedence(const SessionPrecedence&) = delete;
+  SessionPrecedence& operator=(const SessionPrecedence&) = delete;
+
+ private:
+  static constexpr char kFile[] = "/proc/self/autogroup";  // "/autogroup-48 nice 0"
+
+  static std::optional<int> Read() {
+    const std::optional<std::string> text = ReadWholeFile(kFile);
+    if (!text) return std::nullopt;
+    const std::vector<std::string> words = Split(Trim(*text), ' ');
+    if (words.size() != 3 || words[1] != "nice") return std::nullopt;
+    return ParseInt(words[2]);
+  }
+  static bool Write(int nice) {
+    std::ofstream file(kFile);
+    file << nice;
+    file.flush();
+    return file.good() && Read() == nice;
+  }
+
+  std::optional<int> before_;
+};
 
 // The server gets one core to itself: the players' threads, started after this, keep off it, and where this may, the
 // server's threads run before any other program there, since on a busy machine a mere precedence still left them
@@ -116,6 +155,7 @@ void FiveHundredRoomsOfSix(benchmark::State& state) {
   files.rlim_cur = files.rlim_max;
   setrlimit(RLIMIT_NOFILE, &files);
 
+  const SessionPrecedence precedence;
   const ScratchFolder folder;
   // Its players stand in for phones of their own, each at an address of its own, but all come from this machine.
   const RealServer server(folder.path, 0, {"--connections-per-address", "100000"});

@@ -37,6 +37,23 @@ TEST_F(LayoutTest, ARowSharesItsSpareRoomAndFollowsChanges) {
   EXPECT_EQ(Place(three), "20,20 960x160");
 }
 
+// Content shorter than its view keeps to the top, and what grows in it takes the room left; longer content scrolls.
+TEST_F(LayoutTest, AScrollColumnGivesTheRoomItsContentLeavesToWhatGrows) {
+  const Node view = page.Child("Holder").Size(400, 1000).At(kBottomLeft);
+  const Node list = view.ScrollColumn("List", 0);
+  const Node head = list.Child("Head").Height(200);
+  const Node picture = list.Child("Picture").Height(300).Grow();
+  Step();
+  EXPECT_EQ(Place(head), "0,800 400x200");
+  EXPECT_EQ(Place(picture), "0,0 400x800");
+
+  picture->transform.sizeDelta.y = 1100;
+  picture->GetComponent<LayoutElement>()->flexibleHeight = 0;
+  Step();
+  EXPECT_EQ(Place(list), "0,-300 400x1300");
+  EXPECT_EQ(Place(picture), "0,-300 400x1100");
+}
+
 TEST_F(LayoutTest, ACardHugsItsWrappedTextBothWays) {
   const Node card = page.Column("Card").Width(240).HugHeight().Padding(20);
   auto& text = card.Box("Bubble", kWhite).Label("Text", "", 50).Inset({0, 5}).Get<Text>();

@@ -1,4 +1,5 @@
 #include "engine/core/input.h"
+#include "engine/ui/canvas_group.h"
 #include "foundation/pages/ui_page_base.h"
 #include "foundation/pages/ui_page_group.h"
 #include "foundation/pages/ui_page_tracker.h"
@@ -61,13 +62,33 @@ TEST_F(PageTest, EachPressGoesBackOnePageDownToHome) {
   EXPECT_EQ(tracker.PagesOpened.size(), 1u);
 }
 
-TEST_F(PageTest, DuringAMatchTheTwoLowestPagesStay) {
+// However many of the menus' pages a match covers, they wait under it; what opens over the match goes back. Once the
+// menus show again, the key goes back through them, though the state still says the match has ended, as it does once
+// the tutorial is over.
+TEST_F(PageTest, DuringAMatchOnlyWhatIsOverItGoesBack) {
   GM& gm = Spawn<GM>();
   GM::instance = &gm;  // it does not take its place without a save
   gm.gameState = GM::GameState::LevelPlaying;
-  for (const char* name : {"home", "lobby", "options"}) Open(name);
+  Object& menus = NewObject("menus");
+  auto& cover = menus.AddComponent<CanvasGroup>();
+  const auto page = [&](const std::string& name, Object* layer) -> UI_PageBase& {
+    UI_PageBase& made = NewObject(name, layer).AddComponent<UI_PageBase>();
+    made.OpenPageEvent.Wire([=, this] { trace += "+" + name; });
+    made.ClosePageEvent.Wire([=, this] { trace += "-" + name; });
+    made.OpenPage();
+    return made;
+  };
+  page("home", &menus).cannotClose = true;
+  for (const char* name : {"party", "lobby"}) page(name, &menus);
+  cover.alpha = 0;  // as the match scene loads
+  page("options", nullptr);
   EXPECT_EQ(PressBack(), "-options");
   EXPECT_EQ(PressBack(), "");
+
+  cover.alpha = 1;
+  gm.gameState = GM::GameState::LevelEnding;
+  EXPECT_EQ(PressBack(), "-lobby");
+  EXPECT_EQ(PressBack(), "-party");
 }
 
 TEST_F(PageTest, ThePageOnTopAnswersTheKeyFirstWithItsOwnClose) {

@@ -310,6 +310,24 @@ TEST_F(RoomLobbyTest, LeavingASoloLobbyEndsOnHomeOutOfTheRoom) {
   EXPECT_TRUE(tracker.PagesOpened.back()->isOpened);
 }
 
+// The way back to the online mode ends on the online page, whatever was opened over the room.
+TEST_F(RoomLobbyTest, BackToTheOnlineModeClosesEveryPageOverTheOnlinePage) {
+  StartPhone(0);
+  ASSERT_TRUE(
+      Play("tap Home/Panel/Safe/Modes/Online \n until Online/Panel 10 \n tap \"Open my kitchen\" \n"
+           "until LevelSelect/Panel 30 \n tap Level-Sushi/Column/Area/Levels/Level1 \n"
+           "until ChosenLevel/Panel/Safe/Confirm/Enough/Ready 60 \n tap RoomBar/Panel/Safe/Bar/Look \n"
+           "until Wardrobe/Panel \n tap Wardrobe/Panel/Safe/Body/Top/Profile/Names/Rename \n until NamePage/Panel"));
+  GM::instance->GoBackToOnlineMode();
+  simulation.Wait(3);
+  const UI_PageTracker& tracker = *UI_PageTracker::instance;
+  std::vector<std::string> shown;
+  for (const UI_PageBase* page : tracker.PagesOnTop()) shown.push_back(page->object().name);
+  EXPECT_THAT(shown, testing::ElementsAre("Online", "Home"));
+  ASSERT_FALSE(tracker.PagesOpened.empty());
+  EXPECT_EQ(tracker.PagesOpened.back()->object().name, "Online");
+}
+
 TEST_F(RoomLobbyTest, ThePartyBackKeyAsksFirst) {
   Gather(GameMode::Party, 1);
   int asked = 0;

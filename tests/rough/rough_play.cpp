@@ -451,8 +451,10 @@ class RoughRun {
 
   // The ledger: started once more with a good link and left alone, a phone has had every write it asked for
   // acknowledged and every reward it showed paid; it shows the coins, gems and items that it showed before it was
-  // closed, with the rewards that it owed then, and its account holds exactly those.
+  // closed, with the rewards that it owed then, and its account holds exactly those. A fault that the run ordered and
+  // no call has met yet would keep the start waiting for its reload.
   void CheckDelivered(const std::string& name) {
+    simulation_.backend().ClearFaults();
     Do("phone " + name + "\n wait 20");
     sim::Phone& phone = *simulation_.Find(name);
     if (!phone.running()) return Fault(name + " did not start again");

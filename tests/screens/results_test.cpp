@@ -1,6 +1,11 @@
+#include <cstdio>
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "foundation/data/level_data.h"
 #include "match/board/level_controller.h"
 #include "multiplayer/manager/photon_network_manager.h"
+#include "screens/results/end_game.h"
 #include "screens/results/leaderboard.h"
 #include "screens/results/reward_screen.h"
 #include "screens/results/rewards_data.h"
@@ -98,6 +103,36 @@ TEST_F(MatchRewardsTest, StarsColoursAndRewardRowsFollowTheLevelsTables) {
   EXPECT_EQ(counted->experienceStarCount, experience);
   EXPECT_EQ(counted->gemsAmount, gems);
   EXPECT_EQ(level->highScores[0], std::max(stars, 3));  // the veteran had three
+}
+
+// The score board's bar shows as much of its length as the points beside it say: after the tutorial, whose score is
+// its level's third threshold, and after a solo match.
+class ScoreBarTest : public GameTest {
+ protected:
+  void ExpectTheBarReadsAsItsPoints() {
+    const EndGame* screen = FindComponent<EndGame>();
+    ASSERT_TRUE(screen);
+    int shownBars = 0;
+    for (const RankFill& bar : screen->rankFillBars) {
+      if (!bar.rankFillObj->activeInHierarchy()) continue;
+      ++shownBars;
+      int points = 0, next = 0;
+      ASSERT_EQ(std::sscanf(bar.text->text.c_str(), "%d / %d", &points, &next), 2) << bar.text->text;
+      EXPECT_NEAR(bar.image->ShownFill(), static_cast<float>(points) / static_cast<float>(next), 0.005f)
+          << bar.text->text;
+    }
+    EXPECT_EQ(shownBars, 1);
+  }
+};
+
+TEST_F(ScoreBarTest, TheBarShowsTheShareThatItsPointsSay) {
+  ASSERT_TRUE(Play("phone ann \n until 'Local Slot 0' 60 \n cook \n until Continue 180 \n wait 4"));
+  ExpectTheBarReadsAsItsPoints();
+  ASSERT_TRUE(
+      Play("tap Continue \n until First_SoloHint/Finger 30 \n wait 1 \n tap First_SoloHint/Finger \n"
+           "until Confirm/Enough/Play 20 \n wait 1 \n tap Confirm/Enough/Play \n until WarmUp 30 \n"
+           "wait 1 \n cook \n until Score/Panel/Safe/Podium/Buttons/Continue 300 \n wait 4"));
+  ExpectTheBarReadsAsItsPoints();
 }
 
 }  // namespace

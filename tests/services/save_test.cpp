@@ -5,6 +5,7 @@
 #include "economy/currencies/experience.h"
 #include "economy/currencies/hard_currency.h"
 #include "economy/currencies/soft_currency.h"
+#include "economy/items/consumables_db.h"
 #include "economy/rewards/cat_rewards.h"
 #include "economy/tasks/challenge.h"
 #include "economy/tasks/challenge_db.h"
@@ -350,10 +351,17 @@ TEST_F(SaveTest, ValuesOutOfRangeInTheFileAreNeitherShownNorUploaded) {
     unfold(json);
     return json;
   };
-  Json manyRooms = Json::Array(), manyItems = Json::Array();
+  ASSERT_TRUE(Boot());
+  const size_t bundles = DataBase::instance->consumablesDB->bundles.size();
+  ASSERT_TRUE(Play("quit"));
+  Json manyRooms = Json::Array(), manyItems = Json::Array(), manyIds = Json::Array(), manyTips = Json::Array(),
+       manyOffers = Json::Array();
   for (int i = 0; i < 100000; ++i) {
     manyRooms.Push(Json::Object({{"RoomName", "ANA"}, {"UserId", Format("{:08}", i)}}));
     manyItems.Push(Json::Object({{"marketItemID", "UC0100"}, {"amount", 1}, {"coinCost", 5}}));
+    manyIds.Push(Format("id{:06}", i));
+    manyTips.Push(Json::Object({{"tipsID", Format("tip{:06}", i)}}));
+    manyOffers.Push(Json::Object({{"bundleId", Format("offer{:06}", i)}}));
   }
   const auto recentRoomsAtMostOne = [](const Json& rooms) { return rooms.IsArray() && rooms.size() <= 1; };
   const auto withinTheSlots = [](const Json& items) {
@@ -371,11 +379,15 @@ TEST_F(SaveTest, ValuesOutOfRangeInTheFileAreNeitherShownNorUploaded) {
   const auto atMostTheApp = [](const Json& version) {
     return version.IsNumber() && version.AsFloat() <= DataBase::GetAppVersionFloat();
   };
+  const auto atMost = [](size_t most) {
+    return [most](const Json& list) { return list.IsArray() && list.size() <= most; };
+  };
+  const size_t most = LocalSaveLoad::LocalSaveData::kMostOfAKind;
 
   struct Case {
     std::vector<std::string> inFile;  // the member damaged
     Json value;
-    std::vector<std::string> uploaded;  // its key on the backend, and the member under it
+    std::vector<std::string> uploaded;  // its key on the backend, and the member under it; none for what stays here
     std::function<bool(const Json&)> fits;
   };
   for (const auto& [inFile, value, uploaded, fits] : {
@@ -387,6 +399,17 @@ TEST_F(SaveTest, ValuesOutOfRangeInTheFileAreNeitherShownNorUploaded) {
            Case{{"player", "recentRooms"}, manyRooms, {"Player", "recentRooms"}, recentRoomsAtMostOne},
            Case{{"market", "marketItems"}, manyItems, {"Market", "marketItems"}, withinTheSlots},
            Case{{"owedRewards"}, *Json::Parse(R"([{"coins": -5000, "bonusCoins": 10}])"), {"Coins"}, paysNothing},
+           Case{{"bundles", "purchasedBundles"}, manyIds, {"Bundles", "purchasedBundles"}, atMost(bundles)},
+           Case{{"bundles", "activeBundles"}, manyTips, {"Bundles", "activeBundles"}, atMost(bundles)},
+           Case{{"shopInfo", "purchasedOfferIds"}, manyIds, {"ShopInfo", "purchasedOfferIds"}, atMost(most)},
+           Case{{"shopInfo", "timedOutOfferIds"}, manyIds, {"ShopInfo", "timedOutOfferIds"}, atMost(most)},
+           Case{{"shopInfo", "purchasedPromotions"}, manyIds, {"ShopInfo", "purchasedPromotions"}, atMost(most)},
+           Case{{"shopInfo", "activePromotions"}, manyOffers, {"ShopInfo", "activePromotions"}, atMost(most)},
+           Case{{"player", "tracker", "featureLockerIds"},
+                manyIds,
+                {"Player", "tracker", "featureLockerIds"},
+                atMost(most)},
+           Case{{"tipsStatsList"}, manyTips, {}, atMost(most)},
        }) {
     SCOPED_TRACE(Join(inFile, "."));
     ASSERT_TRUE(Boot());
@@ -397,16 +420,35 @@ TEST_F(SaveTest, ValuesOutOfRangeInTheFileAreNeitherShownNorUploaded) {
     *member = value;
     file.Set("outbox", Json::Array());  // nor on its way there
     phone().files.files["LocalBackUp"] = file.Dump();
-    Patch(Format(R"({{"userData": {{"{}": null}}}})", uploaded[0]));
+    if (!uploaded.empty()) Patch(Format(R"({{"userData": {{"{}": null}}}})", uploaded[0]));
 
     ASSERT_TRUE(Boot());
     EXPECT_EQ(DataBase::instance->coins->amount, Save().softCurrency.coins);  // what shows is what is kept
-    EXPECT_TRUE(fits(at(ToJson(Save()), inFile)));
+    EXPECT_TRUE(fits(at(ToJson(Save()), inFile))) << at(ToJson(Save()), inFile).Dump().substr(0, 200);
     LocalSaveLoad::Save();
     Settle();
-    EXPECT_TRUE(fits(at(Account()["userData"], uploaded)));
+    if (!uploaded.empty()) EXPECT_TRUE(fits(at(Account()["userData"], uploaded)));
     ASSERT_TRUE(Play("quit"));
   }
+}
+
+// The chosen tool skins come from the backend's copy at every start, which an older version may have uploaded damaged:
+// they are cut to one for each tool, and a skin that its tool lacks is the standard one.
+TEST_F(SaveTest, DamagedToolSkinsFromTheBackendAreNeitherShownNorUploadedAgain) {
+  ASSERT_TRUE(Boot());
+  Json skins = Json::Array({Json::Object({{"toolId", Tool().uniqueID}, {"index", 99999}})});
+  ASSERT_TRUE(Play("quit \n wait 1"));  // the upload of the quit arrives before the patch
+  for (int i = 0; i < 1000; ++i) skins.Push(Json::Object({{"toolId", Format("tool{:04}", i)}, {"index", 1}}));
+  Patch(Json::Object({{"userData", Json::Object({{"CurrentToolSkins", Json::Object({{"skins", skins}})}})}}).Dump());
+  ASSERT_TRUE(Boot());
+  const auto fits = [](const Json& chosen) {
+    return chosen.IsArray() && chosen.size() <= Design().toolsList.size() && chosen.size() > 0 &&
+           chosen[0]["index"].AsInt(-1) >= 0 && chosen[0]["index"].AsInt() < Count(Tool().skins);
+  };
+  EXPECT_TRUE(fits(ToJson(Save().currentToolSkins)));
+  LocalSaveLoad::Save();
+  Settle();
+  EXPECT_TRUE(fits(Account()["userData"]["CurrentToolSkins"]["skins"]));
 }
 
 // A preferences file cut short in the analytics user id: what reaches the backend is still an id of its form.

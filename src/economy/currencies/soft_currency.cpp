@@ -17,9 +17,11 @@ void SoftCurrency::Recieve(float value) {
   Store();
 }
 
+// Coins change as a grant or a spend of gems does, with what the frame collects or buys for them: the save is written
+// by the end of the frame, so the pay and its collection are kept together or not at all.
 void SoftCurrency::Store() const {
   if (currencyType == CurrencyType::Coins) LocalSaveLoad::data->softCurrency.coins = amount;
-  LocalSaveLoad::TrySave();
+  LocalSaveLoad::SaveAtEndOfFrame();
 }
 
 }  // namespace potluck

@@ -31,8 +31,9 @@ SavedGroup SaveChallengeGroup(const std::vector<Challenge*>& group) {
   return saved;
 }
 
+// A saved group longer than the table's has nothing to give its extra entries to; the next save writes the table's.
 void LoadChallengeGroup(const std::vector<Challenge*>& group, const SavedGroup& saved) {
-  for (int i = 0; i < Count(saved); ++i) {
+  for (int i = 0; i < std::min(Count(saved), Count(group)); ++i) {
     Challenge* challenge = ElementOrDefault(group, i);
     if (!challenge) {
       Log::Error("Null Challenge from load: ");

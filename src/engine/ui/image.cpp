@@ -63,6 +63,7 @@ void Image::CopyLook(const Image& other) {
   outlineColor = other.outlineColor;
   fillAmount = other.fillAmount;
   fill = other.fill;
+  fillStart = other.fillStart;
 }
 
 // Most graphics look and lie at a frame as they did at the last, and draw the same triangles again.
@@ -84,7 +85,7 @@ void Image::Paint(Brush& brush, const Rect& rect) {
                   rect,
                   cornerRadius,
                   outlineWidth,
-                  fillAmount,
+                  ShownFill(),
                   static_cast<uint32_t>(fit),
                   static_cast<uint32_t>(fill),
                   isBox};
@@ -94,28 +95,29 @@ void Image::Paint(Brush& brush, const Rect& rect) {
 }
 
 void Image::PaintWhole(Brush& brush, const Rect& whole) {
+  const float shown = ShownFill();
   const Vec2 native = picture_ ? picture_->size : Vec2{};
-  if ((!picture_ && !isBox) || whole.empty() || color.a <= 0 || !(fillAmount > 0)) return;
+  if ((!picture_ && !isBox) || whole.empty() || color.a <= 0 || !(shown > 0)) return;
 
   Rect rect = whole;
   if (picture_ && fit == Fit::Contain) {
     rect = Around(whole.center(), native * std::min(whole.width() / native.x, whole.height() / native.y));
   }
 
-  if (fillAmount >= 1) return PaintShape(brush, rect);
+  if (shown >= 1) return PaintShape(brush, rect);
   if (fill == Fill::Clockwise || fill == Fill::Anticlockwise) {
-    const float start = fill == Fill::Clockwise ? 0 : 1 - fillAmount;
-    PaintWedge(brush, rect, start, start + std::min(fillAmount, 0.5f));
-    if (fillAmount > 0.5f) PaintWedge(brush, rect, start + 0.5f, start + fillAmount);
+    const float start = fill == Fill::Clockwise ? 0 : 1 - shown;
+    PaintWedge(brush, rect, start, start + std::min(shown, 0.5f));
+    if (shown > 0.5f) PaintWedge(brush, rect, start + 0.5f, start + shown);
     return;
   }
 
   // A bar keeps both its round ends once it is long enough for them.
-  const Rect filled = FilledPart(rect, fill, fillAmount);
+  const Rect filled = FilledPart(rect, fill, shown);
   if (!picture_) {
     const float ends = std::min({2 * cornerRadius, rect.width(), rect.height()});
     const float length = fill == Fill::Rightward || fill == Fill::Leftward ? rect.width() : rect.height();
-    rect = FilledPart(rect, fill, std::max(fillAmount, ends / length));
+    rect = FilledPart(rect, fill, std::max(shown, ends / length));
   }
   if (rect != filled) brush.KeepWithin(filled);
   PaintShape(brush, rect);

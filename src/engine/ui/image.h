@@ -37,6 +37,10 @@ class Image : public UiPart<Image, &UiParts::image, Graphic> {
 
   float fillAmount = 1;
   Fill fill = Fill::Rightward;
+  float fillStart = 0;  // a share that shows filled whatever the amount; the amount fills the rest
+
+  // The share of the image that shows.
+  float ShownFill() const { return fillStart + fillAmount * (1 - fillStart); }
 
   // As the picture's file gives it; zero without a sprite.
   Vec2 NativeSize() { return sprite == loaded_ ? nativeSize_ : Load(); }

@@ -27,6 +27,8 @@ class ContentSizeFitter : public UiPart<ContentSizeFitter, &UiParts::fitter> {
  public:
   bool horizontal = false;
   bool vertical = false;
+  bool fillsParent = false;  // never smaller than its parent, as a scroll view's content, so that what grows in it
+                             // shares the room that its content leaves
 
   bool Fits(Axis axis) const { return axis == kAxisX ? horizontal : vertical; }
 };

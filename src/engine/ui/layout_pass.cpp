@@ -52,7 +52,7 @@ void DescribeOwn(const Object& object, Fingerprint& fingerprint) {
   if (ui.text) fingerprint.Add(ui.text->Refresh());
   if (ui.image) fingerprint.Add(ui.image->NativeSize());
   if (ui.layoutGroup) ui.layoutGroup->Describe(fingerprint);
-  if (ui.fitter) fingerprint.Add(ui.fitter->horizontal, ui.fitter->vertical);
+  if (ui.fitter) fingerprint.Add(ui.fitter->horizontal, ui.fitter->vertical, ui.fitter->fillsParent);
   if (const LayoutElement* element = ui.layoutElement) {
     fingerprint.Add(Vec2{element->minWidth, element->minHeight},
                     Vec2{element->preferredWidth, element->preferredHeight},
@@ -79,7 +79,9 @@ void Describe(const Object& object, Fingerprint& fingerprint) {
 void Arrange(Object& object, Axis axis, Fingerprint* after) {
   if (Fits(object, axis) && !IsPlacedByGroup(object)) {
     const float span = object.size().*axis - object.transform.sizeDelta.*axis;
-    const float length = MeasureItem(object, axis).preferred - span;
+    float length = MeasureItem(object, axis).preferred - span;
+    if (object.ui.fitter->fillsParent && object.parent())
+      length = std::max(length, object.parent()->size().*axis - span);
     if (length != object.transform.sizeDelta.*axis) StartPass();  // what was measured around it may have changed
     object.transform.sizeDelta.*axis = length;
   }

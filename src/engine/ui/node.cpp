@@ -58,16 +58,20 @@ Node Node::ScrollContent(std::string name, Axis axis) const {
   scroller.content = content;
   scroller.horizontal = axis == kAxisX;
   scroller.vertical = axis == kAxisY;
+  content.Ensure<ContentSizeFitter>().fillsParent = true;
   return axis == kAxisX ? content.HugWidth().At(kLeft) : content.HugHeight().At(kTop);
 }
 
+// What is shorter than its view keeps to the start of it.
 Node Node::ScrollColumn(std::string name, float gap) const {
-  return ScrollContent(std::move(name), kAxisY).AsColumn(gap);
+  return ScrollContent(std::move(name), kAxisY).AsColumn(gap).Align(kTop);
 }
-Node Node::ScrollRow(std::string name, float gap) const { return ScrollContent(std::move(name), kAxisX).AsRow(gap); }
+Node Node::ScrollRow(std::string name, float gap) const {
+  return ScrollContent(std::move(name), kAxisX).AsRow(gap).Align(kLeft);
+}
 
 Node Node::ScrollGrid(std::string name, int columns, Vec2 cell, float gap) const {
-  return ScrollContent(std::move(name), kAxisY).AsGrid(columns, cell, gap);
+  return ScrollContent(std::move(name), kAxisY).AsGrid(columns, cell, gap).Align(kTop);
 }
 
 Node Node::Pages(std::string name, float pageWidth) const {

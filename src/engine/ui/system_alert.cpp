@@ -52,4 +52,6 @@ void ShowAlert(const SystemAlert& alert) {
   });
 }
 
+bool AnAlertIsShown() { return FindComponent<AlertWindow>() != nullptr; }
+
 }  // namespace potluck

@@ -23,5 +23,6 @@ struct SystemAlert {
 };
 
 void ShowAlert(const SystemAlert& alert);
+bool AnAlertIsShown();
 
 }  // namespace potluck

@@ -9,9 +9,6 @@
 namespace potluck {
 namespace {
 
-// During a match the menus' own pages are still on the stack.
-constexpr int kPagesUnderAMatch = 2;
-
 bool IsOpen(const UI_PageBase* page) { return page && page->isOpened; }
 bool IsInMatch() { return GM::IsKitchenOpen() || GM::IsState(GM::GameState::LevelEnding); }
 bool IsTyping() { return std::ranges::any_of(FindComponents<InputField>(), &InputField::isFocused); }
@@ -180,14 +177,17 @@ void UI_PageTracker::Update() {
   if ((Input::WasPressed(Key::Back) || Input::WasPressed(Key::Backspace)) && !IsTyping()) OnBackKey();
 }
 
-// The page on top answers first: with its own way of closing, when it has one.
+// The page on top answers first: with its own way of closing, when it has one. A match covers the menus' pages, which
+// wait under it for the way back: there the key closes only what was opened over the match. The game state alone does
+// not tell a match, as it stays at the match's end in the menus once the tutorial is over.
 void UI_PageTracker::OnBackKey() {
   for (UI_PageBase* page : PagesOnTop()) {
     if (page->BackPageEvent.isWired()) return page->BackPageEvent();
     if (page->cannotClose) return;
     if (page->closeOnBack) return page->ClosePage();
     if (!PageInOpenedList(page)) continue;
-    if (!IsInMatch() || Count(PagesOpened) > kPagesUnderAMatch) Back();
+    const UI_PageBase* top = LiveTop();
+    if (top && (!IsInMatch() || !IsHidden(*top))) Back();
     return;
   }
 }

@@ -30,7 +30,6 @@ using State = GM::GameState;
 constexpr float kLoadingShownFirst = 0.8f;  // before the pages behind it change
 constexpr float kLoadingShownAfter = 1.5f;
 constexpr float kReturnToLobbySeconds = 2.3f;
-constexpr int kPagesAboveOnlinePage = 2;
 
 bool IsOpen(const UI_PageBase* page) { return page && page->isOpened; }
 bool InLobby() { return GM::IsState(State::Lobby); }
@@ -68,6 +67,17 @@ bool TopPanel::MayLeave() const { return InLobby() || (IsOpen(thisPage) && !Matc
 void TopPanel::ConfirmedLeaveLobby() {
   if (!MayLeave()) return;
   if (thisPage) thisPage->ClosePage();
+  StartLeaving();
+}
+
+// A way out is never refused. The way back into the lobby after a match would keep the player on the pages of a room
+// that it is leaving (its link lost on the returning page), so the way out takes over from it; a way out that is
+// already under way is enough.
+void TopPanel::StartLeaving() {
+  if (toLobby_.running()) {
+    toLobby_.Stop();
+    closing = false;
+  }
   if (!closing) StartRoutine(LoadBack());
 }
 
@@ -78,7 +88,7 @@ void TopPanel::BackToOnlineMode() {
 }
 
 void TopPanel::ToLobbyPage() {
-  if (!closing) StartRoutine(LoadLobby());
+  if (!closing) toLobby_ = StartRoutine(LoadLobby());
 }
 
 UI_PageBase* TopPanel::returningPage() const {
@@ -107,13 +117,20 @@ bool TopPanel::ConfirmationLeftAlone() const {
   return !NM::isInRoom() && confirmLevelPage && confirmLevelPage->isShow();
 }
 
-// Every page of the room goes, however many are open, and those opened meanwhile, such as the notice of why the
-// player is out, belong to the first page.
+// Every page opened over `kept` goes once the loading page is up, however many are open, and those opened meanwhile,
+// such as the notice of why the player is out, belong to `kept`. Without it, or when it is not open, all go but the
+// first page.
+void TopPanel::CloseRoomPagesOver(UI_PageBase* kept) {
+  UI_PageTracker* tracker = pageTracker ? pageTracker.get() : UI_PageTracker::instance.get();
+  if (!tracker) return;
+  if (!IsOpen(kept)) kept = tracker->FirstPage();
+  if (kept) tracker->CloseOver(*kept, kLoadingShownFirst);
+}
+
 Routine TopPanel::LoadBack() {
   closing = true;
   OpenLoading();
-  UI_PageTracker* tracker = pageTracker ? pageTracker.get() : UI_PageTracker::instance.get();
-  if (UI_PageBase* first = tracker ? tracker->FirstPage() : nullptr) tracker->CloseOver(*first, kLoadingShownFirst);
+  CloseRoomPagesOver(nullptr);
   co_await Seconds(kLoadingShownFirst + kLoadingShownAfter);
   CloseLoading();
   closing = false;
@@ -125,10 +142,8 @@ Routine TopPanel::LoadBack() {
 Routine TopPanel::LoadBackToOnlineMode() {
   closing = true;
   OpenLoading();
-  co_await Seconds(kLoadingShownFirst);
-  UI_PageTracker* tracker = pageTracker ? pageTracker.get() : UI_PageTracker::instance.get();
-  for (int page = 0; tracker && page < kPagesAboveOnlinePage; ++page) tracker->Back();
-  co_await Seconds(kLoadingShownAfter);
+  CloseRoomPagesOver(onlineModePage);
+  co_await Seconds(kLoadingShownFirst + kLoadingShownAfter);
   CloseLoading();
   closing = false;
 }
@@ -163,7 +178,7 @@ void TopPanel::RoomTurnedAway() {
 void TopPanel::ControllerBase_PlayerAbortGame() {
   if (!NM::isOnline() && !NM::isParty()) return;
   if (thisPage) thisPage->ClosePage();
-  if (!closing) StartRoutine(LoadBack());
+  StartLeaving();
   StopAFK();
 }
 

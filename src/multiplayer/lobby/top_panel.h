@@ -31,6 +31,7 @@ class TopPanel : public Component {
   // Set by the scene.
   Ref<UI_PageBase> thisPage;
   Ref<UI_PageBase> levelSelectPage;
+  Ref<UI_PageBase> onlineModePage;  // where the way back to the online mode ends
   Ref<LoadingCanvas> loadingCanvas;
   Ref<UI_PageTracker> pageTracker;
   Ref<UIController> confirmLevelPage;
@@ -61,10 +62,12 @@ class TopPanel : public Component {
   void ControllerBase_PlayerAbortGame();
   void RoomTurnedAway();
   bool MayLeave() const;
+  void StartLeaving();
   UI_PageBase* returningPage() const;
   void OpenLoading();
   void CloseLoading();
   void RaiseReturnAnalytic();
+  void CloseRoomPagesOver(UI_PageBase* kept);
   bool ConfirmationLeftAlone() const;
   Routine LoadBack();
   Routine LoadBackToOnlineMode();
@@ -72,6 +75,7 @@ class TopPanel : public Component {
   Routine AFKCountDown();
 
   RoutineHandle afkTimer;
+  RoutineHandle toLobby_;  // the way back into the lobby after a match
 };
 
 // What the lobby's bar shows: the room and kitchen names, a panel for each seat, the room code and the bot switch.

@@ -28,7 +28,9 @@ void BuildOffer(Node card, MarketSlot& slot, bool ad) {
   slot.itemName = kit::Heading(words, "Name").OneLine().Align(kLeft);
   slot.itemDescription = kit::Caption(words, "Category").OneLine().Align(kLeft);
 
-  Node buy = kit::Button(offer, "Price", ad ? kit::Special : kit::Primary, "", kit::kBodyText).Width(280).Grow(0);
+  // The video stall says what it asks in words, which take more room than a price.
+  Node buy =
+      kit::Button(offer, "Price", ad ? kit::Special : kit::Primary, "", kit::kBodyText).Width(ad ? 400 : 280).Grow(0);
   buy.OnClick(slot, &MarketSlot::OpenPurchaseCheck);
   slot.itemPrice = kit::LabelOf(buy);
   if (ad) slot.watchAdObj = kit::Icon(buy, "Video", "video", 72).Floating().CenterAt(kTopLeft, {8, -8});

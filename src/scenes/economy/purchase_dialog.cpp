@@ -51,9 +51,10 @@ void BuildPurchaseDialog(MainScene& scene) {
   Node costs = dialog.body.Column("Costs", 12);
   for (int i = 0; i < kCostRows; ++i) check.conditionBars.push_back(BuildCostBar(costs, i));
 
-  Node buttons = dialog.body.Row("Buttons", kit::kGap);
-  check.tryItButton = kit::WithIcon(kit::Button(buttons, "TryIt", kit::Quiet, Term("Market/Try_It")), "shirt")
+  // Trying a look on is a side way, over the row of ways to pay, so that its words never crowd theirs.
+  check.tryItButton = kit::WithIcon(kit::Button(dialog.body, "TryIt", kit::Quiet, Term("Market/Try_It")), "shirt")
                           .OnClick(check, &PurchaseCheck::TryThisItem);
+  Node buttons = dialog.body.Row("Buttons", kit::kGap);
   check.purchasableUI = kit::Button(buttons, "Buy", kit::Primary, Term("Market/Buy"))
                             .OnClick(check, &PurchaseCheck::Purchased)
                             .OnClick(kit::Sound("purchase"))

@@ -10,6 +10,7 @@
 #include "scenes/economy/economy_pages.h"
 #include "scenes/economy/feature_locks.h"
 #include "scenes/kit/pages.h"
+#include "scenes/kitchen/looks.h"
 #include "scenes/main_scene.h"
 #include "screens/settings/set_name_page.h"
 
@@ -19,6 +20,7 @@ namespace {
 using Wardrobe = CharacterCustomisationPanel;
 
 constexpr float kChefHeight = 430;
+constexpr float kMostOnStand = 0.8f;  // the chef's scale in the fitting room, where there is room for it
 
 // How a shelf lays its slots out.
 struct Shelf {
@@ -109,8 +111,17 @@ void BuildFittingRoom(Node parent, Wardrobe& wardrobe, Node chef) {
   Node stand = room.body.Child("Stand")
                    .Size(kChefHeight)
                    .At(kTop, {0, -kit::kTopBarHeight})
-                   .Scale(0.8f)
+                   .Scale(kMostOnStand)
                    .Layer(kit::kPopupLayer + 1);
+  // Over the dialog's title, however tall the dialog and the screen: the try-on button sits on the dialog's card.
+  stand.Add<EachFrame>().refresh = [stand, &wardrobe] {
+    const PurchaseCheck* dialog = wardrobe.purchaseCheckPanel.get();
+    if (!dialog || !dialog->tryItButton || !dialog->tryItButton->parent()) return;
+    const float cardTop = dialog->tryItButton->parent()->worldRect().max.y + kit::kButtonHeight / 2;
+    const float room = stand->worldRect().max.y - cardTop;
+    const float scale = std::clamp(room / kChefHeight / stand->parent()->LocalToWorld().yAxis.y, 0.5f, kMostOnStand);
+    stand->transform.localScale = {scale, scale};
+  };
   room.page.OpenPageEvent.Wire([chef, stand] { chef->SetParent(stand); });
   room.page.ClosePageEvent.Wire([chef, mirror = chef.Parent()] { chef->SetParent(mirror); });
   wardrobe.topPanel = room.page;

@@ -11,6 +11,23 @@ constexpr float kCorner = 40;
 constexpr float kLip = 14;                // the darker edge under a raised face
 constexpr float kTwoLineSpacing = 0.85f;  // lines, for a label that wraps on a button
 
+// Scales `inside` to the height of its own object, and gives it that object's width in its own units.
+class GrowsWithRoom : public Component {
+ public:
+  Ref<Object> inside;
+  float height = 0;
+  float most = 1;
+
+ private:
+  void Update() override {
+    const Vec2 room = object().size();
+    const float scale = std::clamp(room.y / height, 1.f, most);
+    if (inside->transform.localScale.x == scale && inside->size().x * scale == room.x) return;
+    inside->transform.localScale = {scale, scale};
+    Node(*inside).Size(room.x / scale, height);
+  }
+};
+
 Node Frame(Node parent, std::string name, Color color, float corner) {
   return parent.Box(std::move(name), color, corner).Outline(kOutline, kInk);
 }
@@ -162,6 +179,16 @@ Node Spinner(Node parent, std::string name, float size) {
   Node spinner = Icon(parent, std::move(name), "spinner", size);
   Animate(spinner, AnimationClip().Rotation(Curve::Straight({{0, 0}, {1, -360}})).Looping()).unscaledTime = true;
   return spinner;
+}
+
+Node Roomy(Node parent, std::string name, float height, float most) {
+  const Node room = parent.Child(std::move(name)).Height(height).Grow();
+  const Node inside = room.Child("Inside").Size(room->size().x, height).CenterAt(kCenter);
+  auto& grows = room.Add<GrowsWithRoom>();
+  grows.inside = inside;
+  grows.height = height;
+  grows.most = most;
+  return inside;
 }
 
 Node Wall(Node parent) {

@@ -68,6 +68,10 @@ Node Field(Node parent, std::string name, Wording placeholder = {});  // has an 
 Node Choice(Node parent, std::string name);                           // has a Dropdown
 Node Spinner(Node parent, std::string name = "Spinner", float size = 140);
 
+// A part of a column that takes the height the column spares. What is built in the part it gives, designed `height`
+// high, grows with it up to `most` times and spans its width: a tall screen shows it larger, not a bare floor.
+Node Roomy(Node parent, std::string name, float height, float most = 1.5f);
+
 // Backdrops. They fill their parent and block the pointer.
 Node Wall(Node parent);  // teal tiles
 Node Rays(Node parent);  // a slowly turning burst, for celebrations

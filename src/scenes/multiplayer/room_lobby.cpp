@@ -1,5 +1,6 @@
 #include "scenes/multiplayer/room_lobby.h"
 
+#include "engine/core/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/snap_scroller.h"
 #include "foundation/data/data_base.h"
@@ -12,6 +13,7 @@
 #include "multiplayer/manager/photon_network_manager.h"
 #include "scenes/economy/avatar.h"
 #include "scenes/kit/pages.h"
+#include "scenes/kitchen/looks.h"
 #include "scenes/main_scene.h"
 #include "screens/levels/confirm_level.h"
 #include "screens/levels/level_select_page.h"
@@ -80,6 +82,10 @@ constexpr float kBeyond = 400;  // surfaces run on under notches and system bars
 constexpr float kChefHeight = 300;
 constexpr float kSeatWidth = 178;  // six fit across; the figures may touch
 constexpr float kCardHeight = 76;
+constexpr float kAwningHeight = 130;
+// The wall between the awning and the counter on a 9:16 screen; a taller one has more, and its chefs grow into it.
+constexpr float kDesignWall = Screen::kDesignSize.y - kit::kTopBarHeight - kBarHeight - kAwningHeight - kCounterTop;
+constexpr float kMostGrowth = 1.8f;  // as large as the home page's chef
 
 // A strip across the whole screen, from below its edge up to `top`.
 Node Surface(Node parent, const char* name, Color color, float top) {
@@ -121,6 +127,13 @@ void BuildWaitingChef(Node row, int chef, LocalRoomAvatarsHolder& holder) {
 
 void BuildSeats(Node body, RoomLobbyPage& lobby) {
   Node row = body.Row("Seats").HugWidth().Height(kChefHeight + kCardHeight).At(kBottom, {0, kCounterTop - 40});
+  // As far as the screen's width lets those present stand side by side.
+  row.Add<EachFrame>().refresh = [row, body] {
+    const float wall = body->size().y - (Screen::kDesignSize.y - kDesignWall);
+    const float across = row->size().x > 0 ? body->size().x / row->size().x : 1;
+    const float scale = std::clamp(std::min(wall / kDesignWall, across), 1.f, kMostGrowth);
+    row->transform.localScale = {scale, scale};
+  };
   auto& holder = row.Add<LocalRoomAvatarsHolder>();
   lobby.characters.resize(kSeats);
   holder.characters.resize(kSeats);
@@ -313,7 +326,7 @@ void BuildRoomLobby(MainScene& scene) {
   auto& lobby = parts.root.Add<RoomLobbyPage>();
   lobby.countDownAfterAllPlayerReady = kCountDown;
   kit::Backdrop(parts, kit::Wall);
-  kit::Awning(parts.body).Inset({-kBeyond, 0}).Height(130).At(kTop, {0, -kit::kTopBarHeight - kBarHeight});
+  kit::Awning(parts.body).Inset({-kBeyond, 0}).Height(kAwningHeight).At(kTop, {0, -kit::kTopBarHeight - kBarHeight});
   Surface(parts.body, "Counter", kit::kWood, kCounterTop);
   Surface(parts.body, "Floor", kit::kSand, kCounterTop - 70);
   BuildSeats(parts.body, lobby);
@@ -337,6 +350,7 @@ void BuildRoomLobby(MainScene& scene) {
     lobby.loadingCanvas = scene.Find<LoadingCanvas>();
     bar.loadingCanvas = lobby.loadingCanvas;
     bar.pageTracker = scene.Find<UI_PageTracker>();
+    bar.onlineModePage = scene.Find<UI_PageBase>("Online");
     if (LoadingCanvas* pages = lobby.loadingCanvas; pages && pages->returningToLobbyLoadingScreen) {
       pages->returningToLobbyLoadingScreen->ClosePageEvent.Wire(lobby, &RoomLobbyPage::ReturningToMenus_PageClosed);
     }

@@ -4,10 +4,12 @@
 #include "economy/shop/bundle_manager.h"
 #include "economy/store/iap_purchaser.h"
 #include "engine/core/version.h"
+#include "engine/ui/system_alert.h"
 #include "foundation/data/data_base.h"
 #include "foundation/pages/ui_page_base.h"
 #include "scenes/foundation/foundation_objects.h"
 #include "scenes/kit/kit.h"
+#include "scenes/kitchen/looks.h"
 #include "scenes/multiplayer/multiplayer_objects.h"
 #include "scenes/services/login_pages.h"
 #include "scenes/services/stand_in_pages.h"
@@ -91,7 +93,10 @@ void BuildLoadingScreen(Node screen, LoadingSceneManager& manager) {
   kit::Outlined(splash, "Title", "Potluck", 1.5f * kit::kHugeText, kit::kYellow)
       .Size(1000, 280)
       .CenterAt(kCenter, {0, 440});
-  kit::Bob(splash.Child("Pot").Size(680).CenterAt(kCenter, {0, -20}).Picture("Picture", "Tools/pot_active"));
+  const Node pot = splash.Child("Pot").Size(680).CenterAt(kCenter, {0, -20});
+  kit::Bob(pot.Picture("Picture", "Tools/pot_active"));
+  // An alert's card is smaller than the pot: the pot steps away, rather than show round the card's edges.
+  splash.Add<EachFrame>().refresh = [pot] { pot->SetActive(!AnAlertIsShown()); };
 
   Node progress = splash.Column("Progress", kit::kGap).Width(860).HugHeight().At(kBottom, {0, 260});
   manager.loadingBar = kit::Bar(progress, "LoadingBar", kit::kYellow, 64).fill;

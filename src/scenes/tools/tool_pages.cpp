@@ -122,7 +122,7 @@ void BuildCostRow(Node parent, UpgradePanel::UpgradeCostUI& row, int index) {
 }
 
 void BuildSkinCarousel(Node parent, UpgradePanel& panel) {
-  Node carousel = parent.Row("Carousel", 12).Height(470);
+  Node carousel = kit::Roomy(parent, "Carousel", 470).AsRow(12);
   Node previous = kit::IconButton(carousel, "Previous", "back");
   Node pages = carousel.Child("View").Grow().Pages("Skins");
   panel.scroller = pages.Parent().Get<SnapScroller>();

@@ -68,8 +68,9 @@ void LevelSelectPage::Close() {
   if (_controllerCheckInvolk) _controllerCheckInvolk->ControllerInvolk(false);
 }
 
+// The picker is what shows, not its flag: closed by its arrow over a chosen level, it keeps the flag.
 void LevelSelectPage::Back() {
-  if (_selectTheme && _selectTheme->activeSelf()) return Close();
+  if (_selectTheme && _selectTheme->activeInHierarchy()) return Close();
   if (TopPanel::instance) TopPanel::instance->LeaveLobbyPage();
 }
 

@@ -34,7 +34,7 @@ void EndGame::TurnOffAllThemeBackgrounds() {
 void EndGame::GameControllerNetwork_OnGameEnd() {
   if (highScoreMedal) highScoreMedal->SetActive(false);
   SetAllActive(allRankStars, false);
-  for (const RankFill& bar : rankFillBars) bar.image->fillAmount = 0;
+  for (const RankFill& bar : rankFillBars) bar.image->fillAmount = bar.image->fillStart = 0;
 
   gameScoreNum = static_cast<float>(LevelController::instance->currentScore);
   gameStarRankNums = ThresholdsOf(LevelController::instance->currentLevel);
@@ -88,11 +88,14 @@ Routine EndGame::FillRankBars() {
   }
 }
 
+// The fill is the share of the way from the last star to the next; the bar is drawn from zero, with the points
+// before the last star shown filled, so that it reads as the points beside it do.
 void EndGame::DrawProgress(const RankFill& bar, float score) {
-  const int lower = ElementOrDefault(gameStarRankNums, currentStarRank - 1);
+  const auto lower = static_cast<float>(ElementOrDefault(gameStarRankNums, currentStarRank - 1));
   const int upper = gameStarRankNums[currentStarRank];
   bar.text->text = Format("{} / {}", FloorToInt(score), upper);
-  bar.image->fillAmount = InverseLerp(static_cast<float>(lower), static_cast<float>(upper), score);
+  bar.image->fillAmount = InverseLerp(lower, static_cast<float>(upper), score);
+  bar.image->fillStart = upper > 0 ? Clamp01(lower / static_cast<float>(upper)) : 0;
   TurnOnRankFill(bar);
 }
 

@@ -45,6 +45,7 @@ class BackendControls {
   void DelayNext(std::string operation, double seconds) {
     faults_.push_back({std::move(operation), Fault::Delay, seconds});
   }
+  void ClearFaults() { faults_.clear(); }  // those that no call has met yet
 
   const std::vector<LoggedRequest>& requests() const { return requests_; }
   int CountRequests(std::string_view operation) const;

@@ -107,7 +107,9 @@ class PlayFabData : public Component {
   static void AllUserDataReceived(const backend::UserDataResult& result);
   void UpdatePlayerName(std::string name);
   void UpdateRecentRestaurants(std::string recentUser, std::string displayName);
-  // Notes whether that player may rejoin the current room. For another player, only the room's master may.
+  // Notes whether that player may rejoin the current room. For another player, only the room's master may. Sent at
+  // once, not through the outbox: the note speaks of a room that lives now, and several phones write it. Sent again
+  // after a restart, it could name a room that is gone as one to rejoin, or clear a newer note that the master wrote.
   void PlayerWasInGame(std::string playFabId, bool leftGame, Callback<> callback = nullptr);
 
   // Items. Every change goes through the outbox, and once it is empty, a new download follows, from which the local
@@ -126,7 +128,8 @@ class PlayFabData : public Component {
   void SpendHardCurrency(std::string currencyKey, int amount, bool updateInventory);
   void AddSecureCurrency(std::string key, int value);
 
-  // The leaderboard of the current level and mode. Each step goes on to the next.
+  // The leaderboard of the current level and mode. Each step goes on to the next. A score is posted once, for the
+  // results on show, and not again: it changes no balance, and a late post would come after those results.
   static std::string GetStatisticsName();
   void UpdatePlayerLeaderboard(int value);
   void GetLastRank() { GetLastRank(GetStatisticsName()); }

@@ -8,6 +8,7 @@
 #include "online/backend/functions.h"
 #include "services/login/play_fab_auth_service.h"
 #include "services/player_data/play_fab_data.h"
+#include "services/save/local_save_load.h"
 
 namespace potluck {
 namespace {
@@ -73,7 +74,8 @@ void PlayFabData::UserInventoryCached(const InventoryResult& result) {
 
 void PlayFabData::GotUserInventory(const InventoryResult& result) {
   if (const auto balance = result.currencies.find(backend::kGems); balance != result.currencies.end()) {
-    gems()->SetAmount(static_cast<float>(std::max(balance->second, 0)));
+    const int most = static_cast<int>(LocalSaveLoad::SoftCurrency::kMostCoins);  // the backend's whole number
+    gems()->SetAmount(static_cast<float>(std::clamp(balance->second, 0, most)));
   }
 
   std::vector<std::string> ids, instanceIds, toGrant, toRevoke;

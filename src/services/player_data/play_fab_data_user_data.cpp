@@ -136,10 +136,10 @@ void PlayFabData::CheckUserDataValues(const UserDataResult& result) {
   Log::Info("Load fb linked =============== {}", *fbLinked);
   if (const std::optional<int> coins = ParseInt(TextOf(result, kCoinsKey))) LocalSaveLoad::UpdateCoinAmount(*coins);
   Replace(Save().market, result, kMarketKey);
-  Save().market.Validate();
   MergeShop(result);
   Replace(Save().bundles, result, kBundlesKey);
   MergePlayer(result);
+  Save().ValidateAgainstTables();
   DataBase::instance->themeLevelProgression->ForceUnlockThemes();
 
   gotUserData = true;

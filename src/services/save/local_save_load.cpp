@@ -105,6 +105,7 @@ void LocalSaveLoad::Save(Callback<> onUploaded) {
 }
 
 void LocalSaveLoad::SaveAtEndOfFrame() {
+  saveChanged = true;  // so that leaving before the frame ends saves it at once
   if (!staticSaveLoad || std::exchange(*saveAtFrameEnd, true)) return;
   staticSaveLoad->StartRoutine(SaveWhenFrameEnds());
 }

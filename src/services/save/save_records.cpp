@@ -126,6 +126,28 @@ void SaveRecords::Player::Validate() {
   loginInfo.dataVersion = calendar;
 }
 
+void SaveRecords::LocalSaveData::ValidateAgainstTables() {
+  const LevelDesignData& design = *DataBase::instance->levelDesignData;
+  const size_t bundleCount = DataBase::instance->consumablesDB->bundles.size();
+  market.Validate();
+  KeepAtMost(cuisineProgression, design.cuisinesList.size());
+  KeepAtMost(themeProgression, design.themesList.size());
+  KeepAtMost(currentToolSkins, design.toolsList.size());
+  for (ToolSkinInfo& choice : currentToolSkins) {
+    const auto tool = std::ranges::find_if(
+        design.toolsList, [&](const ToolData* each) { return each && each->uniqueID == choice.toolId; });
+    if (tool == design.toolsList.end() || !InRange((*tool)->skins, choice.index)) choice.index = 0;
+  }
+  KeepAtMost(bundles.activeBundles, bundleCount);
+  KeepAtMost(bundles.purchasedBundles, bundleCount);
+  for (std::vector<std::string>* ids : {&shopInfo.purchasedOfferIds, &shopInfo.timedOutOfferIds,
+                                        &shopInfo.purchasedPromotions, &player.tracker.featureLockerIds}) {
+    KeepAtMost(*ids, kMostOfAKind);
+  }
+  KeepAtMost(shopInfo.activePromotions, kMostOfAKind);
+  KeepAtMost(tipsStatsList, kMostOfAKind);
+}
+
 bool SaveRecords::OwedReward::IsWithinRange() const {
   return std::ranges::all_of(std::array{coins, experience, gems, itemAmount, goldStars, amberStars, purpleStars,
                                         bonusCoins, bonusExperience, bonusGems, bonusItemAmount},

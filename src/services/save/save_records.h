@@ -347,8 +347,13 @@ struct SaveRecords {
 
     // A file may hold what the game never makes. Before anything reads a loaded record, each value out of its range
     // falls back to its fresh one, as a damaged file does, and each list is cut to the size that the game makes. These
-    // need no tables; what does is checked by `Player::Validate` and `Market::Validate` once the tables are there.
+    // need no tables; what does is checked by `Player::Validate` and `ValidateAgainstTables` once the tables are there.
     void ValidateLoaded();
+    // Each list no longer than the game makes it: one entry for each tool, cuisine, theme, bundle or market slot of
+    // this run's tables, and for the kinds that have no table here (tips, feature locks, the shop's offers)
+    // `kMostOfAKind`; each chosen tool skin one that its tool has.
+    void ValidateAgainstTables();
+    static constexpr size_t kMostOfAKind = 256;  // beyond any count of tips, locks or offers that the game has
 
     float saveVersion = 0;
     Player player;
