@@ -3,7 +3,8 @@
 // out of the page on top, and find nothing left over there; nobody may be put out of a kitchen who neither idled nor
 // lost the link; the tables of a running match must agree on every phone, no balance may be negative, no saved
 // progress may be lost, and once every phone has started again each account holds the coins, gems and items that its
-// phone showed and owed.
+// phone showed and owed, and what it held at the start with every write that its phone put into the outbox, each
+// applied once.
 //   rough_play --seeds 1-8 --minutes 20
 // Each fault is printed with the seed that repeats it; the status is 1 if there was any.
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <iostream>
 #include <map>
 #include <ranges>
+#include <set>
 
 #include "economy/currencies/hard_currency.h"
 #include "economy/items/consumable_booster.h"
@@ -32,6 +34,9 @@
 #include "match/gm.h"
 #include "multiplayer/manager/photon_network_manager.h"
 #include "multiplayer/players/photon_custom_player.h"
+#include "online/backend/functions.h"
+#include "online/backend/operations.h"
+#include "scenes/game.h"
 #include "server/backend/backend_controls.h"
 #include "services/player_data/play_fab_data.h"
 #include "services/save/local_save_load.h"
@@ -312,7 +317,13 @@ class RoughRun {
       : seed_(seed),
         minutes_(minutes),
         folder_(std::move(folder)),
-        simulation_({.seed = seed, .dataFolder = folder_}),
+        simulation_({.seed = seed,
+                     .dataFolder = folder_,
+                     .boot =
+                         [this] {
+                           KeepLedger();
+                           scenes::StartGame();
+                         }}),
         script_(simulation_, [](std::string_view) {}),
         random_(seed) {}
 
@@ -356,6 +367,7 @@ class RoughRun {
       Do("phone " + name);
       if (const std::optional<std::string> player = PlayerOf(name)) before_[name] = Progress(Account(*player));
     }
+    OpenLedger();
   }
 
   // The seasoned players meet in the first one's room, as friends would.
@@ -434,6 +446,7 @@ class RoughRun {
     for (const Check check : kChecks) check(record_, found);
     for (std::string& fault : found) Fault(std::move(fault));
     for (const std::string& name : names_) CheckDelivered(name);
+    CheckLedger();
   }
 
   // The ledger: started once more with a good link and left alone, a phone has had every write it asked for
@@ -462,6 +475,7 @@ class RoughRun {
     if (unsent == 0 && stored != now) {
       Fault(Format("{} shows {}, and its account holds {}", name, Describe(now), Describe(stored)));
     }
+    closed_.insert(*player);
     Do("quit");
   }
 
@@ -517,12 +531,165 @@ class RoughRun {
     return stored;
   }
 
+  // The ledger: each write that a phone puts into its outbox, by account, with what it changes, beside what the account
+  // held at the start. Gems and items change by the writes; coins are in the save, whose upload carries their figure.
+  struct Recorded {
+    std::string what;          // the operation, or the backend function that it runs
+    Holdings change;           // of gems and counted items
+    std::optional<int> coins;  // the figure of an upload
+    bool refused = false;      // by the backend, and dropped
+    bool beforeStart = false;  // applied before the account's start was noted
+    bool atLastClose = false;  // the save as the phone closed at the end, which waits for its next start
+  };
+  struct Book {
+    std::optional<Holdings> start;
+    std::map<std::string, Recorded> writes;  // by id
+    std::vector<std::string> order;          // the ids as they entered the outbox
+    std::set<std::string> applied;           // the ids that the backend has had, as seen now and then
+  };
+
+  // Each phone's start, on its own device, before the game runs.
+  void KeepLedger() {
+    PlayFabData::OnWriteQueued.Add([this](const PlayFabData::Write& write) { Note(write); });
+    PlayFabData::OnWriteRefused.Add(
+        [this](const PlayFabData::Write& write) { books_[write.player].writes[write.id].refused = true; });
+  }
+
+  void Note(const PlayFabData::Write& write) {
+    Book& book = books_[write.player];
+    // An account first met after the set-up starts with what it holds before this write is sent.
+    if (!book.start && ledgerOpen_) book.start = Stored(Account(write.player));
+    const auto [at, first] = book.writes.try_emplace(write.id);
+    if (first) book.order.push_back(write.id);
+    Recorded& recorded = at->second;
+    recorded.atLastClose = closed_.contains(write.player);
+    recorded.what =
+        write.operation == backend::ExecuteFunction::kName ? write.body["function"].AsString() : write.operation;
+    recorded.change = ChangeOf(write.player, write.operation, write.body, recorded.coins);
+  }
+
+  static bool IsCounted(std::string_view itemId) {
+    return itemId.starts_with(item_ids::kCoupon) || itemId.starts_with(item_ids::kComponent) ||
+           itemId.starts_with(item_ids::kMatchBooster);
+  }
+
+  // What a write does to the account, as the backend would do it now.
+  Holdings ChangeOf(const std::string& player, const std::string& operation, const Json& body,
+                    std::optional<int>& coins) {
+    Holdings change;
+    const std::string gems(kGems);
+    const auto grant = [&](const Json& itemId) {
+      if (itemId.IsString() && IsCounted(itemId.AsString())) ++change[itemId.AsString()];
+    };
+    // An instance is the backend's: a phone knows its id only from a download.
+    const auto take = [&](const Json& instance, std::optional<int> count) {
+      const Json account = Account(player);
+      for (const Json& item : account["items"].items()) {
+        if (item["instanceId"].AsString() != instance.AsString() || !IsCounted(item["itemId"].AsString())) continue;
+        change[item["itemId"].AsString()] -= count.value_or(item["remainingUses"].AsInt());
+      }
+    };
+    if (operation == backend::UpdateUserData::kName) {
+      if (const Json* figure = body["data"].Find("Coins")) {
+        coins = figure->IsString() ? ParseInt(figure->AsString()) : figure->IsNumber() ? figure->AsInt() : coins;
+      }
+    } else if (operation == backend::PurchaseItem::kName) {
+      change[gems] -= body["price"].AsInt();
+      grant(body["itemId"]);
+    } else if (operation == backend::ConsumeItem::kName) {
+      take(body["instanceId"], body["count"].AsInt());
+    } else if (operation == backend::ExecuteFunction::kName) {
+      const std::string& function = body["function"].AsString();
+      const Json& argument = body["argument"];
+      if (function == backend::GrantItems::kName) {
+        for (const Json& itemId : argument["ItemIds"].items()) grant(itemId);
+      } else if (function == backend::RevokeItems::kName) {
+        for (const Json& instance : argument["ItemInstanceIds"].items()) take(instance, std::nullopt);
+      } else if (function == backend::AddVirtualCurrency::kName) {
+        change[gems] += argument["Amount"].AsInt();
+      } else if (function == backend::SubtractVirtualCurrency::kName) {
+        change[gems] -= argument["Amount"].AsInt();
+      }
+    }
+    std::erase_if(change, [](const auto& each) { return each.second == 0; });
+    return change;
+  }
+
+  // After the set-up, which gives the seasoned players their coins and gems from the backend's side: each account's
+  // start is what it holds now, and the writes that it has had already are part of it.
+  void OpenLedger() {
+    for (const std::string& name : names_) {
+      const std::optional<std::string> player = PlayerOf(name);
+      if (!player) continue;
+      Book& book = books_[*player];
+      for (const std::string& id : simulation_.backend().DoneRequests(*player)) {
+        if (const auto write = book.writes.find(id); write != book.writes.end()) write->second.beforeStart = true;
+        book.applied.insert(id);
+      }
+      book.start = Stored(Account(*player));
+    }
+    ledgerOpen_ = true;
+  }
+
+  // The backend remembers the last few hundred ids of each account, so it is asked often.
+  void NoteApplied() {
+    for (auto& [player, book] : books_) {
+      if (!book.start) continue;
+      for (std::string& id : simulation_.backend().DoneRequests(player)) book.applied.insert(std::move(id));
+    }
+  }
+
+  // Every write that a phone has put into its outbox since the start was applied, and nothing else was; each account
+  // holds its start changed by those writes, and the coins of the last upload.
+  void CheckLedger() {
+    NoteApplied();
+    for (const auto& [player, book] : books_) {
+      if (!book.start) continue;
+      std::string name = player;
+      for (const std::string& each : names_) {
+        if (PlayerOf(each) == player) name = each;
+      }
+      Holdings expected = *book.start;
+      std::optional<int> coins;
+      for (const std::string& id : book.order) {
+        const Recorded& write = book.writes.at(id);
+        if (write.beforeStart || write.atLastClose) continue;
+        if (write.refused) {
+          Fault(Format("the backend refused {}'s {} {}, which its phone had shown as done", name, write.what, id));
+        } else if (!book.applied.contains(id)) {
+          Fault(Format("{}'s {} {} entered the outbox and never reached the backend", name, write.what, id));
+        } else {
+          for (const auto& [what, amount] : write.change) expected[what] += amount;
+          if (write.coins) coins = write.coins;
+        }
+      }
+      if (coins) expected[std::string(kCoins)] = *coins;
+      std::erase_if(expected, [](const auto& each) { return each.second == 0; });
+      for (const std::string& id : book.applied) {
+        if (!book.writes.contains(id)) Fault(Format("{}'s account had a write {} that no outbox held", name, id));
+      }
+      const Holdings held = Stored(Account(player));
+      if (held == expected) continue;
+      std::vector<std::string> differences;
+      std::set<std::string> keys;
+      for (const auto& [what, amount] : held) keys.insert(what);
+      for (const auto& [what, amount] : expected) keys.insert(what);
+      for (const std::string& what : keys) {
+        const int has = held.contains(what) ? held.at(what) : 0, owed = expected.contains(what) ? expected.at(what) : 0;
+        if (has != owed) differences.push_back(Format("{} {} for {}", has, what, owed));
+      }
+      Fault(Format("{}'s account holds, against its start and the writes of its outbox: {}", name,
+                   Join(differences, ", ")));
+    }
+  }
+
   // Lets time pass, looking at every screen now and then.
   void Pass(double seconds) {
     constexpr auto kFramesApart = static_cast<int64_t>(kLookEvery * sim::kFramesPerSecond);
     for (int64_t frames = std::llround(seconds * sim::kFramesPerSecond); frames > 0; frames -= kFramesApart) {
       simulation_.Wait(static_cast<double>(std::min(frames, kFramesApart)) / sim::kFramesPerSecond);
       LookAtEveryPhone();
+      NoteApplied();
     }
   }
 
@@ -719,6 +886,9 @@ class RoughRun {
   std::vector<std::string> names_, seasoned_;
   std::map<std::string, std::map<std::string, double>> before_;
   std::map<std::string, Holdings> shown_;  // by each phone before it was last closed
+  std::map<std::string, Book> books_;      // the ledger, by account
+  bool ledgerOpen_ = false;
+  std::set<std::string> closed_;  // the accounts whose phone has closed for the last time
   Record record_;
   std::vector<std::string> faults_;
 };

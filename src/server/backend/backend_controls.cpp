@@ -125,6 +125,16 @@ Json BackendControls::Account(const std::string& player) const {
   });
 }
 
+std::vector<std::string> BackendControls::DoneRequests(const std::string& player) const {
+  std::vector<std::string> ids;
+  Call call = CallFor(player);
+  for (auto rows = call.db.Query("SELECT request FROM done_requests WHERE player = ? ORDER BY serial", player);
+       rows.Next();) {
+    ids.push_back(rows.Text(0));
+  }
+  return ids;
+}
+
 std::string BackendControls::PatchAccount(const std::string& player, const Json& patch) {
   if (!patch.IsObject()) return "A patch is a JSON object";
   Call call = CallFor(player);

@@ -31,6 +31,8 @@ class BackendControls {
   // Takes any of: displayName; gems; userData, where null deletes a key and an object is merged into the stored JSON;
   // grant, as {catalog: {item id: copies}}; statistics; segments. Answers what was wrong, and then changes nothing.
   std::string PatchAccount(const std::string& player, const Json& patch);
+  // The ids of the writes that the account has had, oldest first, as many as the backend remembers.
+  std::vector<std::string> DoneRequests(const std::string& player) const;
 
   // The title. An absent value deletes the key, in the public and in the internal data.
   void SetTitleData(std::string_view key, std::optional<std::string_view> value);

@@ -49,6 +49,18 @@ class PlayFabData : public Component {
   static inline StaticEvent<> OnItemsRevoked;
   static inline StaticEvent<const backend::LeaderboardResult&> OnLeaderboardEntriesReceieved;
 
+  // A write of the outbox, for those who keep account of what the phone has asked of the backend.
+  struct Write {
+    const std::string& id;
+    const std::string& player;
+    const std::string& operation;
+    const Json& body;
+  };
+  // As each write enters the outbox, in the frame that the screen shows it done; again, under the same id, when a save
+  // that has not left yet takes newer values in its place.
+  static inline StaticEvent<const Write&> OnWriteQueued;
+  static inline StaticEvent<const Write&> OnWriteRefused;  // the backend refused it, and it is dropped
+
   // Set by the scene.
   bool debugMode = false;
   Ref<InventoryManager> inventoryManager;

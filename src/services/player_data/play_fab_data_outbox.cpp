@@ -47,6 +47,13 @@ Entry* Find(const std::string& id) {
 
 bool IsUpload(const Entry& entry) { return entry.operation == backend::UpdateUserData::kName; }
 
+PlayFabData::Write WriteOf(const Entry& entry) { return {entry.id, entry.player, entry.operation, entry.body}; }
+
+void PutInOutbox(Entry entry) {
+  Outbox().push_back(std::move(entry));
+  PlayFabData::OnWriteQueued(WriteOf(Outbox().back()));
+}
+
 // The link, the server's storage or the login may come back; a refusal of the request itself would come again.
 bool IsPassing(const backend::Error& error) {
   return error.code == static_cast<int>(backend::ErrorCode::ConnectionError) ||
@@ -75,6 +82,7 @@ void PlayFabData::Queue(std::string operation, Json body, Callback<const Json&> 
     Entry& last = Outbox().back();
     if (IsUpload(last) && last.player == player && last.id != outboxInFlight_) {
       for (const auto& [key, value] : body["data"].members()) last.body.At("data").Set(key, value);
+      OnWriteQueued(WriteOf(last));
       Callback<const Json&>& done = outboxDone_[last.id];
       done = [earlier = done, later = std::move(onDone)](const Json& answer) {
         earlier(answer);
@@ -87,7 +95,7 @@ void PlayFabData::Queue(std::string operation, Json body, Callback<const Json&> 
   Entry entry{NewEntryId(), player, std::move(operation), std::move(body)};
   if (onDone) outboxDone_[entry.id] = std::move(onDone);
   const bool isUpload = IsUpload(entry);
-  Outbox().push_back(std::move(entry));
+  PutInOutbox(std::move(entry));
   // An upload is queued by `Save` itself, which writes the file next.
   if (!isUpload) LocalSaveLoad::SaveAtEndOfFrame();
   SendAtEndOfFrame();
@@ -105,7 +113,7 @@ void PlayFabData::QueueFunction(std::string function, Json argument, Callback<co
   if (!LocalSaveLoad::localDataLoaded || SignedInPlayer().empty())
     return Log::Error("No save or player for {}", function);
   outboxDone_[id] = done;
-  Outbox().push_back(
+  PutInOutbox(
       {id, SignedInPlayer(), backend::ExecuteFunction::kName, FunctionCall(std::move(function), std::move(argument))});
   LocalSaveLoad::SaveAtEndOfFrame();
   SendAtEndOfFrame();
@@ -145,8 +153,8 @@ void PlayFabData::TakeOverPendingGemGrants() {
   for (const GemGrant& grant : grants.value_or(std::vector<GemGrant>())) {
     if (grant.requestId.empty() || Find(grant.requestId)) continue;
     const backend::AddVirtualCurrency add{grant.key, grant.amount, grant.requestId};
-    Outbox().push_back({grant.requestId, grant.player, backend::ExecuteFunction::kName,
-                        FunctionCall(backend::AddVirtualCurrency::kName, ToJson(add))});
+    PutInOutbox({grant.requestId, grant.player, backend::ExecuteFunction::kName,
+                 FunctionCall(backend::AddVirtualCurrency::kName, ToJson(add))});
   }
   LocalSaveLoad::SaveLocally();
 }
@@ -182,6 +190,7 @@ void PlayFabData::OutboxFailed(const std::string& id, const backend::Error& erro
   PlayFabError(error);
   if (!IsPassing(error)) {
     Log::Error("The backend refused a write, which is dropped: {}", error.Report());
+    if (const Entry* entry = Find(id)) OnWriteRefused(WriteOf(*entry));
     return FinishEntry(id, Json());
   }
   if (outboxInFlight_ != id) return;  // sent before the last login
