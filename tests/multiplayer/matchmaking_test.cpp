@@ -208,17 +208,29 @@ TEST_F(Matchmaking, TheLobbyPageComesWithAnAttemptAndGoesTwoSecondsAfterItsEnd) 
   EXPECT_TRUE(ways.MatchPageOpen());
 }
 
-// A tapped entry runs its own attempt, which leaving the loading page must end too.
-TEST_F(Matchmaking, LeavingTheLoadingPageEndsTheAttemptOfAnOnlineEntry) {
+// Leaving the loading page ends the attempt whichever page runs it: a tapped entry of the online list, or the party
+// page hosting in online mode, as when Home's Online and Party were both tapped in one frame.
+TEST_F(Matchmaking, LeavingTheLoadingPageEndsTheAttemptOfWhicheverPageRunsIt) {
   Host("ann", GameMode::Online, {{RoomKeys::kLevel, "SU0001"}});
   On("bob").SetCurrentMode(GameMode::Online);
   const Ways ways = Build();
-  OnlineEntry& entry = EntryFor(ways);
-  entry.JoinRoomEntry();
-  ways.loading->AbortGuest();
-  Wait(20);  // the watchdog has the client back, and the attempt would have joined
-  EXPECT_FALSE(Manager::isInRoom());
-  EXPECT_FALSE(ways.LobbyPageOpen());
+  struct Case {
+    const char* what;
+    std::function<void()> start, leave;
+  };
+  const Case cases[] = {
+      {"online entry", [&] { EntryFor(ways).JoinRoomEntry(); }, [&] { ways.loading->AbortGuest(); }},
+      {"party page in online mode", [&] { ways.party->StartHosting(); }, [&] { ways.loading->AbortHost(); }},
+  };
+  for (const Case& each : cases) {
+    Manager::SetCurrentMode(GameMode::Online);
+    each.start();
+    Wait(0.05);
+    each.leave();
+    Wait(20);  // the watchdog has the client back, and the attempt would have seated it
+    EXPECT_FALSE(Manager::isInRoom()) << each.what;
+    EXPECT_FALSE(ways.LobbyPageOpen()) << each.what;
+  }
 }
 
 TEST_F(Matchmaking, ThePartyPageTakesCodesInCapitalsAndTurnsAwayShortOrClosedOnes) {

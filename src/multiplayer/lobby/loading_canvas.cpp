@@ -135,14 +135,14 @@ void LoadingCanvas::OnAllPlayerReadyLobby() {
 void LoadingCanvas::AbortHost() { Abort(MatchMakingType::Host); }
 void LoadingCanvas::AbortGuest() { Abort(MatchMakingType::Join); }
 
-// An entry of the online list runs its own attempt, which the page's cancel would leave running.
+// The page of the mode tells of the cancel; the attempt may be another page's, or an entry's of the online list.
 void LoadingCanvas::Abort(MatchMakingType type) {
   if (Manager::isOnline() && onlineLobby) {
     onlineLobby->CancelMatchMaking(type);
-    onlineLobby->StopEntryAttempts();
   } else if (Manager::isParty() && localLobby) {
     localLobby->CancelMatchMaking(type);
   }
+  MultiplayerJoinRoomBase::EndEveryAttempt();
   if (Manager::isInRoom()) rooms::Client::Get().Leave();
   Close(gameLobbyLoadingScreen, 0);
 }

@@ -20,7 +20,10 @@ PhotonNetworkManager* MultiplayerJoinRoomBase::manager() {
 void MultiplayerJoinRoomBase::Awake() {
   Manager::OnMatchmakingCancelled.Add(this, &MultiplayerJoinRoomBase::CancelMatchMaking);
   Manager::OnJoinedClosedRoom.Add(this, &MultiplayerJoinRoomBase::OnJoinClosedRoom);
+  OnEndEveryAttempt.Add(this, [this] { StopAllRoutines(); });
 }
+
+void MultiplayerJoinRoomBase::EndEveryAttempt() { OnEndEveryAttempt(); }
 
 // ---- Starting ----
 
@@ -28,21 +31,21 @@ void MultiplayerJoinRoomBase::StartMatchMaking() {
   OnStartMatchMaking(Mode(), rejoin);
   currentSearchCount = 0;
   StartRoomSearchEvent();
-  StopAllRoutines();
+  EndEveryAttempt();
   StartRoutine(DelayStartMatchMaking(MatchMakingType::Join));
 }
 
 void MultiplayerJoinRoomBase::StartHosting() {
   OnStartHosting(Mode(), rejoin);
   StartRoomHostEvent();
-  StopAllRoutines();
+  EndEveryAttempt();
   StartRoutine(DelayStartMatchMaking(MatchMakingType::Host));
 }
 
 void MultiplayerJoinRoomBase::StartBotHosting() {
   OnStartHosting(Mode(), rejoin);
   StartRoomHostEvent();
-  StopAllRoutines();
+  EndEveryAttempt();
   StartRoutine(DelayStartMatchMaking(MatchMakingType::BotHost));
 }
 

@@ -14,8 +14,9 @@ class PhotonNetworkManager;
 
 // The base of every page that puts the player into a room. It runs one attempt at a time, as a chain of routines on
 // its own component: wait for the room service, ask the manager to join or to host, then wait for a seat or for the
-// attempt's time. A join gives up after its retries; hosting tries until it succeeds or is cancelled. Starting,
-// retrying or cancelling an attempt stops every routine of the component, the page's own ones too.
+// attempt's time. A join gives up after its retries; hosting tries until it succeeds or is cancelled. Retrying or
+// cancelling an attempt stops every routine of the component, the page's own ones too; starting one stops those of
+// every such component.
 //
 // Each step is announced to the loading pages, the watchdog, the lobby and the rejoin through the static events, and
 // to the page's own controls through the hooks.
@@ -50,6 +51,9 @@ class MultiplayerJoinRoomBase : public Component {
   Routine JoinRoomIfLeft(std::string roomName);  // back into a running party match
   virtual void CancelMatchMaking(MatchMakingType type);
   virtual void OnJoinClosedRoom(const std::string& roomName);
+  // A phone makes one attempt at a time, whichever page runs it: starting one ends all others, and the way out of the
+  // loading page ends them all, so that none seats the player in a room after it was given up.
+  static void EndEveryAttempt();
 
   // ---- Results, from the routines and from a cancel ----
 
@@ -74,6 +78,8 @@ class MultiplayerJoinRoomBase : public Component {
   Routine RoomHost();
   Routine MatchMakingTimeOut();  // one tick of a second
   bool CheckTimeOut();           // nobody is seated, and there is time left
+
+  static inline StaticEvent<> OnEndEveryAttempt;
 
   Ref<PhotonNetworkManager> _manager;
 };

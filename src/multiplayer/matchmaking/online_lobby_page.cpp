@@ -109,12 +109,6 @@ rooms::RoomOptions OnlineLobbyPage::BotRoomOptions() const {
   return options;
 }
 
-void OnlineLobbyPage::StopEntryAttempts() {
-  for (const Ref<Object>& entry : loadedRooms) {
-    if (auto* each = entry ? entry->GetComponent<OnlineEntry>() : nullptr) each->StopAllRoutines();
-  }
-}
-
 // ---- Hosting ----
 
 void OnlineLobbyPage::OnlineHostLobby() {

@@ -32,7 +32,6 @@ class OnlineLobbyPage : public MultiplayerJoinRoomBase {
   void DestroyAllRoomUI();
   void RefreshOnlineRooms();
   void LoadOnlineRooms();
-  void StopEntryAttempts();  // of those who were tapped
   void OnlineHostLobby();
   void FakeOnlineHostLobby();  // a room that nobody else can see or join
 
