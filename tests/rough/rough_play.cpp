@@ -108,6 +108,7 @@ struct Look {
   Pages pages;
   double untouched = 0;  // seconds since its finger last touched
   bool cut = false;      // its link
+  bool room = false;     // in a room, though a page such as the market may cover the room's own
 };
 
 // A step on a phone's way home, with the screen before and after it.
@@ -246,7 +247,7 @@ void CheckTakenOut(const Record& record, Faults& faults) {
     std::optional<double> inRoomSince;
     bool shown = false;
     for (const Look& look : looks) {
-      const bool inRoom = std::ranges::any_of(look.pages, IsOfARoom);
+      const bool inRoom = look.room || std::ranges::any_of(look.pages, IsOfARoom);
       if (!inRoom) inRoomSince.reset();
       if (inRoom && !inRoomSince) inRoomSince = look.time;
       if (inRoomSince && std::min(look.untouched, look.time - *inRoomSince) >= kIdleLimit) idleAt = look.time;
@@ -700,7 +701,7 @@ class RoughRun {
       if (!phone.running()) continue;
       simulation_.Select(phone);
       record_.looks[name].push_back(
-          {simulation_.seconds(), PagesOnScreen(), phone.untouchedSeconds(), phone.link->cut});
+          {simulation_.seconds(), PagesOnScreen(), phone.untouchedSeconds(), phone.link->cut, NM::isInRoom()});
     }
     if (selected) simulation_.Select(*selected);
   }
