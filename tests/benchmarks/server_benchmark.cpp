@@ -7,6 +7,7 @@
 #include <deque>
 #include <fstream>
 #include <mutex>
+#include <thread>
 
 #include "engine/core/random.h"
 #include "server/real_server.h"
@@ -20,6 +21,12 @@ constexpr int kThreads = 5;
 constexpr int kRoomsEach = 100;
 constexpr int kSeats = 6;
 constexpr double kSeconds = 10;
+// A phone reads its socket once a frame; the players here read theirs every quarter of a millisecond, which times a
+// round trip to within that. Reading without a pause, on a machine whose other cores were idle, five threads asked
+// after their 3,000 sockets millions of times a second, and the server paid for it on its own core: every packet it
+// sent met those readers in the kernel, the same work took 0.72 to 0.96 of its core instead of 0.61 to 0.67, and 99 %
+// of the calls came back within anything from 3 to 108 ms. A busy machine slowed the readers and hid it.
+constexpr double kReadEvery = 0.00025;
 
 constexpr int kPrecedence = -10;  // the nice value of the players' threads, and of the server's where not first
 
@@ -142,8 +149,9 @@ std::vector<double> PlayRooms(const ServerAddress& server, int firstRoom, std::b
     seat.nextCall = start + random.Value();
   }
   std::vector<double> roundTrips;
-  while (SteadySeconds() < start + kSeconds) {
+  for (double pass = start; pass < start + kSeconds; pass = SteadySeconds()) {
     for (Seat& seat : seats) seat.Play(roundTrips);
+    std::this_thread::sleep_for(std::chrono::duration<double>(pass + kReadEvery - SteadySeconds()));
   }
   allReady.arrive_and_wait();
   return roundTrips;
