@@ -1,4 +1,6 @@
 #include "engine/core/input.h"
+#include "engine/core/screen.h"
+#include "engine/ui/inspect.h"
 #include "engine/ui/text.h"
 #include "kitchen/kitchen_test.h"
 #include "kitchen/orders/step_recipe.h"
@@ -139,6 +141,72 @@ TEST_F(GesturesTest, AWideTablePansByButtonDragAndTiltAndWarnsOfWhatIsOutOfView)
     EXPECT_EQ(panning.currentPos, tiltMode ? AccelerometerUI::kRight : AccelerometerUI::kLeft);
   }
 }
+
+// On every screen the two columns in view are drawn whole, and of the others no more than a sliver peeks out, so no
+// column and none of its prompts is cut through at the screen's edge. A tablet shows more counter beside the table.
+struct WideTableCase {
+  Vec2 screen;
+  int slots;
+};
+
+class WideTableTest : public KitchenTest, public testing::WithParamInterface<WideTableCase> {};
+
+bool Inside(const Rect& inner, const Rect& outer) {
+  constexpr float kLeeway = 1;
+  return inner.min.x >= outer.min.x - kLeeway && inner.min.y >= outer.min.y - kLeeway &&
+         inner.max.x <= outer.max.x + kLeeway && inner.max.y <= outer.max.y + kLeeway;
+}
+
+TEST_P(WideTableTest, ShowsTheColumnsInViewWholeAndOnlyAPeekOfTheOthers) {
+  constexpr float kPeek = 56;  // of a column beside the view
+  simulation.Start("ann", GetParam().screen);
+  EnterSolo("SU0000", GetParam().slots);
+  StartClock();
+  AccelerometerUI& panning = *FindComponent<AccelerometerUI>();
+  for (int slot = 0; slot < GetParam().slots; ++slot) Put(slot, ToolId::Crate);
+  const Rect canvas = Screen::Canvas();
+
+  for (const int side : {AccelerometerUI::kLeft, AccelerometerUI::kRight}) {
+    SCOPED_TRACE(side == AccelerometerUI::kLeft ? "left in view" : "right in view");
+    panning.ChangePos(side);
+    Wait(2);
+    const std::vector<VisibleObject> visible = ListVisible();
+    const auto drawn = [&](const Object& object) {
+      const auto found =
+          std::ranges::find(visible, &object, [](const VisibleObject& each) { return each.object.get(); });
+      return found == visible.end() ? Rect{} : found->rect;
+    };
+
+    Rect seen = drawn(*Slot(panning.GetSeenSlots()[0]).object().FindDescendant("Frame"));
+    for (int slot = 0; slot < GetParam().slots; ++slot) {
+      SCOPED_TRACE(Format("slot {}", slot));
+      const Object& frame = *Slot(slot).object().FindDescendant("Frame");
+      const Rect shown = drawn(frame);
+      if (Contains(panning.GetSeenSlots(), slot)) {
+        EXPECT_NEAR(shown.width(), frame.worldRect().width(), 1);
+        EXPECT_TRUE(Inside(shown, canvas));
+        seen = {{std::min(seen.min.x, shown.min.x), std::min(seen.min.y, shown.min.y)},
+                {std::max(seen.max.x, shown.max.x), std::max(seen.max.y, shown.max.y)}};
+      } else {
+        EXPECT_LE(shown.width(), kPeek);
+      }
+    }
+    EXPECT_GE(seen.width(), 0.65f * canvas.width());
+
+    int texts = 0;
+    for (const VisibleObject& each : visible) {
+      const bool inSight = !each.ink.Intersection(each.clip).empty();
+      if (each.text.empty() || !inSight || !each.object->IsWithin(LocalTable()->object())) continue;
+      ++texts;
+      EXPECT_TRUE(Inside(each.ink, each.clip)) << each.path << " \"" << each.text << "\" is cut off";
+    }
+    EXPECT_GE(texts, 4);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WideTableTest,
+                         testing::Values(WideTableCase{{1080, 1920}, 6}, WideTableCase{{1080, 2520}, 6},
+                                         WideTableCase{{1440, 1920}, 6}, WideTableCase{{1440, 1920}, 8}));
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include "engine/core/screen.h"
 #include "kitchen/avatars/character_slot.h"
 #include "kitchen/kitchen_test.h"
 #include "kitchen/orders/done_recipe.h"
@@ -120,6 +121,30 @@ TEST_F(PartyTest, ATapPokesAndARestingFingerPeeks) {
   ASSERT_TRUE(Play("wait 0.5 \n expect-no " + title));
   EXPECT_EQ(*pokes, 1);
 }
+
+// A crowd of six stands along the whole counter, which a wider screen makes longer, and none of them is cut at its
+// sides.
+class CrowdTest : public KitchenTest, public testing::WithParamInterface<Vec2> {};
+
+TEST_P(CrowdTest, SixChefsFillTheCounterOnTheScreen) {
+  const std::vector<std::string> names = {"ann", "bob", "cat", "dan", "eve", "fay"};
+  for (const std::string& name : names) {
+    simulation.Start(name, GetParam());
+    ASSERT_TRUE(Boot(name));
+  }
+  EnterParty(names);
+  const Rect canvas = Screen::Canvas();
+  float left = canvas.max.x, right = canvas.min.x;
+  for (int seat = 0; seat < Count(names); ++seat) {
+    const Rect chef = LevelController::AvatarOf(seat)->object().worldRect();
+    EXPECT_GE(chef.min.x, canvas.min.x) << "seat " << seat;
+    EXPECT_LE(chef.max.x, canvas.max.x) << "seat " << seat;
+    left = std::min(left, chef.min.x), right = std::max(right, chef.max.x);
+  }
+  EXPECT_GE(right - left, 0.9f * canvas.width());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CrowdTest, testing::Values(Vec2{1080, 1920}, Vec2{1080, 2520}, Vec2{1440, 1920}));
 
 TEST_F(PartyTest, OnlyTheOwnersClientWorksATool) {
   StartClock();

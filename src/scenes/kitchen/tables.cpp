@@ -1,3 +1,4 @@
+#include "engine/core/screen.h"
 #include "foundation/panels/panel_motion.h"
 #include "kitchen/panning/accelerometer_ui.h"
 #include "kitchen/table/bin.h"
@@ -17,6 +18,10 @@ constexpr int kNetworkSlots = 4;
 constexpr int kSoloSlots = 8;
 constexpr float kFrameInset = 9;
 constexpr float kFrameCorner = 44;
+// Of the columns beside the two in view, a wide table shows as much as a phone leaves at either side of the view, on
+// any screen: a wider one shows more counter, not more of a column that it would cut through.
+constexpr float kPeek = (Screen::kDesignSize.x - 2 * kSlotSize) / 2;
+constexpr float kOverhang = 200;  // room above and below the slots for what pops out of them
 
 // The slot glows red, and faster the nearer its food is to burning.
 void BuildOverheat(Node root, SlotUI& slot) {
@@ -120,7 +125,8 @@ PlayerTable& BuildRemoteTable(Node parent, int seat) {
 PanningTable BuildPanningTable(Node parent) {
   Node root = parent.Child("Local Table");
   auto& table = root.Add<PlayerTable>();
-  Node grid = BuildGrid(root, table, kSoloSlots).Width(2 * kSlotSize).Align(kTopLeft);
+  const Node window = root.Child("Window").Inset({-kPeek, -kOverhang}).Clipped();
+  Node grid = BuildGrid(window, table, kSoloSlots).Size(2 * kSlotSize).Align(kTopLeft);
   auto& panning = grid.Add<AccelerometerUI>();
   panning.Target = grid;
   panning.layout = grid;

@@ -15,9 +15,11 @@ namespace {
 
 constexpr Vec2 kChefSize{300, 440};
 constexpr float kChefSpacing = 340;
-constexpr float kOverCounter = 110;  // of a chef's height: the name and the free slots
+constexpr float kOverCounter = 110;   // of a chef's height: the name and the free slots
+constexpr float kCounterMargin = 30;  // that a crowd keeps from either side of the counter
 
-// The rows of chefs stand side by side. This closes the gaps of empty seats, and shrinks a crowd to fit the counter.
+// The rows of chefs stand side by side. This closes the gaps of empty seats, and shrinks a crowd to fit the counter,
+// which a wider screen makes longer.
 class ChefLine : public Component {
  public:
   std::vector<Ref<CharacterSlot>> chefs;
@@ -29,7 +31,8 @@ class ChefLine : public Component {
       chef->object().parent()->SetActive(chef->root->activeSelf());
       if (chef->root->activeSelf()) width += kChefSize.x;
     }
-    const float scale = std::min(1.f, 3 * kChefSpacing / std::max(width, 1.f));
+    const float counter = object().parent()->size().x - 2 * kCounterMargin;
+    const float scale = std::min(1.f, counter / std::max(width, 1.f));
     transform().localScale = {scale, scale};
   }
 };
