@@ -177,6 +177,52 @@ TEST_F(SimulatorAtHome, ClosedPagesAreNotOnTheScreen) {
   EXPECT_TRUE(TargetsAgreeWithSee());
 }
 
+// A page with a large picture over a card and its button, for the look's check of the room a screen gives: the
+// picture at its design size, or grown into what the screen spares; the button clear of its card's edge, or on it.
+struct Stage {
+  bool grows;
+  float padding;
+};
+
+void BuildStage(Node root, Stage stage) {
+  constexpr float kPictureHeight = 900;
+  auto sheet = kit::Sheet(root, "Stage", "Stage");
+  sheet.page.openOnStart = true;
+  Node room =
+      stage.grows ? kit::Roomy(sheet.body, "Room", kPictureHeight, 3) : sheet.body.Child("Room").Height(kPictureHeight);
+  kit::Icon(room, "Chef", "trophy", kPictureHeight / 2);
+  Node card = kit::Card(sheet.body, "Card").Padding(stage.padding);
+  kit::Button(card, "Go", kit::Primary, "Go").OnClick([] {});
+}
+
+TEST(SimulatorLook, SeesTheRoomThatAPageLeavesBareAndAButtonOnItsCardsEdge) {
+  constexpr float kClear = 32, kOnTheEdge = kit::kOutline;
+  const struct {
+    const char* screen;
+    Stage stage;
+    const char* fault;  // none when tidy
+  } cases[] = {
+      {"1080x2520", {.grows = false, .padding = kClear}, "of the screen, beside Scene/Stage/Panel/Safe/Body/Room/Chef"},
+      {"1080x1920", {.grows = false, .padding = kClear}, nullptr},  // the design's shape leaves a quarter
+      {"1440x1920", {.grows = false, .padding = kClear}, nullptr},
+      {"1080x2520", {.grows = true, .padding = kClear}, nullptr},
+      {"1080x2520", {.grows = true, .padding = kOnTheEdge}, "touches the edge of its card Card"},
+  };
+  for (const auto& [screen, stage, fault] : cases) {
+    sim::Simulation simulation({.boot = [stage] {
+      Scenes::Define(0, "Scene", [stage](Node root) { BuildStage(root, stage); });
+      Scenes::Load(0);
+    }});
+    sim::Script script(simulation, nullptr);
+    const auto failure = script.RunText(Format("phone ann {} \n wait 1 \n expect-tidy", screen), "test");
+    if (fault) {
+      EXPECT_THAT(failure.value_or("tidy"), testing::HasSubstr(fault)) << screen << " grows " << stage.grows;
+    } else {
+      EXPECT_EQ(failure, std::nullopt) << screen << " grows " << stage.grows;
+    }
+  }
+}
+
 TEST(SimulatorSeeds, OneSeedGivesOneRunToThePixel) {
   const auto pictureOf = [](uint64_t seed) {
     const std::string file = testing::TempDir() + Format("potluck_seed_{}.png", getpid());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "engine/anim/animator.h"
 #include "engine/core/lists.h"
 #include "engine/core/screen.h"
 #include "engine/core/strings.h"
@@ -117,6 +118,155 @@ std::string FaultOf(const VisibleObject& visible) {
   return {};
 }
 
+bool ShowsSomething(const VisibleObject& visible) {
+  return !visible.text.empty() || !visible.picture.empty() || visible.box;
+}
+
+// How many times larger than now a looping animation makes the object at its largest, as a pulse does.
+float Swell(const Object& object) {
+  const auto* animator = object.GetComponent<Animator>();
+  const float now = object.transform.pose.scale.x;
+  if (!animator || !animator->isInitialized() || now <= 0) return 1;
+  float most = now;
+  for (const AnimatorState& state : animator->states) {
+    if (state.name != animator->stateName() || !state.clip.loops()) continue;
+    for (const AnimationClip::Track& track : state.clip.tracks()) {
+      if (!track.path.empty() || track.property != AnimationClip::Property::Scale) continue;
+      constexpr int kSamples = 32;
+      for (int i = 0; i <= kSamples; ++i)
+        most = std::max(most, track.curve.Evaluate(track.curve.duration() * i / kSamples));
+    }
+  }
+  return most / now;
+}
+
+// The card that a target stands on: the nearest outlined box around it, unless a list between them scrolls it.
+const Object* CardOf(const Object& target) {
+  for (const Object* above = target.parent(); above; above = above->parent()) {
+    const Image* image = above->GetComponent<Image>();
+    if (image && image->enabled() && image->isBox && image->outlineWidth > 0 && image->color.a > 0) return above;
+    if (above->GetComponent<SnapScroller>()) return nullptr;
+    if (const auto* view = above->GetComponent<ScrollView>(); view && CanScroll(*view)) return nullptr;
+  }
+  return nullptr;
+}
+
+// A button keeps clear of its card's edge, at the height of its pulse too; one that sits on the edge by design, as a
+// dialog's close button does, stands a good part of itself out of the card.
+constexpr float kClear = 4;         // canvas units between a target and its card's outline
+constexpr float kOverhang = 0.25f;  // of a target's shorter side, out of its card
+
+std::string EdgeFault(const VisibleObject& visible, const std::vector<VisibleObject>& inSight) {
+  if (!visible.tappable || !ShowsSomething(visible)) return {};
+  const Object* card = CardOf(*visible.object);
+  const auto seen = std::ranges::find_if(inSight, [&](const VisibleObject& each) { return each.object.get() == card; });
+  if (!card || seen == inSight.end()) return {};
+  const float scale = card->size().x > 0 ? seen->whole.width() / card->size().x : 1;
+  const float outline = card->GetComponent<Image>()->outlineWidth * scale;
+  const Rect inner{seen->whole.min + Vec2{outline, outline}, seen->whole.max - Vec2{outline, outline}};
+  const Vec2 grown = visible.whole.size() * (Swell(*visible.object) - 1) / 2;
+  const Rect most{visible.whole.min - grown, visible.whole.max + grown};
+  const float clearance = std::min(
+      {most.min.x - inner.min.x, most.min.y - inner.min.y, inner.max.x - most.max.x, inner.max.y - most.max.y});
+  if (clearance >= kClear || -clearance > kOverhang * std::min(most.width(), most.height())) return {};
+  return Format("touches the edge of its card {}, {:.0f} units {} it at its largest", card->name, std::abs(clearance),
+                clearance < 0 ? "over" : "within");
+}
+
+// The room a screen gives. A tall or a wide screen has more of it than the design's 9:16, and a page must use it: a
+// band across the screen in which nothing but a backdrop is drawn is room given to nobody. Room shared out, as round a
+// notice in the middle of a floor, is a composition; room gathered in one band is a hole, or the end of a column that
+// has not grown. A page of lists and forms may end above a bare floor, as a list ends, but not with half the screen
+// bare; a page that shows a picture at its heart, such as a chef, a tool or a kitchen, has the picture grow or the room
+// shared out (9:16 pages leave at most 28% in one band, the pages that did not grow into a 9:21 screen left 31% to
+// 37%). A dialog stands in the middle of the screen by design, over a page that is checked before it opens.
+constexpr float kBarest = 0.5f;      // of the screen's height or width, that one band may take on any page
+constexpr float kBareBeside = 0.3f;  // on a page with a centrepiece
+constexpr float kShared = 0.1f;      // of the screen: two bands that differ by less share the room out
+constexpr float kCentrepiece = 200;  // canvas units, a picture's shorter side
+constexpr float kAcross = 0.9f;      // of the screen, that a backdrop spans
+
+Axis Other(Axis axis) { return axis == kAxisX ? kAxisY : kAxisX; }
+
+// A backdrop, a floor or a panel: a box, a tiled picture or one drawn past the screen's edges, that says nothing, spans
+// the screen across the axis, and is long enough along it to hide a bare band. What stands on it is the page's content;
+// it is not.
+bool IsGround(const VisibleObject& visible, Axis axis) {
+  const Vec2 canvas = Screen::Canvas().size();
+  const Image* image = visible.object->GetComponent<Image>();
+  const bool plain = visible.box || (image && image->fit == Image::Fit::Tiled) ||
+                     visible.whole.size().*Other(axis) > canvas.*Other(axis) + kLeeway;  // a burst, say
+  return plain && visible.text.empty() && visible.rect.size().*Other(axis) >= kAcross * canvas.*Other(axis) &&
+         visible.rect.size().*axis > kShared * canvas.*axis;
+}
+
+// A shade over the whole screen, which a dialog stands on.
+bool IsShade(const VisibleObject& visible) {
+  const Vec2 bare = Screen::Canvas().size() - visible.rect.size();
+  const Image* image = visible.object->GetComponent<Image>();
+  return bare.x <= 1 && bare.y <= 1 && visible.box && image && image->color.a < 1;
+}
+
+struct Band {
+  float from = 0, to = 0;
+  float length() const { return to - from; }
+};
+
+// The stretches of the screen along the axis that nothing drawn but ground crosses, longest first.
+std::vector<Band> BareBands(const std::vector<VisibleObject>& inSight, Axis axis) {
+  std::vector<std::pair<float, float>> spans;
+  for (const VisibleObject& each : inSight) {
+    if (ShowsSomething(each) && !IsGround(each, axis)) spans.emplace_back(each.rect.min.*axis, each.rect.max.*axis);
+  }
+  std::ranges::sort(spans);
+  const Rect canvas = Screen::Canvas();
+  std::vector<Band> bare;
+  float reached = canvas.min.*axis;
+  for (const auto& [from, to] : spans) {
+    if (from > reached) bare.push_back({reached, from});
+    reached = std::max(reached, to);
+  }
+  if (canvas.max.*axis > reached) bare.push_back({reached, canvas.max.*axis});
+  std::ranges::sort(bare, std::greater(), &Band::length);
+  return bare;
+}
+
+// The largest picture that is not ground, if one is large enough to be what the page is about.
+const VisibleObject* Centrepiece(const std::vector<VisibleObject>& inSight) {
+  const VisibleObject* largest = nullptr;
+  for (const VisibleObject& each : inSight) {
+    const Vec2 size = each.rect.size();
+    if (each.picture.empty() || IsGround(each, kAxisX) || IsGround(each, kAxisY) ||
+        std::min(size.x, size.y) < kCentrepiece)
+      continue;
+    if (!largest || size.x * size.y > largest->rect.width() * largest->rect.height()) largest = &each;
+  }
+  return largest;
+}
+
+// The faults of the page as a whole: the room it leaves bare in one band, across the screen or down it.
+std::vector<std::string> RoomFaults(const std::vector<VisibleObject>& inSight) {
+  std::vector<std::string> faults;
+  if (std::ranges::any_of(inSight, IsShade)) return faults;
+  const Vec2 canvas = Screen::Canvas().size();
+  const VisibleObject* centrepiece = Centrepiece(inSight);
+  for (const Axis axis : kAxes) {
+    const std::vector<Band> bands = BareBands(inSight, axis);
+    if (bands.empty()) continue;
+    const Band& bare = bands.front();
+    const float share = bare.length() / canvas.*axis;
+    const bool shared = bands.size() > 1 && share - bands[1].length() / canvas.*axis < kShared;
+    const std::string band = Format("the {} {:.0f} to {:.0f} are bare, {:.0f}% of the screen",
+                                    axis == kAxisY ? "rows" : "columns", bare.from, bare.to, 100 * share);
+    if (share > kBarest) {
+      faults.push_back(band);
+    } else if (centrepiece && share > kBareBeside && !shared) {
+      faults.push_back(Format("{}, beside {}", band, centrepiece->path));
+    }
+  }
+  return faults;
+}
+
 }  // namespace
 
 std::vector<VisibleObject> InSight() {
@@ -195,9 +345,12 @@ std::string DescribeScreen() {
 }
 
 std::vector<std::string> LookFaults() {
-  std::vector<std::string> faults;
-  for (const VisibleObject& visible : InSight()) {
-    if (const std::string fault = FaultOf(visible); !fault.empty()) faults.push_back(Describe(visible) + ": " + fault);
+  const std::vector<VisibleObject> inSight = InSight();
+  std::vector<std::string> faults = RoomFaults(inSight);
+  for (const VisibleObject& visible : inSight) {
+    std::string fault = FaultOf(visible);
+    if (fault.empty()) fault = EdgeFault(visible, inSight);
+    if (!fault.empty()) faults.push_back(Describe(visible) + ": " + fault);
   }
   return faults;
 }

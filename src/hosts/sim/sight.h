@@ -34,7 +34,7 @@ std::optional<std::string> TextOf(std::string_view target);
 std::string DescribeScreen();
 
 // One line for each fault of the look in sight: a text that overflows its box or is cut off, a target smaller than
-// a finger, a term's key shown as it is.
+// a finger, a button on its card's edge, a term's key shown as it is; and room of the screen that the page leaves bare.
 std::vector<std::string> LookFaults();
 
 }  // namespace potluck::sim

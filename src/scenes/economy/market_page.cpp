@@ -60,7 +60,8 @@ void BuildLock(Node card, MarketSlot& slot) {
 
 void BuildSlot(Node root, bool ad) {
   auto& slot = root.AsColumn().Add<MarketSlot>();
-  Node card = kit::Card(root, "Card", ad ? kit::kSand : kit::kCream).Padding(20);
+  // A card's own room at the sides, where the Open button pulses, and less above and below.
+  Node card = kit::Card(root, "Card", ad ? kit::kSand : kit::kCream).Padding({32, 20});
   BuildOffer(card, slot, ad);
   BuildLock(card, slot);
 }
