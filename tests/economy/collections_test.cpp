@@ -108,6 +108,13 @@ const Collection kCollections[] = {
      "tap GiftCat \n wait 0.1",
      [] { return CatPay(DataBase::instance->dailyCat->allData.at(Player().dailyCat.index)); },
      [] { return Format("asleep until {}", Player().dailyCat.cooldownEnd); }},
+    // Gems, its third row, which the backend adds.
+    {"GemChest", "steps/veteran.sim",
+     "quit \n account {\"userData\": {\"Player\": {\"dailyCat\": {\"index\": 2, \"cooldownEnd\": 0}}}} \n phone ann \n "
+     "until Home \n wait 2",
+     "tap GiftCat \n wait 0.1",
+     [] { return CatPay(DataBase::instance->dailyCat->allData.at(Player().dailyCat.index)); },
+     [] { return Format("asleep until {}", Player().dailyCat.cooldownEnd); }},
     // Bolts, which the backend grants.
     {"VideoChest", "steps/veteran.sim",
      "quit \n account {\"userData\": {\"Player\": {\"adCat\": {\"index\": 4, \"cooldownEnd\": 0}}}} \n phone ann \n "
