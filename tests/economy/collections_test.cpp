@@ -64,6 +64,16 @@ std::string TaskRecord(const std::string& title) {
   return "no task " + title;
 }
 
+// Nothing to collect unless the chest holds the row that the patch drew.
+Pay PatchedPay(const CatReward& reward, std::string_view itemId) {
+  if (!reward.item || reward.item->itemID != itemId) return {{{"not the patched reward", 1}}, ""};
+  return CatPay(reward);
+}
+Pay DailyChestPay(std::string_view itemId) {
+  return PatchedPay(DataBase::instance->dailyCat->allData.at(Player().dailyCat.index), itemId);
+}
+std::string DailyChestRecord() { return Format("asleep until {}", Player().dailyCat.cooldownEnd); }
+
 // Outlive the phone's restart.
 std::string tappedTask, shownCuisine;
 
@@ -101,19 +111,22 @@ const Collection kCollections[] = {
        }
        return "no cuisine " + shownCuisine;
      }},
-    // Coins, the first row of the chests' table.
+    // Coins, the first row of the chests' table; gems, its third, which the backend adds. The phone is killed rather
+    // than quit before the chest is patched: the upload of a quit, unsent, would be put over the patch at the start.
     {"DailyChest", "steps/veteran.sim",
-     "quit \n account {\"userData\": {\"Player\": {\"dailyCat\": {\"index\": 0, \"cooldownEnd\": 0}}}} \n phone ann \n "
-     "until Home \n wait 2",
-     "tap GiftCat \n wait 0.1",
-     [] { return CatPay(DataBase::instance->dailyCat->allData.at(Player().dailyCat.index)); },
-     [] { return Format("asleep until {}", Player().dailyCat.cooldownEnd); }},
+     "wait 2 \n kill \n account {\"userData\": {\"Player\": {\"dailyCat\": {\"index\": 0, \"cooldownEnd\": 0}}}} \n "
+     "phone ann \n until Home \n wait 2",
+     "tap GiftCat \n wait 0.1", [] { return DailyChestPay(item_ids::kCoinPack); }, DailyChestRecord},
+    {"GemChest", "steps/veteran.sim",
+     "wait 2 \n kill \n account {\"userData\": {\"Player\": {\"dailyCat\": {\"index\": 2, \"cooldownEnd\": 0}}}} \n "
+     "phone ann \n until Home \n wait 2",
+     "tap GiftCat \n wait 0.1", [] { return DailyChestPay(item_ids::kGemPack); }, DailyChestRecord},
     // Bolts, which the backend grants.
     {"VideoChest", "steps/veteran.sim",
-     "quit \n account {\"userData\": {\"Player\": {\"adCat\": {\"index\": 4, \"cooldownEnd\": 0}}}} \n phone ann \n "
-     "until Home \n wait 2 \n answer ads reward",
+     "wait 2 \n kill \n account {\"userData\": {\"Player\": {\"adCat\": {\"index\": 4, \"cooldownEnd\": 0}}}} \n "
+     "phone ann \n until Home \n wait 2 \n answer ads reward",
      "tap VideoCat \n until ItemObtained/Panel 10",
-     [] { return CatPay(DataBase::instance->adCat->allData.at(Player().adCat.index)); },
+     [] { return PatchedPay(DataBase::instance->adCat->allData.at(Player().adCat.index), "UC0100"); },
      [] { return Format("videos {} of the cycle", Player().adCat.videoAdsShownCount); }},
     {"MarketSlot", "steps/market_coins_for_gems.sim", "", "tap PurchaseCheck/Panel/Safe/Card/Buttons/Buy",
      [] { return Pay{{}, "UpdateUserData"}; },

@@ -6,7 +6,9 @@
 #include "economy/currencies/hard_currency.h"
 #include "economy/currencies/soft_currency.h"
 #include "economy/items/consumables_db.h"
+#include "economy/missions/missions_db.h"
 #include "economy/rewards/cat_rewards.h"
+#include "economy/shop/bundle.h"
 #include "economy/shop/shop_db.h"
 #include "economy/tasks/challenge.h"
 #include "economy/tasks/challenge_db.h"
@@ -342,19 +344,31 @@ TEST_F(SaveTest, AnUnreadableKeyLeavesTheLocalRecord) {
 // A value out of its range in the file, where the backend has no copy of its key to put over it, is neither shown
 // nor uploaded: it falls back to what a fresh save holds, and a list is cut to the size that the game makes.
 TEST_F(SaveTest, ValuesOutOfRangeInTheFileAreNeitherShownNorUploaded) {
-  const auto at = [](Json json, const std::vector<std::string>& path) {  // through the texts of the backend's keys
+  // A member by its key, or a list's entry by its position; none past a list's end.
+  const auto step = [](Json& json, const std::string& key) -> Json* {
+    if (!json.IsArray()) return &json.At(key);
+    const size_t index = std::stoul(key);
+    return index < json.size() ? &json.items()[index] : nullptr;
+  };
+  const auto at = [&](Json json, const std::vector<std::string>& path) {  // through the texts of the backend's keys
     const auto unfold = [](Json& text) {
       if (text.IsString()) text = Json::Parse(text.AsString()).value_or(Json());
     };
     for (const std::string& key : path) {
       unfold(json);
-      json = Json(json[key]);
+      const Json* member = step(json, key);
+      if (!member) return Json();
+      json = Json(*member);
     }
     unfold(json);
     return json;
   };
   ASSERT_TRUE(Boot());
   const size_t bundles = DataBase::instance->consumablesDB->bundles.size();
+  std::string bundlePath;  // of a bundle that the catalogue has
+  for (const Bundle* bundle : DataBase::instance->consumablesDB->bundles)
+    if (bundle && !bundle->assetPath().empty()) bundlePath = bundle->assetPath();
+  ASSERT_FALSE(bundlePath.empty());
   ASSERT_TRUE(Play("quit"));
   Json manyRooms = Json::Array(), manyItems = Json::Array(), manyIds = Json::Array(), manyTips = Json::Array(),
        manyOffers = Json::Array();
@@ -408,6 +422,26 @@ TEST_F(SaveTest, ValuesOutOfRangeInTheFileAreNeitherShownNorUploaded) {
     if (owedOrCoins.IsArray()) return owedOrCoins.size() <= most;
     return owedOrCoins.AsFloat(-1) == static_cast<float>(most);
   };
+  const auto counted = within(0, LocalSaveLoad::LocalSaveData::kMostTimes);
+  const auto daysSoFar = [&](const Json& days) {  // at most one a day since 1970
+    return within(0, PlayFabData::serverTime->unixSeconds() / 86400 + 1)(days);
+  };
+  const auto notAhead = [&](const Json& start) {
+    return within(0, PlayFabData::serverTime->AddHours(2).unixSeconds())(start);
+  };
+  const auto missionCooldown = [&](const Json& hours) {
+    return within(0, std::ranges::max(DataBase::instance->missionsDB->tierCooldownHours))(hours);
+  };
+  const auto offerStartNotAhead = [&](const Json& ticks) {  // of 100 ns since 0001-01-01
+    return within(0, (PlayFabData::serverTime->AddHours(2) - DateTime()).milliseconds * 10000)(ticks);
+  };
+  const auto purchaseNotAhead = [&](const Json& time) {  // or "not bought", a hundred years on
+    return within(0, PlayFabData::serverTime->AddDays(100 * 365.25).AddHours(2).unixSeconds())(time);
+  };
+  const auto bundleStartsNotAhead = [&](const Json& active) {
+    return active.IsArray() &&
+           std::ranges::all_of(active.items(), [&](const Json& entry) { return notAhead(entry["unixTimeStart"]); });
+  };
   Json manyOwed = Json::Array();
   for (int i = 0; i < 100000; ++i) manyOwed.Push(ToJson(Owed{.coins = i < 99990 ? 1000 : 1}));
 
@@ -416,8 +450,9 @@ TEST_F(SaveTest, ValuesOutOfRangeInTheFileAreNeitherShownNorUploaded) {
     Json value;
     std::vector<std::string> uploaded;  // its key on the backend, and the member under it; none for what stays here
     std::function<bool(const Json&)> fits;
+    std::string file = "LocalBackUp";
   };
-  for (const auto& [inFile, value, uploaded, fits] : {
+  for (const auto& [inFile, value, uploaded, fits, fileName] : {
            Case{{"softCurrency", "coins"}, 1e30, {"Coins"}, isNumber(0)},
            Case{{"softCurrency", "coins"}, -5000, {"Coins"}, isNumber(0)},
            Case{{"player", "restaurantId"}, 99999, {"Player", "restaurantId"}, isNumber(0)},
@@ -455,21 +490,93 @@ TEST_F(SaveTest, ValuesOutOfRangeInTheFileAreNeitherShownNorUploaded) {
                 {"Player", "bonusReward", "videoAdsShownCount"},
                 within(0, 6)},
            Case{{"player", "bonusReward", "cooldownEnd"}, 9e15, {"Player", "bonusReward", "cooldownEnd"}, withinADay},
+           Case{{"player", "loginInfo", "days"}, -5, {"Player", "loginInfo", "days"}, daysSoFar},
+           Case{{"player", "loginInfo", "continuous"}, 2147483647, {"Player", "loginInfo", "continuous"}, daysSoFar},
+           Case{{"player", "loginInfo", "lastLogin"}, 9e15, {"Player", "loginInfo", "lastLogin"}, notAhead},
+           Case{{"player", "meta_doneStartReadyUp"}, -99999, {"Player", "meta_doneStartReadyUp"}, counted},
+           Case{{"player", "matchesPlayed_Party"}, -99999, {"Player", "matchesPlayed_Party"}, counted},
+           Case{{"player", "tracker", "loginStreak"}, -99999, {"Player", "tracker", "loginStreak"}, counted},
+           Case{{"player", "tracker", "soloGamesCompleted"},
+                -99999,
+                {"Player", "tracker", "soloGamesCompleted"},
+                counted},
+           Case{{"player", "tracker", "partyGamesCompleted"},
+                2147483647,
+                {"Player", "tracker", "partyGamesCompleted"},
+                counted},
+           Case{{"player", "tracker", "onlineGamesCompleted"},
+                -1,
+                {"Player", "tracker", "onlineGamesCompleted"},
+                counted},
+           Case{{"player", "tracker", "timesPurchasedFromMarket"},
+                -99999,
+                {"Player", "tracker", "timesPurchasedFromMarket"},
+                counted},
+           Case{{"player", "tracker", "timesWatchedAds"}, -99999, {"Player", "tracker", "timesWatchedAds"}, counted},
+           Case{{"player", "tracker", "timesPlayedPlayerCountSolo", "onePlayer"},
+                -99999,
+                {"Player", "tracker", "timesPlayedPlayerCountSolo", "onePlayer"},
+                counted},
+           Case{{"player", "tracker", "timesPlayedPlayerCountParty", "sixPlayer"},
+                2147483647,
+                {"Player", "tracker", "timesPlayedPlayerCountParty", "sixPlayer"},
+                counted},
+           Case{{"player", "tracker", "timesPlayedPlayerCountOnline", "threePlayer"},
+                -99999,
+                {"Player", "tracker", "timesPlayedPlayerCountOnline", "threePlayer"},
+                counted},
+           Case{{"player", "tracker", "unixTimeSinceLogin"}, -5, {"Player", "tracker", "unixTimeSinceLogin"}, notAhead},
+           Case{{"player", "tools", "timesUsed", "0"}, -99999, {"Player", "tools", "timesUsed", "0"}, counted},
+           Case{{"cuisineProgression", "0", "missionData", "cooldown"},
+                99999,
+                {"CuisineProgression", "0", "missionData", "cooldown"},
+                missionCooldown},
+           Case{{"cuisineProgression", "0", "missionData", "unixStartTime"},
+                9e15,
+                {"CuisineProgression", "0", "missionData", "unixStartTime"},
+                notAhead},
+           Case{{"themeProgression", "0", "levelDatas", "0", "missionData", "cooldown"},
+                -5,
+                {"ThemeProgression", "progression", "0", "levelDatas", "0", "missionData", "cooldown"},
+                missionCooldown},
+           Case{{"themeProgression", "0", "levelDatas", "0", "missionData", "unixStartTime"},
+                -5,
+                {"ThemeProgression", "progression", "0", "levelDatas", "0", "missionData", "unixStartTime"},
+                notAhead},
+           Case{{"themeProgression", "0", "levelDatas", "0", "highScores", "0"},
+                99999,
+                {"ThemeProgression", "progression", "0", "levelDatas", "0", "highScores", "0"},
+                within(0, LevelData::kStarCount)},
+           Case{{"themeProgression", "0", "levelDatas", "0", "highScoresNum", "0"},
+                2147483647,
+                {"ThemeProgression", "progression", "0", "levelDatas", "0", "highScoresNum", "0"},
+                counted},
+           Case{{"shopInfo", "specialOfferStart"}, 9e18, {"ShopInfo", "specialOfferStart"}, offerStartNotAhead},
+           Case{{"shopInfo", "specialOfferPurchasedTime"},
+                9e15,
+                {"ShopInfo", "specialOfferPurchasedTime"},
+                purchaseNotAhead},
+           Case{{"bundles", "activeBundles"},
+                Json::Array({Json::Object({{"bundle", bundlePath}, {"unixTimeStart", 2147483647}})}),
+                {"Bundles", "activeBundles"},
+                bundleStartsNotAhead},
+           Case{{"defaultRes", "x"}, 1e30, {}, within(1, GlobalSave::GlobalData::kMostPixels), "global"},
        }) {
     SCOPED_TRACE(Join(inFile, "."));
     ASSERT_TRUE(Boot());
     ASSERT_TRUE(Play("quit \n wait 0.1"));
-    Json file = *Json::Parse(phone().files.files.at("LocalBackUp"));
+    Json file = *Json::Parse(phone().files.files.at(fileName));
     Json* member = &file;
-    for (const std::string& key : inFile) member = &member->At(key);
+    for (const std::string& key : inFile) ASSERT_TRUE(member = step(*member, key));
     *member = value;
-    file.Set("outbox", Json::Array());  // nor on its way there
-    phone().files.files["LocalBackUp"] = file.Dump();
+    if (fileName == "LocalBackUp") file.Set("outbox", Json::Array());  // nor on its way there
+    phone().files.files[fileName] = file.Dump();
     if (!uploaded.empty()) Patch(Format(R"({{"userData": {{"{}": null}}}})", uploaded[0]));
 
     ASSERT_TRUE(Boot());
     EXPECT_EQ(DataBase::instance->coins->amount, Save().softCurrency.coins);  // what shows is what is kept
-    EXPECT_TRUE(fits(at(ToJson(Save()), inFile))) << at(ToJson(Save()), inFile).Dump().substr(0, 200);
+    const Json kept = fileName == "LocalBackUp" ? ToJson(Save()) : ToJson(*GlobalSave::data);
+    EXPECT_TRUE(fits(at(kept, inFile))) << at(kept, inFile).Dump().substr(0, 200);
     LocalSaveLoad::Save();
     Settle();
     if (!uploaded.empty()) EXPECT_TRUE(fits(at(Account()["userData"], uploaded)));

@@ -7,9 +7,6 @@
 namespace potluck {
 namespace {
 
-// The save counts an offer's start in tenths of a microsecond since the earliest date.
-constexpr int64_t kTicksPerMillisecond = 10'000;
-
 auto& Saved() { return LocalSaveLoad::data->shopInfo; }
 
 // "Lv5" to "Lv40", in fives, wait for that player level.
@@ -86,7 +83,8 @@ void ShopDB::OfferSelected(const ShopItem* offer) {
   if (Saved().currentSpecialOffer.empty()) {
     OnNoSpecialOfferRemaining();
   } else {
-    Saved().specialOfferStart = (*PlayFabData::serverTime - DateTime()).milliseconds * kTicksPerMillisecond;
+    Saved().specialOfferStart =
+        (*PlayFabData::serverTime - DateTime()).milliseconds * LocalSaveLoad::ShopInfo::kTicksPerMillisecond;
     OnSpecialOfferUpdated();
   }
   LocalSaveLoad::TrySave();
@@ -97,7 +95,9 @@ void ShopDB::RemoveActiveOffer() {
   OfferSelected(nullptr);
 }
 
-DateTime ShopDB::SpecialOfferStart() { return DateTime() + TimeSpan{Saved().specialOfferStart / kTicksPerMillisecond}; }
+DateTime ShopDB::SpecialOfferStart() {
+  return DateTime() + TimeSpan{Saved().specialOfferStart / LocalSaveLoad::ShopInfo::kTicksPerMillisecond};
+}
 
 Bundle& ShopDB::generateBundle(const ShopItem& shopItem) {
   Bundle bundle;

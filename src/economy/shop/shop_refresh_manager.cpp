@@ -15,8 +15,6 @@ namespace potluck {
 namespace {
 
 constexpr int kFullCharge = 9999;
-// An offer that has not been bought counts as bought this far ahead.
-constexpr double kNotBoughtDays = 100 * 365.25;
 
 ShopDB& Catalogue() { return *DataBase::instance->shopDB; }
 auto& Saved() { return LocalSaveLoad::data->shopInfo; }
@@ -98,7 +96,7 @@ void ShopRefreshManager::TickSpecialOffer(DateTime now, TimeSpan untilMidnight) 
       ShowCountdown(CountdownText(untilMidnight));
     } else {
       Catalogue().AssignNextSpecialOffer();
-      Saved().specialOfferPurchasedTime = now.AddDays(kNotBoughtDays).unixSeconds();
+      Saved().specialOfferPurchasedTime = now.AddDays(LocalSaveLoad::ShopInfo::kNotBoughtDays).unixSeconds();
     }
     return SetBadge(false);
   }

@@ -83,7 +83,6 @@ void MergeProgression(const UserDataResult& result) {
   Replace(Save().cuisineProgression, result, kCuisinesKey);
   if (auto themes = Read<PlayFabProgressionStruct>(result, kThemesKey))
     Save().themeProgression = std::move(themes->progression);
-  DataBase::instance->themeLevelProgression->LoadThemeProgression();
 }
 
 constexpr char kDatePattern[] = "MM/dd/yyyy HH:mm:ss";
@@ -105,18 +104,15 @@ void MergeShop(const UserDataResult& result) {
   }
 }
 
-void MergePlayer(const UserDataResult& result) {
+// Whether the backend's copy of the player took the place of the file's.
+bool MergePlayer(const UserDataResult& result) {
   LocalSaveLoad::Player& player = Save().player;
-  const bool replaced = Replace(player, result, kPlayerKey);
-  player.Validate();
-  DataBase::instance->exp->SetExp();
-  if (!replaced) return;
-
-  LocalSaveLoad::LoadTasksAndTools();
+  if (!Replace(player, result, kPlayerKey)) return false;
   if (DataBase::GetAppVersionFloat() > player.version) {
     PatchUpdatePage::show = true;
     player.version = DataBase::GetAppVersionFloat();
   }
+  return true;
 }
 
 std::string IdOf(const Purchasable* part) { return part ? part->itemID : ""; }
@@ -134,12 +130,19 @@ void PlayFabData::CheckUserDataValues(const UserDataResult& result) {
   marketRefreshTime = ReadMarketRefreshTime(result);
   fbLinked = TextOf(result, backend::kSocialLinkedKey) == "1";
   Log::Info("Load fb linked =============== {}", *fbLinked);
-  if (const std::optional<int> coins = ParseInt(TextOf(result, kCoinsKey))) LocalSaveLoad::UpdateCoinAmount(*coins);
+  if (const std::optional<int> coins = ParseInt(TextOf(result, kCoinsKey)))
+    Save().softCurrency.coins = static_cast<float>(*coins);
   Replace(Save().market, result, kMarketKey);
   MergeShop(result);
   Replace(Save().bundles, result, kBundlesKey);
-  MergePlayer(result);
+  const bool playerReplaced = MergePlayer(result);
+
+  // The merged record, each key from the backend or the file, is checked whole before the game takes anything from it.
   Save().ValidateAgainstTables();
+  LocalSaveLoad::UpdateCoinAmount();
+  DataBase::instance->exp->SetExp();
+  DataBase::instance->themeLevelProgression->LoadThemeProgression();
+  if (playerReplaced) LocalSaveLoad::LoadTasksAndTools();
   DataBase::instance->themeLevelProgression->ForceUnlockThemes();
 
   gotUserData = true;

@@ -22,7 +22,8 @@ constexpr int kUsualPowerMode = 1;
 GlobalSave::GlobalData::GlobalData() : language(Terms::Language()) {}
 
 void GlobalSave::GlobalData::CheckDefaultResolution() {
-  if (defaultRes.x <= 0 || defaultRes.y <= 0) defaultRes = {Screen::PixelSize().x, Screen::PixelSize().y};
+  const auto isSide = [](float pixels) { return pixels > 0 && pixels <= kMostPixels; };
+  if (!isSide(defaultRes.x) || !isSide(defaultRes.y)) defaultRes = {Screen::PixelSize().x, Screen::PixelSize().y};
 }
 
 void GlobalSave::GlobalData::SetToCurrentQualitySetting() const {

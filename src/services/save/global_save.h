@@ -17,9 +17,11 @@ class GlobalSave {
       FIELDS(x, y)
     };
 
+    static constexpr int kMostPixels = 1 << 15;  // a side of any display there is
+
     GlobalData();
 
-    void CheckDefaultResolution();  // measures it when none is stored
+    void CheckDefaultResolution();  // measures it when none is stored, or one that no display has
     void SetToCurrentQualitySetting() const;
     void SetResolutionMultiplier(float value) const;
 

@@ -203,11 +203,6 @@ void LocalSaveLoad::AssignStandardCosmeticSet() {
 
 void LocalSaveLoad::UpdateCoinAmount() { DataBase::instance->coins->SetAmount(data->softCurrency.coins); }
 
-void LocalSaveLoad::UpdateCoinAmount(int amount) {
-  data->softCurrency.coins = static_cast<float>(amount);
-  UpdateCoinAmount();
-}
-
 std::string LocalSaveLoad::restaurantWithSuffix() {
   return Replace(Localization::Term("Game/Kitchen_Kitchen", "{0}'s Kitchen"), "{0}", data->player.playerName);
 }

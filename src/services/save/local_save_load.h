@@ -54,7 +54,6 @@ class LocalSaveLoad : public Component, public SaveRecords {
   static void ResetTools();
   static void AssignStandardCosmeticSet();
   static void UpdateCoinAmount();
-  static void UpdateCoinAmount(int amount);
 
   // Shortcuts into the record.
   static bool IsFTUECompleted() { return data->player.tracker.soloGamesCompleted > 0; }

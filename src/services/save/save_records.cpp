@@ -8,11 +8,13 @@
 #include "economy/cosmetics/cosmetic_data.h"
 #include "economy/items/consumables_db.h"
 #include "economy/items/coupon.h"
+#include "economy/missions/missions_db.h"
 #include "economy/rewards/cat_rewards.h"
 #include "economy/rewards/login_reward_db.h"
 #include "economy/shop/bundle.h"
 #include "economy/shop/shop_db.h"
 #include "foundation/data/data_base.h"
+#include "foundation/data/level_data.h"
 #include "foundation/data/level_design_data.h"
 #include "foundation/data/tool_data.h"
 #include "services/player_data/play_fab_data.h"
@@ -23,6 +25,7 @@ namespace potluck {
 namespace {
 
 constexpr double kStreakGapDays = 2;
+constexpr int64_t kSecondsInDay = 24 * 60 * 60;
 
 // A value outside [lowest, highest], or not a number, falls back to `fresh`.
 template <class Number>
@@ -38,11 +41,41 @@ void KeepAtMost(std::vector<Item>& list, size_t most) {
 // How far the server's clock as a phone knows it may be ahead of what it knew on an earlier run.
 constexpr double kClockMarginHours = 1;
 
-// A time later than `hours` from now (past that margin), or before 1970, falls back to 0: a cooldown over, a start
-// not yet made.
-void KeepAtMostHoursAhead(int64_t& time, double hours) {
-  const int64_t latest = PlayFabData::serverTime->AddHours(hours + kClockMarginHours).unixSeconds();
-  KeepWithin<int64_t>(time, 0, latest, 0);
+int64_t LatestUnixSeconds(double hours) {
+  return PlayFabData::serverTime->AddHours(hours + kClockMarginHours).unixSeconds();
+}
+
+// A time before 1970 falls back to 0: a cooldown over, a start not yet made. One later than `hours` from now (past
+// that margin) is brought back to that latest time: what has not yet come stays to come, since until the backend has
+// answered, the clock that judges it is the phone's, and one that runs behind must not end a cooldown or a login day
+// early.
+template <class Seconds>
+void KeepAtMostHoursAhead(Seconds& time, double hours) {
+  const int64_t latest = LatestUnixSeconds(hours);
+  if (time < 0) time = 0;
+  if (time > latest) time = static_cast<Seconds>(latest);
+}
+
+// Counts of what the player did, which only ever go up one at a time.
+void KeepCounted(std::initializer_list<int*> counts) {
+  for (int* count : counts) KeepWithin(*count, 0, SaveRecords::LocalSaveData::kMostTimes, 0);
+}
+
+void KeepCounted(SaveRecords::TimesPlayedPlayerCount& played) {
+  KeepCounted({&played.onePlayer, &played.twoPlayer, &played.threePlayer, &played.fourPlayer, &played.fivePlayer,
+               &played.sixPlayer});
+}
+
+// A mission's cooldown is one of the missions table's, started at a time that has come.
+void KeepWithinItsRange(MissionSaveData& mission, int longestCooldown) {
+  KeepAtMostHoursAhead(mission.unixStartTime, 0);
+  KeepWithin(mission.cooldown, 0, longestCooldown, 0);
+}
+
+void KeepWithinItsRange(LevelSaveData& level, int longestCooldown) {
+  for (int& stars : level.highScores) KeepWithin(stars, 0, LevelData::kStarCount, 0);
+  for (int& points : level.highScoresNum) KeepWithin(points, 0, SaveRecords::LocalSaveData::kMostTimes, 0);
+  KeepWithinItsRange(level.missionData, longestCooldown);
 }
 
 int DayNumber(DateTime date) { return date.year() * 10000 + date.month() * 100 + date.day(); }
@@ -142,12 +175,21 @@ void SaveRecords::Player::Validate() {
 }
 
 void SaveRecords::LocalSaveData::ValidateAgainstTables() {
+  ValidateLoaded();
+  player.Validate();
   const LevelDesignData& design = *DataBase::instance->levelDesignData;
   const size_t bundleCount = DataBase::instance->consumablesDB->bundles.size();
   market.Validate();
   KeepAtMost(cuisineProgression, design.cuisinesList.size());
   KeepAtMost(themeProgression, design.themesList.size());
   KeepAtMost(currentToolSkins, design.toolsList.size());
+  KeepAtMost(player.tools.levels, design.toolsList.size());
+  KeepAtMost(player.tools.timesUsed, design.toolsList.size());
+  const int longestMission = std::ranges::max(DataBase::instance->missionsDB->tierCooldownHours);
+  for (CuisineSaveData& cuisine : cuisineProgression) KeepWithinItsRange(cuisine.missionData, longestMission);
+  for (ThemeSaveData& theme : themeProgression) {
+    for (LevelSaveData& level : theme.levelDatas) KeepWithinItsRange(level, longestMission);
+  }
   for (ToolSkinInfo& choice : currentToolSkins) {
     const auto tool = std::ranges::find_if(
         design.toolsList, [&](const ToolData* each) { return each && each->uniqueID == choice.toolId; });
@@ -196,6 +238,36 @@ void SaveRecords::LocalSaveData::ValidateLoaded() {
   KeepWithin(player.version, 0.0f, DataBase::GetAppVersionFloat(), 0.0f);
   KeepWithin(softCurrency.coins, 0.0f, SoftCurrency::kMostCoins, 0.0f);
   KeepAtMost(player.recentRooms, Player::kMostRecentRooms);
+
+  // The reminders to ready up count only up to the game's most, but an older version may have counted further.
+  KeepCounted({&player.meta_doneStartReadyUp, &player.matchesPlayed, &player.matchesPlayed_Solo,
+               &player.matchesPlayed_Online, &player.matchesPlayed_Party});
+  Tracker& tracker = player.tracker;
+  KeepCounted({&tracker.loginStreak, &tracker.soloGamesCompleted, &tracker.partyGamesCompleted,
+               &tracker.onlineGamesCompleted, &tracker.timesPurchasedFromMarket, &tracker.timesWatchedAds});
+  for (TimesPlayedPlayerCount* played : {&tracker.timesPlayedPlayerCountSolo, &tracker.timesPlayedPlayerCountParty,
+                                         &tracker.timesPlayedPlayerCountOnline}) {
+    KeepCounted(*played);
+  }
+  KeepAtMostHoursAhead(tracker.unixTimeSinceLogin, 0);
+  for (int& used : player.tools.timesUsed) KeepWithin(used, 0, kMostTimes, 0);
+
+  // A login day is collected at most once a day.
+  LoginInfo& login = player.loginInfo;
+  const auto daysSoFar = static_cast<int>(PlayFabData::serverTime->unixSeconds() / kSecondsInDay + 1);
+  KeepWithin(login.days, 0, daysSoFar, 0);
+  KeepWithin(login.continuous, 0, daysSoFar, 0);
+  KeepAtMostHoursAhead(login.lastLogin, 0);
+
+  // The shop's offer started at a time that has come, in ticks since 0001-01-01; and it was bought then, or is marked
+  // as not bought a hundred years on.
+  const int64_t epochTicks = (DateTime::FromUnixSeconds(0) - DateTime()).milliseconds * ShopInfo::kTicksPerMillisecond;
+  const int64_t latestTicks =
+      (DateTime::FromUnixSeconds(LatestUnixSeconds(0)) - DateTime()).milliseconds * ShopInfo::kTicksPerMillisecond;
+  if (shopInfo.specialOfferStart < epochTicks) shopInfo.specialOfferStart = 0;
+  shopInfo.specialOfferStart = std::min(shopInfo.specialOfferStart, latestTicks);
+  KeepAtMostHoursAhead(shopInfo.specialOfferPurchasedTime, ShopInfo::kNotBoughtDays * 24);
+  for (ActiveBundle& active : bundles.activeBundles) KeepAtMostHoursAhead(active.unixTimeStart, 0);
   std::erase_if(owedRewards, [](const OwedReward& owed) { return !owed.IsWithinRange(); });
   if (owedRewards.size() > kMostOwedRewards)
     owedRewards.erase(owedRewards.begin(), owedRewards.end() - kMostOwedRewards);

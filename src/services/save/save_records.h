@@ -38,6 +38,9 @@ struct SaveRecords {
     ShopItem activeSpecialOffer;  // where older saves keep the current offer
     std::string previousSpecialOffer;
     std::string currentSpecialOffer;
+    static constexpr int64_t kTicksPerMillisecond = 10'000;  // of `specialOfferStart`
+    static constexpr double kNotBoughtDays = 100 * 365.25;   // how far ahead an offer not bought is marked as bought
+
     int64_t specialOfferStart = 0;  // ticks of 100 ns since 0001-01-01
     int64_t specialOfferPurchasedTime = 0;
     std::vector<ShopItem> activePromotions;
@@ -352,14 +355,21 @@ struct SaveRecords {
 
     // A file may hold what the game never makes. Before anything reads a loaded record, each value out of its range
     // falls back to its fresh one, as a damaged file does, and each list is cut to the size that the game makes. These
-    // need no tables; what does is checked by `Player::Validate` and `ValidateAgainstTables` once the tables are there.
+    // rules need no tables, so the load applies them at once: no count negative or beyond `kMostTimes`, no more login
+    // days than days have passed, no time before 1970, and none that the game sets to now later than now (it is
+    // brought back to now rather than to its fresh value, so that a clock behind the backend's pays nothing twice).
     void ValidateLoaded();
-    // Each list no longer than the game makes it: one entry for each tool, cuisine, theme, bundle or market slot of
-    // this run's tables, and for the kinds that have no table here (tips, feature locks, the shop's offers)
-    // `kMostOfAKind`; each chosen tool skin one that its tool has; each index within its table, each count of charges,
-    // slots or videos within what the game grants, and no cooldown ending later than the longest one from now.
+    // Once the tables are there and the backend's copy is merged, the record is checked whole, before the game takes
+    // anything from it: the rules of `ValidateLoaded` and `Player::Validate`, and each list no longer than the game
+    // makes it: one entry for each tool, cuisine, theme, bundle or market slot of this run's tables, and for the kinds
+    // that have no table here (tips, feature locks, the shop's offers) `kMostOfAKind`; each chosen tool skin one that
+    // its tool has; each index within its table, each count of charges, slots, videos or stars within what the game
+    // grants, and no cooldown longer, or ending later, than the longest one from now.
     void ValidateAgainstTables();
     static constexpr size_t kMostOfAKind = 256;  // beyond any count of tips, locks or offers that the game has
+    // Beyond any count of matches, uses, purchases or points that play makes, and far enough from an int's end that
+    // counting on never overflows.
+    static constexpr int kMostTimes = 1'000'000'000;
     // A match owes its rewards from its results until the return to the lobby or the next start pays them, so the
     // game itself owes one at a time. A file holding more keeps the newest of them.
     static constexpr size_t kMostOwedRewards = 8;
