@@ -26,7 +26,9 @@ class MainScene {
   const Node popups;
   const Node guidance;  // the onboarding's pointers
   const Node loading;
-  const Node notices;  // lost connections and the like
+  // Where the player is, and why: a lost connection, a room that turned the player away or put them out. They come
+  // over whatever the menus open meanwhile, such as the day's news at a start, which waits under them.
+  const Node notices;
 
   // The scene's one component of a type, or the one on the object of that name; null if there is none.
   template <class T>

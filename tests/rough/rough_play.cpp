@@ -240,7 +240,23 @@ void CheckLeftovers(const Record& record, Faults& faults) {
   }
 }
 
-// "Out of the kitchen" comes only to a phone that was left untouched in a room, or whose link was cut.
+// What the game draws over "Out of the kitchen", when it shows: only the other notices of where the player is may be
+// there, beside the phone's own dialogs and alerts, and nothing that the menus or a match open meanwhile.
+std::optional<std::string> OverTakenOut(const Pages& pages) {
+  const auto notice = std::ranges::find(pages, kTakenOut, [](const std::string& page) { return LastName(page); });
+  if (notice == pages.end()) return std::nullopt;
+  const auto covers = [](const std::string& page) {
+    const bool game = page.starts_with("Main/") || std::ranges::any_of(kMatchScenes, [&](std::string_view scene) {
+                        return page.starts_with(scene);
+                      });
+    return game && !page.starts_with("Main/NoticeLayer/");
+  };
+  const auto over = std::ranges::find_if(std::next(notice), pages.end(), covers);
+  return over == pages.end() ? std::nullopt : std::optional(*over);
+}
+
+// "Out of the kitchen" comes only to a phone that was left untouched in a room, or whose link was cut, and over what
+// else is open.
 void CheckTakenOut(const Record& record, Faults& faults) {
   for (const auto& [phone, looks] : record.looks) {
     double idleAt = -1e9, cutAt = -1e9, lastLook = 0;
@@ -256,6 +272,11 @@ void CheckTakenOut(const Record& record, Faults& faults) {
         if (restart <= look.time) cutAt = std::max(cutAt, restart);
       }
       const bool now = ShowsPage(look.pages, kTakenOut);
+      if (const auto over = OverTakenOut(look.pages)) {
+        faults.push_back(Format("{}: {} covers \"Out of the kitchen\" at {:.1f} s; on the screen: {}", phone, *over,
+                                look.time, Join(look.pages, ", ")));
+        break;
+      }
       if (look.time - lastLook > 2 * kLookEvery) shown = false;  // the phone was stopped in between
       lastLook = look.time;
       if (now && !shown && look.time - idleAt > kAfterIdle && look.time - cutAt > kAfterCut) {

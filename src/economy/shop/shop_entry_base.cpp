@@ -27,9 +27,10 @@ void ShopEntryBase::BundlePressed(BundleType type) {
 void ShopEntryBase::WhenOnline(Callback<Bundle&> then) {
   if (!thisOffer) return;
   Bundle* bundle = thisOffer;  // a rebuild may hand this tile another before the answer
-  InternetNotAccessible::CheckInternetAvailability(true, {this, [bundle, then](bool online) {
-                                                            if (online) then(*bundle);
-                                                          }});
+  const auto answer = [bundle, then](bool online) {
+    if (online) then(*bundle);
+  };
+  InternetNotAccessible::CheckInternetAvailability(true, {this, answer}, UI_PageTracker::SpotOf(*this));
 }
 
 void ShopEntryBase::BuyInStore(Bundle& bundle, BundleType type, std::string_view details) {

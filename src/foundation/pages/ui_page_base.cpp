@@ -1,5 +1,6 @@
 #include "foundation/pages/ui_page_base.h"
 
+#include "engine/ui/canvas_group.h"
 #include "multiplayer/manager/photon_network_manager.h"
 
 namespace potluck {
@@ -11,6 +12,15 @@ void RaiseForMode(const Hook& ordinary, const Hook& solo) {
 }
 
 }  // namespace
+
+// A page that closes takes no more taps, though it stays in sight while it fades: the next tap, even one of the same
+// frame, goes to what it uncovers.
+void UI_PageBase::TakeTaps(bool take) {
+  auto* group = object().GetComponent<CanvasGroup>();
+  if (!group && take) return;
+  if (!group) group = &object().AddComponent<CanvasGroup>();
+  group->blocksRaycasts = take;
+}
 
 void UI_PageBase::OnEnable() {
   if (openOnEnable) OpenAfresh();
@@ -32,6 +42,7 @@ void UI_PageBase::OpenPage() {
     return;
   }
   isOpened = true;
+  TakeTaps(true);
   PageOpen(*this, trackForBack);
   RaiseForMode(OpenPageEvent, OpenPageEventSolo);
   OnPageOpened(*this, trackForBack);
@@ -44,6 +55,7 @@ void UI_PageBase::ClosePage() {
     return;
   }
   isOpened = false;
+  TakeTaps(false);
   PageClose(*this, trackForBack);
   RaiseForMode(ClosePageEvent, ClosePageEventSolo);
   OnPageClosed(*this, trackForBack);

@@ -40,6 +40,7 @@ class UI_PageBase : public Component {
  private:
   bool isDebugging() const { return debugMode || debugThis; }
   void OpenAfresh();
+  void TakeTaps(bool take);
 };
 
 }  // namespace potluck

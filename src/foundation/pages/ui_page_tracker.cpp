@@ -134,6 +134,24 @@ UI_PageBase* UI_PageTracker::OwnerOf(const UI_PageBase& page) const {
   return nullptr;
 }
 
+UI_PageTracker::Spot UI_PageTracker::SpotOf(const Component& tapped) {
+  UI_PageBase* page = tapped.GetComponentInParent<UI_PageBase>();
+  return {IsOpen(page) ? page : nullptr, IsOpen(page), Time::Frame()};
+}
+
+// The page is open and shown as it was, and nothing that opened since is drawn over it. A loading page passes by.
+bool UI_PageTracker::StillAt(const Spot& spot) {
+  if (!spot.onPage) return true;
+  if (!IsOpen(spot.page) || !IsShown(*spot.page)) return false;
+  if (!instance) return true;
+  const DrawnAt at = DrawnAtOf(spot.page->object());
+  return std::ranges::none_of(instance->opened_, [&](const Opened& entry) {
+    const UI_PageBase* page = entry.page;
+    return entry.frame >= spot.frame && page != spot.page && IsOpen(page) && IsShown(*page) && !PassesBy(*page) &&
+           DrawnAtOf(page->object()) > at;
+  });
+}
+
 UI_PageBase* UI_PageTracker::FirstPage() {
   ClearDestroyedTrackingPages();
   return PagesOpened.empty() ? nullptr : PagesOpened.front().get();

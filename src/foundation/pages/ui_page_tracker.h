@@ -39,6 +39,17 @@ class UI_PageTracker : public Component {
   // what opens in between belongs to `page`.
   void CloseOver(UI_PageBase& page, float delay = 0);
 
+  // Where a tap was made, for what answers it later, such as a check of the connection: the answer acts only while the
+  // player is still there, so that it opens nothing over a page that the player went to meanwhile, nor over one that
+  // they went back to. Taps of one frame come in turn, so a page that opens in the frame of the tap covers it too.
+  struct Spot {
+    Ref<UI_PageBase> page;  // the open page that the tapped thing lies on
+    bool onPage = false;    // without one, the player is always there
+    int64_t frame = 0;
+  };
+  static Spot SpotOf(const Component& tapped);
+  static bool StillAt(const Spot& spot);
+
   std::vector<Ref<UI_PageBase>> PagesOpened;  // bottom first
 
  private:

@@ -161,6 +161,7 @@ constexpr Command kCommands[] = {
 
     {"tap TARGET", RunningPhone, Tap},
     {"tap-if TARGET", RunningPhone, TapIfShown},
+    {"tap-together TARGET TARGET...", RunningPhone, TapTogether},
     {"hold TARGET SECONDS", RunningPhone, Hold},
     {"drag FROM TO", RunningPhone, Drag},
     {"swipe TARGET RIGHT UP", RunningPhone, Swipe},

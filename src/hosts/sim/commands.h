@@ -8,6 +8,7 @@ namespace potluck::sim {
 // Input, and checks of the screen: screen_commands.cpp.
 Failure Tap(const Call& call);
 Failure TapIfShown(const Call& call);
+Failure TapTogether(const Call& call);
 Failure Hold(const Call& call);
 Failure Drag(const Call& call);
 Failure Swipe(const Call& call);

@@ -25,13 +25,13 @@ void Finger::Drag(Vec2 from, Vec2 to, float seconds) {
 void Finger::Press(Vec2 point) {
   pressed_ = true;
   position_ = point;
-  frames_.emplace_back(PointerInput{Down, 0, point});
+  frames_.emplace_back(PointerInput{Down, id_, point});
 }
 
 void Finger::MoveTo(Vec2 point, float seconds) {
   const int frames = Frames(seconds);
   for (int frame = 1; frame <= frames; ++frame) {
-    frames_.emplace_back(PointerInput{Move, 0, Lerp(position_, point, float(frame) / float(frames))});
+    frames_.emplace_back(PointerInput{Move, id_, Lerp(position_, point, float(frame) / float(frames))});
   }
   position_ = point;
 }
@@ -40,7 +40,7 @@ void Finger::Rest(float seconds) { frames_.resize(frames_.size() + Frames(second
 
 void Finger::Lift() {
   pressed_ = false;
-  frames_.emplace_back(PointerInput{Up, 0, position_});
+  frames_.emplace_back(PointerInput{Up, id_, position_});
 }
 
 void Finger::Act() {

@@ -12,6 +12,8 @@ inline constexpr int kFramesPerSecond = 60;
 // One finger of a simulated player. Gestures queue up and reach the phone one frame at a time, in canvas units.
 class Finger {
  public:
+  explicit Finger(int id = 0) : id_(id) {}
+
   void Tap(Vec2 point) { Hold(point, 0.05f); }
   void Hold(Vec2 point, float seconds);
   void Drag(Vec2 from, Vec2 to, float seconds = 0.3f);
@@ -23,11 +25,13 @@ class Finger {
   void Lift();
 
   bool busy() const { return !frames_.empty(); }
+  int framesQueued() const { return static_cast<int>(frames_.size()); }
   bool pressed() const { return pressed_; }  // at the end of what is queued
   void Act();                                // gives the current device this frame's input
   std::optional<PointerInput> TakeFrame();   // this frame's input, for a host that delivers it otherwise
 
  private:
+  int id_ = 0;  // the pointer's
   std::deque<std::optional<PointerInput>> frames_;
   bool pressed_ = false;
   Vec2 position_;  // at the end of what is queued

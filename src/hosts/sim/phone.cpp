@@ -28,7 +28,8 @@ void Phone::Launch(Device::Options options) {
 
 void Phone::Kill() {
   player_.reset();
-  finger = {};
+  finger = Finger();
+  moreFingers.clear();
   device_.reset();
 }
 
@@ -43,8 +44,10 @@ void Phone::Step(double seconds) {
   playerSecondsLeft_ -= seconds;
   const bool dismissed = playerSecondsLeft_ <= 0 && !finger.pressed();  // never in the middle of a gesture
   if (player_ && !finger.busy() && (dismissed || !player_->Act(finger))) player_.reset();
-  untouchedSeconds_ = finger.busy() ? 0 : untouchedSeconds_ + seconds;
+  const bool touched = finger.busy() || std::ranges::any_of(moreFingers, &Finger::busy);
+  untouchedSeconds_ = touched ? 0 : untouchedSeconds_ + seconds;
   finger.Act();
+  for (Finger& more : moreFingers) more.Act();
   const double start = ThreadProcessorSeconds();
   device_->Step(seconds, drawing);
   frameProcessorSeconds_ += ThreadProcessorSeconds() - start;

@@ -20,6 +20,7 @@ class Phone final : public MemoryHost {
   const std::shared_ptr<Link> link = std::make_shared<Link>();
   Vec2 pixels{1080, 1920};
   Finger finger;
+  std::vector<Finger> moreFingers;                  // for gestures of several fingers at once; ids from 1
   Device::Drawing drawing = Device::Drawing::Skip;  // at each frame; a shot draws whatever this says
 
   Storage& storage() override { return disk_ ? *disk_ : files; }

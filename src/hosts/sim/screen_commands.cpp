@@ -59,6 +59,32 @@ Failure Tap(const Call& call) {
   return Settle(call);
 }
 
+// Fingers that land and lift in the same frames, as a player's hand may, or a phone whose frame came late: each button
+// hears its click in one frame, the first named first. The word `back` presses the back key in the frame of the lifts.
+Failure TapTogether(const Call& call) {
+  std::vector<Vec2> places;
+  bool back = false;
+  for (const std::string& word : call.words) {
+    if (word == "back") {
+      back = true;
+      continue;
+    }
+    const auto place = Aim(call, word);
+    if (!place) return Missed(call, word);
+    places.push_back(*place);
+  }
+  if (places.size() + (back ? 1 : 0) < 2) return call.Misused();
+  Phone& phone = call.phone();
+  phone.moreFingers.clear();
+  for (int id = 1; id < Count(places); ++id) phone.moreFingers.emplace_back(id);
+  for (int i = 0; i < Count(places); ++i) (i == 0 ? phone.finger : phone.moreFingers[i - 1]).Tap(places[i]);
+  if (back) {
+    while (phone.finger.framesQueued() > 1) call.simulation.Step();
+    Input::PushKey(Key::Back);
+  }
+  return Settle(call);
+}
+
 Failure TapIfShown(const Call& call) { return PlaceOf(call.words[0]) ? Tap(call) : Failure(); }
 
 Failure Hold(const Call& call) {

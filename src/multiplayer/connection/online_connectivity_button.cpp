@@ -13,6 +13,7 @@ bool InLobby() { return rooms::Client::Get().state() == rooms::ClientState::Join
 }  // namespace
 
 void OnlineConnectivityButton::CheckInternetConnection() {
+  tappedAt_ = UI_PageTracker::SpotOf(*this);
   NetworkConnection::ConnectedToNetwork({this, &OnlineConnectivityButton::OnProbeAnswered});
 }
 
@@ -33,6 +34,7 @@ Routine OnlineConnectivityButton::TimeOut() {
 }
 
 void OnlineConnectivityButton::Report(bool connected) {
+  if (!UI_PageTracker::StillAt(tappedAt_)) return;
   if (connected) {
     OnInternetConnected();
     onInternetConnected(analyticsId);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/core.h"
+#include "foundation/pages/ui_page_tracker.h"
 
 namespace potluck {
 
@@ -26,7 +27,8 @@ class OnlineConnectivityButton : public Component {
   Routine TimeOut();
   void Report(bool connected);
 
-  int time = 0;  // seconds left to reach the lobby
+  int time = 0;                    // seconds left to reach the lobby
+  UI_PageTracker::Spot tappedAt_;  // the answer goes nowhere once the player has gone on from there
 };
 
 }  // namespace potluck

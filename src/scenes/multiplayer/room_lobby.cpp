@@ -227,7 +227,7 @@ void BuildHostChanges(MainScene& scene, RoomLobbyPage& lobby, TopPanel& bar, Lob
     events.LeftRoom[mode].Wire(tookOver, &UI_PageBase::ClosePage);
   }
   // Idle in the lobby or in a match: either way the player finds out why they are out.
-  UI_PageBase& takenOut = Notice(scene.popups, "Taken_Out", kit::Danger);
+  UI_PageBase& takenOut = Notice(scene.notices, "Taken_Out", kit::Danger);
   bar.AFKDisconnected.Wire(takenOut, &UI_PageBase::OpenPage);
   events.OnForceQuit.Wire(takenOut, &UI_PageBase::OpenPage);
   PhotonNetworkManager::OnInterruptedRoomGone.Add(

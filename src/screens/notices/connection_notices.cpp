@@ -32,8 +32,10 @@ void Interrupt(Component& notice, const char* term, const char* english) {
 
 void InternetNotAccessible::Awake() { pageBase = GetComponent<UI_PageBase>(); }
 
-void InternetNotAccessible::CheckInternetAvailability(bool showNoInternetConnection, Callback<bool> answer) {
-  NetworkConnection::ConnectedToNetwork([showNoInternetConnection, answer](bool connected) {
+void InternetNotAccessible::CheckInternetAvailability(bool showNoInternetConnection, Callback<bool> answer,
+                                                      UI_PageTracker::Spot tappedAt) {
+  NetworkConnection::ConnectedToNetwork([showNoInternetConnection, answer, tappedAt](bool connected) {
+    if (!UI_PageTracker::StillAt(tappedAt)) return;
     if (!connected && showNoInternetConnection) ShowNoInternet();
     answer(connected);
   });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/core.h"
+#include "foundation/pages/ui_page_tracker.h"
 
 namespace potluck {
 
@@ -11,8 +12,10 @@ class InternetNotAccessible : public Component {
  public:
   static inline Instance<UI_PageBase> pageBase;
 
-  // Answers in a later frame. When the answer is no, the page opens first, if wanted.
-  static void CheckInternetAvailability(bool showNoInternetConnection, Callback<bool> answer);
+  // Answers in a later frame. When the answer is no, the page opens first, if wanted. Asked on behalf of a tap, it
+  // neither answers nor opens the page once the player has gone on from where the tap was.
+  static void CheckInternetAvailability(bool showNoInternetConnection, Callback<bool> answer,
+                                        UI_PageTracker::Spot tappedAt = {});
   static void ShowNoInternet();
 
  private:
