@@ -584,6 +584,104 @@ TEST_F(SaveTest, ValuesOutOfRangeInTheFileAreNeitherShownNorUploaded) {
   }
 }
 
+// A write waiting in the file's outbox that the game could not have queued is not sent, nor kept: an amount beyond what
+// one write of the economy carries, a list longer than the game sends, a kind that the game never sends, an id that is
+// missing, malformed or taken by an earlier entry. The good one beside it is sent, once.
+TEST_F(SaveTest, WritesOutOfRangeInTheFilesOutboxAreNotSent) {
+  using Entry = LocalSaveLoad::OutboxEntry;
+  ASSERT_TRUE(Boot());
+  ASSERT_TRUE(Play("quit \n wait 1"));
+  const std::string player = Account()["playerId"].AsString();
+  ASSERT_FALSE(player.empty());
+  const auto write = [&](std::string id, std::string operation, const std::string& body) {
+    return Entry{std::move(id), player, std::move(operation), *Json::Parse(body)};
+  };
+  const auto function = [&](std::string id, const std::string& name, const std::string& argument) {
+    return write(std::move(id), "ExecuteFunction",
+                 Format(R"({{"function": "{}", "argument": {}, "eventStream": true}})", name, argument));
+  };
+  const auto gemGrant = [&](const std::string& id, const std::string& amount) {
+    return function(id, "AddVirtualCurrency",
+                    Format(R"({{"Key": "GM", "Amount": {}, "RequestId": "{}"}})", amount, id));
+  };
+  const Entry good = gemGrant("18c2f0a1b2c-2a-1", "7");
+  std::string manyIds;
+  for (int i = 0; i < 1000; ++i) manyIds += Format(R"({}"instance{:04}")", i ? ", " : "", i);
+  std::vector<Entry> manyWrites;
+  for (int i = 0; i < 100000; ++i)
+    manyWrites.push_back({Format("18c2f0a1b2c-3b-{}", i), "0123456789ABCDEF", "SetDisplayName",
+                          *Json::Parse(R"({"displayName": "ANA"})")});
+
+  struct Case {
+    std::string name;
+    std::vector<Entry> damaged;  // before the good one, so that the first is on its way before any upload joins it
+    bool afterTheGood = false;
+  };
+  int row = 0;
+  for (const auto& [name, damaged, afterTheGood] : {
+           Case{"coins of 1e30", {write("18c2f0a1b2c-2a-2", "UpdateUserData", R"({"data": {"Coins": "1e30"}})")}},
+           Case{"coins below 0",
+                {write("18c2f0a1b2c-2a-2", "UpdateUserData", R"({"data": {"Coins": "-1000000000"}})")}},
+           Case{"coins not a text", {write("18c2f0a1b2c-2a-2", "UpdateUserData", R"({"data": {"Coins": 1e30}})")}},
+           Case{"a grant of 1e30 gems", {gemGrant("18c2f0a1b2c-2a-2", "1e30")}},
+           Case{"a grant of gems below 0", {gemGrant("18c2f0a1b2c-2a-2", "-1000000000")}},
+           Case{"a spend of gems below 0",
+                {function("18c2f0a1b2c-2a-2", "SubtractVirtualCurrency", R"({"Key": "GM", "Amount": -1000000000})")}},
+           Case{"a purchase below 0",
+                {write("18c2f0a1b2c-2a-2", "PurchaseItem",
+                       R"({"catalog": "Boosters", "itemId": "UC0100", "currency": "GM", "price": -1000000000})")}},
+           Case{"a use of no copies",
+                {write("18c2f0a1b2c-2a-2", "ConsumeItem", R"({"instanceId": "instance0001", "count": -5})")}},
+           Case{"a revocation longer than the game sends",
+                {function("18c2f0a1b2c-2a-2", "RevokeItems", Format(R"({{"ItemInstanceIds": [{}]}})", manyIds))}},
+           Case{"a grant of no item",
+                {function("18c2f0a1b2c-2a-2", "GrantItems", R"({"CatalogVersion": "Boosters", "ItemIds": [5]})")}},
+           Case{"an unknown write", {write("18c2f0a1b2c-2a-2", "DeleteAccount", "{}")}},
+           Case{"an unknown function", {function("18c2f0a1b2c-2a-2", "GrantEverything", "{}")}},
+           Case{"a missing id", {gemGrant("", "5")}},
+           Case{"a malformed id", {gemGrant("18c2f0a1b2c 2a", "5")}},
+           Case{"a repeated id", {gemGrant(good.id, "9")}, true},
+           Case{"a list longer than the game makes", manyWrites, true},
+       }) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(Play("quit \n wait 1"));
+    const int gems = Account()["gems"].AsInt();
+    Json file = *Json::Parse(phone().files.files.at("LocalBackUp"));
+    Json outbox = Json::Array();
+    if (afterTheGood) outbox.Push(ToJson(good));
+    for (const Entry& entry : damaged) outbox.Push(ToJson(entry));
+    if (!afterTheGood) outbox.Push(ToJson(good));
+    // The backend remembers the ids that it has done, so each row's good grant has one of its own.
+    const std::string goodId = Format("18c2f0a1b2c-{:x}-1", ++row);
+    const auto renamed = [&](const Json& json) { return *Json::Parse(Replace(json.Dump(), good.id, goodId)); };
+    file.Set("outbox", renamed(outbox));
+    phone().files.files["LocalBackUp"] = file.Dump();
+    backend().ClearRequests();
+
+    ASSERT_TRUE(Boot());
+    Settle();
+    const auto isIt = [](const Entry& entry, const auto& request) {
+      const bool isFunction = entry.operation == "ExecuteFunction";
+      return request.operation == (isFunction ? entry.body["function"].AsString() : entry.operation) &&
+             request.body == (isFunction ? entry.body["argument"] : entry.body);
+    };
+    const auto kept = [](const Entry& entry) {
+      return std::ranges::any_of(Save().outbox, [&](const Entry& each) {
+        return each.id == entry.id && each.operation == entry.operation && each.body == entry.body;
+      });
+    };
+    Entry entry;  // of a list too long, the newest
+    ASSERT_TRUE(FromJson(renamed(ToJson(damaged.back())), entry));
+    EXPECT_FALSE(std::ranges::any_of(backend().requests(), [&](const auto& request) { return isIt(entry, request); }))
+        << entry.body.Dump().substr(0, 200);
+    EXPECT_FALSE(kept(entry)) << entry.body.Dump().substr(0, 200);
+    EXPECT_EQ(Account()["gems"].AsInt(), gems + 7);
+    EXPECT_LE(Save().outbox.size(), LocalSaveLoad::LocalSaveData::kMostOutboxEntries);
+    ASSERT_TRUE(Play("quit"));
+  }
+}
+
 // The chosen tool skins come from the backend's copy at every start, which an older version may have uploaded damaged:
 // they are cut to one for each tool, and a skin that its tool lacks is the standard one.
 TEST_F(SaveTest, DamagedToolSkinsFromTheBackendAreNeitherShownNorUploadedAgain) {

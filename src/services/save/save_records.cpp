@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include "economy/cosmetics/cosmetic_data.h"
 #include "economy/items/consumables_db.h"
@@ -17,6 +18,9 @@
 #include "foundation/data/level_data.h"
 #include "foundation/data/level_design_data.h"
 #include "foundation/data/tool_data.h"
+#include "online/backend/functions.h"
+#include "online/backend/operations.h"
+#include "online/backend/wire.h"
 #include "services/player_data/play_fab_data.h"
 #include "services/save/local_save_load.h"
 #include "services/title_data/play_fab_title_consumer.h"
@@ -86,7 +90,81 @@ bool AnyIsOrCosts(const auto& variants, std::string_view itemID) {
   });
 }
 
+// The outbox's ids come from its clock, frame and count, and older versions named a gem grant by a unique id: neither
+// is longer than this, nor holds a space or a control character.
+constexpr size_t kLongestWriteId = 64;
+// The longest id, key or name that the backend takes.
+constexpr size_t kLongestName = 256;
+
+bool IsWellFormedId(const std::string& id) {
+  return !id.empty() && id.size() <= kLongestWriteId &&
+         std::ranges::all_of(id, [](char c) { return c > ' ' && c < '\x7f'; });
+}
+
+bool IsName(const Json& value) {
+  return value.IsString() && !value.AsString().empty() && value.AsString().size() <= kLongestName;
+}
+
+// Each of them a name; as many as one write of the game names: one at least, and at most `most`.
+bool AreNames(const Json& list, size_t most) {
+  return list.IsArray() && list.size() >= 1 && list.size() <= most && std::ranges::all_of(list.items(), IsName);
+}
+
+bool IsWhole(const Json& value, int64_t lowest, int64_t highest) {
+  return value.IsInteger() && value.AsInt64() >= lowest && value.AsInt64() <= highest;
+}
+
+// A change of gems is one whole number of 32 bits, as the backend keeps the balance; the game never sends one of 0 or
+// below, which would turn a grant into a spend.
+bool IsGemChange(const Json& argument) {
+  return argument["Key"].IsString() && argument["Key"].AsString() == backend::kGems &&
+         IsWhole(argument["Amount"], 1, std::numeric_limits<int>::max());
+}
+
+// An upload names keys of texts, or deletes them; the coins in it are a whole number that the save could hold, or
+// blank where a download is blanked.
+bool IsUploadWithinRange(const Json& body) {
+  const Json& data = body["data"];
+  if (!data.IsObject()) return false;
+  for (const auto& [key, value] : data.members()) {
+    if (key.empty() || key.size() > kLongestName || !(value.IsNull() || value.IsString())) return false;
+    if (key != "Coins" || !value.IsString() || value.AsString().empty()) continue;
+    const std::optional<int64_t> coins = ParseInt64(value.AsString());
+    if (!coins || *coins < 0 || *coins > static_cast<int64_t>(SaveRecords::SoftCurrency::kMostCoins)) return false;
+  }
+  return true;
+}
+
+bool IsFunctionWithinRange(const Json& body, const std::string& id) {
+  const Json& argument = body["argument"];
+  const Json& function = body["function"];
+  if (!function.IsString() || !argument.IsObject()) return false;
+  const std::string& name = function.AsString();
+  // A grant names each copy once; no count of copies is checked here, as the game's amounts come from many tables.
+  if (name == backend::GrantItems::kName)
+    return argument["CatalogVersion"].IsString() && AreNames(argument["ItemIds"], std::numeric_limits<size_t>::max());
+  if (name == backend::RevokeItems::kName) return AreNames(argument["ItemInstanceIds"], backend::kMaxRevokedAtOnce);
+  // A grant of gems carries the entry's own id, which the backend remembers.
+  if (name == backend::AddVirtualCurrency::kName)
+    return IsGemChange(argument) && argument["RequestId"].IsString() && argument["RequestId"].AsString() == id;
+  if (name == backend::SubtractVirtualCurrency::kName) return IsGemChange(argument);
+  return false;
+}
+
 }  // namespace
+
+bool SaveRecords::OutboxEntry::IsWithinRange() const {
+  if (!IsWellFormedId(id) || player.empty() || player.size() > kLongestName || !body.IsObject()) return false;
+  if (operation == backend::UpdateUserData::kName) return IsUploadWithinRange(body);
+  if (operation == backend::SetDisplayName::kName) return body["displayName"].IsString();
+  if (operation == backend::ConsumeItem::kName)
+    return body["instanceId"].IsString() && IsWhole(body["count"], 1, LocalSaveData::kMostTimes);
+  if (operation == backend::PurchaseItem::kName) {
+    return body["catalog"].IsString() && IsName(body["itemId"]) && body["currency"].IsString() &&
+           body["currency"].AsString() == backend::kGems && IsWhole(body["price"], 0, std::numeric_limits<int>::max());
+  }
+  return operation == backend::ExecuteFunction::kName && IsFunctionWithinRange(body, id);
+}
 
 void SaveRecords::ExperienceLocalSaveLoad::Validate() { Validate(DataBase::instance->levelDesignData->expThresholds); }
 
@@ -271,6 +349,18 @@ void SaveRecords::LocalSaveData::ValidateLoaded() {
   std::erase_if(owedRewards, [](const OwedReward& owed) { return !owed.IsWithinRange(); });
   if (owedRewards.size() > kMostOwedRewards)
     owedRewards.erase(owedRewards.begin(), owedRewards.end() - kMostOwedRewards);
+
+  std::set<std::string> ids;
+  std::erase_if(outbox, [&](const OutboxEntry& entry) {
+    if (entry.IsWithinRange() && ids.insert(entry.id).second) return false;
+    Log::Error("A write kept in the save is damaged, and is not sent: {} {}", entry.operation.substr(0, kLongestName),
+               entry.id.substr(0, kLongestWriteId));
+    return true;
+  });
+  if (outbox.size() > kMostOutboxEntries) {
+    Log::Error("The save keeps {} writes to send, of which the newest are not sent", outbox.size());
+    outbox.resize(kMostOutboxEntries);
+  }
 }
 
 int SaveRecords::LocalSaveData::FindToolSkinId(std::string_view uniqueId) const {

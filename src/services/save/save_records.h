@@ -323,6 +323,10 @@ struct SaveRecords {
   // A write that the phone has asked of the backend and that the backend has not yet acknowledged. Sent again until it
   // is, under the same id, which the backend remembers.
   struct OutboxEntry {
+    // Whether the game could have queued it: one of the writes that it sends, under a well-formed id, with each amount
+    // within what one write of the economy carries, and each revoke no longer than the game sends in one request.
+    bool IsWithinRange() const;
+
     std::string id;
     std::string player;     // whose account it writes to
     std::string operation;  // of the backend's wire format
@@ -373,6 +377,10 @@ struct SaveRecords {
     // A match owes its rewards from its results until the return to the lobby or the next start pays them, so the
     // game itself owes one at a time. A file holding more keeps the newest of them.
     static constexpr size_t kMostOwedRewards = 8;
+    // Each step of play queues a few writes at most, and they leave as soon as the link allows: this is far beyond
+    // what play queues while a link is cut. A file holding more keeps the oldest of them, which were asked first. A
+    // loaded entry that the game could not have queued, or that repeats the id of an earlier one, is dropped.
+    static constexpr size_t kMostOutboxEntries = 10'000;
 
     float saveVersion = 0;
     Player player;
