@@ -82,6 +82,31 @@ TEST_F(PlayerDataTest, AGemGrantIsSentUntilConfirmedAndGrantedOnce) {
   EXPECT_EQ(gemsAdded(), sent);  // nothing is left to send
 }
 
+// Every write is kept with the save by the end of the frame that asked for it, an upload that no save made too, such
+// as the analytics id at a login; merged into a waiting save's upload or on its own, it goes at the next start.
+TEST_F(PlayerDataTest, AnUploadThatNoSaveMadeOutlivesAKill) {
+  ASSERT_TRUE(Boot());
+  Settle();
+  phone().link->cut = true;
+  PlayFabData::UpdateUserData("Probe", "alone");
+  simulation.Step();
+  simulation.Kill(phone());
+  phone().link->cut = false;
+  ASSERT_TRUE(Boot());
+  Settle();
+  EXPECT_EQ(Account()["userData"]["Probe"].AsString(), "alone");
+
+  phone().link->cut = true;
+  LocalSaveLoad::Save();
+  PlayFabData::UpdateUserData("Probe", "merged");
+  simulation.Step();
+  simulation.Kill(phone());
+  phone().link->cut = false;
+  ASSERT_TRUE(Boot());
+  Settle();
+  EXPECT_EQ(Account()["userData"]["Probe"].AsString(), "merged");
+}
+
 TEST_F(PlayerDataTest, UpgradeItemsRaiseToolsAndOldOnesAreExchanged) {
   ASSERT_TRUE(Boot());
   ToolData& tool = **std::ranges::find(Design().toolsList, true, &ToolData::upgradable);

@@ -83,6 +83,7 @@ void PlayFabData::Queue(std::string operation, Json body, Callback<const Json&> 
     if (IsUpload(last) && last.player == player && last.id != outboxInFlight_) {
       for (const auto& [key, value] : body["data"].members()) last.body.At("data").Set(key, value);
       OnWriteQueued(WriteOf(last));
+      LocalSaveLoad::KeepAtEndOfFrame();
       Callback<const Json&>& done = outboxDone_[last.id];
       done = [earlier = done, later = std::move(onDone)](const Json& answer) {
         earlier(answer);
@@ -96,8 +97,9 @@ void PlayFabData::Queue(std::string operation, Json body, Callback<const Json&> 
   if (onDone) outboxDone_[entry.id] = std::move(onDone);
   const bool isUpload = IsUpload(entry);
   PutInOutbox(std::move(entry));
-  // An upload is queued by `Save` itself, which writes the file next.
-  if (!isUpload) LocalSaveLoad::SaveAtEndOfFrame();
+  // Every write is kept with the save by the end of its frame. An upload changes no progress of its own, so the file
+  // is enough; when `Save` queues it, it writes the file next anyway.
+  isUpload ? LocalSaveLoad::KeepAtEndOfFrame() : LocalSaveLoad::SaveAtEndOfFrame();
   SendAtEndOfFrame();
 }
 

@@ -67,6 +67,7 @@ void LocalSaveLoad::Awake() {
   object().SurviveSceneLoads();
   isLoaded = false;
   saveAtFrameEnd = false;
+  keepAtFrameEnd = false;
   autoSaveTimer = autoSaveCooldown;
   PlayFabAuthService::OnLoginSuccess.Add(this, PlayFabLoggedIn);
   LevelEvents::OnSecLeft.Add(this, LevelEvents_OnSecLeft);
@@ -116,6 +117,16 @@ Routine LocalSaveLoad::SaveWhenFrameEnds() {
   Save();
 }
 
+void LocalSaveLoad::KeepAtEndOfFrame() {
+  if (!staticSaveLoad || std::exchange(*keepAtFrameEnd, true)) return;
+  staticSaveLoad->StartRoutine(KeepWhenFrameEnds());
+}
+
+Routine LocalSaveLoad::KeepWhenFrameEnds() {
+  co_await EndOfFrame();
+  if (*keepAtFrameEnd) SaveLocally();
+}
+
 void LocalSaveLoad::SaveLocally() {
   if (!localDataLoaded) return;
   PrepareRecord();
@@ -129,6 +140,7 @@ void LocalSaveLoad::PrepareRecord() {
 }
 
 void LocalSaveLoad::SaveLocalFile() {
+  keepAtFrameEnd = false;
   if (App::Files().Write(fileName, ToJsonText(*data))) return;
   Log::Error("Could not write {}", fileName);
   saveNotKept = true;

@@ -37,6 +37,9 @@ class LocalSaveLoad : public Component, public SaveRecords {
   static void Save(Callback<> onUploaded = nullptr);
   static void SaveLocally();       // only the file
   static void SaveAtEndOfFrame();  // as `Save`, once, however often it is asked for in a frame
+  // Only the file, at the frame's end, unless it has been written since: what is kept with the save without changing
+  // the player's progress, such as a write put into the backend's outbox.
+  static void KeepAtEndOfFrame();
   // Whether a write of the file has failed in this run (a full disk, a folder that cannot be written): the player is
   // told, so as not to play on believing that the game is kept.
   static bool SaveNotKept() { return saveNotKept; }
@@ -78,6 +81,7 @@ class LocalSaveLoad : public Component, public SaveRecords {
   static void SaveOnLeaving();
   static Routine ReloadWithDelay(float delay);
   static Routine SaveWhenFrameEnds();
+  static Routine KeepWhenFrameEnds();
   static void PrepareRecord();
   void ResetLocalData();
   static void DeleteAllPlayerPrefs();
@@ -88,6 +92,7 @@ class LocalSaveLoad : public Component, public SaveRecords {
   static inline PerDevice<bool> awaitingMerge;
   static inline PerDevice<float> autoSaveTimer;
   static inline PerDevice<bool> saveAtFrameEnd;
+  static inline PerDevice<bool> keepAtFrameEnd;  // until the file is next written
   static inline PerDevice<bool> saveNotKept;
 };
 
