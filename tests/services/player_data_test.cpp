@@ -87,24 +87,18 @@ TEST_F(PlayerDataTest, AGemGrantIsSentUntilConfirmedAndGrantedOnce) {
 TEST_F(PlayerDataTest, AnUploadThatNoSaveMadeOutlivesAKill) {
   ASSERT_TRUE(Boot());
   Settle();
-  phone().link->cut = true;
-  PlayFabData::UpdateUserData("Probe", "alone");
-  simulation.Step();
-  simulation.Kill(phone());
-  phone().link->cut = false;
-  ASSERT_TRUE(Boot());
-  Settle();
-  EXPECT_EQ(Account()["userData"]["Probe"].AsString(), "alone");
-
-  phone().link->cut = true;
-  LocalSaveLoad::Save();
-  PlayFabData::UpdateUserData("Probe", "merged");
-  simulation.Step();
-  simulation.Kill(phone());
-  phone().link->cut = false;
-  ASSERT_TRUE(Boot());
-  Settle();
-  EXPECT_EQ(Account()["userData"]["Probe"].AsString(), "merged");
+  for (const bool afterASave : {false, true}) {
+    const std::string value = afterASave ? "merged" : "alone";
+    phone().link->cut = true;
+    if (afterASave) LocalSaveLoad::Save();
+    PlayFabData::UpdateUserData("Probe", value);
+    simulation.Step();
+    simulation.Kill(phone());
+    phone().link->cut = false;
+    ASSERT_TRUE(Boot());
+    Settle();
+    EXPECT_EQ(Account()["userData"]["Probe"].AsString(), value);
+  }
 }
 
 TEST_F(PlayerDataTest, UpgradeItemsRaiseToolsAndOldOnesAreExchanged) {
