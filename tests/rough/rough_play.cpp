@@ -6,7 +6,8 @@
 // phone showed and owed, and what it held at the start with every write that its phone put into the outbox, each
 // applied once.
 //   rough_play --seeds 1-8 --minutes 20
-// Each fault is printed with the seed that repeats it; the status is 1 if there was any.
+// Each fault is printed with the seed that repeats it, and each failed seed with the command that plays it again; the
+// status is 1 if there was any.
 #include <unistd.h>
 
 #include <cstdio>
@@ -929,9 +930,12 @@ int Run(int argc, char** argv) {
     return 2;
   }
 
-  int failed = 0;
+  // As this program was started, from the same folder: a change to the game may well change the run.
+  const auto again = [&](int seed) { return Format("{} --seeds {} --minutes {}", argv[0], seed, minutes); };
+  std::vector<int> failed;
   for (int seed = *first; seed <= *last; ++seed) {
-    std::cout << Format("seed {}: {} minutes\n", seed, minutes) << std::flush;  // a crash comes after its seed
+    std::cout << Format("seed {}: {} minutes, alone by {}\n", seed, minutes, again(seed))
+              << std::flush;  // before a crash
     const fs::path folder = fs::temp_directory_path() / Format("rough-play-{}-{}", getpid(), seed);
     fs::remove_all(folder);
     std::vector<std::string> faults;
@@ -942,12 +946,14 @@ int Run(int argc, char** argv) {
       played = Format("{:.0f} s of game time on {} phones", run.seconds(), run.phones());
     }
     fs::remove_all(folder);
-    if (!faults.empty()) ++failed;
-    std::cout << Format("seed {}: {}, {}\n", seed, faults.empty() ? "fine" : Format("{} faults", faults.size()), played)
+    if (!faults.empty()) failed.push_back(seed);
+    std::cout << Format("seed {}: {}, {}{}\n", seed, faults.empty() ? "fine" : Format("{} faults", faults.size()),
+                        played, faults.empty() ? "" : Format("; again: {}", again(seed)))
               << std::flush;
   }
-  if (failed) std::cout << Format("{} seeds failed; `rough_play --seeds N` repeats one\n", failed);
-  return failed ? 1 : 0;
+  if (!failed.empty()) std::cout << Format("{} seeds failed, each played again by:\n", failed.size());
+  for (const int seed : failed) std::cout << Format("  {}\n", again(seed));
+  return failed.empty() ? 0 : 1;
 }
 
 }  // namespace
