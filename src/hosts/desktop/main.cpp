@@ -36,7 +36,8 @@ int Play(const Options& options, const ServerAddress& server, Window& window) {
   DesktopHost host(options.dataFolder, server, window.painter(), options.verbose);
   if (!host.storage().Exists("device-id")) return Fail("cannot write to " + options.dataFolder.string());
 
-  Device device(host, {.seed = RandomSeed(), .developmentBuild = options.development});
+  // A driven game is a test's, whose draws repeat from run to run as the simulator's do.
+  Device device(host, {.seed = options.drive ? 1 : RandomSeed(), .developmentBuild = options.development});
   const Device::Scope scope(device);
   options.quiz ? scenes::StartQuiz() : scenes::StartGame();
   if (!options.drive) {
