@@ -23,9 +23,7 @@ namespace {
 struct Page {
   Page(std::string assets, std::string_view flags)
       : host(std::move(assets), HasText(flags, "verbose")),
-        // A driven page is a test's, whose draws repeat from run to run as the simulator's do.
-        device(host,
-               {.seed = HasText(flags, "drive") ? 1 : host.SecretBits(), .developmentBuild = HasText(flags, "dev")}),
+        device(host, {.seed = host.SecretBits(), .developmentBuild = HasText(flags, "dev")}),
         driver(HasText(flags, "drive") ? std::make_unique<TestDriver>() : nullptr) {}
 
   WebHost host;
