@@ -1,5 +1,6 @@
 // The outbox: every write that the phone asks of the backend, kept with the save until the backend has acknowledged it.
 #include <algorithm>
+#include <set>
 
 #include "engine/core/preferences.h"
 #include "engine/core/time.h"
@@ -40,6 +41,14 @@ std::string NewEntryId() {
 }
 const std::string& SignedInPlayer() { return *PlayFabAuthService::PlayFabId; }
 
+// The uploads of this run that have not left the phone. Only these may take a later save's values: one that has been
+// sent may have been applied though its answer was lost, and its retry, under the same id, would be answered from the
+// backend's record of done requests and store nothing more. An entry read from the file may have left before.
+std::set<std::string>& NotSentYet() {
+  static PerDevice<std::set<std::string>> ids;
+  return *ids;
+}
+
 Entry* Find(const std::string& id) {
   const auto found = std::ranges::find(Outbox(), id, &Entry::id);
   return found == Outbox().end() ? nullptr : &*found;
@@ -77,10 +86,10 @@ void PlayFabData::Queue(std::string operation, Json body, Callback<const Json&> 
   const std::string& player = SignedInPlayer();
   if (player.empty()) return Log::Error("No player to write {} for", operation);
 
-  // A save that has not left yet takes the newer values in its place.
+  // A save that has not left the phone takes the newer values in its place.
   if (operation == backend::UpdateUserData::kName && !Outbox().empty()) {
     Entry& last = Outbox().back();
-    if (IsUpload(last) && last.player == player && last.id != outboxInFlight_) {
+    if (IsUpload(last) && last.player == player && NotSentYet().contains(last.id)) {
       for (const auto& [key, value] : body["data"].members()) last.body.At("data").Set(key, value);
       OnWriteQueued(WriteOf(last));
       LocalSaveLoad::KeepAtEndOfFrame();
@@ -96,6 +105,7 @@ void PlayFabData::Queue(std::string operation, Json body, Callback<const Json&> 
   Entry entry{NewEntryId(), player, std::move(operation), std::move(body)};
   if (onDone) outboxDone_[entry.id] = std::move(onDone);
   const bool isUpload = IsUpload(entry);
+  if (isUpload) NotSentYet().insert(entry.id);
   PutInOutbox(std::move(entry));
   // Every write is kept with the save by the end of its frame. An upload changes no progress of its own, so the file
   // is enough; when `Save` queues it, it writes the file next anyway.
@@ -173,6 +183,7 @@ void PlayFabData::SendOutbox() {
     return;
   }
   outboxInFlight_ = next->id;
+  NotSentYet().erase(next->id);
   client.SendOnce(next->operation, next->body, next->id, {this, &PlayFabData::OutboxAnswered, next->id},
                   {this, &PlayFabData::OutboxFailed, next->id});
 }
@@ -205,6 +216,7 @@ void PlayFabData::OutboxFailed(const std::string& id, const backend::Error& erro
 }
 
 void PlayFabData::FinishEntry(const std::string& id, const Json& answer) {
+  NotSentYet().erase(id);
   if (Find(id)) {
     const bool wasInventoryWrite = HasUnsentInventoryWrites();
     std::erase_if(Outbox(), [&](const Entry& entry) { return entry.id == id; });
