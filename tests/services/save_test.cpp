@@ -607,6 +607,8 @@ TEST_F(SaveTest, WritesOutOfRangeInTheFilesOutboxAreNotSent) {
   const Entry good = gemGrant("18c2f0a1b2c-2a-1", "7");
   std::string manyIds;
   for (int i = 0; i < 1000; ++i) manyIds += Format(R"({}"instance{:04}")", i ? ", " : "", i);
+  std::string manyCopies;  // 2 MB, over what the server reads in one message
+  for (int i = 0; i < 200000; ++i) manyCopies += Format(R"({}"UC0100")", i ? ", " : "");
   std::vector<Entry> manyWrites;
   for (int i = 0; i < 100000; ++i)
     manyWrites.push_back({Format("18c2f0a1b2c-3b-{}", i), "0123456789ABCDEF", "SetDisplayName",
@@ -634,6 +636,9 @@ TEST_F(SaveTest, WritesOutOfRangeInTheFilesOutboxAreNotSent) {
                 {write("18c2f0a1b2c-2a-2", "ConsumeItem", R"({"instanceId": "instance0001", "count": -5})")}},
            Case{"a revocation longer than the game sends",
                 {function("18c2f0a1b2c-2a-2", "RevokeItems", Format(R"({{"ItemInstanceIds": [{}]}})", manyIds))}},
+           Case{"a grant of more copies than one grant takes",
+                {function("18c2f0a1b2c-2a-2", "GrantItems",
+                          Format(R"({{"CatalogVersion": "Boosters", "ItemIds": [{}]}})", manyCopies))}},
            Case{"a grant of no item",
                 {function("18c2f0a1b2c-2a-2", "GrantItems", R"({"CatalogVersion": "Boosters", "ItemIds": [5]})")}},
            Case{"an unknown write", {write("18c2f0a1b2c-2a-2", "DeleteAccount", "{}")}},
@@ -678,6 +683,71 @@ TEST_F(SaveTest, WritesOutOfRangeInTheFilesOutboxAreNotSent) {
     EXPECT_FALSE(kept(entry)) << entry.body.Dump().substr(0, 200);
     EXPECT_EQ(Account()["gems"].AsInt(), gems + 7);
     EXPECT_LE(Save().outbox.size(), LocalSaveLoad::LocalSaveData::kMostOutboxEntries);
+    ASSERT_TRUE(Play("quit"));
+  }
+}
+
+// Owed rewards are bounded by what one match gives, each amount and the copies of its item: one beyond that in the file
+// pays nothing and asks nothing of the backend, and the player's own coins stay. The most that a match gives, with its
+// bonus, is paid whole, and so is a reward within it that stands beside a damaged one; no sum overflows.
+TEST_F(SaveTest, OwedRewardsBeyondWhatAMatchGivesAreNotPaid) {
+  using Owed = LocalSaveLoad::OwedReward;
+  ASSERT_TRUE(Boot());
+  const Owed most = Owed::MostOfAMatch();
+  ASSERT_GT(most.coins, 0);
+  ASSERT_GT(most.itemAmount, 0);
+  ASSERT_LT(int64_t{most.coins} * 2 * LocalSaveLoad::LocalSaveData::kMostOwedRewards, 50'000'000);
+  const Owed good{.coins = 10, .itemId = "UC0100", .itemCatalog = "Upgrade Components", .itemAmount = 1};
+  Owed whole = most;
+  whole.itemId = "UC0100", whole.itemCatalog = "Upgrade Components";
+  struct Case {
+    std::string name;
+    std::vector<Owed> owed;
+    int coinsPaid;
+    int copiesGranted;
+  };
+  for (const auto& [name, owed, coinsPaid, copiesGranted] : {
+           Case{"coins and bonus coins of 2e9 each",
+                {{.coins = 2'000'000'000, .bonusCoins = 2'000'000'000}, good},
+                10,
+                1},
+           Case{"2e9 copies",
+                {{.itemId = "UC0100", .itemCatalog = "Upgrade Components", .itemAmount = 2'000'000'000}},
+                0,
+                0},
+           Case{"200,000 copies",
+                {good, {.itemId = "UC0100", .itemCatalog = "Upgrade Components", .itemAmount = 200'000}},
+                10,
+                1},
+           Case{"a bonus beyond a match", {{.coins = 1, .bonusCoins = most.bonusCoins + 1}}, 0, 0},
+           Case{"the most of a match, eight times",
+                std::vector<Owed>(LocalSaveLoad::LocalSaveData::kMostOwedRewards, whole),
+                (most.coins + most.bonusCoins) * static_cast<int>(LocalSaveLoad::LocalSaveData::kMostOwedRewards),
+                (most.itemAmount + most.bonusItemAmount) *
+                    static_cast<int>(LocalSaveLoad::LocalSaveData::kMostOwedRewards)},
+       }) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(Boot());
+    Settle();
+    ASSERT_TRUE(Play("quit \n wait 0.1"));
+    Json file = *Json::Parse(phone().files.files.at("LocalBackUp"));
+    file.At("softCurrency").Set("coins", 50000);
+    file.Set("owedRewards", ToJson(owed));
+    file.Set("outbox", Json::Array());
+    phone().files.files["LocalBackUp"] = file.Dump();
+    Patch(R"({"userData": {"Coins": "50000"}})");
+    backend().ClearRequests();
+
+    ASSERT_TRUE(Boot());
+    simulation.Wait(5);
+    EXPECT_EQ(DataBase::instance->coins->amount, 50000 + coinsPaid);
+    EXPECT_EQ(Account()["userData"]["Coins"].AsString(), std::to_string(50000 + coinsPaid));
+    EXPECT_TRUE(Save().owedRewards.empty());
+    EXPECT_TRUE(Save().outbox.empty()) << Save().outbox.size();
+    int granted = 0;
+    for (const auto& request : backend().requests())
+      if (request.operation == "GrantItems") granted += static_cast<int>(request.body["ItemIds"].size());
+    EXPECT_EQ(granted, copiesGranted);
     ASSERT_TRUE(Play("quit"));
   }
 }

@@ -1,5 +1,7 @@
 #include "economy/rewards/owed_rewards.h"
 
+#include <algorithm>
+
 #include "economy/currencies/experience.h"
 #include "economy/currencies/hard_currency.h"
 #include "economy/currencies/soft_currency.h"
@@ -53,18 +55,30 @@ OwedRewards::Paid OwedRewards::Pay() {
     Log::Error("No data base to pay the owed rewards into");
     return paid;
   }
+  // Each reward is within what a match gives, and only a few are kept; the sums are wide all the same, and what is
+  // paid stays within what a balance holds.
+  int64_t coins = 0, gems = 0, experience = 0;
   for (const Owed& owed : std::exchange(AllOwed(), {})) {
-    paid.coins += owed.coins + owed.bonusCoins;
-    paid.gems += owed.gems + owed.bonusGems;
-    paid.experience += owed.experience + owed.bonusExperience;
+    coins += int64_t{owed.coins} + owed.bonusCoins;
+    gems += int64_t{owed.gems} + owed.bonusGems;
+    experience += int64_t{owed.experience} + owed.bonusExperience;
     paid.goldStars += owed.goldStars;
     paid.amberStars += owed.amberStars;
     paid.purpleStars += owed.purpleStars;
-    const int amount = owed.itemAmount + owed.bonusItemAmount;
+    const int64_t amount = int64_t{owed.itemAmount} + owed.bonusItemAmount;
     if (owed.itemId.empty() || amount <= 0) continue;
-    if (owed.itemId.starts_with(kComponentPrefix)) LocalSaveLoad::data->player.analytic.compEarnedGame += amount;
-    if (PlayFabData::instance) PlayFabData::instance->AddItemToUserInventory(owed.itemId, owed.itemCatalog, amount);
+    if (owed.itemId.starts_with(kComponentPrefix))
+      LocalSaveLoad::data->player.analytic.compEarnedGame += static_cast<int>(amount);
+    if (PlayFabData::instance)
+      PlayFabData::instance->AddItemToUserInventory(owed.itemId, owed.itemCatalog, static_cast<int>(amount));
   }
+  const auto room = [](const Currency* balance) {
+    const double held = balance ? std::max(static_cast<double>(balance->amount), 0.0) : 0;
+    return static_cast<int64_t>(std::max(static_cast<double>(LocalSaveLoad::SoftCurrency::kMostCoins) - held, 0.0));
+  };
+  paid.coins = static_cast<int>(std::clamp<int64_t>(coins, 0, room(data->coins)));
+  paid.gems = static_cast<int>(std::clamp<int64_t>(gems, 0, room(data->gems)));
+  paid.experience = static_cast<int>(std::clamp<int64_t>(experience, 0, LocalSaveLoad::LocalSaveData::kMostTimes));
   if (data->coins) data->coins->Recieve(static_cast<float>(paid.coins));
   if (data->exp) data->exp->Recieve(static_cast<float>(paid.experience));
   if (data->gems) data->gems->Recieve(static_cast<float>(paid.gems));

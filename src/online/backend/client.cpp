@@ -23,7 +23,15 @@ void Client::Post(std::string operation, Json body, float timeout, std::function
   if (!socket_) socket_ = Device::Current().host().Connect(kPath);
 
   const Request request{++lastId_, titleId, ticket_, std::move(operation), std::move(body), std::move(requestId)};
-  socket_->Send(ToJsonText(request));
+  std::string message = ToJsonText(request);
+  // The server would drop the link, and the same request would meet the same end each time it was sent.
+  if (message.size() > kMostMessageBytes) {
+    const Error tooLarge = Error::Of(ErrorCode::InvalidParams, "The request is larger than the server takes");
+    answered_.push_back(
+        {Time::Frame(), Time::PreciseRealNow(), timeout, std::move(finish), {request.id, {}, tooLarge}});
+    return;
+  }
+  socket_->Send(std::move(message));
   unanswered_.push_back({Time::Frame(), Time::PreciseRealNow(), timeout, std::move(finish), {request.id, {}, {}}});
 }
 

@@ -9,6 +9,8 @@
 namespace potluck::backend {
 
 inline constexpr int kMaxRevokedAtOnce = 23;
+// The most copies that one grant names: far more than any reward or pack of the game, and well within a message.
+inline constexpr int kMaxGrantedAtOnce = 1000;
 
 struct GrantItems {
   static constexpr char kName[] = "GrantItems";

@@ -1,6 +1,7 @@
 // The backend's wire format: one JSON object a message. A client sends requests, and each gets one reply with its id.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,6 +15,9 @@ inline constexpr char kPath[] = "/backend";
 inline constexpr char kDefaultTitleId[] = "POTLUCK";
 
 inline constexpr char kGems[] = "GM";  // the one virtual currency
+
+// The largest message that the server reads; a client sends none larger.
+inline constexpr size_t kMostMessageBytes = 1 << 20;
 
 // The keys of the user data that the server writes itself.
 inline constexpr char kWasInGameKey[] = "WasInGame";

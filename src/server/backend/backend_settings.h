@@ -27,7 +27,7 @@ struct BackendSettings {
   std::string firstAppVersion = "1.00";
 
   // Bounds that honest play never meets. The counts are for each account.
-  size_t maxMessageBytes = 1 << 20;
+  size_t maxMessageBytes = backend::kMostMessageBytes;
   size_t maxNameBytes = 256;  // ids, keys, names, passwords
   int64_t maxUserDataBytes = 2 << 20;
   int64_t maxUserDataKeys = 100;

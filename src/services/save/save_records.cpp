@@ -7,6 +7,7 @@
 #include <set>
 
 #include "economy/cosmetics/cosmetic_data.h"
+#include "economy/items/consumable_booster.h"
 #include "economy/items/consumables_db.h"
 #include "economy/items/coupon.h"
 #include "economy/missions/missions_db.h"
@@ -17,6 +18,7 @@
 #include "foundation/data/data_base.h"
 #include "foundation/data/level_data.h"
 #include "foundation/data/level_design_data.h"
+#include "foundation/data/theme_data.h"
 #include "foundation/data/tool_data.h"
 #include "online/backend/functions.h"
 #include "online/backend/operations.h"
@@ -140,9 +142,9 @@ bool IsFunctionWithinRange(const Json& body, const std::string& id) {
   const Json& function = body["function"];
   if (!function.IsString() || !argument.IsObject()) return false;
   const std::string& name = function.AsString();
-  // A grant names each copy once; no count of copies is checked here, as the game's amounts come from many tables.
+  // A grant names each copy once, and no more copies than one grant takes.
   if (name == backend::GrantItems::kName)
-    return argument["CatalogVersion"].IsString() && AreNames(argument["ItemIds"], std::numeric_limits<size_t>::max());
+    return argument["CatalogVersion"].IsString() && AreNames(argument["ItemIds"], backend::kMaxGrantedAtOnce);
   if (name == backend::RevokeItems::kName) return AreNames(argument["ItemInstanceIds"], backend::kMaxRevokedAtOnce);
   // A grant of gems carries the entry's own id, which the backend remembers.
   if (name == backend::AddVirtualCurrency::kName)
@@ -150,6 +152,16 @@ bool IsFunctionWithinRange(const Json& body, const std::string& id) {
   if (name == backend::SubtractVirtualCurrency::kName) return IsGemChange(argument);
   return false;
 }
+
+// The boosters of a match are the whole room's, and each player may bring one of each kind.
+constexpr int kMostPlayers = LevelData::kPlayerCounts;
+
+// An amount and a percentage that the boosters add to it, rounded up.
+int64_t Boosted(int64_t amount, double percent) {
+  return amount + static_cast<int64_t>(std::ceil(static_cast<double>(amount) * std::max(percent, 0.0) / 100));
+}
+
+bool Within(int amount, int64_t most) { return amount >= 0 && amount <= most; }
 
 }  // namespace
 
@@ -281,6 +293,14 @@ void SaveRecords::LocalSaveData::ValidateAgainstTables() {
   }
   KeepAtMost(shopInfo.activePromotions, kMostOfAKind);
   KeepAtMost(tipsStatsList, kMostOfAKind);
+  const OwedReward most = OwedReward::MostOfAMatch();
+  std::erase_if(owedRewards, [&](const OwedReward& owed) {
+    if (owed.IsWithin(most)) return false;
+    Log::Error("An owed reward in the save is more than a match gives, and is not paid: {} coins, {} of {}",
+               owed.coins + int64_t{owed.bonusCoins}, owed.itemAmount + int64_t{owed.bonusItemAmount},
+               owed.itemId.substr(0, kLongestName));
+    return true;
+  });
 
   const auto& boosters = DataBase::instance->shopDB->singleConsumableBoosters;
   const int freeBoosters = static_cast<int>(std::ranges::count_if(boosters, [](const ShopItem& item) {
@@ -309,6 +329,66 @@ bool SaveRecords::OwedReward::IsWithinRange() const {
   return std::ranges::all_of(std::array{coins, experience, gems, itemAmount, goldStars, amberStars, purpleStars,
                                         bonusCoins, bonusExperience, bonusGems, bonusItemAmount},
                              [](int amount) { return amount >= 0 && amount <= SoftCurrency::kMostCoins; });
+}
+
+SaveRecords::OwedReward SaveRecords::OwedReward::MostOfAMatch() {
+  const DataBase* data = DataBase::instance;
+  if (!data || !data->levelDesignData) return {};
+  int64_t coins = 0, gems = 0, experience = 0, items = 0;
+  for (const ThemeData* theme : data->levelDesignData->themesList) {
+    if (!theme) continue;
+    for (const LevelData& level : theme->levelDatas) {
+      for (const LevelData::PlayerSets& sets : level.playerSets) {
+        for (LevelRewardData GameModeRewardData::* mode :
+             {&GameModeRewardData::solo, &GameModeRewardData::party, &GameModeRewardData::online}) {
+          int64_t c = 0, g = 0, e = 0, i = 0;
+          for (const GameModeRewardData& row : sets.bonusRewardAccordingToStar) {
+            const LevelRewardData& reward = row.*mode;
+            c += std::max(reward.softCurrency, 0);
+            g += std::max(reward.hardCurrency, 0);
+            e += std::max(reward.experience, 0);
+            if (!reward.itemReward.id.empty()) i += std::max(reward.itemReward.amount, 0);
+          }
+          coins = std::max(coins, c), gems = std::max(gems, g), experience = std::max(experience, e);
+          items = std::max(items, i);
+        }
+      }
+    }
+  }
+  double coinBoost = 0, experienceBoost = 0;
+  if (data->consumablesDB) {
+    for (const ConsumableBooster* booster : data->consumablesDB->consumableBoostersDatas) {
+      if (!booster) continue;
+      const double percent = std::max(booster->data.percentage, 0.0f) * kMostPlayers;
+      if (booster->type == ConsumableBoosterType::SoftCurrency) coinBoost += percent;
+      if (booster->type == ConsumableBoosterType::Exp) experienceBoost += percent;
+    }
+  }
+  const auto fit = [](int64_t amount) {
+    return static_cast<int>(std::min<int64_t>(amount, LocalSaveData::kMostTimes));
+  };
+  const int boostedCoins = fit(Boosted(coins, coinBoost)),
+            boostedExperience = fit(Boosted(experience, experienceBoost));
+  const int stars = LevelData::kStarCount;
+  return {.coins = boostedCoins,
+          .experience = boostedExperience,
+          .gems = fit(gems),
+          .itemAmount = fit(items),
+          .goldStars = stars,
+          .amberStars = stars,
+          .purpleStars = stars,
+          .bonusCoins = boostedCoins,
+          .bonusExperience = boostedExperience,
+          .bonusGems = fit(gems),
+          .bonusItemAmount = fit(items)};
+}
+
+bool SaveRecords::OwedReward::IsWithin(const OwedReward& most) const {
+  return Within(coins, most.coins) && Within(experience, most.experience) && Within(gems, most.gems) &&
+         Within(itemAmount, most.itemAmount) && Within(goldStars, most.goldStars) &&
+         Within(amberStars, most.amberStars) && Within(purpleStars, most.purpleStars) &&
+         Within(bonusCoins, most.bonusCoins) && Within(bonusExperience, most.bonusExperience) &&
+         Within(bonusGems, most.bonusGems) && Within(bonusItemAmount, most.bonusItemAmount);
 }
 
 void SaveRecords::LocalSaveData::ValidateLoaded() {

@@ -338,6 +338,11 @@ struct SaveRecords {
   // are paid: on the return to the lobby, or at the next start.
   struct OwedReward {
     bool IsWithinRange() const;  // no amount negative, none beyond the most coins
+    // The most that one match gives, by the tables: the rows of rewards of a level for every star, in the mode that
+    // gives most, with every booster of coins and experience in the tables brought by each of six players; a watched
+    // bonus gives its coins, experience and items again. No amount of a reward that play owes goes beyond it.
+    static OwedReward MostOfAMatch();
+    bool IsWithin(const OwedReward& most) const;
 
     int coins = 0;
     int experience = 0;
@@ -375,7 +380,8 @@ struct SaveRecords {
     // counting on never overflows.
     static constexpr int kMostTimes = 1'000'000'000;
     // A match owes its rewards from its results until the return to the lobby or the next start pays them, so the
-    // game itself owes one at a time. A file holding more keeps the newest of them.
+    // game itself owes one at a time. A file holding more keeps the newest of them; once the tables are there, each
+    // must be within what one match gives (`OwedReward::MostOfAMatch`).
     static constexpr size_t kMostOwedRewards = 8;
     // Each step of play queues a few writes at most, and they leave as soon as the link allows: this is far beyond
     // what play queues while a link is cut. A file holding more keeps the oldest of them, which were asked first. A
