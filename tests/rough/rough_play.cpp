@@ -620,7 +620,13 @@ class RoughRun {
       change[gems] -= body["price"].AsInt();
       grant(body["itemId"]);
     } else if (operation == backend::ConsumeItem::kName) {
-      take(body["instanceId"], body["count"].AsInt());
+      // Of an item granted before the phone knew its stack, by its id: the stack is found as the write leaves.
+      const Json* itemId = body.Find("itemId");
+      if (body["instanceId"].AsString().empty() && itemId && IsCounted(itemId->AsString())) {
+        change[itemId->AsString()] -= body["count"].AsInt();
+      } else {
+        take(body["instanceId"], body["count"].AsInt());
+      }
     } else if (operation == backend::ExecuteFunction::kName) {
       const std::string& function = body["function"].AsString();
       const Json& argument = body["argument"];
@@ -760,22 +766,37 @@ class RoughRun {
     }
   }
 
-  // Coins and gems on each phone, and the coins in each account, which the backend only stores.
+  // Coins, gems and counted items on each phone and in each account: none below zero.
   void CheckBalances(std::string_view when) {
+    const auto negative = [](const Holdings& holdings) {
+      Holdings below;
+      for (const auto& [what, amount] : holdings) {
+        if (amount < 0) below[what] = amount;
+      }
+      return below;
+    };
     for (const std::string& name : names_) {
       sim::Phone& phone = *simulation_.Find(name);
-      if (phone.running()) {
-        simulation_.Select(phone);
+      if (phone.running()) simulation_.Select(phone);
+      if (phone.running() && LocalSaveLoad::localDataLoaded) {
         const float coins = LocalSaveLoad::data->softCurrency.coins;
         const float gems = PlayFabData::gems() ? PlayFabData::gems()->amount : 0;
         if (coins < 0 || gems < 0) Fault(Format("{} shows {} coins and {} gems {}", name, coins, gems, when));
+        if (const Holdings below = negative(Shown()); !below.empty())
+          Fault(Format("{} shows {} {}", name, Describe(below), when));
       }
       const std::optional<std::string> player = PlayerOf(name);
-      const Json account = player ? Account(*player) : Json();
-      const Json* stored = account["userData"].Find("Coins");
-      if (!stored) continue;
-      const std::optional<int> coins = ParseInt(stored->IsString() ? stored->AsString() : stored->Dump());
-      if (coins.value_or(0) < 0) Fault(Format("{}'s account holds {} coins {}", name, *coins, when));
+      if (!player) continue;
+      // The coins of an account are a text, which a reset blanks.
+      const Json account = Account(*player);
+      Holdings stored = Stored(account);
+      stored.erase(std::string(kCoins));
+      const Json* figure = account["userData"].Find("Coins");
+      const std::optional<int> coins =
+          figure ? ParseInt(figure->IsString() ? figure->AsString() : figure->Dump()) : std::nullopt;
+      if (coins) stored[std::string(kCoins)] = *coins;
+      if (const Holdings below = negative(stored); !below.empty())
+        Fault(Format("{}'s account holds {} {}", name, Describe(below), when));
     }
   }
 

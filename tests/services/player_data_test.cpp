@@ -4,6 +4,7 @@
 #include "economy/items/coupon.h"
 #include "foundation/data/tool_data.h"
 #include "multiplayer/manager/photon_network_manager.h"
+#include "online/backend/wire.h"
 #include "screens/results/leaderboard.h"
 #include "services/services_test.h"
 
@@ -12,7 +13,8 @@ namespace {
 
 using PlayerDataTest = ServicesTest;
 
-// A grant that fails goes again, and the counts follow only once the outbox has emptied.
+// A grant that fails goes again; its copies count from the frame that asks for it, and the download that follows its
+// answer agrees.
 TEST_F(PlayerDataTest, AGrantIsShownAtOnceAndCountedAfterItsAnswer) {
   ASSERT_TRUE(Boot());
   Coupon& coupon = *DataBase::instance->consumablesDB->returnCoupon("CP0100");
@@ -26,8 +28,9 @@ TEST_F(PlayerDataTest, AGrantIsShownAtOnceAndCountedAfterItsAnswer) {
     PlayFabData::instance->AddItemToUserInventory("CP0100", "Coupons", amount, &coupon.couponData);
   PlayFabData::instance->AddItemToUserInventory("CP0100", "Coupons", -1);
   EXPECT_EQ(heard, "asked asked ");
+  EXPECT_EQ(coupon.amount, 8);
   Settle();
-  EXPECT_EQ(coupon.amount, 0);
+  EXPECT_EQ(coupon.amount, 8);
   simulation.Wait(3);
   EXPECT_EQ(heard, "asked asked granted granted ");
   EXPECT_EQ(coupon.amount, 8);
@@ -80,6 +83,19 @@ TEST_F(PlayerDataTest, AGemGrantIsSentUntilConfirmedAndGrantedOnce) {
   const int sent = gemsAdded();
   simulation.Wait(20);
   EXPECT_EQ(gemsAdded(), sent);  // nothing is left to send
+}
+
+// A write larger than the server reads is dropped with a log line, not sent again and again: the writes behind it go.
+TEST_F(PlayerDataTest, AWriteLargerThanTheServerTakesIsDroppedAndTheNextGoes) {
+  ASSERT_TRUE(Boot());
+  Settle();
+  PlayFabData::UpdateUserData("Large", std::string(backend::kMostMessageBytes, 'x'));
+  Settle();
+  PlayFabData::UpdateUserData("Probe", "after");
+  simulation.Wait(3);
+  EXPECT_TRUE(Save().outbox.empty()) << Save().outbox.size();
+  EXPECT_EQ(Account()["userData"]["Probe"].AsString(), "after");
+  EXPECT_FALSE(Account()["userData"].Find("Large"));
 }
 
 // Every write is kept with the save by the end of the frame that asked for it, an upload that no save made too, such

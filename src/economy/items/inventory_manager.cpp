@@ -10,6 +10,7 @@
 #include "foundation/data/data_base.h"
 #include "foundation/data/level_design_data.h"
 #include "foundation/data/tool_data.h"
+#include "online/backend/answers.h"
 #include "services/player_data/play_fab_data.h"
 #include "services/save/local_save_load.h"
 
@@ -123,6 +124,65 @@ void InventoryManager::CashCurrencyCoupons() {
       LocalSaveLoad::TrySave();
     }
     PlayFabData::instance->ConsumeItem(coupon.playFabItemInstanceId, 1);
+  }
+}
+
+namespace {
+
+// The item of a counted kind, and the list of those held that it belongs in.
+template <class Item>
+void CountOne(Item* item, std::vector<Item*>& held) {
+  if (!item) return;
+  item->SetAmount(item->amount + 1);
+  if (!Contains(held, item)) held.push_back(item);
+}
+
+Consumable* CountedItem(std::string_view itemId) {
+  const ConsumablesDB& items = *DataBase::instance->consumablesDB;
+  if (itemId.starts_with(item_ids::kCoupon)) return items.returnCoupon(itemId);
+  if (itemId.starts_with(item_ids::kComponent)) return items.returnUpgradeComponent(itemId);
+  if (itemId.starts_with(item_ids::kMatchBooster)) return items.returnConsumableBooster(itemId);
+  return nullptr;
+}
+
+}  // namespace
+
+void InventoryManager::CountGranted(const std::vector<std::string>& itemIds) {
+  const ConsumablesDB& items = *DataBase::instance->consumablesDB;
+  for (const std::string& id : itemIds) {
+    if (id.starts_with(item_ids::kCoupon)) {
+      Coupon* coupon = items.returnCoupon(id);
+      CountOne(coupon, Held().coupons);
+      if (coupon) coupon->couponData.purchased = true;
+    } else if (id.starts_with(item_ids::kComponent)) {
+      CountOne(items.returnUpgradeComponent(id), Held().upgradeComponents);
+    } else if (id.starts_with(item_ids::kMatchBooster)) {
+      CountOne(items.returnConsumableBooster(id), Held().consumableBoosters);
+    }
+  }
+  if (!itemIds.empty()) OnInventoryUpdated();
+}
+
+std::string InventoryManager::InstanceOf(std::string_view itemId) {
+  const Consumable* item = CountedItem(itemId);
+  return item ? item->playFabItemInstanceId : "";
+}
+
+std::string InventoryManager::IdOf(const Consumable& item) {
+  const ConsumablesDB& items = *DataBase::instance->consumablesDB;
+  for (const Coupon* coupon : items.couponDatas)
+    if (coupon == &item) return coupon->couponData.itemID;
+  for (const UpgradeComponent* part : items.upgradeComponentDatas)
+    if (part == &item) return std::string(part->itemID());
+  for (const ConsumableBooster* booster : items.consumableBoostersDatas)
+    if (booster == &item) return booster->data.itemID;
+  return "";
+}
+
+void InventoryManager::KnowInstances(const std::vector<backend::ItemInstance>& granted) {
+  for (const backend::ItemInstance& instance : granted) {
+    Consumable* item = CountedItem(instance.itemId);
+    if (item && item->playFabItemInstanceId.empty()) item->playFabItemInstanceId = instance.instanceId;
   }
 }
 

@@ -7,6 +7,10 @@
 
 namespace potluck {
 
+namespace backend {
+struct ItemInstance;
+}
+class Consumable;
 class Unlockable;
 class UpgradeComponent;
 
@@ -27,6 +31,15 @@ class InventoryManager : public Component {
   void AssignUserInventory(const std::vector<std::string>& ids, const std::vector<std::string>& instanceIds,
                            const std::vector<int>& consumableCount);
   void AssignToolUpgradeLevels(const std::vector<PlayFabUpgradeLevel>& upgradeLevels);
+
+  // The counted items (coupons, components, boosters) of a grant, from the frame that it is asked for: the screen
+  // shows them as the player's at once, and the next download, which waits for the outbox to empty, holds them too.
+  void CountGranted(const std::vector<std::string>& itemIds);
+  // The stacks that a grant made or added to, so that what was granted before any download can be used.
+  void KnowInstances(const std::vector<backend::ItemInstance>& granted);
+  // The stack of a counted item that the player holds, as far as the phone knows it; empty for none.
+  static std::string InstanceOf(std::string_view itemId);
+  static std::string IdOf(const Consumable& item);  // of a counted item
 
   // Gives a new player the starter outfit and a coupon, once a run.
   void UnlockStandardInventory();

@@ -71,6 +71,9 @@ void BuildNotices(MainScene& scene) {
   BuildNotice(scene.notices, "ServerTrouble", Term("Messages/Server_Trouble"), "warning",
               Term("Messages/Server_Cannot_Store"))
       .root.Add<ServerCannotStore>();
+  BuildNotice(scene.notices, "WriteRefused", Term("Messages/Write_Refused"), "warning",
+              Term("Messages/Write_Refused_Text"))
+      .root.Add<WriteRefused>();
   BuildNotice(scene.notices, "SaveTrouble", Term("Messages/Save_Trouble"), "warning", Term("Messages/Save_Not_Kept"))
       .root.Add<SaveNotKept>();
 }

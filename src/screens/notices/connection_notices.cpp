@@ -7,6 +7,7 @@
 #include "multiplayer/connection/online_connectivity_button.h"
 #include "multiplayer/manager/photon_network_manager.h"
 #include "services/login/authentication.h"
+#include "services/player_data/play_fab_data.h"
 #include "services/save/local_save_load.h"
 #include "services/startup/loading_scene_manager.h"
 
@@ -16,6 +17,9 @@ namespace {
 bool MayInterrupt() {
   return !GM::instance || GM::IsState(GM::GameState::Lobby) || GM::IsState(GM::GameState::LevelSelect);
 }
+
+// Out of a room too, as at home.
+bool NoMatchUnderWay() { return MayInterrupt() || GM::IsState(GM::GameState::Offline); }
 
 // Opens the page on the notice's object; during start-up, before there is a game, also the reload dialog.
 void Interrupt(Component& notice, const char* term, const char* english) {
@@ -64,9 +68,20 @@ void NoInternetConnection::Awake() {
 void NoInternetConnection::Show() { Interrupt(*this, "Messages/No_Connection", "No Internet Connection"); }
 
 void SaveNotKept::Update() {
-  if (told || !LocalSaveLoad::SaveNotKept() || !(MayInterrupt() || GM::IsState(GM::GameState::Offline))) return;
+  if (told || !LocalSaveLoad::SaveNotKept() || !NoMatchUnderWay()) return;
   told = true;
   Log::Info("The save could not be kept, and the player is told");
+  if (auto* page = GetComponent<UI_PageBase>()) page->OpenPage();
+}
+
+void WriteRefused::Awake() {
+  PlayFabData::OnWriteRefused.Add(this, [this](const PlayFabData::Write&) { refused = true; });
+}
+
+void WriteRefused::Update() {
+  if (!refused || !NoMatchUnderWay()) return;
+  refused = false;
+  Log::Info("The backend refused a write, and the player is told");
   if (auto* page = GetComponent<UI_PageBase>()) page->OpenPage();
 }
 

@@ -39,6 +39,17 @@ class NoInternetConnection : public Component {
   void Show();
 };
 
+// Opens the page on its object, as soon as no match is under way, when the backend has refused a write that the phone
+// had shown as done, such as a grant: what the screen showed of it was not kept. The download that follows shows what
+// the account holds.
+class WriteRefused : public Component {
+ private:
+  void Awake() override;
+  void Update() override;
+
+  bool refused = false;  // and not told yet
+};
+
 // Opens the page on its object when the server answers but cannot store what it is asked to, as with a damaged
 // database, unless a match is under way. During start-up it also says so in the reload dialog. The network is fine
 // then, so it is never told as a lost connection.

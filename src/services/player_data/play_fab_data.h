@@ -118,7 +118,9 @@ class PlayFabData : public Component {
   void AddItemToUserInventory(const std::string& itemId, const std::string& catalog, int amount,
                               Purchasable* purchasedItem = nullptr);  // with one, the item-obtained popup shows it
   void AddItemsToUserInventory(std::string catalog, std::vector<std::string> itemIds);
-  void ConsumeItem(std::string instanceId, int count);
+  // An item granted before any download may have no instance yet: its id goes with the write, and the instance is
+  // looked up as the write leaves, once the grant ahead of it in the outbox has been answered.
+  void ConsumeItem(std::string instanceId, int count, std::string itemId = "");
   void PurchaseItem(std::string catalog, std::string itemId, std::string currencyKey, int price);
   void GetCatalogItems(std::string catalogName);
   bool HasCatalog(const std::string& catalogName) const { return allCatalogItems.contains(catalogName); }
@@ -185,6 +187,7 @@ class PlayFabData : public Component {
   Routine RetryGetUserInventory();
   void UserInventoryCached(const backend::InventoryResult& result);
   void GotUserInventory(const backend::InventoryResult& result);
+  void FindInstance(Json& consumption) const;
   void Grant(std::string catalog, std::vector<std::string> itemIds, Purchasable* purchasedItem);
   void ItemGrantedToUser(Purchasable* purchasedItem, const backend::FunctionResult& result);
   void Download(const backend::InventoryResult& result);

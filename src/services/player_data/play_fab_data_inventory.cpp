@@ -19,6 +19,7 @@ using backend::InventoryResult;
 
 constexpr float kInventoryRetrySeconds = 8;
 constexpr char kToolUpgradeCatalog[] = "Tool Upgrade";
+constexpr char kItemIdKey[] = "itemId";  // of a consumption whose instance was not known yet; the backend ignores it
 
 backend::Client& Backend() { return backend::Client::Get(); }
 
@@ -110,6 +111,10 @@ void PlayFabData::AddItemToUserInventory(const std::string& itemId, const std::s
                                          Purchasable* purchasedItem) {
   DebugLog(Format("GrantItemsToUser userid:{3}, id:{0},catalog:{1},amunt:{2} ", itemId, catalog, amount,
                   *PlayFabAuthService::PlayFabId));
+  if (amount > backend::kMaxGrantedAtOnce) {
+    return Log::Error("A grant of {} copies of {} is more than the game gives at once, and is not asked", amount,
+                      itemId);
+  }
   Grant(catalog, std::vector(std::max(amount, 0), itemId), purchasedItem);
   if (!purchasedItem) return;
   purchasedItem->amountSelling = amount;
@@ -122,6 +127,9 @@ void PlayFabData::AddItemsToUserInventory(std::string catalog, std::vector<std::
 
 void PlayFabData::Grant(std::string catalog, std::vector<std::string> itemIds, Purchasable* purchasedItem) {
   if (itemIds.empty()) return;
+  if (Count(itemIds) > backend::kMaxGrantedAtOnce)
+    return Log::Error("A grant of {} copies is not asked", itemIds.size());
+  if (inventoryManager) inventoryManager->CountGranted(itemIds);
   QueueFunction(backend::GrantItems{std::move(catalog), std::move(itemIds)},
                 {this, &PlayFabData::ItemGrantedToUser, purchasedItem});
 }
@@ -129,23 +137,39 @@ void PlayFabData::Grant(std::string catalog, std::vector<std::string> itemIds, P
 // The download that follows comes from the outbox, once it has emptied.
 void PlayFabData::ItemGrantedToUser(Purchasable* purchasedItem, const FunctionResult& result) {
   const auto granted = FromJsonText<backend::GrantResult>(result.text);
+  if (granted && inventoryManager) inventoryManager->KnowInstances(granted->items);
   if (granted && !granted->items.empty())
     DebugLog("Item " + granted->items[0].itemId + " successfully granted to user");
   if (purchasedItem) OnItemGrantedToUser(*purchasedItem);
 }
 
-void PlayFabData::ConsumeItem(std::string instanceId, int count) {
+void PlayFabData::ConsumeItem(std::string instanceId, int count, std::string itemId) {
   if (count <= 0) return;
-  const auto onConsumed = [this] {
+  const auto onConsumed = [this](const Json&) {
     DebugLog("Item successfully consumed");
     OnItemConsumed();
   };
-  Queue(backend::ConsumeItem{std::move(instanceId), count}, {this, onConsumed});
+  const bool known = !instanceId.empty();
+  Json body = ToJson(backend::ConsumeItem{std::move(instanceId), count});
+  if (!known && !itemId.empty()) body.Set(kItemIdKey, std::move(itemId));
+  Queue(backend::ConsumeItem::kName, std::move(body), {this, onConsumed});
+}
+
+void PlayFabData::FindInstance(Json& consumption) const {
+  const Json* itemId = consumption.Find(kItemIdKey);
+  if (!inventoryManager || !itemId || !itemId->IsString() || !consumption["instanceId"].AsString().empty()) return;
+  consumption.Set("instanceId", inventoryManager->InstanceOf(itemId->AsString()));
 }
 
 void PlayFabData::PurchaseItem(std::string catalog, std::string itemId, std::string currencyKey, int price) {
-  const auto onPurchased = [this] { DebugLog("Item successfully purchased."); };
-  Queue(backend::PurchaseItem{std::move(catalog), std::move(itemId), std::move(currencyKey), price},
+  const auto onPurchased = [this](const Json& answer) {
+    DebugLog("Item successfully purchased.");
+    backend::GrantResult granted;
+    if (inventoryManager && FromJson(answer, granted)) inventoryManager->KnowInstances(granted.items);
+  };
+  if (inventoryManager) inventoryManager->CountGranted({itemId});
+  Queue(backend::PurchaseItem::kName,
+        ToJson(backend::PurchaseItem{std::move(catalog), std::move(itemId), std::move(currencyKey), price}),
         {this, onPurchased});
 }
 

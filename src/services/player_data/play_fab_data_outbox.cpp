@@ -184,6 +184,10 @@ void PlayFabData::SendOutbox() {
   }
   outboxInFlight_ = next->id;
   NotSentYet().erase(next->id);
+  if (next->operation == backend::ConsumeItem::kName) {
+    FindInstance(next->body);
+    LocalSaveLoad::KeepAtEndOfFrame();
+  }
   client.SendOnce(next->operation, next->body, next->id, {this, &PlayFabData::OutboxAnswered, next->id},
                   {this, &PlayFabData::OutboxFailed, next->id});
 }
