@@ -12,6 +12,7 @@
 #include "economy/tasks/challenge.h"
 #include "economy/tasks/challenge_db.h"
 #include "engine/text/terms.h"
+#include "online/backend/functions.h"
 
 namespace potluck {
 namespace {
@@ -39,13 +40,14 @@ class ShippedEconomy : public EconomyTest {
     EXPECT_TRUE(std::filesystem::exists(ProjectFolder() / "Assets/Art" / file)) << sprite.path;
   }
 
-  // Granting it through the backend puts something into the player's hands.
+  // Granting it through the backend puts something into the player's hands, in one grant.
   static void ExpectDeliverable(const std::string& id, int amount) {
     const Purchasable* item = Items().returnPurchasable(id);
     ASSERT_TRUE(item && item->itemID == id) << id;
     EXPECT_NE(item->itemType, ItemType::Booster) << id;
     EXPECT_TRUE(item->itemType != ItemType::UpgradeComponent || Items().returnUpgradeComponent(id)) << id;
     EXPECT_GT(amount, 0) << id;
+    EXPECT_LE(amount, backend::kMaxGrantedAtOnce) << id;
   }
 };
 

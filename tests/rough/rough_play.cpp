@@ -800,8 +800,7 @@ class RoughRun {
     }
   }
 
-  // Spending may take an account's gems below zero for a moment, while a grant that failed waits to be sent again; once
-  // every phone has gone home and quit, none may be short.
+  // Once every phone has gone home and quit, as at every calm moment before, no account may be short of gems.
   void CheckGems(const std::string& name) {
     const std::optional<std::string> player = PlayerOf(name);
     const Json account = player ? Account(*player) : Json();

@@ -15,6 +15,7 @@
 #include "engine/core/preferences.h"
 #include "foundation/data/theme_data.h"
 #include "foundation/data/tool_data.h"
+#include "online/backend/functions.h"
 #include "online/phone/guid.h"
 #include "screens/notices/patch_update_page.h"
 #include "services/player_data/play_fab_data.h"
@@ -696,6 +697,7 @@ TEST_F(SaveTest, OwedRewardsBeyondWhatAMatchGivesAreNotPaid) {
   const Owed most = Owed::MostOfAMatch();
   ASSERT_GT(most.coins, 0);
   ASSERT_GT(most.itemAmount, 0);
+  ASSERT_LE(most.itemAmount + most.bonusItemAmount, backend::kMaxGrantedAtOnce);  // a match's items go in one grant
   ASSERT_LT(int64_t{most.coins} * 2 * LocalSaveLoad::LocalSaveData::kMostOwedRewards, 50'000'000);
   const Owed good{.coins = 10, .itemId = "UC0100", .itemCatalog = "Upgrade Components", .itemAmount = 1};
   Owed whole = most;

@@ -97,7 +97,6 @@ Outcome<GrantResult> Serve(Call& call, const GrantItems& request) {
   const BackendSettings& settings = call.backend.settings;
   const std::vector<std::string>& ids = request.ItemIds;
   if (request.CatalogVersion.size() > settings.maxNameBytes) return Invalid("The catalog's name is too long");
-  if (Count(ids) > kMaxGrantedAtOnce) return Invalid("Too many copies at once");
 
   // Checked before anything is written, so that a grant too large for the inventory costs the server no more than
   // reading it: the backend serves every player on one thread.

@@ -155,6 +155,7 @@ void PlayFabData::ConsumeItem(std::string instanceId, int count, std::string ite
   Queue(backend::ConsumeItem::kName, std::move(body), {this, onConsumed});
 }
 
+// Written in once: a use without a stack can only be refused, so no earlier try of it was applied.
 void PlayFabData::FindInstance(Json& consumption) const {
   const Json* itemId = consumption.Find(kItemIdKey);
   if (!inventoryManager || !itemId || !itemId->IsString() || !consumption["instanceId"].AsString().empty()) return;
