@@ -85,6 +85,30 @@ TEST_F(PlayerDataTest, AGemGrantIsSentUntilConfirmedAndGrantedOnce) {
   EXPECT_EQ(gemsAdded(), sent);  // nothing is left to send
 }
 
+// Copies granted while the link is cut count at once, and a use of them before the grant's answer, when the phone
+// knows no stack of that item yet, spends from the stack that the grant makes.
+TEST_F(PlayerDataTest, CopiesUsedBeforeTheirGrantIsAnsweredAreSpentFromItsStack) {
+  ASSERT_TRUE(Boot());
+  Settle();
+  Coupon& coupon = *DataBase::instance->consumablesDB->returnCoupon("CP0200");
+  ASSERT_EQ(coupon.amount, 0);
+  phone().link->cut = true;
+  PlayFabData::instance->AddItemToUserInventory("CP0200", "Coupons", 3);
+  EXPECT_EQ(coupon.amount, 3);
+  coupon.Consume(1);
+  EXPECT_EQ(coupon.amount, 2);
+  Settle();
+  phone().link->cut = false;
+  simulation.Wait(40);  // the pause after the failures
+  EXPECT_TRUE(Save().outbox.empty()) << Save().outbox.size();
+  EXPECT_EQ(coupon.amount, 2);
+  const Json items = Account()["items"];
+  const auto stack =
+      std::ranges::find_if(items.items(), [](const Json& item) { return item["itemId"].AsString() == "CP0200"; });
+  ASSERT_NE(stack, items.items().end());
+  EXPECT_EQ((*stack)["remainingUses"].AsInt(), 2);
+}
+
 // A write larger than the server reads is dropped with a log line, not sent again and again: the writes behind it go.
 TEST_F(PlayerDataTest, AWriteLargerThanTheServerTakesIsDroppedAndTheNextGoes) {
   ASSERT_TRUE(Boot());
