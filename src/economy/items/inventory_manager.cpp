@@ -129,7 +129,7 @@ void InventoryManager::CashCurrencyCoupons() {
 
 namespace {
 
-// The item of a counted kind, and the list of those held that it belongs in.
+// One copy more of an item, which is then among those held.
 template <class Item>
 void CountOne(Item* item, std::vector<Item*>& held) {
   if (!item) return;
@@ -137,6 +137,7 @@ void CountOne(Item* item, std::vector<Item*>& held) {
   if (!Contains(held, item)) held.push_back(item);
 }
 
+// The coupon, component or booster of that id.
 Consumable* CountedItem(std::string_view itemId) {
   const ConsumablesDB& items = *DataBase::instance->consumablesDB;
   if (itemId.starts_with(item_ids::kCoupon)) return items.returnCoupon(itemId);
