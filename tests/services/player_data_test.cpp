@@ -85,14 +85,19 @@ TEST_F(PlayerDataTest, AGemGrantIsSentUntilConfirmedAndGrantedOnce) {
   EXPECT_EQ(gemsAdded(), sent);  // nothing is left to send
 }
 
-// Copies granted while the link is cut count at once, and a use of them before the grant's answer, when the phone
-// knows no stack of that item yet, spends from the stack that the grant makes.
+// Copies granted while the link is cut count at once, and a use of them before the grant's answer spends from the
+// stack that the grant makes, though the phone knows none yet: the last copy of the one before was used just before,
+// and the backend removes it.
 TEST_F(PlayerDataTest, CopiesUsedBeforeTheirGrantIsAnsweredAreSpentFromItsStack) {
-  ASSERT_TRUE(Boot());
+  Launch();
+  Patch(R"({"grant": {"Coupons": {"CP0200": 1}}})");
+  ASSERT_TRUE(ReachMenus());
   Settle();
   Coupon& coupon = *DataBase::instance->consumablesDB->returnCoupon("CP0200");
-  ASSERT_EQ(coupon.amount, 0);
+  ASSERT_EQ(coupon.amount, 1);
   phone().link->cut = true;
+  coupon.Consume(1);
+  EXPECT_EQ(coupon.amount, 0);
   PlayFabData::instance->AddItemToUserInventory("CP0200", "Coupons", 3);
   EXPECT_EQ(coupon.amount, 3);
   coupon.Consume(1);

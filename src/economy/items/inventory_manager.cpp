@@ -24,7 +24,10 @@ auto& Held() { return LocalSaveLoad::data->player.inventory; }
 // Gives each item of one kind its downloaded count, or 0, and lists those that the player holds.
 template <class Item, class Stacks, class Find>
 std::vector<Item*> MapStacks(const std::vector<Item*>& catalogue, const Stacks& stacks, Find find) {
-  for (Item* item : catalogue) item->amount = 0;
+  for (Item* item : catalogue) {
+    item->amount = 0;
+    item->playFabItemInstanceId.clear();  // a stack that the download lacks is gone
+  }
   std::vector<Item*> held;
   for (const auto& stack : stacks) {
     Item* item = (DataBase::instance->consumablesDB->*find)(stack.itemId);
@@ -183,7 +186,7 @@ std::string InventoryManager::IdOf(const Consumable& item) {
 void InventoryManager::KnowInstances(const std::vector<backend::ItemInstance>& granted) {
   for (const backend::ItemInstance& instance : granted) {
     Consumable* item = CountedItem(instance.itemId);
-    if (item && item->playFabItemInstanceId.empty()) item->playFabItemInstanceId = instance.instanceId;
+    if (item) item->playFabItemInstanceId = instance.instanceId;
   }
 }
 

@@ -35,7 +35,7 @@ class InventoryManager : public Component {
   // The counted items (coupons, components, boosters) of a grant, from the frame that it is asked for: the screen
   // shows them as the player's at once, and the next download, which waits for the outbox to empty, holds them too.
   void CountGranted(const std::vector<std::string>& itemIds);
-  // The stacks that a grant made or added to, so that what was granted before any download can be used.
+  // The stacks that a grant made or added to, so that what was granted before the next download can be used.
   void KnowInstances(const std::vector<backend::ItemInstance>& granted);
   // The stack of a counted item that the player holds, as far as the phone knows it; empty for none.
   static std::string InstanceOf(std::string_view itemId);
