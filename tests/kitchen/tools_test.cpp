@@ -227,7 +227,8 @@ TEST_F(ToolsTest, FoodRemovedWithoutAFingerLeavesNoOutputBehind) {
   const auto& pot = Lay<Tool_TapOnOff>(0, ToolId::Pot, kNoodles);
   Tap(0);
   ASSERT_TRUE(Reaches(pot, 30));
-  LevelController::instance->PassingToBin(Slot(0).currentIngredient, &Slot(0), nullptr, LocalSeat());
+  // No drag lifts it from under the closed lid: the board removes it as the bin does.
+  LevelController::instance->CmdDelete(LocalSeat(), 0, ObjectType::Ingredient, false, false, true);
   Put(1, kRice);  // the pool hands the same object out again
   Wait(5);
   EXPECT_EQ(FoodOn(0), kNothing);

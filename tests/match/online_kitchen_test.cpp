@@ -1,4 +1,6 @@
 // Online kitchens: the host beside the AI chefs in seats 1 and 2, and the simulated cook's plans beside them.
+#include "foundation/data/ingredient_data.h"
+#include "foundation/data/level_design_data.h"
 #include "hosts/sim/cook_plan.h"
 #include "kitchen/avatars/character_slot.h"
 #include "kitchen/requests/chat_manager_script.h"
@@ -108,6 +110,65 @@ TEST_F(OnlineKitchenTest, AChefBinsSpoiledFood) {
   Lay(1, "Pan, Broken Egg, Melted Ice Cream, Inedible");
   EXPECT_TRUE(Eventually([] { return Table(1) == "Pan"; }, 8)) << Kitchen();
 }
+
+// A closed lid keeps what is inside from a chef as from a finger. The chef bakes its Dough; the host then asks for a
+// Pizza Base, which the Dough would make on the chef's board, and the Dough stays in the oven all the same.
+TEST_F(OnlineKitchenTest, AChefTakesNothingOutOfAClosedOven) {
+  StartOnline("PI0101");
+  StartClock();
+  EmptyKitchen();
+  for (const int seat : {1, 2}) Chat::instance->ChatRequestClearAll(seat);
+  Lay(1, "Sink, Sink, Sink, Sink");
+  Lay(2, "Oven+Dough, Board+Cheese");
+  const SlotUI& oven = *board().GetPlayerSlot(2, 0);
+  ASSERT_TRUE(Eventually([&] { return oven.locked; }, 5)) << Kitchen();
+  const auto& foods = GM::levelDesignData()->ingredientsList;
+  const auto base = std::ranges::find_if(
+      foods, [](const IngredientData* food) { return food && food->objNameEditor == "Pizza Base"; });
+  ASSERT_NE(base, foods.end());
+  Chat::instance->ItemRequest(0, ObjectType::Ingredient, (*base)->id);
+  EXPECT_FALSE(Eventually([&] { return oven.locked && !Table(2).starts_with("Oven+Dough"); }, 8)) << Kitchen();
+}
+
+// An order handed from one chef to the other is not handed straight back. Chef 1's Big Breakfast waits for a fried
+// egg, which breaks on the way, and only chef 2 has a pan; chef 2 has one slot to spare, which the order would fill.
+struct HandingBack {
+  std::string_view name;
+  std::string_view first;  // chef 1's table
+};
+
+const HandingBack kHandingsBack[] = {
+    // A chef whose table the order would fill would make room with it at once: the order stays where it is.
+    {"ForItsFriedEgg", "#Big Breakfast, Sink"},
+    // Both tables full in turn: each makes room by handing the order to the other, which keeps what it was just given.
+    {"ToMakeRoom", "#Big Breakfast, Sink, Sink, Sink"},
+};
+
+void PrintTo(const HandingBack& handing, std::ostream* out) { *out << handing.name; }
+
+class ChefPairTest : public MatchTest, public testing::WithParamInterface<HandingBack> {};
+
+TEST_P(ChefPairTest, DoesNotHandAnOrderBackAndForth) {
+  StartOnline("BU0200");
+  StartClock();
+  EmptyKitchen();
+  for (const int seat : {1, 2}) {
+    Chat::instance->ChatRequestClearAll(seat);
+    PhotonNetworkManager::PlayerAt(seat)->debugMode = true;
+  }
+  Lay(0, "Sink, Sink, Sink");
+  Lay(1, GetParam().first);
+  Lay(2, "Pan, Sink, Sink");
+  const size_t from = phone().log.size();
+  static_cast<void>(Eventually([] { return false; }, 15));
+  const auto passes = std::ranges::count_if(std::span(phone().log).subspan(from), [](const LogEntry& entry) {
+    return entry.text.starts_with("Chef ") && entry.text.find("passes Big Breakfast") != std::string::npos;
+  });
+  EXPECT_LE(passes, 2) << Kitchen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Online, ChefPairTest, testing::ValuesIn(kHandingsBack),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A host who readies and then only taps Ask now and then holds a tool that a chef's order needs. In the warm-up, the
 // only time tools may be asked for, the chef asks for it; and the chefs cook on with what they have.

@@ -167,25 +167,19 @@ void TouchManager::EnterDrag() {
   RemoveGhosts();
   if (!touchingObject) return Trace("No touching object!");
   SlotUI* slot = touchedSlot();
-  if (!slot || !slot->isLocal || slot->locked) return;
+  if (!slot) return;
   if (slot->writeOnly()) return Trace("This slot is write only, you can't drag this");
 
-  sourceCell = slot;
-  draggingItem = Lift(*slot);
+  draggingItem = LevelController::Liftable(*slot);
   if (!draggingItem) return;
+  sourceCell = slot;
+  if (draggingItem == slot->currentTool.get()) {
+    if (ToolFuction* function = slot->currentTool->toolFunction()) function->EnterDrag();
+  }
   draggingItemGhost = MakeGhost(*draggingItem);
   if (draggingItemGhost) draggingItemGhost->SetPosition(pointerPosition());
   draggingItem->DisableImageChild();
   LevelEvents::instance->onPickUp(slot, nullptr, draggingItem, nullptr, false);
-}
-
-ObjectBaseClass* TouchManager::Lift(SlotUI& slot) {
-  if (slot.currentIngredient) return slot.currentIngredient;
-  if (slot.currentTool && GM::IsState(GM::GameState::LevelPreparing)) {
-    if (ToolFuction* function = slot.currentTool->toolFunction()) function->EnterDrag();
-    return slot.currentTool;
-  }
-  return slot.currentRecipe && !slot.currentRecipe->isDone ? slot.currentRecipe.get() : nullptr;
 }
 
 Object* TouchManager::MakeGhost(ObjectBaseClass& item) {
@@ -212,7 +206,7 @@ void TouchManager::ExitDrag(TouchObject* target) {
 
 void TouchManager::Drop(TouchObject* target) {
   const auto* slot = dynamic_cast<SlotUI*>(target);
-  if (!target || (slot && (!slot->isLocal || slot->readOnly()))) return RevertDrag();
+  if (!target || (slot && !LevelController::TakesDrops(*slot))) return RevertDrag();
   if (!GM::IsKitchenOpen()) return;
   LevelController::instance->ObjectPassingLogic(draggingItem, slot ? slot->topObject() : nullptr, target, sourceCell);
 }

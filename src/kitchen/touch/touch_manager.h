@@ -63,7 +63,6 @@ class TouchManager : public Component {
   SlotUI* touchedSlot() const;
   ToolFuction* touchedTool() const;
   StepRecipe* touchedTicket() const;
-  ObjectBaseClass* Lift(SlotUI& slot);
   Object* MakeGhost(ObjectBaseClass& item);
   void RemoveGhosts();
   void Drop(TouchObject* target);

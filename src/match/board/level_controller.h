@@ -102,7 +102,14 @@ class LevelController : public rooms::View {
   int GetRandomPlateID();
   bool CheckRanSlotEmpty(int& ranPlayer, int& ranSlot);
 
-  // Drops. `ai` is the acting AI chef's seat, or kLocalPlayer.
+  // What a finger and an AI chef alike may move. A drag lifts the food on a slot, else its tool in the warm-up, else
+  // its order unless it is done; nothing comes out of a slot that this client does not act for, that a closed lid locks
+  // or that the tutorial keeps from being dragged, nor food on its way to another table or about to become its tool's
+  // output. It lands only on a slot that this client acts for and that takes drops.
+  static ObjectBaseClass* Liftable(const SlotUI& slot);
+  static bool TakesDrops(const SlotUI& slot);
+
+  // Drops. `ai` is the acting AI chef's seat, or kLocalPlayer. Each refuses an object that a drag could not lift.
   void ObjectPassingLogic(ObjectBaseClass* obj, ObjectBaseClass* targetObj, TouchObject* target, TouchObject* source);
   bool PassingToSlot(ObjectBaseClass* obj, ObjectBaseClass* targetObj, SlotUI* sourceSlot, SlotUI* targetSlot, int ai);
   void PassingToBin(ObjectBaseClass* obj, SlotUI* sourceSlot, SlotUI* targetSlot, int ai);

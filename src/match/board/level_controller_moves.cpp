@@ -99,6 +99,17 @@ void LevelController::ObjectPassingLogic(ObjectBaseClass* obj, ObjectBaseClass* 
   }
 }
 
+ObjectBaseClass* LevelController::Liftable(const SlotUI& slot) {
+  if (!slot.isLocal || slot.locked || slot.writeOnly()) return nullptr;
+  if (const Ingredient* food = slot.currentIngredient) {
+    return food->sending || food->outputSent ? nullptr : slot.currentIngredient.get();
+  }
+  if (slot.currentTool && InWarmUp()) return slot.currentTool;
+  return slot.currentRecipe && !slot.currentRecipe->isDone ? slot.currentRecipe.get() : nullptr;
+}
+
+bool LevelController::TakesDrops(const SlotUI& slot) { return slot.isLocal && !slot.readOnly(); }
+
 int LevelController::ActingPlayer(int ai) const {
   if (ai != kLocalPlayer) return ai;
   return localPlayer ? localPlayer->thisPlayerID : PhotonCustomPlayer::kNoSeat;
@@ -110,8 +121,9 @@ bool LevelController::PassingToSlot(ObjectBaseClass* obj, ObjectBaseClass* targe
   const int player = ActingPlayer(ai);
   const bool isAi = ai != kLocalPlayer;
   const ObjectType type = obj->objectType;
+  const bool fair = obj == Liftable(*sourceSlot) && targetSlot && TakesDrops(*targetSlot);
 
-  switch (targetSlot ? JudgeDrop(*obj, targetObj, *sourceSlot, *targetSlot) : Drop::Revert) {
+  switch (fair ? JudgeDrop(*obj, targetObj, *sourceSlot, *targetSlot) : Drop::Revert) {
     case Drop::Put:
       if (SpoilIfVolatile(player, *obj, {sourceSlot, targetSlot}, *targetSlot)) return true;
       CmdPut(player, sourceSlot->slotID, targetSlot->slotID, type, isAi);
@@ -156,6 +168,7 @@ bool LevelController::SpoilIfVolatile(int playerID, const ObjectBaseClass& obj, 
 
 void LevelController::PassingToBin(ObjectBaseClass* obj, SlotUI* sourceSlot, SlotUI* targetSlot, int ai) {
   if (!obj || !sourceSlot) return;
+  if (obj != Liftable(*sourceSlot)) return RevertDrag(obj, sourceSlot, targetSlot, ai != kLocalPlayer);
   IngredientData* food = FoodOf(obj);
   const Recipe* order = InWarmUp() ? nullptr : dynamic_cast<const Recipe*>(obj);
   if (!food && !order) return RevertDrag(obj, sourceSlot, targetSlot, ai != kLocalPlayer);

@@ -52,6 +52,7 @@ void ShowPokeReceived(int poker) {
 void LevelController::PassingToAvatar(ObjectBaseClass* obj, SlotUI* sourceSlot, TouchObject* target, int ai) {
   if (!obj || !sourceSlot) return;
   const bool isAi = ai != kLocalPlayer;
+  if (obj != Liftable(*sourceSlot)) return RevertDrag(obj, sourceSlot, nullptr, isAi);
   const int source = ActingPlayer(ai);
   const auto* avatar = dynamic_cast<const CharacterSlot*>(target);
   const int receiver = avatar && avatar->thisPlayer ? avatar->thisPlayer->thisPlayerID : PhotonCustomPlayer::kNoSeat;

@@ -20,6 +20,10 @@ namespace {
 // The wait is drawn anew at each test: below its lower bound the answer is always no, above its upper always yes.
 bool HasWaited(float counter, Vec2 interval) { return counter >= Random::Range(interval.x, interval.y); }
 
+// Two chefs whose tables are full would otherwise make room by handing each other the same order for the whole match,
+// each taking what the other has just freed a slot for.
+constexpr float kKeepsWhatItWasGiven = 10;  // seconds
+
 // What has left its slot is gone, even if it lives on in a pool or to the end of the frame.
 template <class T>
 void ForgetIfGone(Ref<T>& thing) {
@@ -46,6 +50,13 @@ void ChefMind::StartCooking(int seat) {
 void ChefMind::HoldBack(ObjectType type) {
   if (type == ObjectType::Recipe) counterRecipeSend = 0;
   if (type == ObjectType::Ingredient) counterIngredientSend = 0;
+}
+
+void ChefMind::Given(int slotID) { givenAt_[slotID] = Time::Now(); }
+
+bool ChefMind::JustGiven(const ObjectBaseClass& thing) const {
+  const auto given = thing.slot ? givenAt_.find(thing.slot->slotID) : givenAt_.end();
+  return given != givenAt_.end() && Time::Now() - given->second < kKeepsWhatItWasGiven;
 }
 
 void ChefMind::Think(int seat, const PlayerTable& table, bool warmUp) {
@@ -102,7 +113,7 @@ void ChefMind::DecideInWarmUp() {
     for (const RequestItem& item : entry.requests) {
       ObjectBaseClass* pick = spare(item.ToolsRequest) ? own().GetTool(item.ToolsRequest) : nullptr;
       if (item.RecipeRequest != -1) pick = own().GetRecipe();
-      if (pick) return DragToAvatar(*pick, entry.playerID);
+      if (pick && DragToAvatar(*pick, entry.playerID)) return;
     }
   }
   AskForAToolInWarmUp();
@@ -210,6 +221,7 @@ bool ChefMind::Logic_TrySendRecipeToPlayers(Recipe& recipe) {
 
 bool ChefMind::Logic_TrySendRecipeToAi() {
   if (own().GetEmptySlotCount() > 0 || !targetRecipe || targetRecipe.get() == performingToolRecipe.get()) return false;
+  if (JustGiven(*targetRecipe)) return false;
   for (int seat = 0; seat < LevelController::kSeats; ++seat) {
     if (seat != seat_ && IsChef(seat) && !IsOtherTableFull(seat)) return HandOver(*targetRecipe, seat);
   }
@@ -227,14 +239,13 @@ bool ChefMind::Logic_TryPassUnwantedFood(const std::vector<Recipe*>& recipes) {
   if (!HasWaited(counterIngredientSend, ingredientSendInterval)) return false;
   for (const SlotUI* slot : table_->slots) {
     Ingredient* food = slot->currentIngredient;
-    if (!food || !food->ingredientData || own().GetProccessableTool(*food)) continue;
+    if (!food || !food->ingredientData || !ChefTable::Movable(*food) || own().GetProccessableTool(*food)) continue;
     const int id = food->ingredientData->id;
     if (wants(recipes, id) || ChefTable::SpoilsOnTheWay(id)) continue;
     for (int seat = 0; seat < LevelController::kSeats; ++seat) {
       if (seat == seat_ || !LeavesRoom(seat)) continue;
       if (ChefTable(*LevelController::instance->GetTable(seat)).Missing(id) <= 0) continue;
-      HandFood(*food, seat);
-      return true;
+      if (HandFood(*food, seat)) return true;
     }
   }
   return false;
@@ -261,9 +272,7 @@ bool ChefMind::TrySendIngredient(int id, int seat) {
     const bool feelsLikeIt = static_cast<float>(Random::Range(0, 100)) < sendToOtherAIchance;
     if (!feelsLikeIt || ingredient->progressFloat != 0) return false;
   }
-  if (!HasWaited(counterIngredientSend, ingredientSendInterval)) return false;
-  HandFood(*ingredient, seat);
-  return true;
+  return HasWaited(counterIngredientSend, ingredientSendInterval) && HandFood(*ingredient, seat);
 }
 
 // ---- Room on the table ----
@@ -279,17 +288,13 @@ bool ChefMind::Logic_TryFreeUpSpace(Waste waste) {
   Ingredient* excess = own().GetExcessIngredient();
   Tool* emptyTool = own().GetEmptyTool();
   if (excess && emptyTool && DragToObject(*excess, *emptyTool)) return true;
-  if (excess && waste == Waste::ThrowAway) {
-    DragToBin(*excess);
-    return true;
-  }
-  if (!targetRecipe) return false;
+  if (excess && waste == Waste::ThrowAway && !JustGiven(*excess)) return DragToBin(*excess);
+  if (!targetRecipe || JustGiven(*targetRecipe)) return false;
 
   const int colleague = GetRandomTargetAI();
   if (!IsOtherTableFull(colleague) && !IsBusyWithOrders(colleague)) return HandOver(*targetRecipe, colleague);
   if (waste == Waste::Keep || !ChefTable::IsRecipeNew(*targetRecipe)) return false;
-  DragToBin(*targetRecipe);
-  return true;
+  return DragToBin(*targetRecipe);
 }
 
 // ---- Making food ----
@@ -355,8 +360,7 @@ bool ChefMind::TryHandInputToItsTool(int id) {
         did_ = Format("takes {} from the crate for seat {}", pair.input->objNameEditor, seat);
         return true;
       }
-      HandFood(*input, seat);
-      return true;
+      return HandFood(*input, seat);
     }
   }
   return false;
@@ -379,8 +383,14 @@ bool ChefMind::Logic_TryProcess(int id, bool canRequest) {
       if (TryHandInputToItsTool(id)) return true;
       break;
     }
+    Tool* tool = own().GetFreeTool(pair->tool->id);
+    if (!tool) tool = own().GetTool(pair->tool->id);
+    if (Ingredient* loaded = own().GetLoaded(*pair)) {
+      if (TryCook(*loaded, *loaded->slot->currentTool)) return true;
+      break;
+    }
     if (Ingredient* input = own().GetIngredient(pair->input->id)) {
-      if (TryCook(*input, *own().GetTool(pair->tool->id))) return true;
+      if (TryCook(*input, *tool)) return true;
       break;
     }
     id = pair->input->id;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ class ChefMind {
   void SitDown();
   void StartCooking(int seat);                                  // what it asked for in the warm-up was for the warm-up
   void HoldBack(ObjectType type);                               // starts its wait before sending such a thing afresh
+  void Given(int slotID);                                       // another seat's pass lands there
   void Think(int seat, const PlayerTable& table, bool warmUp);  // once a frame
 
  private:
@@ -57,15 +59,16 @@ class ChefMind {
   void AskForAToolInWarmUp();
   std::vector<int> ToolsWanted() const;
   std::string Describe() const;  // its table and its requests, for the log
+  bool JustGiven(const ObjectBaseClass& thing) const;
 
   // chef_mind_moves.cpp: the hands, and a look at the others.
   void PerformToolFunction();
   bool DragToObject(ObjectBaseClass& source, ObjectBaseClass& target) const;
-  void DragToAvatar(ObjectBaseClass& object, int seat) const;
-  void DragToBin(ObjectBaseClass& object) const;
+  bool DragToAvatar(ObjectBaseClass& object, int seat) const;
+  bool DragToBin(ObjectBaseClass& object) const;
   bool TryCook(Ingredient& ingredient, Tool& tool);
   bool HandOver(Recipe& recipe, int seat) const;
-  void HandFood(Ingredient& food, int seat);
+  bool HandFood(Ingredient& food, int seat);
   bool RequestIngre(int id) const;
   bool RequestTool(int id) const;
   void RequestClearAll() const;
@@ -87,7 +90,8 @@ class ChefMind {
   Ref<Recipe> targetRecipe;             // the last one that it looked at
   Ref<Tool> performingTool;
   Ref<ToolRecipe> performingToolRecipe;
-  mutable std::string did_;  // by the current decision, for the log
+  mutable std::string did_;       // by the current decision, for the log
+  std::map<int, float> givenAt_;  // slot: when another seat's pass was let in there
 
   float counterLogic = 0;
   float counterToolPerform = 0;

@@ -45,27 +45,31 @@ void ChefMind::PerformToolFunction() {
 
 bool ChefMind::DragToObject(ObjectBaseClass& source, ObjectBaseClass& target) const {
   const bool done = Board().PassingToSlot(&source, target.slot->topObject(), source.slot, target.slot, seat_);
-  did_ += Format("puts {} on {}{}", ChefTable::NameOf(source), ChefTable::NameOf(target), done ? "" : ", refused");
+  did_ += Format("puts {} on {}{}", ChefTable::NameOf(source), ChefTable::NameOf(target), done ? "" : ", refused; ");
   return done;
 }
 
-void ChefMind::DragToAvatar(ObjectBaseClass& object, int seat) const {
-  did_ += Format("passes {} to seat {}", ChefTable::NameOf(object), seat);
+// The board answers a pass later; what it refuses at once is what a finger could not have lifted.
+bool ChefMind::DragToAvatar(ObjectBaseClass& object, int seat) const {
+  const bool fair = object.slot && LevelController::Liftable(*object.slot) == &object;
+  did_ += Format("passes {} to seat {}{}", ChefTable::NameOf(object), seat, fair ? "" : ", refused; ");
   PhotonCustomPlayer* player = PhotonNetworkManager::PlayerAt(seat);
-  if (CharacterSlot* avatar = player ? player->gameCharacter() : nullptr) {
-    Board().PassingToAvatar(&object, object.slot, avatar, seat_);
-  }
+  CharacterSlot* avatar = player ? player->gameCharacter() : nullptr;
+  if (avatar && fair) Board().PassingToAvatar(&object, object.slot, avatar, seat_);
+  return avatar && fair;
 }
 
-void ChefMind::DragToBin(ObjectBaseClass& object) const {
-  did_ += Format("bins {}; ", ChefTable::NameOf(object));
-  Board().PassingToBin(&object, object.slot, nullptr, seat_);
+bool ChefMind::DragToBin(ObjectBaseClass& object) const {
+  const bool fair = object.slot && LevelController::Liftable(*object.slot) == &object;
+  did_ += Format("bins {}{}; ", ChefTable::NameOf(object), fair ? "" : ", refused");
+  if (fair) Board().PassingToBin(&object, object.slot, nullptr, seat_);
+  return fair;
 }
 
 // A tap on the crate would change what it holds before the pass is answered, and the pass would be refused.
-void ChefMind::HandFood(Ingredient& food, int seat) {
+bool ChefMind::HandFood(Ingredient& food, int seat) {
   if (performingTool && food.slot == performingTool->slot) performingTool = nullptr;
-  DragToAvatar(food, seat);
+  return DragToAvatar(food, seat);
 }
 
 bool ChefMind::TryCook(Ingredient& ingredient, Tool& tool) {
@@ -79,8 +83,7 @@ bool ChefMind::TryCook(Ingredient& ingredient, Tool& tool) {
 
 // What it had asked for was for that order.
 bool ChefMind::HandOver(Recipe& recipe, int seat) const {
-  if (seat == -1) return false;
-  DragToAvatar(recipe, seat);
+  if (seat == -1 || !DragToAvatar(recipe, seat)) return false;
   RequestClearAll();
   return true;
 }
@@ -159,11 +162,11 @@ bool ChefMind::IsOtherTableFull(int seat) {
   return !table || table->GetNumEmptySlots() == 0;
 }
 
-// A person's table keeps a free slot, so that one who has stopped for a while finds room to work again; a chef makes
-// room itself.
+// A person's table keeps a free slot, so that one who has stopped for a while finds room to work again. So does a
+// chef's: one whose table a pass fills frees up space at once, and would hand on what it was just given.
 bool ChefMind::LeavesRoom(int seat) {
   const PlayerTable* table = PhotonNetworkManager::PlayerAt(seat) ? Board().GetTable(seat) : nullptr;
-  return table && table->GetNumEmptySlots() > (IsChef(seat) ? 0 : 1);
+  return table && table->GetNumEmptySlots() > 1;
 }
 
 // What it holds and what it waits for.

@@ -76,12 +76,23 @@ Tool* ChefTable::GetFreeTool(int id) const {
 }
 
 Ingredient* ChefTable::GetIngredient(int id) const {
-  return First(table_, &SlotUI::currentIngredient, [id](const Ingredient& food) { return food.data->id == id; });
+  return First(table_, &SlotUI::currentIngredient,
+               [id](const Ingredient& food) { return food.data->id == id && Movable(food); });
 }
 
+Ingredient* ChefTable::GetLoaded(const ToolInOutput& step) const {
+  return First(table_, &SlotUI::currentIngredient, [&](const Ingredient& food) {
+    const Tool* tool = food.slot->currentTool;
+    return step.input && step.tool && food.ingredientData == step.input && tool && tool->toolData() == step.tool;
+  });
+}
+
+bool ChefTable::Movable(const Ingredient& food) { return food.slot && LevelController::Liftable(*food.slot) == &food; }
+
 Ingredient* ChefTable::FindSpoiledIngredient() const {
-  return First(table_, &SlotUI::currentIngredient,
-               [](const Ingredient& food) { return food.ingredientData && IsSpoiled(*food.ingredientData); });
+  return First(table_, &SlotUI::currentIngredient, [](const Ingredient& food) {
+    return food.ingredientData && IsSpoiled(*food.ingredientData) && Movable(food);
+  });
 }
 
 Ingredient* ChefTable::GetExcessIngredient() const {
@@ -147,19 +158,27 @@ ChefTable::Steps ChefTable::IngredientSteps(int id, bool canRequest) const {
   if (IngredientCanBeSpawned(id)) return GetTool(kCrate) ? Steps::One : Steps::NeedsTheCrate;
   if (canRequest) return Steps::One;
   const ToolInOutput* pair = GetInOutputforIngredient(id);
-  return pair && GetIngredient(pair->input->id) ? Steps::One : Steps::Two;
+  return pair && (GetIngredient(pair->input->id) || GetLoaded(*pair)) ? Steps::One : Steps::Two;
 }
 
+// Food under a closed lid is worked where it lies, or not at all.
 Ingredient* ChefTable::GetProccessableIngredient() const {
-  return First(table_, &SlotUI::currentIngredient,
-               [this](const Ingredient& food) { return GetProccessableTool(food); });
+  return First(table_, &SlotUI::currentIngredient, [this](const Ingredient& food) {
+    const Tool* tool = GetProccessableTool(food);
+    return tool && (Movable(food) || tool->slot == food.slot);
+  });
 }
 
 Tool* ChefTable::GetProccessableTool(const Ingredient& ingredient) const {
-  return First(table_, &SlotUI::currentTool, [&](const Tool& tool) {
-    return std::ranges::any_of(ingredient.ingredientData->outputPairs,
-                               [&](const ToolInOutput& pair) { return pair.tool && pair.tool->id == tool.data->id; });
-  });
+  const auto works = [&](const Tool& tool) {
+    return tool.data && std::ranges::any_of(ingredient.ingredientData->outputPairs, [&](const ToolInOutput& pair) {
+             return pair.tool && pair.tool->id == tool.data->id;
+           });
+  };
+  if (const Tool* under = ingredient.slot ? ingredient.slot->currentTool.get() : nullptr; under && works(*under)) {
+    return ingredient.slot->currentTool;
+  }
+  return First(table_, &SlotUI::currentTool, works);
 }
 
 }  // namespace potluck

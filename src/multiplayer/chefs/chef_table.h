@@ -14,7 +14,8 @@ class Tool;
 struct ToolInOutput;
 
 // The questions that an AI chef asks about its own table. None changes anything; "the first" is in slot order, and an
-// answer is null when there is no such thing.
+// answer is null when there is no such thing. Food to be moved is only what a finger could lift: none lies under a
+// closed lid.
 class ChefTable {
  public:
   static constexpr int kCrate = 0;  // a tool id
@@ -33,8 +34,9 @@ class ChefTable {
 
   // Things and room.
   Tool* GetTool(int id) const;
-  Tool* GetFreeTool(int id) const;  // one that holds no food
-  Ingredient* GetIngredient(int id) const;
+  Tool* GetFreeTool(int id) const;                        // one that holds no food
+  Ingredient* GetIngredient(int id) const;                // that it may move
+  Ingredient* GetLoaded(const ToolInOutput& step) const;  // its input, on a tool of that step, which works it there
   Ingredient* FindSpoiledIngredient() const;
   Ingredient* GetExcessIngredient() const;  // it has a slot to itself
   Tool* GetEmptyTool() const;
@@ -52,7 +54,9 @@ class ChefTable {
   const ToolInOutput* GetInOutputforIngredient(int id) const;
   Steps IngredientSteps(int id, bool canRequest) const;
   Ingredient* GetProccessableIngredient() const;
-  Tool* GetProccessableTool(const Ingredient& ingredient) const;
+  Tool* GetProccessableTool(const Ingredient& ingredient) const;  // the one it lies on first
+
+  static bool Movable(const Ingredient& food);
 
  private:
   const PlayerTable& table_;
