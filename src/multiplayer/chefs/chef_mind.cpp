@@ -1,6 +1,7 @@
 #include "multiplayer/chefs/chef_mind.h"
 
 #include "foundation/data/ingredient_data.h"
+#include "foundation/data/level_data.h"
 #include "foundation/data/level_design_data.h"
 #include "foundation/data/tool_data.h"
 #include "kitchen/objects/ingredient.h"
@@ -229,8 +230,9 @@ bool ChefMind::Logic_TrySendRecipeToAi() {
 }
 
 // Food that no order of this table waits for and no tool here can work would stay for good, and the tool that it lies
-// on with it, while another table's order waits for it: a seat that holds its three requests can ask for nothing
-// more. With nothing else to do, the chef passes it on, to a table that does not have it yet.
+// on with it, while another table's order waits for it, or for what a free tool there makes of it: a seat that holds
+// its three requests can ask for nothing more. With nothing else to do, the chef passes it on, to a table that does
+// not have it yet.
 bool ChefMind::Logic_TryPassUnwantedFood(const std::vector<Recipe*>& recipes) {
   const auto wants = [](const std::vector<Recipe*>& orders, int id) {
     return std::ranges::any_of(
@@ -244,11 +246,32 @@ bool ChefMind::Logic_TryPassUnwantedFood(const std::vector<Recipe*>& recipes) {
     if (wants(recipes, id) || ChefTable::SpoilsOnTheWay(id)) continue;
     for (int seat = 0; seat < LevelController::kSeats; ++seat) {
       if (seat == seat_ || !LeavesRoom(seat)) continue;
-      if (ChefTable(*LevelController::instance->GetTable(seat)).Missing(id) <= 0) continue;
+      const ChefTable there(*LevelController::instance->GetTable(seat));
+      if (there.Missing(id) <= 0 && !WorkedThere(*food->ingredientData, seat)) continue;
       if (HandFood(*food, seat)) return true;
     }
   }
   return false;
+}
+
+// A free tool of that table takes the next step of the food, whose outcome some table's order waits for, and nothing
+// of the food lies there yet.
+bool ChefMind::WorkedThere(const IngredientData& food, int seat) {
+  const PlayerTable* table = LevelController::instance->GetTable(seat);
+  const LevelData* level = LevelController::instance->currentLevel;
+  if (!table || table->CountIngredient(&food) > 0) return false;
+  const auto missedSomewhere = [](const IngredientData* output) {
+    for (int other = 0; other < LevelController::kSeats; ++other) {
+      const PlayerTable* at =
+          PhotonNetworkManager::PlayerAt(other) ? LevelController::instance->GetTable(other) : nullptr;
+      if (output && at && ChefTable(*at).Missing(output->id) > 0) return true;
+    }
+    return false;
+  };
+  return std::ranges::any_of(food.outputPairs, [&](const ToolInOutput& step) {
+    return step.tool && step.CanPerformInLevel(level) && ChefTable(*table).GetFreeTool(step.tool->id) &&
+           missedSomewhere(step.output);
+  });
 }
 
 // ---- Requests ----

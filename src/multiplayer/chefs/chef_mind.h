@@ -12,6 +12,7 @@
 
 namespace potluck {
 
+class IngredientData;
 class ObjectBaseClass;
 class ToolRecipe;
 
@@ -54,6 +55,7 @@ class ChefMind {
   bool Logic_TryProcessRawIngredient();
   bool Logic_TrySendRecipeToAi();
   bool Logic_TryPassUnwantedFood(const std::vector<Recipe*>& recipes);
+  static bool WorkedThere(const IngredientData& food, int seat);
   bool TryHandInputToItsTool(int id);
   bool TryHandRecipeToWhereItsFoodIsMade(Recipe& recipe);
   void AskForAToolInWarmUp();
