@@ -179,6 +179,7 @@ bool ChefMind::Decide() {
   return step("ClickOnCompletedRecipe", anyRecipe(&ChefMind::Logic_TryClickOnCompletedRecipe)) ||
          step("SendRequestedItemToPlayer", Logic_SendRequestedItemToPlayer()) ||
          step("PutIngredientIntoRecipe", anyRecipe(&ChefMind::Logic_TryPutIngredientIntoRecipe)) ||
+         step("PassUnwantedFood", Logic_TryPassUnwantedFood(RecipeList)) ||
          step("FreeUpSpace", Logic_TryFreeUpSpace(Waste::Keep)) ||
          step("ProcessFoodForRequest", Logic_TryProcessFoodForRequest(Steps::One)) ||
          step("ProcessFoodForRecipe", anyRecipe(&ChefMind::Logic_TryProcessFoodForRecipe, Steps::One)) ||
@@ -187,8 +188,7 @@ bool ChefMind::Decide() {
          step("FreeUpSpace", Logic_TryFreeUpSpace(Waste::ThrowAway)) ||
          step("ProcessFoodForRecipe", anyRecipe(&ChefMind::Logic_TryProcessFoodForRecipe, Steps::Two)) ||
          step("ProcessRawIngredient", Logic_TryProcessRawIngredient()) ||
-         step("SendRecipeToAi", Logic_TrySendRecipeToAi()) ||
-         step("PassUnwantedFood", Logic_TryPassUnwantedFood(RecipeList));
+         step("SendRecipeToAi", Logic_TrySendRecipeToAi());
 }
 
 // ---- Orders ----
@@ -231,8 +231,8 @@ bool ChefMind::Logic_TrySendRecipeToAi() {
 
 // Food that no order of this table waits for and no tool here can work would stay for good, and the tool that it lies
 // on with it, while another table's order waits for it, or for what a free tool there makes of it: a seat that holds
-// its three requests can ask for nothing more. With nothing else to do, the chef passes it on, to a table that does
-// not have it yet.
+// its three requests can ask for nothing more. The chef passes it on, to a table that does not have it yet, before it
+// makes anything for others: what that table asks for may only be a way to what lies ready here.
 bool ChefMind::Logic_TryPassUnwantedFood(const std::vector<Recipe*>& recipes) {
   const auto wants = [](const std::vector<Recipe*>& orders, int id) {
     return std::ranges::any_of(
