@@ -229,10 +229,11 @@ bool ChefMind::Logic_TrySendRecipeToAi() {
   return false;
 }
 
-// Food that no order of this table waits for and no tool here can work would stay for good, and the tool that it lies
-// on with it, while another table's order waits for it, or for what a free tool there makes of it: a seat that holds
-// its three requests can ask for nothing more. The chef passes it on, to a table that does not have it yet, before it
-// makes anything for others: what that table asks for may only be a way to what lies ready here.
+// Food that no order of this table waits for, nor for what it becomes, and that no tool here can work would stay for
+// good, and the tool that it lies on with it, while another table's order waits for it, or for what a free tool there
+// makes of it: a seat that holds its three requests can ask for nothing more. The chef passes it on, to a table that
+// does not have it yet, before it makes anything for others: what that table asks for may only be a way to what lies
+// ready here.
 bool ChefMind::Logic_TryPassUnwantedFood(const std::vector<Recipe*>& recipes) {
   const auto wants = [](const std::vector<Recipe*>& orders, int id) {
     return std::ranges::any_of(
@@ -243,9 +244,12 @@ bool ChefMind::Logic_TryPassUnwantedFood(const std::vector<Recipe*>& recipes) {
     Ingredient* food = slot->currentIngredient;
     if (!food || !food->ingredientData || !ChefTable::Movable(*food) || own().GetProccessableTool(*food)) continue;
     const int id = food->ingredientData->id;
-    if (wants(recipes, id) || ChefTable::SpoilsOnTheWay(id)) continue;
+    const bool becomesWanted = std::ranges::any_of(food->ingredientData->outputPairs, [&](const ToolInOutput& step) {
+      return step.output && wants(recipes, step.output->id);
+    });
+    if (wants(recipes, id) || becomesWanted || ChefTable::SpoilsOnTheWay(id)) continue;
     for (int seat = 0; seat < LevelController::kSeats; ++seat) {
-      if (seat == seat_ || !LeavesRoom(seat)) continue;
+      if (seat == seat_ || !LeavesRoom(seat, ObjectType::Ingredient)) continue;
       const ChefTable there(*LevelController::instance->GetTable(seat));
       if (there.Missing(id) <= 0 && !WorkedThere(*food->ingredientData, seat)) continue;
       if (HandFood(*food, seat)) return true;
@@ -352,7 +356,7 @@ bool ChefMind::TryHandRecipeToWhereItsFoodIsMade(Recipe& recipe) {
     }
     for (int seat = 0; seat < LevelController::kSeats; ++seat) {
       const PlayerTable* table = seat == seat_ ? nullptr : LevelController::instance->GetTable(seat);
-      if (!table || !LeavesRoom(seat) || !ChefTable(*table).GetInOutputforIngredient(id)) continue;
+      if (!table || !LeavesRoom(seat, ObjectType::Recipe) || !ChefTable(*table).GetInOutputforIngredient(id)) continue;
       did_ = Format("for its {}, ", food->objNameEditor);
       return HandOver(recipe, seat);
     }

@@ -80,7 +80,7 @@ class ChefMind {
   int GetRandomTargetPlayerID(bool withFreeSlot) const;
   static int GetRandomTargetAI();
   static bool IsOtherTableFull(int seat);
-  static bool LeavesRoom(int seat);  // after one more thing that nobody asked for
+  static bool LeavesRoom(int seat, ObjectType what);  // after one more such thing that nobody asked for
   static bool IsBusyWithOrders(int seat);
   static bool IsChef(int seat);
 

@@ -144,7 +144,7 @@ int ChefMind::GetRecipeRequestPlayerID() const {
 int ChefMind::GetRandomTargetPlayerID(bool withFreeSlot) const {
   const auto hasMoreRoom = [this](int seat) {
     const PlayerTable* table = Board().GetTable(seat);
-    return table && LeavesRoom(seat) && table->GetNumEmptySlots() > own().GetEmptySlotCount() &&
+    return table && LeavesRoom(seat, ObjectType::Recipe) && table->GetNumEmptySlots() > own().GetEmptySlotCount() &&
            table->GetTableRecipeCount() + table->occupiedToolCount() <= kMostClutter;
   };
   return RandomSeat([&](int seat) { return !IsChef(seat) && (!withFreeSlot || hasMoreRoom(seat)); });
@@ -162,11 +162,11 @@ bool ChefMind::IsOtherTableFull(int seat) {
   return !table || table->GetNumEmptySlots() == 0;
 }
 
-// A person's table keeps a free slot, so that one who has stopped for a while finds room to work again. So does a
-// chef's: one whose table a pass fills frees up space at once, and would hand on what it was just given.
-bool ChefMind::LeavesRoom(int seat) {
+// A person's table keeps a free slot, so that one who has stopped for a while finds room to work again; a chef makes
+// room itself, but not for an order: one whose table an order fills frees up space at once by handing an order on.
+bool ChefMind::LeavesRoom(int seat, ObjectType what) {
   const PlayerTable* table = PhotonNetworkManager::PlayerAt(seat) ? Board().GetTable(seat) : nullptr;
-  return table && table->GetNumEmptySlots() > 1;
+  return table && table->GetNumEmptySlots() > (IsChef(seat) && what != ObjectType::Recipe ? 0 : 1);
 }
 
 // What it holds and what it waits for.
