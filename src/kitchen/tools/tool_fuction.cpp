@@ -134,7 +134,7 @@ void ToolFuction::SetProgress(float value) {
 // Gestures.
 
 void ToolFuction::EnterClick() {
-  if (clickCooldown <= 0) ClickThis();
+  if (TakesTaps()) ClickThis();
 }
 
 void ToolFuction::ClickThis(int aiID, int param) {

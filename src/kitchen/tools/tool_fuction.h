@@ -26,7 +26,8 @@ class ToolFuction : public Component {
 
   static inline StaticEvent<ToolFuction&> OnStartBurning;
 
-  // Gestures.
+  // Gestures. A tap, by a finger or an AI chef, lands only while no double tap's cooldown runs.
+  bool TakesTaps() const { return clickCooldown <= 0; }
   void EnterClick();
   void ClickThis(int aiID = kByTouch, int param = 0);
   void EnterDrag();

@@ -37,10 +37,10 @@ int RandomSeat(auto test) {
 
 void ChefMind::PerformToolFunction() {
   counterToolPerform = 0;
-  if (performingTool && performingTool->toolFunction()) performingTool->toolFunction()->PerformToolFunctionAsAi(seat_);
-  if (performingToolRecipe && performingToolRecipe->toolFunction) {
-    performingToolRecipe->toolFunction->PerformToolFunctionAsAi(seat_);
-  }
+  ToolFuction* tool = performingTool ? performingTool->toolFunction() : nullptr;
+  if (tool && tool->TakesTaps()) tool->PerformToolFunctionAsAi(seat_);
+  ToolFuction* order = performingToolRecipe ? performingToolRecipe->toolFunction.get() : nullptr;
+  if (order && order->TakesTaps()) order->PerformToolFunctionAsAi(seat_);
 }
 
 bool ChefMind::DragToObject(ObjectBaseClass& source, ObjectBaseClass& target) const {
