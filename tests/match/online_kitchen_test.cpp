@@ -3,6 +3,7 @@
 #include "foundation/data/level_design_data.h"
 #include "hosts/sim/cook_plan.h"
 #include "kitchen/avatars/character_slot.h"
+#include "kitchen/objects/ingredient.h"
 #include "kitchen/requests/chat_manager_script.h"
 #include "kitchen/table/player_table.h"
 #include "kitchen/table/slot_ui.h"
@@ -122,6 +123,15 @@ TEST_F(OnlineKitchenTest, AChefTakesNothingOutOfAClosedOven) {
   Lay(2, "Oven+Dough, Board+Cheese");
   const SlotUI& oven = *board().GetPlayerSlot(2, 0);
   ASSERT_TRUE(Eventually([&] { return oven.locked; }, 5)) << Kitchen();
+  // Nor does the board move it out when asked on the chef's behalf: put, pass and bin alike.
+  SlotUI& lid = *board().GetPlayerSlot(2, 0);
+  Ingredient* dough = lid.currentIngredient;
+  ASSERT_NE(dough, nullptr);
+  EXPECT_FALSE(board().PassingToSlot(dough, nullptr, &lid, board().GetPlayerSlot(2, 2), 2));
+  board().PassingToAvatar(dough, &lid, LevelController::AvatarOf(0), 2);
+  board().PassingToBin(dough, &lid, nullptr, 2);
+  simulation.Wait(1);
+  ASSERT_TRUE(Table(2).starts_with("Oven+Dough")) << Kitchen();
   const auto& foods = GM::levelDesignData()->ingredientsList;
   const auto base = std::ranges::find_if(
       foods, [](const IngredientData* food) { return food && food->objNameEditor == "Pizza Base"; });
