@@ -16,6 +16,10 @@ class Connection {
   // Queues one whole message. Never blocks; the transport closes a client whose backlog grows too long.
   virtual void Send(std::string_view message) = 0;
 
+  // Bytes queued that have not yet left, for a service that sends at the pace its client reads. 0 where they leave at
+  // once.
+  virtual std::size_t backlog() const { return 0; }
+
   // Ends the link once what was sent has gone out. No further message arrives from it, and OnClose follows later.
   virtual void Close() = 0;
 

@@ -9,10 +9,16 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct Recorder final : Connection {
-  void Send(std::string_view message) override { sent.emplace_back(message); }
-  void Close() override {}
+  void Send(std::string_view message) override {
+    sent.emplace_back(message);
+    unread += message.size();
+  }
+  void Close() override { closed = true; }
+  std::size_t backlog() const override { return unread; }
 
   std::vector<std::string> sent;
+  std::size_t unread = 0;  // what the client has yet to read, as far as the test says
+  bool closed = false;
 };
 
 // Frames wait for their time or for anything else to that client, and go ahead of it. After leaving early they wait
@@ -51,6 +57,37 @@ TEST(Outbox, AClientThatGoesLeavesNothingToFlush) {
   held.FlushDue(1);
   EXPECT_THAT(staying.sent, ElementsAre("kept"));
   EXPECT_THAT(going.sent, ElementsAre("lostcall"));
+}
+
+// A large answer leaves a piece at a time as the client reads, and what is sent or held meanwhile comes after it, in
+// order. One that falls too far behind is closed.
+TEST(Outbox, APacedAnswerLeavesAsTheClientReadsAndNothingOvertakesIt) {
+  Recorder client;
+  HeldOutboxes held;
+  Outbox outbox(client, held);
+  const auto piece = [](char letter) { return std::make_shared<const std::string>(Outbox::kPaceBytes / 2, letter); };
+  outbox.SendPaced({piece('a'), piece('b'), piece('c'), piece('d')});
+  outbox.Send("call");
+  outbox.Hold("frame", 0.045);
+  EXPECT_EQ(client.sent.size(), 2u);
+  held.FlushDue(0.01);
+  EXPECT_EQ(client.sent.size(), 2u);
+
+  client.unread = 0;
+  held.FlushDue(0.02);
+  client.unread = 0;
+  held.FlushDue(0.03);
+  ASSERT_EQ(client.sent.size(), 6u);
+  EXPECT_EQ(client.sent[3].front(), 'd');
+  EXPECT_THAT(std::vector(client.sent.begin() + 4, client.sent.end()), ElementsAre("call", "frame"));
+  EXPECT_FALSE(outbox.isBehind());
+  EXPECT_THAT(held.behind, IsEmpty());
+
+  std::vector<SharedBytes> tooMuch(Outbox::kMostBehind / Outbox::kPaceBytes + 2, piece('e'));
+  tooMuch.push_back(piece('f'));
+  outbox.SendPaced(tooMuch);
+  outbox.SendPaced(tooMuch);
+  EXPECT_TRUE(client.closed);
 }
 
 }  // namespace

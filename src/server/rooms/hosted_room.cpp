@@ -7,20 +7,26 @@ namespace potluck::server {
 namespace wire = rooms::wire;
 
 // The creator, who enters first, has the first number and the properties it made the room with.
-HostedRoom::HostedRoom(std::string name, std::string creator, rooms::RoomOptions options, const RoomSettings& settings)
-    : settings_(settings), name_(std::move(name)), creator_(std::move(creator)), options_(std::move(options)) {
+HostedRoom::HostedRoom(std::string name, std::string creator, std::string creatorAddress, rooms::RoomOptions options,
+                       const RoomSettings& settings)
+    : settings_(settings),
+      name_(std::move(name)),
+      creator_(std::move(creator)),
+      creatorAddress_(std::move(creatorAddress)),
+      options_(std::move(options)) {
   for (const auto& [key, value] : options_.properties) written_[key] = {1, wire::EncodedSize(key, value)};
 }
 
 // What does not fit is left out, so that one large property cannot push the others out of the list.
-rooms::RoomInfo HostedRoom::Listing() const {
+rooms::RoomInfo HostedRoom::Listing(std::size_t mostBytes) const {
   rooms::RoomInfo info{name_, options_.open, ActiveCount(), options_.limit, {}};
+  mostBytes = std::min(mostBytes, settings_.maxListingBytes);
   std::size_t bytes = 0;
   for (const std::string& key : options_.listedKeys) {
     const auto found = options_.properties.find(key);
     if (found == options_.properties.end() || info.properties.contains(key)) continue;
     const std::size_t size = wire::EncodedSize(key, found->second);
-    if (bytes + size > settings_.maxListingBytes) continue;
+    if (bytes + size > mostBytes) continue;
     bytes += size;
     info.properties.insert(*found);
   }
@@ -74,12 +80,13 @@ int HostedRoom::Enter(const std::string& userId, rooms::Properties properties, O
   participant.userId = userId;
   participant.properties = std::move(properties);
   participant.outbox = &outbox;
-  outbox.Send(Greeting(number));
+  outbox.SendPaced(Greeting(number));
   return number;
 }
 
-// The room's state, then everything that happened before and still matters.
-std::string HostedRoom::Greeting(int number) const {
+// The room's state, then everything that happened before and still matters: in pieces, which leave as the newcomer
+// reads them.
+std::vector<SharedBytes> HostedRoom::Greeting(int number) const {
   wire::Joined joined{.created = lastNumber_ == 1,
                       .number = number,
                       .master = master_,
@@ -90,14 +97,16 @@ std::string HostedRoom::Greeting(int number) const {
   for (const auto& [other, participant] : participants_) {
     if (participant.outbox) joined.members.push_back({other, participant.userId, participant.properties});
   }
-  std::string bytes = wire::EncodeForClient(std::move(joined));
-  for (const auto& [order, kept] : replay_) bytes += kept.bytes;
+  std::vector<SharedBytes> pieces{std::make_shared<const std::string>(wire::EncodeForClient(std::move(joined)))};
+  for (const auto& [order, kept] : replay_) pieces.push_back(kept.bytes);
+  std::string transfers;
   for (const auto& [view, object] : objects_) {
     if (object.ownedByRoom && object.controller != kNobody) {
-      bytes += wire::EncodeForClient(wire::Transfer{view, object.controller});
+      transfers += wire::EncodeForClient(wire::Transfer{view, object.controller});
     }
   }
-  return bytes;
+  if (!transfers.empty()) pieces.push_back(std::make_shared<const std::string>(std::move(transfers)));
+  return pieces;
 }
 
 // One who leaves for good takes with it what the room kept of it; one kept inactive leaves that, within its share.
@@ -124,15 +133,20 @@ void HostedRoom::ReleaseObjectsOf(int number) {
   ForgetWhatEnded();
 }
 
-void HostedRoom::ForgetWhatEnded() {
+// And all that was kept of `alsoOf`.
+void HostedRoom::ForgetWhatEnded(int alsoOf) {
   std::erase_if(replay_, [&](const auto& entry) {
-    return !Exists(entry.second.view) || !participants_.contains(entry.second.sender);
+    const Kept& kept = entry.second;
+    return !Exists(kept.view) || !participants_.contains(kept.sender) || kept.sender == alsoOf;
   });
   keptOn_.clear();
+  replayBytes_ = 0;
   for (auto& [number, participant] : participants_) participant.replayBytes = 0;
   for (const auto& [order, kept] : replay_) {
     keptOn_.emplace(kept.view, order);
-    participants_.at(kept.sender).replayBytes += kept.bytes.size();
+    const std::size_t cost = CostOf(*kept.bytes);
+    participants_.at(kept.sender).replayBytes += cost;
+    replayBytes_ += cost;
   }
 }
 
@@ -140,8 +154,12 @@ void HostedRoom::ForgetWhatEnded() {
 
 // A refused change comes back to its writer alone, with the values that stand, so that its own view of the room is put
 // right again.
-Verdict HostedRoom::Relay(int from, wire::SetRoom change) {
-  if (!MayChange(from, change) || !FitsRoomShare(from, change.properties)) {
+Verdict HostedRoom::Relay(int from, wire::SetRoom change, double now) {
+  std::string bytes;
+  if (MayChange(from, change) && FitsRoomShare(from, change.properties)) {
+    bytes = wire::EncodeForClient(wire::RoomChanged{from, change});
+  }
+  if (bytes.empty() || !Afford(from, bytes.size(), ReadersOf(kNobody), now)) {
     participants_.at(from).outbox->Send(wire::EncodeForClient(wire::RoomChanged{from, Current(change)}));
     return Verdict::Refused;
   }
@@ -151,7 +169,7 @@ Verdict HostedRoom::Relay(int from, wire::SetRoom change) {
   }
   options_.open = change.open.value_or(options_.open);
   options_.limit = change.limit.value_or(options_.limit);
-  Broadcast(wire::EncodeForClient(wire::RoomChanged{from, std::move(change)}));
+  Broadcast(bytes);
   return Verdict::Done;
 }
 
@@ -192,96 +210,156 @@ wire::SetRoom HostedRoom::Current(const wire::SetRoom& change) const {
   return current;
 }
 
-Verdict HostedRoom::Relay(int from, wire::SetPlayer change) {
-  if (!MergeWithinLimit(participants_.at(from).properties, change.properties)) return Verdict::Refused;
-  Broadcast(wire::EncodeForClient(wire::PlayerChanged{from, std::move(change.properties)}));
+Verdict HostedRoom::Relay(int from, wire::SetPlayer change, double now) {
+  rooms::Properties& properties = participants_.at(from).properties;
+  rooms::Properties merged = properties;
+  rooms::Merge(merged, change.properties);
+  if (wire::EncodedSize(merged) > settings_.maxPropertyBytes) return Verdict::Refused;
+  const std::string bytes = wire::EncodeForClient(wire::PlayerChanged{from, std::move(change.properties)});
+  if (!Afford(from, bytes.size(), ReadersOf(kNobody), now)) return Verdict::Refused;
+  properties = std::move(merged);
+  Broadcast(bytes);
   return Verdict::Done;
 }
 
-Verdict HostedRoom::Relay(int from, wire::Instantiate order) {
+Verdict HostedRoom::Relay(int from, wire::Instantiate order, double now) {
   int& lastSerial = participants_.at(from).lastSerial;
   if (order.view.creator != from || order.view.serial <= lastSerial) return Verdict::Foul;
   if (order.roomObject && from != master_) return Verdict::Foul;
 
-  const std::string bytes = wire::EncodeForClient(order);
-  if (!Keep(from, order.view, bytes)) return Verdict::Refused;
+  const auto bytes = std::make_shared<const std::string>(wire::EncodeForClient(order));
+  if (!Afford(from, bytes->size(), ReadersOf(from), now) || !Keep(from, order.view, bytes)) return Verdict::Refused;
   lastSerial = order.view.serial;
   objects_[order.view] = {order.roomObject, order.roomObject ? kNobody : from};
-  Broadcast(bytes, from);
+  Broadcast(*bytes, from);
   return Verdict::Done;
 }
 
-Verdict HostedRoom::Relay(int from, wire::Transfer order) {
+Verdict HostedRoom::Relay(int from, wire::Transfer order, double now) {
   const auto found = objects_.find(order.view);
   if (found == objects_.end() || !found->second.ownedByRoom) return Verdict::Foul;
 
   // Both of these can have changed while the order was on its way.
   const bool entitled = from == master_ || from == found->second.controller;
   if (!entitled || !IsActive(order.controller)) return Verdict::Done;
+  const std::string bytes = wire::EncodeForClient(order);
+  if (!Afford(from, bytes.size(), ReadersOf(kNobody), now)) return Verdict::Refused;
   found->second.controller = order.controller;
-  Broadcast(wire::EncodeForClient(order));
+  Broadcast(bytes);
   return Verdict::Done;
 }
 
-Verdict HostedRoom::Relay(int from, wire::Call call) {
+Verdict HostedRoom::Relay(int from, wire::Call call, double now) {
   if (!Exists(call.view)) return Verdict::Done;  // its owner has just left
 
   const rooms::ViewId view = call.view;
   const rooms::To to = call.to;
+  const int except = IsViaServer(to) ? kNobody : from;
   rooms::Sender sender{from, participants_.at(from).userId, from == master_};
-  const std::string bytes = wire::EncodeForClient(wire::Called{++sequence_, std::move(sender), std::move(call)});
-  if (IsBuffered(to) && !Keep(from, view, bytes)) {
+  const auto bytes = std::make_shared<const std::string>(
+      wire::EncodeForClient(wire::Called{++sequence_, std::move(sender), std::move(call)}));
+  const int readers = to == rooms::To::Master ? 1 : ReadersOf(except);
+  if (!Afford(from, bytes->size(), readers, now) || (IsBuffered(to) && !Keep(from, view, bytes))) {
     --sequence_;  // nobody hears of it
     return Verdict::Refused;
   }
 
   if (to == rooms::To::Master) {
-    participants_.at(master_).outbox->Send(bytes);
+    participants_.at(master_).outbox->Send(*bytes);
   } else {
-    Broadcast(bytes, IsViaServer(to) ? kNobody : from);
+    Broadcast(*bytes, except);
   }
   return Verdict::Done;
 }
 
 // Scene views last as long as the room, and so would their calls: the master ends them where they stop mattering to a
 // later joiner, such as those of a match once the next one begins. Everyone's calls on that view go, whoever sent them.
-Verdict HostedRoom::Relay(int from, wire::Forget order) {
+Verdict HostedRoom::Relay(int from, wire::Forget order, double) {
   if (!order.view.isScene()) return Verdict::Foul;  // an object's calls end with it
   if (from != master_) return Verdict::Done;        // the role can have moved on while the order was on its way
   const auto [first, last] = keptOn_.equal_range(order.view);
   for (auto each = first; each != last; ++each) {
     const auto kept = replay_.find(each->second);
-    participants_.at(kept->second.sender).replayBytes -= kept->second.bytes.size();
+    const std::size_t cost = CostOf(*kept->second.bytes);
+    participants_.at(kept->second.sender).replayBytes -= cost;
+    replayBytes_ -= cost;
     replay_.erase(kept);
   }
   keptOn_.erase(first, last);
   return Verdict::Done;
 }
 
-void HostedRoom::Relay(int from, wire::Stream stream, double now) {
+Verdict HostedRoom::Relay(int from, wire::Stream stream, double now) {
   std::erase_if(stream.frames, [&](const wire::Frame& frame) { return ControllerOf(frame.view) != from; });
-  if (stream.frames.empty()) return;
+  if (stream.frames.empty()) return Verdict::Done;
 
   const std::string bytes = wire::EncodeForClient(std::move(stream));
+  if (!Afford(from, bytes.size(), ReadersOf(from), now)) return Verdict::Refused;
   for (const auto& [number, participant] : participants_) {
     if (participant.outbox && number != from) participant.outbox->Hold(bytes, now + settings_.streamHold);
   }
+  return Verdict::Done;
 }
 
-bool HostedRoom::MergeWithinLimit(rooms::Properties& into, const rooms::Properties& changes) const {
-  rooms::Properties merged = into;
-  rooms::Merge(merged, changes);
-  if (wire::EncodedSize(merged) > settings_.maxPropertyBytes) return false;
-  into = std::move(merged);
+int HostedRoom::ReadersOf(int except) const {
+  return static_cast<int>(std::ranges::count_if(
+      participants_, [&](const auto& entry) { return entry.second.outbox && entry.first != except; }));
+}
+
+// The budget fills up again at its rate, to its burst. A message that it does not cover reaches nobody: the sender
+// bears its own flood, and the readers' backlogs stay short.
+bool HostedRoom::Afford(int from, std::size_t bytes, int readers, double now) {
+  SendBudget& budget = participants_.at(from).budget;
+  const double elapsed = budget.at < 0 ? 1e9 : now - budget.at;
+  budget.at = now;
+  budget.toEach = std::min(settings_.sendBurstToEach, budget.toEach + elapsed * settings_.sendRateToEach);
+  budget.toRoom = std::min(settings_.sendBurstToRoom, budget.toRoom + elapsed * settings_.sendRateToRoom);
+  if (readers == 0) return true;
+  const double toRoom = static_cast<double>(bytes) * readers;
+  if (static_cast<double>(bytes) > budget.toEach || toRoom > budget.toRoom) return false;
+  budget.toEach -= static_cast<double>(bytes);
+  budget.toRoom -= toRoom;
   return true;
 }
 
-bool HostedRoom::Keep(int sender, rooms::ViewId view, const std::string& bytes) {
+// Each kept message costs the server more than its bytes: its place in the replay and in its view's list, and the
+// count of those that send it. A share of tiny messages would otherwise cost many times what it allows.
+std::size_t HostedRoom::CostOf(const std::string& bytes) {
+  constexpr std::size_t kAllocation = 16;      // the allocator's own, for each block
+  constexpr std::size_t kTreeLinks = 4 * 8;    // of a node of an ordered map
+  constexpr std::size_t kSharedCount = 2 * 8;  // of the block that holds the bytes
+  constexpr std::size_t kBookkeeping =
+      kAllocation + kTreeLinks + sizeof(std::pair<const std::uint64_t, Kept>) + kAllocation + kTreeLinks +
+      sizeof(std::pair<const rooms::ViewId, std::uint64_t>) + kAllocation + kSharedCount + sizeof(std::string);
+  return kBookkeeping + (bytes.size() < sizeof(std::string) ? 0 : kAllocation + bytes.capacity());
+}
+
+bool HostedRoom::Keep(int sender, rooms::ViewId view, const SharedBytes& bytes) {
+  const std::size_t cost = CostOf(*bytes);
   std::size_t& share = participants_.at(sender).replayBytes;
-  if (share + bytes.size() > settings_.maxReplayBytes) return false;
+  if (share + cost > settings_.maxReplayBytes || !MakeRoomInReplay(cost)) return false;
   replay_.emplace(++lastKept_, Kept{view, sender, bytes});
   keptOn_.emplace(view, lastKept_);
-  share += bytes.size();
+  participants_.at(sender).replayBytes += cost;
+  replayBytes_ += cost;
+  return true;
+}
+
+// The whole replay is bounded, so that what a newcomer is sent and what the room holds stay small however many pass
+// through it. Those kept inactive make way, the largest share first; the present keep theirs.
+bool HostedRoom::MakeRoomInReplay(std::size_t cost) {
+  while (replayBytes_ + cost > settings_.maxRoomReplayBytes) {
+    int largest = kNobody;
+    std::size_t largestBytes = 0;
+    for (const auto& [number, participant] : participants_) {
+      if (!participant.outbox && participant.replayBytes > largestBytes) {
+        largest = number;
+        largestBytes = participant.replayBytes;
+      }
+    }
+    if (largest == kNobody) return false;
+    ForgetWhatEnded(largest);
+  }
   return true;
 }
 

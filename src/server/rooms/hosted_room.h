@@ -28,38 +28,48 @@ enum class Verdict {
 // one order. Each participant has a share of what the room keeps for it, so that nobody can crowd out the others.
 class HostedRoom {
  public:
-  HostedRoom(std::string name, std::string creator, rooms::RoomOptions options, const RoomSettings& settings);
+  HostedRoom(std::string name, std::string creator, std::string creatorAddress, rooms::RoomOptions options,
+             const RoomSettings& settings);
 
   const std::string& name() const { return name_; }
-  const std::string& creator() const { return creator_; }  // the user id
+  const std::string& creator() const { return creator_; }                // the user id
+  const std::string& creatorAddress() const { return creatorAddress_; }  // its network address, where known
   bool isVisible() const { return options_.visible; }
   bool isEmpty() const { return ActiveCount() == 0; }
-  rooms::RoomInfo Listing() const;
+  // Of the listed properties, those that fit within that many bytes and the limit of one room's.
+  rooms::RoomInfo Listing(std::size_t mostBytes) const;
   std::optional<RoomRoster> RosterFor(std::string_view userId) const;  // none for a stranger
-  std::size_t ReplayShareOf(std::string_view userId) const;            // in bytes
+  std::size_t ReplayShareOf(std::string_view userId) const;            // in bytes, bookkeeping included
 
   // Coming and going. Enter answers the participant's number: its old one, if it was kept inactive.
   std::optional<rooms::wire::Failed> Refusal() const;
   int Enter(const std::string& userId, rooms::Properties properties, Outbox& outbox);
   void Leave(int number, bool keepInactive);
 
-  // What participant `from` sends.
-  Verdict Relay(int from, rooms::wire::SetRoom change);
-  Verdict Relay(int from, rooms::wire::SetPlayer change);
-  Verdict Relay(int from, rooms::wire::Instantiate order);
-  Verdict Relay(int from, rooms::wire::Transfer order);
-  Verdict Relay(int from, rooms::wire::Call call);
-  Verdict Relay(int from, rooms::wire::Forget order);
-  void Relay(int from, rooms::wire::Stream stream, double now);
+  // What participant `from` sends, at `now` in seconds.
+  Verdict Relay(int from, rooms::wire::SetRoom change, double now);
+  Verdict Relay(int from, rooms::wire::SetPlayer change, double now);
+  Verdict Relay(int from, rooms::wire::Instantiate order, double now);
+  Verdict Relay(int from, rooms::wire::Transfer order, double now);
+  Verdict Relay(int from, rooms::wire::Call call, double now);
+  Verdict Relay(int from, rooms::wire::Forget order, double now);
+  Verdict Relay(int from, rooms::wire::Stream stream, double now);
   bool ChangesListing(const rooms::wire::SetRoom& change) const;
 
  private:
+  // What is left of what a participant may make the server send, in bytes, as of `at` seconds.
+  struct SendBudget {
+    double toEach = 0;
+    double toRoom = 0;
+    double at = -1;  // never yet: the budget is whole
+  };
   struct Participant {
     std::string userId;
     rooms::Properties properties;
     Outbox* outbox = nullptr;  // none while inactive
     int lastSerial = 0;
     std::size_t replayBytes = 0;  // of what the room keeps of it for later joiners
+    SendBudget budget;
   };
   struct NetworkObject {
     bool ownedByRoom = false;
@@ -69,7 +79,7 @@ class HostedRoom {
   struct Kept {
     rooms::ViewId view;
     int sender = kNobody;
-    std::string bytes;
+    SharedBytes bytes;  // sent to each newcomer without a copy
   };
   // Who wrote a room property last, and so has it in its share.
   struct Written {
@@ -83,19 +93,23 @@ class HostedRoom {
   bool Exists(rooms::ViewId view) const { return view.isScene() || objects_.contains(view); }
   int ControllerOf(rooms::ViewId view) const;
 
-  std::string Greeting(int number) const;
+  std::vector<SharedBytes> Greeting(int number) const;
+  int ReadersOf(int except) const;
+  bool Afford(int from, std::size_t bytes, int readers, double now);
   void ReleaseObjectsOf(int number);
   bool MayChange(int from, const rooms::wire::SetRoom& change) const;
   bool FitsRoomShare(int from, const rooms::Properties& changes) const;
   rooms::wire::SetRoom Current(const rooms::wire::SetRoom& change) const;
-  bool MergeWithinLimit(rooms::Properties& into, const rooms::Properties& changes) const;
-  bool Keep(int sender, rooms::ViewId view, const std::string& bytes);
-  void ForgetWhatEnded();
+  static std::size_t CostOf(const std::string& bytes);
+  bool Keep(int sender, rooms::ViewId view, const SharedBytes& bytes);
+  bool MakeRoomInReplay(std::size_t cost);
+  void ForgetWhatEnded(int alsoOf = kNobody);
   void Broadcast(std::string_view bytes, int except = kNobody);
 
   const RoomSettings& settings_;
   std::string name_;
   std::string creator_;
+  std::string creatorAddress_;
   rooms::RoomOptions options_;
   std::map<std::string, Written, std::less<>> written_;  // of each room property
   std::map<int, Participant> participants_;
@@ -104,6 +118,7 @@ class HostedRoom {
   std::map<rooms::ViewId, NetworkObject> objects_;
   std::map<std::uint64_t, Kept> replay_;  // already encoded, in the order kept
   std::uint64_t lastKept_ = 0;
+  std::size_t replayBytes_ = 0;  // all that the replay costs
   // Where each view's messages are in the replay, so that ending a view's costs no more than what it drops.
   std::multimap<rooms::ViewId, std::uint64_t> keptOn_;
   rooms::wire::Sequence sequence_ = 0;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "server/connection.h"
 
@@ -10,38 +13,64 @@ namespace potluck::server {
 
 class Outbox;
 
-// The outboxes that hold frames, by the time at which they are due. Every hold lasts equally long, so that is also the
-// order in which they began. An outbox may appear more than once; only its latest time counts.
+// Bytes that several outboxes may send without each keeping a copy, such as what a room keeps for later joiners.
+using SharedBytes = std::shared_ptr<const std::string>;
+
+// The outboxes that hold frames, by the time at which they are due, and those that send at their client's pace. Every
+// hold lasts equally long, so that is also the order in which they began. An outbox may appear more than once; only its
+// latest time counts.
 struct HeldOutboxes {
   struct Entry {
     double due;
     Outbox* outbox;
   };
 
-  // Lets those that are due send what they hold.
+  // Lets those that are due send what they hold, and those that are behind their client send what it has room for.
   void FlushDue(double now);
 
   std::deque<Entry> entries;
+  std::vector<Outbox*> behind;
 };
 
 // What goes out to one client. Socket writes are most of a relay's cost, so stream frames wait here until something
 // else is sent or their time is up. Nothing overtakes them.
+//
+// A large answer, such as a room's replay to a newcomer, leaves at the pace the client reads it, a piece at a time once
+// what went before has nearly all left, and what is sent meanwhile waits behind it: sent at once, it could outgrow the
+// socket's backlog, which closes the client. A client that falls that far behind is closed here.
 class Outbox {
  public:
+  static constexpr std::size_t kPaceBytes = 64 << 10;  // that may wait in the socket before the next piece goes
+  static constexpr std::size_t kMostBehind = 4 << 20;  // bytes, as much as the socket's own backlog
+
   Outbox(Connection& connection, HeldOutboxes& held) : connection_(connection), waiting_(held) {}
   ~Outbox() {
     std::erase_if(waiting_.entries, [this](const HeldOutboxes::Entry& entry) { return entry.outbox == this; });
+    std::erase(waiting_.behind, this);
   }
   Outbox(const Outbox&) = delete;
   Outbox& operator=(const Outbox&) = delete;
 
   void Send(std::string_view bytes) {
+    if (!behind_.empty()) return Queue(std::make_shared<const std::string>(bytes));
     if (held_.empty()) return connection_.Send(bytes);
     held_ += bytes;
     Flush();
   }
 
+  // Each piece holds whole messages.
+  void SendPaced(const std::vector<SharedBytes>& pieces) {
+    if (!held_.empty()) Flush();
+    const bool wasBehind = !behind_.empty();
+    for (const SharedBytes& piece : pieces) Queue(piece);
+    if (!wasBehind && !behind_.empty()) {
+      waiting_.behind.push_back(this);
+      Feed();
+    }
+  }
+
   void Hold(std::string_view bytes, double until) {
+    if (!behind_.empty()) return Queue(std::make_shared<const std::string>(bytes));
     if (held_.empty()) {
       due_ = until;
       waiting_.entries.push_back({until, this});
@@ -54,6 +83,18 @@ class Outbox {
     if (!held_.empty() && now >= due_) Flush();
   }
 
+  bool isBehind() const { return !behind_.empty(); }
+
+  // False once it has caught up.
+  bool Feed() {
+    while (!behind_.empty() && connection_.backlog() < kPaceBytes) {
+      behindBytes_ -= behind_.front()->size();
+      connection_.Send(*behind_.front());
+      behind_.pop_front();
+    }
+    return !behind_.empty();
+  }
+
  private:
   static constexpr std::size_t kMostHeld = 4096;  // bytes
 
@@ -62,10 +103,23 @@ class Outbox {
     held_.clear();
   }
 
+  void Queue(SharedBytes bytes) {
+    if (behindBytes_ + bytes->size() > kMostBehind) {
+      behind_.clear();
+      behindBytes_ = 0;
+      std::erase(waiting_.behind, this);
+      return connection_.Close();
+    }
+    behindBytes_ += bytes->size();
+    behind_.push_back(std::move(bytes));
+  }
+
   Connection& connection_;
   HeldOutboxes& waiting_;
   std::string held_;
   double due_ = 0;
+  std::deque<SharedBytes> behind_;  // what waits for the client to read what went before
+  std::size_t behindBytes_ = 0;
 };
 
 inline void HeldOutboxes::FlushDue(double now) {
@@ -74,6 +128,7 @@ inline void HeldOutboxes::FlushDue(double now) {
     entries.pop_front();
     outbox->FlushIfDue(now);
   }
+  std::erase_if(behind, [](Outbox* outbox) { return !outbox->Feed(); });
 }
 
 }  // namespace potluck::server

@@ -152,17 +152,33 @@ HostedRoom* RoomServer::Lobby::Find(std::string_view name) {
   return found == rooms.end() ? nullptr : &*found;
 }
 
-std::string RoomServer::Lobby::EncodeList() const {
+// What those from one address list is bounded, in rooms and in bytes, so that many accounts from one place cannot fill
+// every lobby phone's link: the earliest rooms come first, and the later ones with fewer of their properties or not at
+// all.
+std::string RoomServer::Lobby::EncodeList(const RoomSettings& settings) const {
+  struct Listed {
+    int rooms = 0;
+    std::size_t bytes = 0;
+  };
+  std::unordered_map<std::string_view, Listed> byAddress;  // only looked up
   wire::RoomList list;
   for (const HostedRoom& room : rooms) {
-    if (room.isVisible()) list.rooms.push_back(room.Listing());
+    if (!room.isVisible()) continue;
+    Listed& listed = byAddress[room.creatorAddress()];
+    const std::size_t bare = room.name().size() + kListingOverhead;
+    if (listed.rooms >= settings.maxListedRoomsPerAddress || listed.bytes + bare > settings.maxListingBytesPerAddress)
+      continue;
+    rooms::RoomInfo& info =
+        list.rooms.emplace_back(room.Listing(settings.maxListingBytesPerAddress - listed.bytes - bare));
+    ++listed.rooms;
+    listed.bytes += bare + wire::EncodedSize(info.properties);
   }
   return wire::EncodeForClient(std::move(list));
 }
 
 Verdict RoomServer::Handle(Session& session, wire::JoinLobby) {
   if (!IsBetweenRooms(session)) return Verdict::Foul;
-  if (!std::exchange(session.wantsRoomList, true)) session.outbox.Send(session.lobby->second.EncodeList());
+  if (!std::exchange(session.wantsRoomList, true)) session.outbox.Send(session.lobby->second.EncodeList(settings_));
   return Verdict::Done;
 }
 
@@ -172,7 +188,7 @@ void RoomServer::SendRoomList(Lobby& lobby) {
   std::string list;  // encoded for the first who wants it
   for (const auto& session : sessions_) {
     if (!session->wantsRoomList || &session->lobby->second != &lobby) continue;
-    if (list.empty()) list = lobby.EncodeList();
+    if (list.empty()) list = lobby.EncodeList(settings_);
     session->outbox.Send(list);
   }
 }
@@ -203,8 +219,8 @@ Verdict RoomServer::Handle(Session& session, wire::Create create) {
   }
   ++opened;
   log_(fmt::format("rooms: {} opened {:?}", session.userId, create.name));
-  HostedRoom& room =
-      lobby.rooms.emplace_back(std::move(create.name), session.userId, std::move(create.options), settings_);
+  HostedRoom& room = lobby.rooms.emplace_back(std::move(create.name), session.userId, session.connection.address,
+                                              std::move(create.options), settings_);
   Enter(session, room, std::move(create.playerProperties));
   return Verdict::Done;
 }
@@ -254,20 +270,19 @@ void RoomServer::Leave(Session& session, bool keepInactive) {
 Verdict RoomServer::Handle(Session& session, wire::SetRoom change) {
   if (!session.room) return Verdict::Foul;
   const bool listed = session.room->ChangesListing(change);
-  const Verdict verdict = session.room->Relay(session.number, std::move(change));
+  const Verdict verdict = session.room->Relay(session.number, std::move(change), now_);
   if (verdict == Verdict::Done && listed) session.lobby->second.changed = true;
   return verdict;
 }
 
 Verdict RoomServer::Handle(Session& session, wire::Stream stream) {
   if (!session.room) return Verdict::Foul;
-  session.room->Relay(session.number, std::move(stream), now_);
-  return Verdict::Done;
+  return session.room->Relay(session.number, std::move(stream), now_);
 }
 
 template <class Message>
 Verdict RoomServer::Handle(Session& session, Message message) {
-  return session.room ? session.room->Relay(session.number, std::move(message)) : Verdict::Foul;
+  return session.room ? session.room->Relay(session.number, std::move(message), now_) : Verdict::Foul;
 }
 
 }  // namespace potluck::server

@@ -39,6 +39,7 @@ class RoomServer : public Endpoint {
 
  private:
   static constexpr double kSilenceCheckInterval = 0.25;  // seconds
+  static constexpr std::size_t kListingOverhead = 16;    // bytes of a room in the list besides its name and properties
 
   // The clients that can meet: those of one application, version and region.
   using LobbyKey = std::tuple<std::string, std::string, std::string>;
@@ -49,7 +50,7 @@ class RoomServer : public Endpoint {
     double listedAt = 0;
 
     HostedRoom* Find(std::string_view name);
-    std::string EncodeList() const;
+    std::string EncodeList(const RoomSettings& settings) const;
   };
   using Lobbies = std::map<LobbyKey, Lobby>;
 

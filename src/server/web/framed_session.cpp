@@ -106,7 +106,11 @@ class ReadableSockets final : public asio::execution_context::service {
 class FramedSession final : public Connection, public std::enable_shared_from_this<FramedSession> {
  public:
   FramedSession(tcp::socket socket, Endpoint& endpoint, SocketLimits limits)
-      : handshake_(std::move(socket)), endpoint_(endpoint), limits_(std::move(limits)) {}
+      : handshake_(std::move(socket)), endpoint_(endpoint), limits_(std::move(limits)) {
+    beast::error_code error;
+    const tcp::endpoint peer = this->socket().remote_endpoint(error);
+    if (!error) address = peer.address().to_string();
+  }
 
   void Accept(const HttpRequest& upgrade) {
     handshake_.set_option(websocket::stream_base::timeout{
@@ -138,11 +142,15 @@ class FramedSession final : public Connection, public std::enable_shared_from_th
     SayGoodbye(websocket::close_code::normal);
   }
 
+  std::size_t backlog() const override { return Backlog(); }
+
  private:
   static constexpr std::size_t kReadBytes = 2048;
   static constexpr std::size_t kKeptBytes = 4096;  // a buffer larger than that is given back once empty
   static constexpr std::size_t kMostJoinedBytes = 64 << 10;
-  static constexpr auto kGoodbyeWait = 5s;
+  // A peer that takes nothing of what waits for it for that long, or does not end a closing link within it, is cut:
+  // what it leaves unread costs the server memory.
+  static constexpr auto kDrainWait = 5s;
 
   tcp::socket& socket() { return handshake_.next_layer(); }
   std::size_t Backlog() const { return out_.size() - sent_ + joined_.size(); }
@@ -246,7 +254,7 @@ class FramedSession final : public Connection, public std::enable_shared_from_th
         if (goodbyeSent_) Abort();
         return true;
       case kPing:
-        if (!closing_) Control(kPong, payload);
+        if (!closing_) return Control(kPong, payload);
         return true;
       case kPong: return true;
       default: return false;
@@ -294,11 +302,14 @@ class FramedSession final : public Connection, public std::enable_shared_from_th
     out_.clear();
     sent_ = 0;
     if (out_.capacity() > kKeptBytes) out_ = {};
+    if (std::exchange(stalled_, false) && !closeQueued_) deadline_->cancel();
     if (closeQueued_ && !goodbyeSent_) Written();
   }
 
+  // From the moment the socket takes no more, what waits has a while to leave.
   void AwaitRoom() {
     awaitingRoom_ = true;
+    if (!std::exchange(stalled_, true) && !closeQueued_) CutAfter(kDrainWait);
     out_.erase(0, std::exchange(sent_, 0));
     socket().async_wait(tcp::socket::wait_write, [self = shared_from_this()](beast::error_code error) {
       self->awaitingRoom_ = false;
@@ -331,26 +342,39 @@ class FramedSession final : public Connection, public std::enable_shared_from_th
     for (int i = lengthBytes - 1; i >= 0; --i) out_ += static_cast<char>(size >> 8 * i);
   }
 
-  void Control(std::uint8_t kind, std::string_view payload) {
+  // A control frame counts against the backlog as a message does: a peer that pings and never reads the answers is cut.
+  // False once it is.
+  bool Control(std::uint8_t kind, std::string_view payload) {
+    if (Backlog() + payload.size() > limits_.backlogBytes) {
+      Abort();
+      return false;
+    }
     Frame();
     Header(kind, payload.size());
     out_ += payload;
     WriteSoon();
+    return true;
   }
 
-  // After everything queued: a close frame, and then the end once the peer has answered it or taken too long.
+  // After everything queued: a close frame, and then the end once the peer has answered it; the whole, what was queued
+  // before included, within the wait.
   void SayGoodbye(websocket::close_code code) {
     const char reason[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
-    Control(kClose, {reason, sizeof reason});
+    if (!Control(kClose, {reason, sizeof reason})) return;
     closeQueued_ = true;
+    CutAfter(kDrainWait);
   }
 
   void Written() {
     goodbyeSent_ = true;
     if (peerSaidGoodbye_) return Abort();
-    goodbyeWait_.emplace(socket().get_executor());
-    goodbyeWait_->expires_after(kGoodbyeWait);
-    goodbyeWait_->async_wait([self = shared_from_this()](beast::error_code error) {
+  }
+
+  // Setting it again moves the one deadline.
+  void CutAfter(std::chrono::steady_clock::duration wait) {
+    if (!deadline_) deadline_.emplace(socket().get_executor());
+    deadline_->expires_after(wait);
+    deadline_->async_wait([self = shared_from_this()](beast::error_code error) {
       if (!error) self->Abort();
     });
   }
@@ -358,7 +382,7 @@ class FramedSession final : public Connection, public std::enable_shared_from_th
   // However the link ends, the endpoint hears of it once, after the handlers already due.
   void Abort() {
     closing_ = true;
-    if (goodbyeWait_) goodbyeWait_->cancel();
+    if (deadline_) deadline_->cancel();
     if (!socket().is_open()) return;
     if (std::exchange(watched_, false)) {
       ReadableSockets::Of(socket().get_executor()).Forget(socket().native_handle());
@@ -391,7 +415,8 @@ class FramedSession final : public Connection, public std::enable_shared_from_th
   bool closeQueued_ = false;
   bool goodbyeSent_ = false;
   bool peerSaidGoodbye_ = false;
-  std::optional<asio::steady_timer> goodbyeWait_;
+  bool stalled_ = false;  // since the socket last took no more, until what waited has left
+  std::optional<asio::steady_timer> deadline_;
 };
 
 thread_local std::vector<std::weak_ptr<FramedSession>> FramedSession::dueWrites_;

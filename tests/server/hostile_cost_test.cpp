@@ -1,0 +1,273 @@
+// What one hostile client, an address with many free accounts, can cost the server and the honest players, against the
+// real server program: memory, and what it makes the server send others. The honest players come from addresses of
+// their own, read as phones do, and are timed while the attack goes on.
+#include <gmock/gmock.h>
+
+#include <iostream>
+
+#include "server/phone_socket.h"
+#include "server/rooms/room_settings.h"
+
+namespace potluck {
+namespace {
+
+namespace wire = rooms::wire;
+
+constexpr double kUsualSeconds = 1;  // for an answer on loopback, with the machine busy
+const server::RoomSettings kLimits;
+
+struct HostileCost : testing::Test {
+  // A player who comes along while the attack goes on: it logs in, saves and enters a room of its own.
+  void TimeAnHonestPlayer(const std::string& attack) {
+    PhonePlayer honest("127.0.0.9", server->address.port, Format("honest{}", ++honestOnes));
+    const double save = honest.SecondsToSave();
+    const double join = honest.SecondsToEnter(Format("HONEST{}", honestOnes), true);
+    std::cout << Format("{}: honest login {:.3f} s, save {:.3f} s, room {:.3f} s; server {:.0f} MB\n", attack,
+                        honest.loginSeconds, save, join, ResidentMegabytes(server->id()));
+    EXPECT_LT(honest.loginSeconds, kUsualSeconds) << attack;
+    EXPECT_LT(save, kUsualSeconds) << attack;
+    EXPECT_LT(join, kUsualSeconds) << attack;
+  }
+
+  bool WasDropped(const std::string& playerId) const { return DropsOf(playerId) > 0; }
+  long DropsOf(const std::string& playerId) const {
+    return std::ranges::count_if(Split(server->output(), '\n'),
+                                 [&](const auto& line) { return HasText(line, "dropped " + playerId); });
+  }
+
+  static wire::Call Say(rooms::To to, std::string text) { return {{0, 1}, to, "Say", {std::move(text)}}; }
+
+  // Whether the player hears that call within the usual time.
+  static bool Hears(PhonePlayer& player, const std::string& text) {
+    return Eventually(
+        [&] {
+          return std::ranges::any_of(player.Heard(), [&](const wire::ServerMessage& message) {
+            const auto* called = std::get_if<wire::Called>(&message);
+            return called && called->call.arguments == rooms::Values{text};
+          });
+        },
+        kUsualSeconds * 3);
+  }
+
+  ScratchFolder folder;
+  std::optional<RealServer> server{folder.path};
+  int honestOnes = 0;
+};
+
+// Pongs to pings never read once took the server's memory, and a close behind them waited for good.
+TEST_F(HostileCost, PingsNeverReadCostNoMoreThanTheBacklog) {
+  const double memoryBefore = ResidentMegabytes(server->id());
+  PhoneSocket flooder("127.0.0.1", server->address.port, "/rooms", 16 << 10);
+  flooder.paused = true;
+  double peak = 0;
+  bool cut = false;
+  std::thread attack([&] {
+    for (const double start = SteadySeconds(); !cut && SteadySeconds() - start < 4;) {
+      for (int i = 0; i < 1000 && !cut; ++i) cut = !flooder.Ping();
+      peak = std::max(peak, ResidentMegabytes(server->id()));
+    }
+  });
+  TimeAnHonestPlayer("pings never read");
+  attack.join();
+  EXPECT_TRUE(cut) << "the flood went on";
+  EXPECT_LT(peak - memoryBefore, 64) << "megabytes";
+
+  // More than the kernel takes, fewer than the backlog holds, from a client that then says nothing: let go within
+  // seconds, not at its silence; before, the close waited behind them for good.
+  const int filesBefore = OpenFiles(server->id());
+  PhoneSocket quiet("127.0.0.1", server->address.port, "/rooms", 16 << 10);
+  quiet.paused = true;
+  for (int i = 0; i < 48'000; ++i) ASSERT_TRUE(quiet.Ping());  // 6 MB of pongs
+  EXPECT_TRUE(Eventually([&] { return OpenFiles(server->id()) <= filesBefore; }, wire::kSilenceLimit - 1));
+}
+
+// A stranger in a listed party room sends as much as it may, to all: the members go on, even one that stops reading
+// for a moment as it loads a scene, or reads slowly, and the stranger is dropped.
+TEST_F(HostileCost, AFloodingStrangerIsDroppedAndTheMembersStay) {
+  const rooms::RoomOptions party{.limit = 6, .properties = {{"hostName", "Ann"}}, .listedKeys = {"hostName"}};
+  const std::vector<std::pair<std::string, wire::ClientMessage>> floods = {
+      {"60 KB calls to all", Say(rooms::To::All, std::string(60'000, 'x'))},
+      {"15 KB player properties", wire::SetPlayer{{{"skin", std::string(15'000, 'x')}}}},
+  };
+  for (const auto& [flood, message] : floods) {
+    server.emplace(folder.path / flood);
+    PhonePlayer host("127.0.0.2", server->address.port, "host"), friendly("127.0.0.3", server->address.port, "friend"),
+        stranger("127.0.0.1", server->address.port, "stranger");
+    host.Send(wire::Create{"PARTY", party});
+    ASSERT_TRUE(host.Await<wire::Joined>());
+    ASSERT_LT(friendly.SecondsToEnter("PARTY"), kUsualSeconds);
+    ASSERT_LT(stranger.SecondsToEnter("PARTY"), kUsualSeconds);
+    friendly.rooms.bytesPerSecond = 2e6;
+
+    std::thread attack([&] {
+      const std::string packet = wire::EncodeForServer(message);
+      for (const double start = SteadySeconds(); SteadySeconds() - start < 3 && stranger.rooms.Send(packet);) {
+      }
+    });
+    host.rooms.paused = true;  // loading a scene
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    host.rooms.paused = false;
+    TimeAnHonestPlayer(flood);
+    attack.join();
+
+    host.Send(Say(rooms::To::AllViaServer, "still the host"));
+    EXPECT_TRUE(Hears(friendly, "still the host")) << flood;
+    EXPECT_FALSE(WasDropped(host.login.playerId) || WasDropped(friendly.login.playerId)) << flood;
+    EXPECT_FALSE(host.rooms.ended() || friendly.rooms.ended()) << flood;
+    EXPECT_TRUE(WasDropped(stranger.login.playerId)) << flood;
+  }
+}
+
+// Accounts leave calls on a scene view, which the game never ends, and step out keeping their places: the room's whole
+// replay stays bounded, and a newcomer is sent it as it reads, however large. Five fill what each could keep once; more
+// fill what each may keep now.
+TEST_F(HostileCost, WhatAbsentMembersLeftDoesNotKeepNewcomersOut) {
+  struct Case {
+    int accounts;
+    std::size_t callBytes;
+    std::size_t callsEach;
+  };
+  const std::vector<Case> cases = {{5, 60'000, 17}, {12, 8'000, kLimits.maxReplayBytes / 8'000 + 1}};
+  for (const auto& [accounts, callBytes, callsEach] : cases) {
+    const std::string name = Format("{} accounts", accounts);
+    server.emplace(folder.path / name);
+    PhonePlayer host("127.0.0.2", server->address.port, "host");
+    ASSERT_LT(host.SecondsToEnter("SOUP", true), kUsualSeconds);
+    host.Send(Say(rooms::To::AllBufferedViaServer, "level chosen"));
+    ASSERT_TRUE(Hears(host, "level chosen"));
+    {
+      WebSockets sockets;
+      for (int i = 0; i < accounts; ++i) {
+        BarePlayer hoarder(sockets, server->address, Format("hoarder{}", i));
+        ASSERT_TRUE(hoarder.Enter("SOUP", false));
+        for (std::size_t call = 0; call < callsEach; ++call)
+          hoarder.Send(Say(rooms::To::AllBuffered, std::string(callBytes, 'x')));
+        hoarder.Send(wire::Leave{.keepInactive = true});
+        ASSERT_TRUE(Eventually([&] {  // or dropped for what it sent
+          return !hoarder.Take<wire::Left>().empty() || hoarder.socket->state() == Socket::State::Closed;
+        }));
+      }
+    }
+    TimeAnHonestPlayer(name);
+
+    // A friend on a slow link, and a member coming back: each gets in and is sent the whole replay.
+    for (const std::string& joiner : {"friend", "hoarder0"}) {
+      PhonePlayer late("127.0.0.3", server->address.port, joiner);
+      const long dropsBefore = DropsOf(late.login.playerId);
+      late.rooms.bytesPerSecond = 1e6;
+      const double asked = SteadySeconds();
+      late.Send(wire::Join{"SOUP"});
+      late.Send(wire::Ping{});
+      std::vector<wire::ServerMessage> heard;
+      ASSERT_TRUE(Eventually(
+          [&] {
+            std::ranges::move(late.Heard(), std::back_inserter(heard));
+            return std::ranges::any_of(heard,
+                                       [](const auto& each) { return std::holds_alternative<wire::Pong>(each); });
+          },
+          10))
+          << name << ", " << joiner << ": " << late.rooms.bytesRead() << " bytes";
+      std::cout << Format("{}: {} entered in {:.3f} s with {} KB\n", name, joiner, SteadySeconds() - asked,
+                          late.rooms.bytesRead() / 1000);
+      ASSERT_TRUE(std::holds_alternative<wire::Joined>(heard.front())) << name;
+      EXPECT_TRUE(std::ranges::any_of(heard, [](const wire::ServerMessage& message) {
+        const auto* called = std::get_if<wire::Called>(&message);
+        return called && called->call.arguments == rooms::Values{"level chosen"};
+      })) << name;
+      EXPECT_LT(late.rooms.bytesRead(), kLimits.maxRoomReplayBytes + (64 << 10)) << name;
+      EXPECT_FALSE(late.rooms.ended() || DropsOf(late.login.playerId) > dropsBefore) << name << ", " << joiner;
+      late.Send(wire::Leave{});
+    }
+  }
+}
+
+// Free accounts from one address, each with a room whose listed properties change four times a second: a lobby phone
+// elsewhere is sent less than a slow link carries, and sees the other rooms as they are.
+TEST_F(HostileCost, ManyAccountsOfOneAddressCannotFillTheRoomList) {
+  PhonePlayer host("127.0.0.2", server->address.port, "host");
+  host.Send(wire::Create{"SOUP", {.properties = {{"hostName", "Ann"}}, .listedKeys = {"hostName"}}});
+  ASSERT_TRUE(host.Await<wire::Joined>());
+
+  WebSockets sockets;
+  std::vector<std::unique_ptr<BarePlayer>> flooders;
+  const auto listed = [](int tick) {
+    return rooms::Properties{{"blob", std::string(1'900, static_cast<char>('a' + tick % 26))}, {"tick", tick}};
+  };
+  for (int i = 0; i < 120; ++i) {
+    auto& flooder = *flooders.emplace_back(std::make_unique<BarePlayer>(sockets, server->address, Format("f{}", i)));
+    flooder.Send(wire::Create{Format("F{:03}", i), {.properties = listed(0), .listedKeys = {"blob", "tick"}}});
+    ASSERT_TRUE(flooder.Await<wire::Joined>());
+  }
+  PhonePlayer watcher("127.0.0.3", server->address.port, "watcher");
+  watcher.rooms.bytesPerSecond = 250'000;
+  watcher.Send(wire::JoinLobby{});
+
+  std::atomic<bool> flooding = true;
+  std::thread measured([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    TimeAnHonestPlayer("the room list");
+    flooding = false;
+  });
+  const std::size_t readBefore = watcher.rooms.bytesRead();
+  const double start = SteadySeconds();
+  for (int tick = 1; SteadySeconds() - start < 4 || flooding; ++tick) {
+    for (auto& flooder : flooders) flooder->Send(wire::SetRoom{listed(tick)});
+    sockets.Poll();
+    for (auto& flooder : flooders) flooder->Take<wire::RoomChanged>();
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    watcher.Send(wire::Ping{});
+  }
+  measured.join();
+  const double seconds = SteadySeconds() - start;
+  const double rate = static_cast<double>(watcher.rooms.bytesRead() - readBefore) / seconds;
+  std::cout << Format("the room list: {:.0f} KB a second to a lobby phone\n", rate / 1000);
+  EXPECT_LT(rate, 100'000);
+
+  std::optional<wire::RoomList> last;
+  for (auto& message : watcher.Heard()) {
+    if (auto* list = std::get_if<wire::RoomList>(&message)) last = std::move(*list);
+  }
+  ASSERT_TRUE(last);
+  const auto soup = std::ranges::find(last->rooms, "SOUP", &rooms::RoomInfo::name);
+  ASSERT_NE(soup, last->rooms.end());
+  EXPECT_EQ(soup->Get("hostName", std::string()), "Ann");
+  EXPECT_FALSE(watcher.rooms.ended() || WasDropped(watcher.login.playerId));
+}
+
+// The smallest message a room keeps, an instantiation with no template, filling what each of eight members may keep:
+// the server's memory grows by about what the shares allow, not by many times that.
+TEST_F(HostileCost, AReplayShareCostsWhatItAllows) {
+  PhonePlayer host("127.0.0.2", server->address.port, "host");
+  ASSERT_LT(host.SecondsToEnter("SOUP", true), kUsualSeconds);
+  const double memoryBefore = ResidentMegabytes(server->id());
+  constexpr int kHoarders = 8;
+  {
+    WebSockets sockets;
+    std::vector<std::unique_ptr<BarePlayer>> hoarders;
+    for (int i = 0; i < kHoarders; ++i) {
+      auto& hoarder = *hoarders.emplace_back(std::make_unique<BarePlayer>(sockets, server->address, Format("h{}", i)));
+      ASSERT_TRUE(hoarder.Enter("SOUP", false));
+      // What a megabyte of the wire holds, in packets of many.
+      const int number = i + 2;
+      int serial = 0;
+      for (std::size_t sent = 0; sent < (1u << 20);) {
+        std::string packet;
+        while (packet.size() < 60'000) packet += wire::EncodeForServer(wire::Instantiate{{number, ++serial}, ""});
+        sent += packet.size();
+        hoarder.socket->Send(packet);
+        sockets.Poll();
+      }
+      hoarder.Send(wire::Ping{});
+      ASSERT_TRUE(Eventually([&] {  // or dropped for what it sent
+        return !hoarder.Take<wire::Pong>().empty() || hoarder.socket->state() == Socket::State::Closed;
+      }));
+    }
+    TimeAnHonestPlayer("tiny kept messages");
+  }
+  const double grown = ResidentMegabytes(server->id()) - memoryBefore;
+  std::cout << Format("tiny kept messages: {:.1f} MB more\n", grown);
+  EXPECT_LT(grown, 2.0 * kHoarders * static_cast<double>(kLimits.maxReplayBytes) / 1e6 + 8);
+}
+
+}  // namespace
+}  // namespace potluck
