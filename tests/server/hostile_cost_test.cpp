@@ -77,7 +77,7 @@ TEST_F(HostileCost, PingsNeverReadCostNoMoreThanTheBacklog) {
   const int filesBefore = OpenFiles(server->id());
   PhoneSocket quiet("127.0.0.1", server->address.port, "/rooms", 16 << 10);
   quiet.paused = true;
-  for (int i = 0; i < 48'000; ++i) ASSERT_TRUE(quiet.Ping());  // 6 MB of pongs
+  for (int i = 0; i < 28'000; ++i) ASSERT_TRUE(quiet.Ping());  // 3.5 MB of pongs
   EXPECT_TRUE(Eventually([&] { return OpenFiles(server->id()) <= filesBefore; }, wire::kSilenceLimit - 1));
 }
 
@@ -85,11 +85,14 @@ TEST_F(HostileCost, PingsNeverReadCostNoMoreThanTheBacklog) {
 // for a moment as it loads a scene, or reads slowly, and the stranger is dropped.
 TEST_F(HostileCost, AFloodingStrangerIsDroppedAndTheMembersStay) {
   const rooms::RoomOptions party{.limit = 6, .properties = {{"hostName", "Ann"}}, .listedKeys = {"hostName"}};
-  const std::vector<std::pair<std::string, wire::ClientMessage>> floods = {
-      {"60 KB calls to all", Say(rooms::To::All, std::string(60'000, 'x'))},
-      {"15 KB player properties", wire::SetPlayer{{{"skin", std::string(15'000, 'x')}}}},
+  const rooms::Properties skin{{"skin", std::string(15'000, 'x')}};
+  const std::vector<std::pair<std::string, std::string>> floods = {
+      {"60 KB calls to all", wire::EncodeForServer(Say(rooms::To::All, std::string(60'000, 'x')))},
+      {"15 KB player properties", wire::EncodeForServer(wire::SetPlayer{skin})},
+      {"leaving and coming back with 15 KB properties",
+       wire::EncodeForServer(wire::Leave{}) + wire::EncodeForServer(wire::Join{"PARTY", skin})},
   };
-  for (const auto& [flood, message] : floods) {
+  for (const auto& [flood, packet] : floods) {
     server.emplace(folder.path / flood);
     PhonePlayer host("127.0.0.2", server->address.port, "host"), friendly("127.0.0.3", server->address.port, "friend"),
         stranger("127.0.0.1", server->address.port, "stranger");
@@ -100,7 +103,6 @@ TEST_F(HostileCost, AFloodingStrangerIsDroppedAndTheMembersStay) {
     friendly.rooms.bytesPerSecond = 2e6;
 
     std::thread attack([&] {
-      const std::string packet = wire::EncodeForServer(message);
       for (const double start = SteadySeconds(); SteadySeconds() - start < 3 && stranger.rooms.Send(packet);) {
       }
     });

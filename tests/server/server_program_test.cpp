@@ -3,6 +3,7 @@
 
 #include "hosts/native/lan.h"
 #include "server/real_server.h"
+#include "server/rooms/room_settings.h"
 
 namespace potluck {
 namespace {
@@ -117,27 +118,38 @@ TEST_F(ServerProgram, AKillDuringWritesLosesNoAnsweredWrite) {
   }
 }
 
+// Members who send as much as they may keep a sleeper's socket full: it is cut within seconds, before it would be
+// dropped for its silence, and the talkers go on.
 TEST_F(ServerProgram, AClientThatStopsReadingIsDroppedAndDelaysNobody) {
   WebSockets neglected;
-  BarePlayer talker(sockets, server->address, "talker");
   BarePlayer sleeper(neglected, server->address, "sleeper");
-  ASSERT_TRUE(talker.Enter("room", true) && sleeper.Enter("room", false));
+  std::vector<std::unique_ptr<BarePlayer>> talkers;
+  for (int i = 0; i < 5; ++i) {
+    talkers.push_back(std::make_unique<BarePlayer>(sockets, server->address, Format("talker{}", i)));
+    ASSERT_TRUE(talkers.back()->Enter("room", i == 0));
+  }
+  ASSERT_TRUE(sleeper.Enter("room", false));
 
+  // Within what a member may send: 24 KB to each of five a second, after four such at once.
+  const server::RoomSettings limits;
+  const std::size_t callBytes = 24'000;
+  ASSERT_LE(5 * callBytes, limits.sendRateToRoom);
   bool dropped = false;
-  for (int i = 0; i < 2000 && !dropped; ++i) {
-    talker.Send(rooms::wire::Call{{0, 1}, rooms::To::All, "Say", {std::string(50'000, 'x')}});
-    talker.Send(rooms::wire::Ping{});
-    ASSERT_TRUE(Eventually([&] {
-      const auto packet = talker.socket->Receive();
-      if (!packet) return false;
-      const auto messages = rooms::wire::DecodeFromServer(*packet).value();
-      dropped = std::ranges::any_of(
-          messages, [](const auto& message) { return std::holds_alternative<rooms::wire::ParticipantLeft>(message); });
-      return true;
-    }));
+  for (int round = 0; round < 20 && !dropped; ++round) {
+    for (int i = 0; i < (round == 0 ? 4 : 1); ++i) {
+      for (auto& talker : talkers)
+        talker->Send(rooms::wire::Call{{0, 1}, rooms::To::All, "Say", {std::string(callBytes, 'x')}});
+    }
+    const double start = SteadySeconds();
+    while (SteadySeconds() - start < 1) {
+      for (auto& talker : talkers) dropped |= !talker->Take<rooms::wire::ParticipantLeft>().empty();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
   }
   EXPECT_TRUE(dropped);
-  EXPECT_THAT(server->output(), AllOf(Not(HasSubstr("silen")), Not(HasSubstr(talker.account.login.ticket))));
+  EXPECT_THAT(server->output(), AllOf(Not(HasSubstr("silen")), Not(HasSubstr(talkers.front()->account.login.ticket))));
+  for (auto& talker : talkers)
+    EXPECT_THAT(server->output(), Not(HasSubstr("dropped " + talker->account.login.playerId)));
 }
 
 // The peer is a bare TLS server that prints what it is sent: a request shows that the client accepted its certificate.

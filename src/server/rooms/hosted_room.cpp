@@ -154,12 +154,12 @@ void HostedRoom::ForgetWhatEnded(int alsoOf) {
 
 // A refused change comes back to its writer alone, with the values that stand, so that its own view of the room is put
 // right again.
-Verdict HostedRoom::Relay(int from, wire::SetRoom change, double now) {
+Verdict HostedRoom::Relay(int from, wire::SetRoom change, SendBudget& budget, double now) {
   std::string bytes;
   if (MayChange(from, change) && FitsRoomShare(from, change.properties)) {
     bytes = wire::EncodeForClient(wire::RoomChanged{from, change});
   }
-  if (bytes.empty() || !Afford(from, bytes.size(), ReadersOf(kNobody), now)) {
+  if (bytes.empty() || !budget.Spend(bytes.size(), ReadersOf(kNobody), now, settings_)) {
     participants_.at(from).outbox->Send(wire::EncodeForClient(wire::RoomChanged{from, Current(change)}));
     return Verdict::Refused;
   }
@@ -210,32 +210,33 @@ wire::SetRoom HostedRoom::Current(const wire::SetRoom& change) const {
   return current;
 }
 
-Verdict HostedRoom::Relay(int from, wire::SetPlayer change, double now) {
+Verdict HostedRoom::Relay(int from, wire::SetPlayer change, SendBudget& budget, double now) {
   rooms::Properties& properties = participants_.at(from).properties;
   rooms::Properties merged = properties;
   rooms::Merge(merged, change.properties);
   if (wire::EncodedSize(merged) > settings_.maxPropertyBytes) return Verdict::Refused;
   const std::string bytes = wire::EncodeForClient(wire::PlayerChanged{from, std::move(change.properties)});
-  if (!Afford(from, bytes.size(), ReadersOf(kNobody), now)) return Verdict::Refused;
+  if (!budget.Spend(bytes.size(), ReadersOf(kNobody), now, settings_)) return Verdict::Refused;
   properties = std::move(merged);
   Broadcast(bytes);
   return Verdict::Done;
 }
 
-Verdict HostedRoom::Relay(int from, wire::Instantiate order, double now) {
+Verdict HostedRoom::Relay(int from, wire::Instantiate order, SendBudget& budget, double now) {
   int& lastSerial = participants_.at(from).lastSerial;
   if (order.view.creator != from || order.view.serial <= lastSerial) return Verdict::Foul;
   if (order.roomObject && from != master_) return Verdict::Foul;
 
   const auto bytes = std::make_shared<const std::string>(wire::EncodeForClient(order));
-  if (!Afford(from, bytes->size(), ReadersOf(from), now) || !Keep(from, order.view, bytes)) return Verdict::Refused;
+  if (!budget.Spend(bytes->size(), ReadersOf(from), now, settings_) || !Keep(from, order.view, bytes))
+    return Verdict::Refused;
   lastSerial = order.view.serial;
   objects_[order.view] = {order.roomObject, order.roomObject ? kNobody : from};
   Broadcast(*bytes, from);
   return Verdict::Done;
 }
 
-Verdict HostedRoom::Relay(int from, wire::Transfer order, double now) {
+Verdict HostedRoom::Relay(int from, wire::Transfer order, SendBudget& budget, double now) {
   const auto found = objects_.find(order.view);
   if (found == objects_.end() || !found->second.ownedByRoom) return Verdict::Foul;
 
@@ -243,13 +244,13 @@ Verdict HostedRoom::Relay(int from, wire::Transfer order, double now) {
   const bool entitled = from == master_ || from == found->second.controller;
   if (!entitled || !IsActive(order.controller)) return Verdict::Done;
   const std::string bytes = wire::EncodeForClient(order);
-  if (!Afford(from, bytes.size(), ReadersOf(kNobody), now)) return Verdict::Refused;
+  if (!budget.Spend(bytes.size(), ReadersOf(kNobody), now, settings_)) return Verdict::Refused;
   found->second.controller = order.controller;
   Broadcast(bytes);
   return Verdict::Done;
 }
 
-Verdict HostedRoom::Relay(int from, wire::Call call, double now) {
+Verdict HostedRoom::Relay(int from, wire::Call call, SendBudget& budget, double now) {
   if (!Exists(call.view)) return Verdict::Done;  // its owner has just left
 
   const rooms::ViewId view = call.view;
@@ -259,7 +260,7 @@ Verdict HostedRoom::Relay(int from, wire::Call call, double now) {
   const auto bytes = std::make_shared<const std::string>(
       wire::EncodeForClient(wire::Called{++sequence_, std::move(sender), std::move(call)}));
   const int readers = to == rooms::To::Master ? 1 : ReadersOf(except);
-  if (!Afford(from, bytes->size(), readers, now) || (IsBuffered(to) && !Keep(from, view, bytes))) {
+  if (!budget.Spend(bytes->size(), readers, now, settings_) || (IsBuffered(to) && !Keep(from, view, bytes))) {
     --sequence_;  // nobody hears of it
     return Verdict::Refused;
   }
@@ -274,7 +275,7 @@ Verdict HostedRoom::Relay(int from, wire::Call call, double now) {
 
 // Scene views last as long as the room, and so would their calls: the master ends them where they stop mattering to a
 // later joiner, such as those of a match once the next one begins. Everyone's calls on that view go, whoever sent them.
-Verdict HostedRoom::Relay(int from, wire::Forget order, double) {
+Verdict HostedRoom::Relay(int from, wire::Forget order, SendBudget&, double) {
   if (!order.view.isScene()) return Verdict::Foul;  // an object's calls end with it
   if (from != master_) return Verdict::Done;        // the role can have moved on while the order was on its way
   const auto [first, last] = keptOn_.equal_range(order.view);
@@ -289,12 +290,12 @@ Verdict HostedRoom::Relay(int from, wire::Forget order, double) {
   return Verdict::Done;
 }
 
-Verdict HostedRoom::Relay(int from, wire::Stream stream, double now) {
+Verdict HostedRoom::Relay(int from, wire::Stream stream, SendBudget& budget, double now) {
   std::erase_if(stream.frames, [&](const wire::Frame& frame) { return ControllerOf(frame.view) != from; });
   if (stream.frames.empty()) return Verdict::Done;
 
   const std::string bytes = wire::EncodeForClient(std::move(stream));
-  if (!Afford(from, bytes.size(), ReadersOf(from), now)) return Verdict::Refused;
+  if (!budget.Spend(bytes.size(), ReadersOf(from), now, settings_)) return Verdict::Refused;
   for (const auto& [number, participant] : participants_) {
     if (participant.outbox && number != from) participant.outbox->Hold(bytes, now + settings_.streamHold);
   }
@@ -306,19 +307,16 @@ int HostedRoom::ReadersOf(int except) const {
       participants_, [&](const auto& entry) { return entry.second.outbox && entry.first != except; }));
 }
 
-// The budget fills up again at its rate, to its burst. A message that it does not cover reaches nobody: the sender
-// bears its own flood, and the readers' backlogs stay short.
-bool HostedRoom::Afford(int from, std::size_t bytes, int readers, double now) {
-  SendBudget& budget = participants_.at(from).budget;
-  const double elapsed = budget.at < 0 ? 1e9 : now - budget.at;
-  budget.at = now;
-  budget.toEach = std::min(settings_.sendBurstToEach, budget.toEach + elapsed * settings_.sendRateToEach);
-  budget.toRoom = std::min(settings_.sendBurstToRoom, budget.toRoom + elapsed * settings_.sendRateToRoom);
+bool SendBudget::Spend(std::size_t bytes, int readers, double now, const RoomSettings& settings) {
+  const double elapsed = at_ < 0 ? 1e9 : now - at_;
+  at_ = now;
+  toEach_ = std::min(settings.sendBurstToEach, toEach_ + elapsed * settings.sendRateToEach);
+  toRoom_ = std::min(settings.sendBurstToRoom, toRoom_ + elapsed * settings.sendRateToRoom);
   if (readers == 0) return true;
-  const double toRoom = static_cast<double>(bytes) * readers;
-  if (static_cast<double>(bytes) > budget.toEach || toRoom > budget.toRoom) return false;
-  budget.toEach -= static_cast<double>(bytes);
-  budget.toRoom -= toRoom;
+  const double toEach = static_cast<double>(bytes), toRoom = toEach * readers;
+  if (toEach > toEach_ || toRoom > toRoom_) return false;
+  toEach_ -= toEach;
+  toRoom_ -= toRoom;
   return true;
 }
 

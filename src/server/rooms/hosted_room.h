@@ -24,6 +24,19 @@ enum class Verdict {
   Foul,     // no honest client would have sent it
 };
 
+// What one client may still make the server send others, in bytes. It fills up again at the settings' rates, to their
+// bursts, so that a member's flood costs the member, and the readers' backlogs stay short.
+class SendBudget {
+ public:
+  // Whether that many bytes to each of that many readers fit at `now`, in seconds; if so they are spent.
+  bool Spend(std::size_t bytes, int readers, double now, const RoomSettings& settings);
+
+ private:
+  double toEach_ = 0;
+  double toRoom_ = 0;
+  double at_ = -1;  // when last filled; never yet, and so whole
+};
+
 // One room on the server: its participants, properties and objects, and the relay that puts everything they send into
 // one order. Each participant has a share of what the room keeps for it, so that nobody can crowd out the others.
 class HostedRoom {
@@ -36,6 +49,7 @@ class HostedRoom {
   const std::string& creatorAddress() const { return creatorAddress_; }  // its network address, where known
   bool isVisible() const { return options_.visible; }
   bool isEmpty() const { return ActiveCount() == 0; }
+  int ActiveCount() const;
   // Of the listed properties, those that fit within that many bytes and the limit of one room's.
   rooms::RoomInfo Listing(std::size_t mostBytes) const;
   std::optional<RoomRoster> RosterFor(std::string_view userId) const;  // none for a stranger
@@ -46,30 +60,23 @@ class HostedRoom {
   int Enter(const std::string& userId, rooms::Properties properties, Outbox& outbox);
   void Leave(int number, bool keepInactive);
 
-  // What participant `from` sends, at `now` in seconds.
-  Verdict Relay(int from, rooms::wire::SetRoom change, double now);
-  Verdict Relay(int from, rooms::wire::SetPlayer change, double now);
-  Verdict Relay(int from, rooms::wire::Instantiate order, double now);
-  Verdict Relay(int from, rooms::wire::Transfer order, double now);
-  Verdict Relay(int from, rooms::wire::Call call, double now);
-  Verdict Relay(int from, rooms::wire::Forget order, double now);
-  Verdict Relay(int from, rooms::wire::Stream stream, double now);
+  // What participant `from` sends, paid from its client's budget, at `now` in seconds.
+  Verdict Relay(int from, rooms::wire::SetRoom change, SendBudget& budget, double now);
+  Verdict Relay(int from, rooms::wire::SetPlayer change, SendBudget& budget, double now);
+  Verdict Relay(int from, rooms::wire::Instantiate order, SendBudget& budget, double now);
+  Verdict Relay(int from, rooms::wire::Transfer order, SendBudget& budget, double now);
+  Verdict Relay(int from, rooms::wire::Call call, SendBudget& budget, double now);
+  Verdict Relay(int from, rooms::wire::Forget order, SendBudget& budget, double now);
+  Verdict Relay(int from, rooms::wire::Stream stream, SendBudget& budget, double now);
   bool ChangesListing(const rooms::wire::SetRoom& change) const;
 
  private:
-  // What is left of what a participant may make the server send, in bytes, as of `at` seconds.
-  struct SendBudget {
-    double toEach = 0;
-    double toRoom = 0;
-    double at = -1;  // never yet: the budget is whole
-  };
   struct Participant {
     std::string userId;
     rooms::Properties properties;
     Outbox* outbox = nullptr;  // none while inactive
     int lastSerial = 0;
     std::size_t replayBytes = 0;  // of what the room keeps of it for later joiners
-    SendBudget budget;
   };
   struct NetworkObject {
     bool ownedByRoom = false;
@@ -88,14 +95,12 @@ class HostedRoom {
   };
   static constexpr int kNobody = 0;
 
-  int ActiveCount() const;
   bool IsActive(int number) const;
   bool Exists(rooms::ViewId view) const { return view.isScene() || objects_.contains(view); }
   int ControllerOf(rooms::ViewId view) const;
 
   std::vector<SharedBytes> Greeting(int number) const;
   int ReadersOf(int except) const;
-  bool Afford(int from, std::size_t bytes, int readers, double now);
   void ReleaseObjectsOf(int number);
   bool MayChange(int from, const rooms::wire::SetRoom& change) const;
   bool FitsRoomShare(int from, const rooms::Properties& changes) const;

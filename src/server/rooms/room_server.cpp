@@ -232,9 +232,12 @@ Verdict RoomServer::Handle(Session& session, wire::Join join) {
   const auto refusal = room ? room->Refusal() : wire::Failed{rooms::Failure::NoSuchRoom, "No room has that name"};
   if (refusal) {
     session.outbox.Send(wire::EncodeForClient(*refusal));
-  } else {
-    Enter(session, *room, std::move(join.playerProperties));
+    return Verdict::Done;
   }
+  // Each entry shows the others the newcomer's properties: one who comes and goes again and again pays for them.
+  const std::size_t announced = wire::EncodedSize(join.playerProperties) + session.userId.size() + kListingOverhead;
+  if (!session.budget.Spend(announced, room->ActiveCount(), now_, settings_)) return Verdict::Foul;
+  Enter(session, *room, std::move(join.playerProperties));
   return Verdict::Done;
 }
 
@@ -270,19 +273,19 @@ void RoomServer::Leave(Session& session, bool keepInactive) {
 Verdict RoomServer::Handle(Session& session, wire::SetRoom change) {
   if (!session.room) return Verdict::Foul;
   const bool listed = session.room->ChangesListing(change);
-  const Verdict verdict = session.room->Relay(session.number, std::move(change), now_);
+  const Verdict verdict = session.room->Relay(session.number, std::move(change), session.budget, now_);
   if (verdict == Verdict::Done && listed) session.lobby->second.changed = true;
   return verdict;
 }
 
 Verdict RoomServer::Handle(Session& session, wire::Stream stream) {
   if (!session.room) return Verdict::Foul;
-  return session.room->Relay(session.number, std::move(stream), now_);
+  return session.room->Relay(session.number, std::move(stream), session.budget, now_);
 }
 
 template <class Message>
 Verdict RoomServer::Handle(Session& session, Message message) {
-  return session.room ? session.room->Relay(session.number, std::move(message), now_) : Verdict::Foul;
+  return session.room ? session.room->Relay(session.number, std::move(message), session.budget, now_) : Verdict::Foul;
 }
 
 }  // namespace potluck::server

@@ -39,7 +39,8 @@ class RoomServer : public Endpoint {
 
  private:
   static constexpr double kSilenceCheckInterval = 0.25;  // seconds
-  static constexpr std::size_t kListingOverhead = 16;    // bytes of a room in the list besides its name and properties
+  static constexpr std::size_t kListingOverhead =
+      16;  // bytes of a room or a member in a list besides its name and properties
 
   // The clients that can meet: those of one application, version and region.
   using LobbyKey = std::tuple<std::string, std::string, std::string>;
@@ -72,6 +73,7 @@ class RoomServer : public Endpoint {
     HostedRoom* room = nullptr;
     int number = 0;  // in that room
     int refusals = 0;
+    SendBudget budget;  // across rooms, for as long as the connection lasts
   };
 
   // Each answers Foul when the message is out of turn or beyond a limit.

@@ -110,6 +110,7 @@ class FramedSession final : public Connection, public std::enable_shared_from_th
     beast::error_code error;
     const tcp::endpoint peer = this->socket().remote_endpoint(error);
     if (!error) address = peer.address().to_string();
+    this->socket().set_option(asio::socket_base::send_buffer_size(kKernelBytes), error);
   }
 
   void Accept(const HttpRequest& upgrade) {
@@ -148,6 +149,9 @@ class FramedSession final : public Connection, public std::enable_shared_from_th
   static constexpr std::size_t kReadBytes = 2048;
   static constexpr std::size_t kKeptBytes = 4096;  // a buffer larger than that is given back once empty
   static constexpr std::size_t kMostJoinedBytes = 64 << 10;
+  // Of the socket's own buffer, which the kernel doubles: enough for a phone's link, and what a client that stops
+  // reading holds there. The kernel would otherwise let it grow to megabytes, with room for the backlog's worth again.
+  static constexpr int kKernelBytes = 128 << 10;
   // A peer that takes nothing of what waits for it for that long, or does not end a closing link within it, is cut:
   // what it leaves unread costs the server memory.
   static constexpr auto kDrainWait = 5s;
