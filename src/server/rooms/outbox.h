@@ -58,15 +58,18 @@ class Outbox {
     Flush();
   }
 
-  // Each piece holds whole messages.
+  // Each piece holds whole messages. What the socket has room for leaves at once, as it does for most answers.
   void SendPaced(const std::vector<SharedBytes>& pieces) {
     if (!held_.empty()) Flush();
     const bool wasBehind = !behind_.empty();
-    for (const SharedBytes& piece : pieces) Queue(piece);
-    if (!wasBehind && !behind_.empty()) {
-      waiting_.behind.push_back(this);
-      Feed();
+    for (const SharedBytes& piece : pieces) {
+      if (behind_.empty() && connection_.backlog() < kPaceBytes) {
+        connection_.Send(*piece);
+      } else {
+        Queue(piece);
+      }
     }
+    if (!wasBehind && !behind_.empty()) waiting_.behind.push_back(this);
   }
 
   void Hold(std::string_view bytes, double until) {
@@ -92,6 +95,7 @@ class Outbox {
       connection_.Send(*behind_.front());
       behind_.pop_front();
     }
+    if (behind_.empty()) behind_.shrink_to_fit();  // every client has an outbox
     return !behind_.empty();
   }
 

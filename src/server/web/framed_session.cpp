@@ -302,18 +302,27 @@ class FramedSession final : public Connection, public std::enable_shared_from_th
       if (wrote < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return AwaitRoom();
       if (wrote <= 0) return Abort();
       sent_ += static_cast<std::size_t>(wrote);
+      left_ += static_cast<std::size_t>(wrote);
+      if (stalled_ && left_ >= drainedAt_ && !closeQueued_) {
+        stalled_ = false;
+        deadline_->cancel();
+      }
     }
     out_.clear();
     sent_ = 0;
     if (out_.capacity() > kKeptBytes) out_ = {};
-    if (std::exchange(stalled_, false) && !closeQueued_) deadline_->cancel();
     if (closeQueued_ && !goodbyeSent_) Written();
   }
 
-  // From the moment the socket takes no more, what waits has a while to leave.
+  // From the moment the socket takes no more, what waits then has a while to leave. A client that reads, however slowly
+  // it is sent, empties each such backlog in time; one that reads a trickle does not, and holds no backlog for long.
   void AwaitRoom() {
     awaitingRoom_ = true;
-    if (!std::exchange(stalled_, true) && !closeQueued_) CutAfter(kDrainWait);
+    if (!stalled_ && !closeQueued_) {
+      stalled_ = true;
+      drainedAt_ = left_ + Backlog();
+      CutAfter(kDrainWait);
+    }
     out_.erase(0, std::exchange(sent_, 0));
     socket().async_wait(tcp::socket::wait_write, [self = shared_from_this()](beast::error_code error) {
       self->awaitingRoom_ = false;
@@ -419,7 +428,9 @@ class FramedSession final : public Connection, public std::enable_shared_from_th
   bool closeQueued_ = false;
   bool goodbyeSent_ = false;
   bool peerSaidGoodbye_ = false;
-  bool stalled_ = false;  // since the socket last took no more, until what waited has left
+  std::uint64_t left_ = 0;  // bytes that the socket has taken, in all
+  bool stalled_ = false;    // since the socket last took no more, until what waited then has left
+  std::uint64_t drainedAt_ = 0;
   std::optional<asio::steady_timer> deadline_;
 };
 
