@@ -66,20 +66,21 @@ TEST(Outbox, APacedAnswerLeavesAsTheClientReadsAndNothingOvertakesIt) {
   HeldOutboxes held;
   Outbox outbox(client, held);
   const auto piece = [](char letter) { return std::make_shared<const std::string>(Outbox::kPaceBytes / 2, letter); };
-  outbox.SendPaced({piece('a'), piece('b'), piece('c'), piece('d')});
+  outbox.SendPaced({piece('a'), piece('b'), piece('c'), piece('d')});  // what the socket has room for leaves at once
   outbox.Send("call");
   outbox.Hold("frame", 0.045);
-  EXPECT_EQ(client.sent.size(), 2u);
+  ASSERT_EQ(client.sent.size(), 1u);
+  EXPECT_EQ(client.sent[0], *piece('a') + *piece('b'));
   held.FlushDue(0.01);
-  EXPECT_EQ(client.sent.size(), 2u);
+  EXPECT_EQ(client.sent.size(), 1u);
 
   client.unread = 0;
   held.FlushDue(0.02);
   client.unread = 0;
   held.FlushDue(0.03);
-  ASSERT_EQ(client.sent.size(), 6u);
-  EXPECT_EQ(client.sent[3].front(), 'd');
-  EXPECT_THAT(std::vector(client.sent.begin() + 4, client.sent.end()), ElementsAre("call", "frame"));
+  ASSERT_EQ(client.sent.size(), 5u);
+  EXPECT_EQ(client.sent[2].front(), 'd');
+  EXPECT_THAT(std::vector(client.sent.begin() + 3, client.sent.end()), ElementsAre("call", "frame"));
   EXPECT_FALSE(outbox.isBehind());
   EXPECT_THAT(held.behind, IsEmpty());
 

@@ -98,7 +98,7 @@ std::vector<SharedBytes> HostedRoom::Greeting(int number) const {
     if (participant.outbox) joined.members.push_back({other, participant.userId, participant.properties});
   }
   std::vector<SharedBytes> pieces{std::make_shared<const std::string>(wire::EncodeForClient(std::move(joined)))};
-  for (const auto& [order, kept] : replay_) pieces.push_back(kept.bytes);
+  for (const auto& [order, kept] : replay_) pieces.push_back(std::make_shared<const std::string>(kept.bytes));
   std::string transfers;
   for (const auto& [view, object] : objects_) {
     if (object.ownedByRoom && object.controller != kNobody) {
@@ -144,7 +144,7 @@ void HostedRoom::ForgetWhatEnded(int alsoOf) {
   for (auto& [number, participant] : participants_) participant.replayBytes = 0;
   for (const auto& [order, kept] : replay_) {
     keptOn_.emplace(kept.view, order);
-    const std::size_t cost = CostOf(*kept.bytes);
+    const std::size_t cost = CostOf(kept.bytes);
     participants_.at(kept.sender).replayBytes += cost;
     replayBytes_ += cost;
   }
@@ -227,12 +227,12 @@ Verdict HostedRoom::Relay(int from, wire::Instantiate order, SendBudget& budget,
   if (order.view.creator != from || order.view.serial <= lastSerial) return Verdict::Foul;
   if (order.roomObject && from != master_) return Verdict::Foul;
 
-  const auto bytes = std::make_shared<const std::string>(wire::EncodeForClient(order));
-  if (!budget.Spend(bytes->size(), ReadersOf(from), now, settings_) || !Keep(from, order.view, bytes))
+  const std::string bytes = wire::EncodeForClient(order);
+  if (!budget.Spend(bytes.size(), ReadersOf(from), now, settings_) || !Keep(from, order.view, bytes))
     return Verdict::Refused;
   lastSerial = order.view.serial;
   objects_[order.view] = {order.roomObject, order.roomObject ? kNobody : from};
-  Broadcast(*bytes, from);
+  Broadcast(bytes, from);
   return Verdict::Done;
 }
 
@@ -257,18 +257,17 @@ Verdict HostedRoom::Relay(int from, wire::Call call, SendBudget& budget, double 
   const rooms::To to = call.to;
   const int except = IsViaServer(to) ? kNobody : from;
   rooms::Sender sender{from, participants_.at(from).userId, from == master_};
-  const auto bytes = std::make_shared<const std::string>(
-      wire::EncodeForClient(wire::Called{++sequence_, std::move(sender), std::move(call)}));
+  const std::string bytes = wire::EncodeForClient(wire::Called{++sequence_, std::move(sender), std::move(call)});
   const int readers = to == rooms::To::Master ? 1 : ReadersOf(except);
-  if (!budget.Spend(bytes->size(), readers, now, settings_) || (IsBuffered(to) && !Keep(from, view, bytes))) {
+  if (!budget.Spend(bytes.size(), readers, now, settings_) || (IsBuffered(to) && !Keep(from, view, bytes))) {
     --sequence_;  // nobody hears of it
     return Verdict::Refused;
   }
 
   if (to == rooms::To::Master) {
-    participants_.at(master_).outbox->Send(*bytes);
+    participants_.at(master_).outbox->Send(bytes);
   } else {
-    Broadcast(*bytes, except);
+    Broadcast(bytes, except);
   }
   return Verdict::Done;
 }
@@ -281,7 +280,7 @@ Verdict HostedRoom::Relay(int from, wire::Forget order, SendBudget&, double) {
   const auto [first, last] = keptOn_.equal_range(order.view);
   for (auto each = first; each != last; ++each) {
     const auto kept = replay_.find(each->second);
-    const std::size_t cost = CostOf(*kept->second.bytes);
+    const std::size_t cost = CostOf(kept->second.bytes);
     participants_.at(kept->second.sender).replayBytes -= cost;
     replayBytes_ -= cost;
     replay_.erase(kept);
@@ -320,20 +319,19 @@ bool SendBudget::Spend(std::size_t bytes, int readers, double now, const RoomSet
   return true;
 }
 
-// Each kept message costs the server more than its bytes: its place in the replay and in its view's list, and the
-// count of those that send it. A share of tiny messages would otherwise cost many times what it allows.
+// Each kept message costs the server more than its bytes: its place in the replay and in its view's list, each a node
+// of an ordered map. A share of tiny messages would otherwise cost many times what it allows.
 std::size_t HostedRoom::CostOf(const std::string& bytes) {
-  constexpr std::size_t kAllocation = 16;      // the allocator's own, for each block
-  constexpr std::size_t kTreeLinks = 4 * 8;    // of a node of an ordered map
-  constexpr std::size_t kSharedCount = 2 * 8;  // of the block that holds the bytes
-  constexpr std::size_t kBookkeeping =
-      kAllocation + kTreeLinks + sizeof(std::pair<const std::uint64_t, Kept>) + kAllocation + kTreeLinks +
-      sizeof(std::pair<const rooms::ViewId, std::uint64_t>) + kAllocation + kSharedCount + sizeof(std::string);
-  return kBookkeeping + (bytes.size() < sizeof(std::string) ? 0 : kAllocation + bytes.capacity());
+  constexpr std::size_t kAllocation = 16;    // the allocator's own, for each block
+  constexpr std::size_t kTreeLinks = 4 * 8;  // of a node
+  constexpr std::size_t kBookkeeping = kAllocation + kTreeLinks + sizeof(std::pair<const std::uint64_t, Kept>) +
+                                       kAllocation + kTreeLinks + sizeof(std::pair<const rooms::ViewId, std::uint64_t>);
+  const bool inPlace = bytes.capacity() <= std::string().capacity();
+  return kBookkeeping + (inPlace ? 0 : kAllocation + bytes.capacity());
 }
 
-bool HostedRoom::Keep(int sender, rooms::ViewId view, const SharedBytes& bytes) {
-  const std::size_t cost = CostOf(*bytes);
+bool HostedRoom::Keep(int sender, rooms::ViewId view, const std::string& bytes) {
+  const std::size_t cost = CostOf(bytes);
   std::size_t& share = participants_.at(sender).replayBytes;
   if (share + cost > settings_.maxReplayBytes || !MakeRoomInReplay(cost)) return false;
   replay_.emplace(++lastKept_, Kept{view, sender, bytes});

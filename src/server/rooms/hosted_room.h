@@ -86,7 +86,7 @@ class HostedRoom {
   struct Kept {
     rooms::ViewId view;
     int sender = kNobody;
-    SharedBytes bytes;  // sent to each newcomer without a copy
+    std::string bytes;
   };
   // Who wrote a room property last, and so has it in its share.
   struct Written {
@@ -106,7 +106,7 @@ class HostedRoom {
   bool FitsRoomShare(int from, const rooms::Properties& changes) const;
   rooms::wire::SetRoom Current(const rooms::wire::SetRoom& change) const;
   static std::size_t CostOf(const std::string& bytes);
-  bool Keep(int sender, rooms::ViewId view, const SharedBytes& bytes);
+  bool Keep(int sender, rooms::ViewId view, const std::string& bytes);
   bool MakeRoomInReplay(std::size_t cost);
   void ForgetWhatEnded(int alsoOf = kNobody);
   void Broadcast(std::string_view bytes, int except = kNobody);

@@ -52,7 +52,7 @@ class Outbox {
   Outbox& operator=(const Outbox&) = delete;
 
   void Send(std::string_view bytes) {
-    if (!behind_.empty()) return Queue(std::make_shared<const std::string>(bytes));
+    if (behind_) return Queue(std::make_shared<const std::string>(bytes));
     if (held_.empty()) return connection_.Send(bytes);
     held_ += bytes;
     Flush();
@@ -61,19 +61,21 @@ class Outbox {
   // Each piece holds whole messages. What the socket has room for leaves at once, as it does for most answers.
   void SendPaced(const std::vector<SharedBytes>& pieces) {
     if (!held_.empty()) Flush();
-    const bool wasBehind = !behind_.empty();
+    const bool wasBehind = isBehind();
+    std::string now;  // what leaves at once, in one piece, as the socket's buffers take it best
     for (const SharedBytes& piece : pieces) {
-      if (behind_.empty() && connection_.backlog() < kPaceBytes) {
-        connection_.Send(*piece);
+      if (!behind_ && connection_.backlog() + now.size() < kPaceBytes) {
+        now += *piece;
       } else {
         Queue(piece);
       }
     }
-    if (!wasBehind && !behind_.empty()) waiting_.behind.push_back(this);
+    if (!now.empty()) connection_.Send(now);
+    if (!wasBehind && isBehind()) waiting_.behind.push_back(this);
   }
 
   void Hold(std::string_view bytes, double until) {
-    if (!behind_.empty()) return Queue(std::make_shared<const std::string>(bytes));
+    if (behind_) return Queue(std::make_shared<const std::string>(bytes));
     if (held_.empty()) {
       due_ = until;
       waiting_.entries.push_back({until, this});
@@ -86,17 +88,17 @@ class Outbox {
     if (!held_.empty() && now >= due_) Flush();
   }
 
-  bool isBehind() const { return !behind_.empty(); }
+  bool isBehind() const { return behind_ != nullptr; }
 
   // False once it has caught up.
   bool Feed() {
-    while (!behind_.empty() && connection_.backlog() < kPaceBytes) {
-      behindBytes_ -= behind_.front()->size();
-      connection_.Send(*behind_.front());
-      behind_.pop_front();
+    while (behind_ && connection_.backlog() < kPaceBytes) {
+      behind_->bytes -= behind_->pieces.front()->size();
+      connection_.Send(*behind_->pieces.front());
+      behind_->pieces.pop_front();
+      if (behind_->pieces.empty()) behind_.reset();
     }
-    if (behind_.empty()) behind_.shrink_to_fit();  // every client has an outbox
-    return !behind_.empty();
+    return isBehind();
   }
 
  private:
@@ -108,22 +110,26 @@ class Outbox {
   }
 
   void Queue(SharedBytes bytes) {
-    if (behindBytes_ + bytes->size() > kMostBehind) {
-      behind_.clear();
-      behindBytes_ = 0;
+    if (!behind_) behind_ = std::make_unique<Behind>();
+    if (behind_->bytes + bytes->size() > kMostBehind) {
+      behind_.reset();
       std::erase(waiting_.behind, this);
       return connection_.Close();
     }
-    behindBytes_ += bytes->size();
-    behind_.push_back(std::move(bytes));
+    behind_->bytes += bytes->size();
+    behind_->pieces.push_back(std::move(bytes));
   }
 
   Connection& connection_;
   HeldOutboxes& waiting_;
   std::string held_;
   double due_ = 0;
-  std::deque<SharedBytes> behind_;  // what waits for the client to read what went before
-  std::size_t behindBytes_ = 0;
+  // What waits for the client to read what went before. Every client has an outbox, and few are ever behind.
+  struct Behind {
+    std::deque<SharedBytes> pieces;
+    std::size_t bytes = 0;
+  };
+  std::unique_ptr<Behind> behind_;
 };
 
 inline void HeldOutboxes::FlushDue(double now) {
