@@ -326,8 +326,8 @@ std::size_t HostedRoom::CostOf(const std::string& bytes) {
   constexpr std::size_t kTreeLinks = 4 * 8;  // of a node
   constexpr std::size_t kBookkeeping = kAllocation + kTreeLinks + sizeof(std::pair<const std::uint64_t, Kept>) +
                                        kAllocation + kTreeLinks + sizeof(std::pair<const rooms::ViewId, std::uint64_t>);
-  const bool inPlace = bytes.capacity() <= std::string().capacity();
-  return kBookkeeping + (inPlace ? 0 : kAllocation + bytes.capacity());
+  const bool inPlace = bytes.size() <= std::string().capacity();  // by its size, so that a copy costs the same
+  return kBookkeeping + (inPlace ? 0 : kAllocation + bytes.size() + 1);
 }
 
 bool HostedRoom::Keep(int sender, rooms::ViewId view, const std::string& bytes) {
