@@ -7,6 +7,7 @@
 
 #include "server/phone_socket.h"
 #include "server/rooms/room_settings.h"
+#include "server/web/web_server.h"
 
 namespace potluck {
 namespace {
@@ -24,7 +25,10 @@ struct HostileCost : testing::Test {
     const double join = honest.SecondsToEnter(Format("HONEST{}", honestOnes), true);
     std::cout << Format("{}: honest login {:.3f} s, save {:.3f} s, room {:.3f} s; server {:.0f} MB\n", attack,
                         honest.loginSeconds, save, join, ResidentMegabytes(server->id()));
-    EXPECT_LT(honest.loginSeconds, kUsualSeconds) << attack;
+    const std::string output = server->output();
+    EXPECT_LT(honest.loginSeconds, kUsualSeconds)
+        << attack << "; the server's last words:\n"
+        << output.substr(output.size() - std::min<std::size_t>(output.size(), 600));
     EXPECT_LT(save, kUsualSeconds) << attack;
     EXPECT_LT(join, kUsualSeconds) << attack;
   }
@@ -269,6 +273,23 @@ TEST_F(HostileCost, AReplayShareCostsWhatItAllows) {
   const double grown = ResidentMegabytes(server->id()) - memoryBefore;
   std::cout << Format("tiny kept messages: {:.1f} MB more\n", grown);
   EXPECT_LT(grown, 2.0 * kHoarders * static_cast<double>(kLimits.maxReplayBytes) / 1e6 + 8);
+}
+
+// A message that a client's backlog cannot take ends that client at once, from within another's turn; that once ended
+// the server, whose set of readable sockets held the client's last reference. The same server in this process, with a
+// backlog small enough for one message to be beyond it.
+TEST(ServerBacklog, AClientEndedByWhatAnotherSentLeavesTheServerRunning) {
+  const server::WebServer served({.port = 0, .maxBacklogBytes = 16 << 10}, [](std::string_view) {});
+  ASSERT_EQ(served.startFailure(), "");
+  PhonePlayer host("127.0.0.2", served.port(), "host"), guest("127.0.0.3", served.port(), "guest");
+  ASSERT_LT(host.SecondsToEnter("SOUP", true), kUsualSeconds);
+  ASSERT_LT(guest.SecondsToEnter("SOUP"), kUsualSeconds);
+  host.Send(wire::Call{{0, 1}, rooms::To::All, "Say", {std::string(20'000, 'x')}});
+  EXPECT_TRUE(Eventually([&] { return guest.rooms.ended(); }, kUsualSeconds));
+
+  PhonePlayer later("127.0.0.4", served.port(), "later");
+  EXPECT_LT(later.loginSeconds, kUsualSeconds);
+  EXPECT_LT(later.SecondsToEnter("SOUP"), kUsualSeconds);
 }
 
 }  // namespace

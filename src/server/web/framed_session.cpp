@@ -398,8 +398,10 @@ class FramedSession final : public Connection, public std::enable_shared_from_th
     if (deadline_) deadline_->cancel();
     if (!socket().is_open()) return;
     if (std::exchange(watched_, false)) {
+      // The set of readable sockets may hold the last reference, as when a service's send to this client ends it.
+      auto self = shared_from_this();
       ReadableSockets::Of(socket().get_executor()).Forget(socket().native_handle());
-      asio::post(socket().get_executor(), [self = shared_from_this()] { self->endpoint_.OnClose(*self); });
+      asio::post(socket().get_executor(), [self = std::move(self)] { self->endpoint_.OnClose(*self); });
     }
     beast::error_code ignored;
     socket().close(ignored);
