@@ -7,6 +7,7 @@
 #include "foundation/data/ingredient_data.h"
 #include "foundation/data/tool_data.h"
 #include "kitchen/avatars/character_slot.h"
+#include "kitchen/kitchen_context.h"
 #include "kitchen/objects/ingredient.h"
 #include "kitchen/objects/tool.h"
 #include "kitchen/orders/done_recipe.h"
@@ -21,13 +22,16 @@
 #include "kitchen/tools/tool_tap_on_off.h"
 #include "match/board/level_controller.h"
 #include "match/controllers/game_controller_solo.h"
+#include "match/level_events.h"
 #include "multiplayer/manager/photon_network_manager.h"
 #include "multiplayer/players/photon_custom_player.h"
 
 namespace potluck::sim {
 namespace {
 
-constexpr int kLongestChain = 4;  // tools that one ingredient passes through
+constexpr int kLongestChain = 4;       // tools that one ingredient passes through
+constexpr float kArrivalPatience = 3;  // seconds from a pass's answer to the food on the table
+constexpr float kJustHanded = 10;      // seconds in which what was handed over is not handed back
 
 // The way from some food to a wanted ingredient.
 struct Chain {
@@ -69,7 +73,7 @@ const Kind* ToolIn(const SlotUI* slot) {
 
 class Planner {
  public:
-  Planner() {
+  explicit Planner(const Handovers* handed) : handed_(handed) {
     for (const PhotonCustomPlayer* player : board_.players()) {
       if (PlayerTable* table = board_.GetTable(player->thisPlayerID)) tables_.push_back(table);
     }
@@ -80,7 +84,11 @@ class Planner {
     }
     std::ranges::copy_if(everywhere_, std::back_inserter(mine_), [this](const SlotUI* slot) { return IsMine(slot); });
     ListNeeds();
-    for (Need& need : needs_) ClaimNearestFood(need);
+    // What a table's own tickets wait for stays there; only then may another table's ticket claim the rest.
+    for (Need& need : needs_) ClaimNearestFood(need, true);
+    for (Need& need : needs_) {
+      if (!need.food) ClaimNearestFood(need, false);
+    }
   }
 
   // The most pressing job first.
@@ -137,11 +145,11 @@ class Planner {
     return shortest;
   }
 
-  void ClaimNearestFood(Need& need) {
+  void ClaimNearestFood(Need& need, bool onItsTable) {
     std::optional<std::tuple<int, bool, bool, bool>> nearest;
     for (SlotUI* slot : everywhere_) {
-      const std::optional<Chain> chain =
-          IsClaimed(slot) && slot != need.food ? std::nullopt : FindChain(FoodIn(slot), need.wanted);
+      const bool excluded = (onItsTable && slot->table != need.ticket->table) || (IsClaimed(slot) && slot != need.food);
+      const std::optional<Chain> chain = excluded ? std::nullopt : FindChain(FoodIn(slot), need.wanted);
       if (!chain || Unreachable(*slot, *chain, need)) continue;
       const std::tuple distance(chain->steps, !HoldsTool(slot, chain->nextTool), slot->table != need.ticket->table,
                                 ToolIn<Tool_FoodCrate>(slot) != nullptr);
@@ -159,6 +167,16 @@ class Planner {
   }
 
   bool IsClaimed(const SlotUI* slot) const { return std::ranges::find(needs_, slot, &Need::food) != needs_.end(); }
+
+  // Of what lies on my table.
+  int GiverOf(const SlotUI& slot) const { return handed_ && IsMine(&slot) ? handed_->GiverOf(slot) : -1; }
+
+  // A drag, unless it hands the slot's food or ticket back to the seat that gave it.
+  CookMove Hand(SlotUI* slot, const Component* target) const {
+    const auto* avatar = dynamic_cast<const CharacterSlot*>(target);
+    const bool back = avatar && avatar->thisPlayer && avatar->thisPlayer->thisPlayerID == GiverOf(*slot);
+    return back ? CookMove{} : Drag(slot, target);
+  }
 
   static SlotUI* FreeTool(const PlayerTable& table, const ToolData* tool) {
     for (SlotUI* slot : table.slots) {
@@ -244,7 +262,7 @@ class Planner {
   CookMove CarryFood() const {
     for (const Need& need : needs_) {
       if (!need.food || !IsMine(need.food) || HoldsTool(need.food, need.chain.nextTool)) continue;
-      if (CookMove move = Drag(need.food, Destination(*FoodIn(need.food), need.chain, *need.ticket))) return move;
+      if (CookMove move = Hand(need.food, Destination(*FoodIn(need.food), need.chain, *need.ticket))) return move;
     }
     return {};
   }
@@ -300,12 +318,13 @@ class Planner {
       for (const PlayerTable* table : tables_) {
         const bool suits = (waitsThere && table == need.food->table) ||
                            (madeElsewhere && MadeAt(*table, *need.wanted)) || (full && table->GetNumEmptySlots() > 1);
-        if (CookMove move = suits ? Drag(need.ticket, AvatarWithRoom(*table)) : CookMove{}) return move;
+        if (CookMove move = suits ? Hand(need.ticket, AvatarWithRoom(*table)) : CookMove{}) return move;
       }
     }
     return {};
   }
 
+  const Handovers* handed_;
   LevelController& board_ = *LevelController::instance;
   std::vector<PlayerTable*> tables_;
   std::vector<SlotUI*> everywhere_;
@@ -315,6 +334,40 @@ class Planner {
 
 }  // namespace
 
-CookMove PlanNextMove() { return Planner().NextMove(); }
+Handovers::Handovers() : arrivals_(std::make_shared<std::vector<Arrival>>()) {}
+
+// The answer to a pass names the slot that the food is put in; it is there a moment later.
+void Handovers::Listen() {
+  LevelEvents::ObjectPassedFromPlayerToPlayer.Add(
+      [arrivals = arrivals_](int giver, int receiver, int, int slotID, int, ObjectType type, bool room) {
+        if (room && receiver == LocalSeat() && giver != receiver)
+          arrivals->push_back({slotID, type, giver, Time::Now()});
+      });
+}
+
+void Handovers::Update() {
+  const LevelController* board = LevelController::instance;
+  const PlayerTable* table = board ? board->localTable.get() : nullptr;
+  std::erase_if(*arrivals_, [&](Arrival& arrival) {
+    if (Time::Now() - arrival.at >= kJustHanded) return true;
+    if (arrival.slot) return !arrival.object || arrival.slot->Find(arrival.type) != arrival.object;
+    SlotUI* slot = table ? table->GetSlot(arrival.slotID) : nullptr;
+    ObjectBaseClass* object = slot ? slot->Find(arrival.type) : nullptr;
+    if (!object) return Time::Now() - arrival.at > kArrivalPatience;
+    arrival.object = object;
+    arrival.slot = slot;
+    return false;
+  });
+}
+
+int Handovers::GiverOf(const SlotUI& slot) const {
+  for (const Arrival& arrival : *arrivals_) {
+    const bool there = arrival.slot == &slot && arrival.object && slot.Find(arrival.type) == arrival.object;
+    if (there && Time::Now() - arrival.at < kJustHanded) return arrival.giver;
+  }
+  return -1;
+}
+
+CookMove PlanNextMove(const Handovers* handed) { return Planner(handed).NextMove(); }
 
 }  // namespace potluck::sim
