@@ -229,7 +229,6 @@ TEST_P(CookHandsBackTest, NothingToTheChefThatJustGaveIt) {
   board().PassingToAvatar(from.topObject(), &from, LevelController::AvatarOf(0), 1);
   ASSERT_TRUE(Eventually([&] { return from.isEmpty(); }, 3)) << Kitchen();
   simulation.Wait(0.5);
-  handovers.Update();
 
   const sim::CookMove move = sim::PlanNextMove(&handovers);
   EXPECT_NE(move.target.get(), &LevelController::AvatarOf(1)->object()) << Kitchen();

@@ -105,7 +105,6 @@ class Cook final : public Player {
       lastTouch_ = Time::RealNow();
       handed_.Listen();
     }
-    handed_.Update();
 
     // Whatever keeps the cook from doing something, a stuck table or a plan that never comes to a gesture, it touches
     // a place where a tap does nothing, and so stays in the kitchen.

@@ -29,9 +29,8 @@
 namespace potluck::sim {
 namespace {
 
-constexpr int kLongestChain = 4;       // tools that one ingredient passes through
-constexpr float kArrivalPatience = 3;  // seconds from a pass's answer to the food on the table
-constexpr float kJustHanded = 10;      // seconds in which what was handed over is not handed back
+constexpr int kLongestChain = 4;   // tools that one ingredient passes through
+constexpr float kJustHanded = 10;  // seconds in which what was handed over is not handed back
 
 // The way from some food to a wanted ingredient.
 struct Chain {
@@ -168,13 +167,12 @@ class Planner {
 
   bool IsClaimed(const SlotUI* slot) const { return std::ranges::find(needs_, slot, &Need::food) != needs_.end(); }
 
-  // Of what lies on my table.
-  int GiverOf(const SlotUI& slot) const { return handed_ && IsMine(&slot) ? handed_->GiverOf(slot) : -1; }
-
-  // A drag, unless it hands the slot's food or ticket back to the seat that gave it.
+  // A drag, unless it hands food or a ticket back to a seat that has just given the cook one of its kind.
   CookMove Hand(SlotUI* slot, const Component* target) const {
     const auto* avatar = dynamic_cast<const CharacterSlot*>(target);
-    const bool back = avatar && avatar->thisPlayer && avatar->thisPlayer->thisPlayerID == GiverOf(*slot);
+    const ObjectBaseClass* object = slot->topObject();
+    const bool back = handed_ && avatar && avatar->thisPlayer && object &&
+                      handed_->JustGave(avatar->thisPlayer->thisPlayerID, *object);
     return back ? CookMove{} : Drag(slot, target);
   }
 
@@ -336,36 +334,19 @@ class Planner {
 
 Handovers::Handovers() : arrivals_(std::make_shared<std::vector<Arrival>>()) {}
 
-// The answer to a pass names the slot that the food is put in; it is there a moment later.
 void Handovers::Listen() {
   LevelEvents::ObjectPassedFromPlayerToPlayer.Add(
-      [arrivals = arrivals_](int giver, int receiver, int, int slotID, int, ObjectType type, bool room) {
-        if (room && receiver == LocalSeat() && giver != receiver)
-          arrivals->push_back({slotID, type, giver, Time::Now()});
+      [arrivals = arrivals_](int giver, int receiver, int, int, int id, ObjectType type, bool room) {
+        std::erase_if(*arrivals, [](const Arrival& arrival) { return Time::Now() - arrival.at >= kJustHanded; });
+        if (room && receiver == LocalSeat() && giver != receiver) arrivals->push_back({giver, type, id, Time::Now()});
       });
 }
 
-void Handovers::Update() {
-  const LevelController* board = LevelController::instance;
-  const PlayerTable* table = board ? board->localTable.get() : nullptr;
-  std::erase_if(*arrivals_, [&](Arrival& arrival) {
-    if (Time::Now() - arrival.at >= kJustHanded) return true;
-    if (arrival.slot) return !arrival.object || arrival.slot->Find(arrival.type) != arrival.object;
-    SlotUI* slot = table ? table->GetSlot(arrival.slotID) : nullptr;
-    ObjectBaseClass* object = slot ? slot->Find(arrival.type) : nullptr;
-    if (!object) return Time::Now() - arrival.at > kArrivalPatience;
-    arrival.object = object;
-    arrival.slot = slot;
-    return false;
+bool Handovers::JustGave(int seat, const ObjectBaseClass& object) const {
+  return std::ranges::any_of(*arrivals_, [&](const Arrival& arrival) {
+    return arrival.giver == seat && arrival.type == object.objectType && object.data && arrival.id == object.data->id &&
+           Time::Now() - arrival.at < kJustHanded;
   });
-}
-
-int Handovers::GiverOf(const SlotUI& slot) const {
-  for (const Arrival& arrival : *arrivals_) {
-    const bool there = arrival.slot == &slot && arrival.object && slot.Find(arrival.type) == arrival.object;
-    if (there && Time::Now() - arrival.at < kJustHanded) return arrival.giver;
-  }
-  return -1;
 }
 
 CookMove PlanNextMove(const Handovers* handed) { return Planner(handed).NextMove(); }

@@ -25,24 +25,21 @@ struct CookMove {
   explicit operator bool() const { return kind != Kind::None; }
 };
 
-// Who handed the cook what lies on its table: a person remembers it, and hands nothing back to whoever has just given
-// it.
+// What the cook has just been handed, and by whom: a person remembers it, and hands nothing of that kind back to
+// whoever has just given it.
 class Handovers {
  public:
   Handovers();
 
-  void Listen();                          // to the passes that reach the current device's table, from now on
-  void Update();                          // finds what has arrived on the table since
-  int GiverOf(const SlotUI& slot) const;  // the seat that has just handed over what the slot holds, or -1
+  void Listen();  // to the passes that reach the current device's table, from now on
+  bool JustGave(int seat, const ObjectBaseClass& object) const;  // one of the object's kind
 
  private:
   struct Arrival {
-    int slotID = 0;
-    ObjectType type = ObjectType::Ingredient;
     int giver = -1;
-    float at = 0;                 // seconds
-    Ref<ObjectBaseClass> object;  // once it is there
-    Ref<SlotUI> slot;
+    ObjectType type = ObjectType::Ingredient;
+    int id = 0;
+    float at = 0;  // seconds
   };
 
   std::shared_ptr<std::vector<Arrival>> arrivals_;
