@@ -83,7 +83,8 @@ class Planner {
     }
     std::ranges::copy_if(everywhere_, std::back_inserter(mine_), [this](const SlotUI* slot) { return IsMine(slot); });
     ListNeeds();
-    // What a table's own tickets wait for stays there; only then may another table's ticket claim the rest.
+    // The food that a table's own tickets wait for, as it is, stays there; only then may another table's ticket claim
+    // the rest.
     for (Need& need : needs_) ClaimNearestFood(need, true);
     for (Need& need : needs_) {
       if (!need.food) ClaimNearestFood(need, false);
@@ -144,12 +145,13 @@ class Planner {
     return shortest;
   }
 
-  void ClaimNearestFood(Need& need, bool onItsTable) {
+  void ClaimNearestFood(Need& need, bool readyOnItsTable) {
     std::optional<std::tuple<int, bool, bool, bool>> nearest;
     for (SlotUI* slot : everywhere_) {
-      const bool excluded = (onItsTable && slot->table != need.ticket->table) || (IsClaimed(slot) && slot != need.food);
+      const bool excluded =
+          (readyOnItsTable && slot->table != need.ticket->table) || (IsClaimed(slot) && slot != need.food);
       const std::optional<Chain> chain = excluded ? std::nullopt : FindChain(FoodIn(slot), need.wanted);
-      if (!chain || Unreachable(*slot, *chain, need)) continue;
+      if (!chain || (readyOnItsTable && chain->steps > 0) || Unreachable(*slot, *chain, need)) continue;
       const std::tuple distance(chain->steps, !HoldsTool(slot, chain->nextTool), slot->table != need.ticket->table,
                                 ToolIn<Tool_FoodCrate>(slot) != nullptr);
       if (nearest && *nearest <= distance) continue;
