@@ -239,5 +239,19 @@ TEST_P(CookHandsBackTest, NothingToTheChefThatJustGaveIt) {
 INSTANTIATE_TEST_SUITE_P(Online, CookHandsBackTest, testing::ValuesIn(kHandedBack),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A cook whose full table gives it nothing to do, in a kitchen with no room, still touches the screen now and then, as
+// a player who is there does, so the away countdown never puts it out of the kitchen.
+TEST_F(OnlineKitchenTest, ACookWithNothingToDoStaysInTheKitchen) {
+  StartOnline("SU0000");
+  StartClock();
+  EmptyKitchen();
+  Lay(0, "Board, #Salmon Nigiri, Board, #Salmon Nigiri");
+  for (const int seat : {1, 2}) Lay(seat, "Board, Board, Board, Board");
+  ASSERT_EQ(board().localTable->GetNumEmptySlots(), 0) << Kitchen();
+  ASSERT_TRUE(Play("cook 60"));
+  simulation.Wait(55);  // the countdown runs for 40 s without a touch
+  EXPECT_TRUE(LevelController::instance && GM::IsState(State::LevelPlaying));
+}
+
 }  // namespace
 }  // namespace potluck
