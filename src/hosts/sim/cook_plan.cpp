@@ -12,6 +12,7 @@
 #include "kitchen/objects/tool.h"
 #include "kitchen/orders/done_recipe.h"
 #include "kitchen/orders/tool_recipe.h"
+#include "kitchen/requests/chat_manager_script.h"
 #include "kitchen/table/bin.h"
 #include "kitchen/table/player_table.h"
 #include "kitchen/table/slot_ui.h"
@@ -175,7 +176,15 @@ class Planner {
     const ObjectBaseClass* object = slot->topObject();
     const bool back = handed_ && avatar && avatar->thisPlayer && object &&
                       handed_->JustGave(avatar->thisPlayer->thisPlayerID, *object);
-    return back ? CookMove{} : Drag(slot, target);
+    return back || (avatar && AskedFor(FoodIn(slot))) ? CookMove{} : Drag(slot, target);
+  }
+
+  // What I have asked the others for stays with me.
+  static bool AskedFor(const IngredientData* food) {
+    const ChatManagerScript* chat = ChatManagerScript::instance;
+    return food && chat && std::ranges::any_of(chat->RequestsOf(LocalSeat()), [&](const RequestItem& asked) {
+             return asked.IngredientRequest == food->id;
+           });
   }
 
   static SlotUI* FreeTool(const PlayerTable& table, const ToolData* tool) {
