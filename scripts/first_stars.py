@@ -1,23 +1,25 @@
 #!/usr/bin/env python3
 """Lowers each first star of Assets/Sheets/levels.csv to what steady play reaches under nearly every seed.
 
-Reads the scores of scripts/play_every_level.sh (build/release/every_level.txt). For each level and number of players
+Reads the scores of scripts/play_every_level.sh (build/release/every_level.txt, or the files given, played under seeds
+that the every-level gate does not use: 5001-5003, and online 5004-5008 besides). For each level and number of players
 that was played steadily without upgrades (three players: online beside two AI chefs), the first star is at most 90 %
 of the lowest score over the seeds, on a multiple of five. A score below half the median of its level's other seeds
 is a stall, not a measure, and is left out. Four and five players are lowered in proportion, between two and six. The other stars stay, and
 so does a first star that is already lower. Prints, for the notes in docs/content.md, a line for each level:
     level  lowest and median steady scores for 1, 2, 3 and 6 players  first stars for 1 to 6 players
 Then run potluck-import.
-    scripts/first_stars.py [SCORES]
+    scripts/first_stars.py [SCORES...]
 """
 import collections, statistics, sys
 
 SHEET = "Assets/Sheets/levels.csv"
 scores = collections.defaultdict(list)  # (level, players): steady scores, one a seed
-for line in open(sys.argv[1] if len(sys.argv) > 1 else "build/release/every_level.txt"):
-    level, way, players, speed, upgraded, seed, score = line.split()[:7]
-    if float(speed) == 1 and upgraded == "0":
-        scores[(level, int(players))].append(int(score))
+for path in sys.argv[1:] or ["build/release/every_level.txt"]:
+    for line in open(path):
+        level, way, players, speed, upgraded, seed, score = line.split()[:7]
+        if float(speed) == 1 and upgraded == "0":
+            scores[(level, int(players))].append(int(score))
 
 
 def measured(level, players):

@@ -17,6 +17,7 @@
 #include "kitchen/orders/recipe.h"
 #include "kitchen/table/player_table.h"
 #include "kitchen/table/slot_ui.h"
+#include "match/level_events.h"
 #include "match_test.h"
 #include "multiplayer/manager/photon_network_manager.h"
 #include "multiplayer/players/photon_custom_player.h"
@@ -51,14 +52,13 @@ struct Match {
   float speed = 1;        // 1 is steady play, 1.5 fast
   bool upgraded = false;  // every tool at its highest level
   bool sample = false;    // of CI's sample, whose seed POTLUCK_SEED replaces
-  std::string awaits;     // the mend that a found seed waits for before CI plays it; empty once it is mended
 };
 
 Match Sample(std::string level, Way way, uint64_t seed) {
   return {std::move(level), std::move(way), seed, 1, false, true};
 }
-Match Found(std::string level, Way way, uint64_t seed, std::string awaits = "") {
-  return {std::move(level), std::move(way), seed, 1, false, false, std::move(awaits)};
+Match Found(std::string level, Way way, uint64_t seed) {
+  return {std::move(level), std::move(way), seed, 1, false, false};
 }
 
 // POTLUCK_SEED=N plays a match of the sample under N instead, to play again a seed found elsewhere.
@@ -95,12 +95,21 @@ std::vector<std::string> ShippedLevels() {
   return levels;
 }
 
+// Seeds 1 to the way's count, or POTLUCK_SEEDS=FIRST-LAST for every way, such as seeds that no run has seen.
+std::pair<uint64_t, uint64_t> SeedsOf(const Way& way) {
+  const char* given = std::getenv("POTLUCK_SEEDS");
+  uint64_t first = 0;
+  uint64_t last = 0;
+  if (given && std::sscanf(given, "%lu-%lu", &first, &last) == 2 && first >= 1 && first <= last) return {first, last};
+  return {1, way.seeds};
+}
+
 std::vector<Match> Matches(const std::vector<Way>& ways, float speed = 1, bool upgraded = false) {
   std::vector<Match> matches;
   if (!std::getenv("POTLUCK_EVERY_LEVEL")) return matches;
   for (const std::string& level : ShippedLevels()) {
     for (const Way& way : ways) {
-      for (uint64_t seed = 1; seed <= static_cast<uint64_t>(way.seeds); ++seed) {
+      for (auto [seed, last] = SeedsOf(way); seed <= last; ++seed) {
         matches.push_back({level, way, seed, speed, upgraded});
       }
     }
@@ -198,6 +207,92 @@ class IdleWatch {
   std::map<int, float> since_;  // seat: when its stretch began
 };
 
+// Passes that come straight back, read on the master, which every pass's request reaches: a table handed something
+// that it passes back to the giver within a few seconds, which a player meets as food that never stays.
+class BounceWatch {
+ public:
+  static constexpr float kSoon = 3;  // seconds
+  static constexpr int kMostBounces = 5;
+
+  BounceWatch() {
+    LevelEvents::ObjectPassedFromPlayerToPlayer.Add(
+        [passes = passes_](int giver, int receiver, int, int, int id, ObjectType type, bool room) {
+          if (room) passes->push_back({giver, receiver, id, type, Time::Now()});
+        });
+  }
+
+  int Bounces(std::string* worst) const {
+    std::map<std::string, int> counts;
+    for (size_t at = 0; at < passes_->size(); ++at) {
+      const Pass& pass = (*passes_)[at];
+      for (size_t before = at; before-- > 0;) {
+        const Pass& earlier = (*passes_)[before];
+        if (pass.at - earlier.at > kSoon) break;
+        if (earlier.giver != pass.receiver || earlier.receiver != pass.giver || earlier.id != pass.id ||
+            earlier.type != pass.type) {
+          continue;
+        }
+        ++counts[Format("{} {} from seat {} to {} and back", NameOf(pass.type), pass.id, earlier.giver, pass.giver)];
+        break;
+      }
+    }
+    std::vector<std::pair<int, std::string>> items;
+    int bounces = 0;
+    for (const auto& [item, count] : counts) {
+      bounces += count;
+      items.emplace_back(-count, item);
+    }
+    std::ranges::sort(items);
+    std::vector<std::string> most;
+    for (const auto& [count, item] : std::span(items).first(std::min<size_t>(items.size(), 3)))
+      most.push_back(Format("{} {} times", item, -count));
+    if (!most.empty()) *worst = Join(most, ", ");
+    return bounces;
+  }
+
+  int passes() const { return Count(*passes_); }
+
+ private:
+  struct Pass {
+    int giver, receiver, id;
+    ObjectType type;
+    float at;
+  };
+  std::shared_ptr<std::vector<Pass>> passes_ = std::make_shared<std::vector<Pass>>();
+};
+
+// A tool whose slot stays locked with nothing in it, which no finger and no chef can use again.
+class LockWatch {
+ public:
+  static constexpr float kLongest = 10;  // seconds
+
+  void Look() {
+    if (!LevelController::instance) return;  // the player was put out of the kitchen
+    const float now = Time::Now();
+    std::map<const SlotUI*, float> still;
+    for (const PhotonCustomPlayer* player : board().players()) {
+      const PlayerTable* table = board().GetTable(player->thisPlayerID);
+      if (!table) continue;
+      for (const SlotUI* slot : table->slots) {
+        if (!slot || !slot->locked || !slot->currentTool || slot->currentIngredient) continue;
+        const float since = still[slot] = since_.contains(slot) ? since_[slot] : now;
+        if (now - since <= longest) continue;
+        longest = now - since;
+        worst = Format("seat {} slot {} ({}) since {:.0f} s", player->thisPlayerID, slot->slotID,
+                       slot->currentTool->toolData()->objNameEditor, since);
+      }
+    }
+    since_ = std::move(still);
+  }
+
+  float longest = 0;
+  std::string worst;
+
+ private:
+  static LevelController& board() { return *LevelController::instance; }
+  std::map<const SlotUI*, float> since_;
+};
+
 class EveryLevelTest : public MatchTest, public testing::WithParamInterface<Match> {
  protected:
   EveryLevelTest() : MatchTest(SeedOf(GetParam())) {}
@@ -244,8 +339,9 @@ class EveryLevelTest : public MatchTest, public testing::WithParamInterface<Matc
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return Format("{}{}{} --gtest_filter='{}.{}'", match.sample ? Format("POTLUCK_SEED={} ", SeedOf(match)) : "",
+    return Format("{}{}{}{} --gtest_filter='{}.{}'", match.sample ? Format("POTLUCK_SEED={} ", SeedOf(match)) : "",
                   std::getenv("POTLUCK_EVERY_LEVEL") ? "POTLUCK_EVERY_LEVEL=1 " : "",
+                  std::getenv("POTLUCK_SEEDS") ? Format("POTLUCK_SEEDS={}-{} ", match.seed, match.seed) : "",
                   error ? "match_tests" : std::filesystem::proximate(program).string(), test.test_suite_name(),
                   test.name());
   }
@@ -261,25 +357,42 @@ class EveryLevelTest : public MatchTest, public testing::WithParamInterface<Matc
 TEST_P(EveryLevelTest, CooksEarnAStar) {
   const Match& match = GetParam();
   std::cout << Format("[seed] {}\n", SeedOf(match));
-  if (!match.awaits.empty()) GTEST_SKIP() << "seed " << match.seed << " waits for " << match.awaits;
   Start();
   On(0);
   if (match.way.online) {
     for (PhotonCustomPlayer* player : board().players()) player->debugMode = player->isAI();
   }
   sim::Phone& master = phone();
+  BounceWatch passes;
   OnEach([&] { ASSERT_TRUE(Play(Format("cook 600 {}", match.speed))); });
   IdleWatch idle;
-  ASSERT_TRUE(Eventually(
+  LockWatch locks;
+  const bool ended = Eventually(
       [&] {
         bool all = true;
         OnEach([&] { all = all && GM::IsState(State::LevelEnding); });
         simulation.Select(master);
         if (match.way.online) idle.Read(master);
+        locks.Look();
         return all;
       },
-      board().currentLevel->duration + 120));
+      board().currentLevel->duration + 120);
+  std::string bounced = "none";
+  const int bounces = passes.Bounces(&bounced);
+  // One line a match beside the scores: whether it reached the score board, the bounces, the longest idle chef and
+  // locked tool in seconds.
+  std::cout << Format("[watched] {} {} {} {} {} {} {} {:.1f} {:.1f} | {} | {} | {}\n", match.level, match.way.name,
+                      match.speed, match.upgraded ? 1 : 0, SeedOf(match), ended ? 1 : 0, bounces, idle.longest,
+                      locks.longest, bounced, idle.worst.empty() ? "none" : idle.worst,
+                      locks.worst.empty() ? "none" : locks.worst);
+  if (!ended) {
+    const auto last = std::span(master.log).last(std::min<size_t>(master.log.size(), 20));
+    for (const LogEntry& entry : last) std::cout << "  " << entry.text << "\n";
+  }
+  ASSERT_TRUE(ended) << "the match never reached the score board";
   EXPECT_LE(idle.longest, IdleWatch::kLongestIdle) << idle.worst;
+  EXPECT_LE(bounces, BounceWatch::kMostBounces) << bounced << " of " << passes.passes() << " passes";
+  EXPECT_LE(locks.longest, LockWatch::kLongest) << locks.worst;
 
   On(0);
   const auto& thresholds = board().lastPlayerSets().scoreForStars;
@@ -309,9 +422,8 @@ INSTANTIATE_TEST_SUITE_P(Sample, EveryLevelTest,
                                          Sample("HW0102", kPair, 7), Sample("FS0102", kOnline, 8)),
                          NameOf);
 
-// The seeds found failing, by scripts/play_every_level.sh or a sample's POTLUCK_SEED, that CI plays from the day their
-// fault is mended: a seed found goes here, with the mend that it waits for until then. The first four are online
-// kitchens that came to a stop.
+// The seeds found failing, by scripts/play_every_level.sh or a sample's POTLUCK_SEED: a seed found goes here with the
+// mend of its fault, and CI plays it from then on. The first four are online kitchens that came to a stop.
 INSTANTIATE_TEST_SUITE_P(Found, EveryLevelTest,
                          testing::Values(Found("BU0101", kOnline, 3), Found("BU0200", kOnline, 2),
                                          Found("SU0101", kOnline, 8), Found("FS0001", kOnline, 2),

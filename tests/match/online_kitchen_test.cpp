@@ -4,6 +4,7 @@
 #include "hosts/sim/cook_plan.h"
 #include "kitchen/avatars/character_slot.h"
 #include "kitchen/objects/ingredient.h"
+#include "kitchen/orders/recipe.h"
 #include "kitchen/requests/chat_manager_script.h"
 #include "kitchen/table/player_table.h"
 #include "kitchen/table/slot_ui.h"
@@ -254,6 +255,74 @@ TEST_P(CookSendsTest, WhereItCanBeUsed) {
 
 INSTANTIATE_TEST_SUITE_P(Online, CookSendsTest, testing::ValuesIn(kSendings),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What the cook's own ticket waits for stays on its table, though a chef's ticket is further on and wants it too.
+TEST_F(OnlineKitchenTest, CookKeepsTheFoodItsTicketWaitsFor) {
+  StartOnline("SU0000");
+  EmptyKitchen();
+  Lay(0, "#Salmon Nigiri, Sliced Salmon");
+  Lay(1, "#Salmon Nigiri");
+  Lay(2, "Board, Board, Board, Board");
+  board().GetTable(1)->GetSlot(0)->currentRecipe->ingredientsDone[0] = true;  // its plate is in
+
+  const sim::CookMove move = sim::PlanNextMove();
+  EXPECT_EQ(move.kind, sim::CookMove::Kind::Drag) << Kitchen();
+  EXPECT_EQ(move.slot.get(), board().localTable->GetSlot(1));
+  EXPECT_EQ(move.target.get(), &board().localTable->GetSlot(0)->object()) << Kitchen();
+}
+
+// What a chef has just handed the cook, food or a ticket, does not go straight back to it, though that chef's ticket
+// wants the food, or its table is the one with room for the ticket.
+struct HandedBack {
+  std::string_view name;
+  std::string_view mine;
+  std::string_view chefs;
+  int passed;  // the chef's slot
+};
+
+const HandedBack kHandedBack[] = {
+    {"Food", "-", "Sliced Salmon, #Salmon Nigiri", 0},
+    {"Ticket", "Board, Board, Board, -", "#Salmon Nigiri", 0},
+};
+
+class CookHandsBackTest : public MatchTest, public testing::WithParamInterface<HandedBack> {};
+
+TEST_P(CookHandsBackTest, NothingToTheChefThatJustGaveIt) {
+  const HandedBack& handed = GetParam();
+  StartOnline("SU0000");
+  EmptyKitchen();
+  Lay(0, handed.mine);
+  Lay(1, handed.chefs);
+  Lay(2, "Board, Board, Board, Board");
+  sim::Handovers handovers;
+  handovers.Listen();
+  SlotUI& from = *board().GetTable(1)->GetSlot(handed.passed);
+  board().PassingToAvatar(from.topObject(), &from, LevelController::AvatarOf(0), 1);
+  ASSERT_TRUE(Eventually([&] { return from.isEmpty(); }, 3)) << Kitchen();
+  simulation.Wait(0.5);
+
+  const sim::CookMove move = sim::PlanNextMove(&handovers);
+  EXPECT_NE(move.target.get(), &LevelController::AvatarOf(1)->object()) << Kitchen();
+  EXPECT_EQ(sim::PlanNextMove().target.get(), &LevelController::AvatarOf(1)->object())
+      << "the fixture: without the memory it goes back, " << Kitchen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Online, CookHandsBackTest, testing::ValuesIn(kHandedBack),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A cook whose full table gives it nothing to do, in a kitchen with no room, still touches the screen now and then, as
+// a player who is there does, so the away countdown never puts it out of the kitchen.
+TEST_F(OnlineKitchenTest, ACookWithNothingToDoStaysInTheKitchen) {
+  StartOnline("SU0000");
+  StartClock();
+  EmptyKitchen();
+  Lay(0, "Board, #Salmon Nigiri, Board, #Salmon Nigiri");
+  for (const int seat : {1, 2}) Lay(seat, "Board, Board, Board, Board");
+  ASSERT_EQ(board().localTable->GetNumEmptySlots(), 0) << Kitchen();
+  ASSERT_TRUE(Play("cook 60"));
+  simulation.Wait(55);  // the countdown runs for 40 s without a touch
+  EXPECT_TRUE(LevelController::instance && GM::IsState(State::LevelPlaying));
+}
 
 }  // namespace
 }  // namespace potluck

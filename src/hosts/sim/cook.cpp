@@ -9,6 +9,7 @@
 #include "hosts/sim/player.h"
 #include "kitchen/objects/ingredient.h"
 #include "kitchen/objects/tool.h"
+#include "kitchen/orders/tool_recipe.h"
 #include "kitchen/panning/accelerometer_ui.h"
 #include "kitchen/requests/auto_request_system.h"
 #include "kitchen/table/player_table.h"
@@ -30,7 +31,7 @@ constexpr float kRestTime = 0.12f;   // after each gesture: five taps a second
 constexpr float kDragTime = 0.3f;
 constexpr float kReadingTime = 0.6f;
 constexpr float kPatience = 1.5f;  // for the table to slide, or the server to answer
-constexpr float kIdleTap = 15;     // with nothing to do, a person still touches the table now and then
+constexpr float kIdleTap = 15;     // with nothing to do, a person who is there still touches the table now and then
 constexpr float kLongestHold = 15;
 
 constexpr float kEdgeInset = 30;  // how near the screen's edge a drag goes; that slides a wide table
@@ -100,14 +101,21 @@ class Cook final : public Player {
     const LevelController* board = LevelController::instance;
     if (hasBegun_ && MatchIsOver(board)) return false;
     if (!board || !board->currentLevel || !GM::IsKitchenOpen() || MatchIsPaused()) return true;
-    if (!std::exchange(hasBegun_, true)) lastTouch_ = Time::RealNow();
+    if (!std::exchange(hasBegun_, true)) {
+      lastTouch_ = Time::RealNow();
+      handed_.Listen();
+    }
 
-    if (Object* button = ButtonToPress()) {
+    // Whatever keeps the cook from doing something, a stuck table or a plan that never comes to a gesture, it touches
+    // a place where a tap does nothing, and so stays in the kitchen.
+    SlotUI* idle = Time::RealNow() - lastTouch_ > kIdleTap ? PlaceThatTakesNoTap(*board) : nullptr;
+    if (idle) {
+      Tap(finger, idle->object());
+      fingerOver_ = &idle->object();
+    } else if (Object* button = ButtonToPress()) {
       if (ReachFor(finger, *button, kReadingTime)) Tap(finger, *button);
-    } else if (const CookMove move = GM::IsState(GM::GameState::LevelPlaying) ? PlanNextMove() : CookMove{}) {
+    } else if (const CookMove move = GM::IsState(GM::GameState::LevelPlaying) ? PlanNextMove(&handed_) : CookMove{}) {
       if (ReachFor(finger, move.slot->object(), kReachTime)) Perform(finger, move);
-    } else if (SlotUI* empty = Time::RealNow() - lastTouch_ > kIdleTap ? EmptySlot(*board) : nullptr) {
-      Tap(finger, empty->object());
     } else {
       finger.Rest(kRestTime);
     }
@@ -147,10 +155,12 @@ class Cook final : public Player {
     lastTouch_ = Time::RealNow();
   }
 
-  static SlotUI* EmptySlot(const LevelController& board) {
+  // A slot without a tool: a tap on it, on its food or on a ticket that holds none, works nothing, on a full table too.
+  static SlotUI* PlaceThatTakesNoTap(const LevelController& board) {
     if (!board.localTable) return nullptr;
     for (const Ref<SlotUI>& slot : board.localTable->GetSlots()) {
-      if (slot && slot->isEmpty() && WithinReach(slot->object())) return slot.get();
+      const bool harmless = slot && !slot->currentTool && !dynamic_cast<const ToolRecipe*>(slot->currentRecipe.get());
+      if (harmless && WithinReach(slot->object())) return slot.get();
     }
     return nullptr;
   }
@@ -202,6 +212,7 @@ class Cook final : public Player {
 
   const float speed_;
   bool hasBegun_ = false;
+  Handovers handed_;
   float lastTouch_ = 0;  // real seconds
   Ref<Object> fingerOver_;
 

@@ -7,10 +7,12 @@
 #include "foundation/data/ingredient_data.h"
 #include "foundation/data/tool_data.h"
 #include "kitchen/avatars/character_slot.h"
+#include "kitchen/kitchen_context.h"
 #include "kitchen/objects/ingredient.h"
 #include "kitchen/objects/tool.h"
 #include "kitchen/orders/done_recipe.h"
 #include "kitchen/orders/tool_recipe.h"
+#include "kitchen/requests/chat_manager_script.h"
 #include "kitchen/table/bin.h"
 #include "kitchen/table/player_table.h"
 #include "kitchen/table/slot_ui.h"
@@ -21,13 +23,15 @@
 #include "kitchen/tools/tool_tap_on_off.h"
 #include "match/board/level_controller.h"
 #include "match/controllers/game_controller_solo.h"
+#include "match/level_events.h"
 #include "multiplayer/manager/photon_network_manager.h"
 #include "multiplayer/players/photon_custom_player.h"
 
 namespace potluck::sim {
 namespace {
 
-constexpr int kLongestChain = 4;  // tools that one ingredient passes through
+constexpr int kLongestChain = 4;   // tools that one ingredient passes through
+constexpr float kJustHanded = 10;  // seconds in which what was handed over is not handed back
 
 // The way from some food to a wanted ingredient.
 struct Chain {
@@ -69,7 +73,7 @@ const Kind* ToolIn(const SlotUI* slot) {
 
 class Planner {
  public:
-  Planner() {
+  explicit Planner(const Handovers* handed) : handed_(handed) {
     for (const PhotonCustomPlayer* player : board_.players()) {
       if (PlayerTable* table = board_.GetTable(player->thisPlayerID)) tables_.push_back(table);
     }
@@ -80,7 +84,12 @@ class Planner {
     }
     std::ranges::copy_if(everywhere_, std::back_inserter(mine_), [this](const SlotUI* slot) { return IsMine(slot); });
     ListNeeds();
-    for (Need& need : needs_) ClaimNearestFood(need);
+    // The food that a table's own tickets wait for, as it is, stays there; only then may another table's ticket claim
+    // the rest.
+    for (Need& need : needs_) ClaimNearestFood(need, true);
+    for (Need& need : needs_) {
+      if (!need.food) ClaimNearestFood(need, false);
+    }
   }
 
   // The most pressing job first.
@@ -137,12 +146,13 @@ class Planner {
     return shortest;
   }
 
-  void ClaimNearestFood(Need& need) {
+  void ClaimNearestFood(Need& need, bool readyOnItsTable) {
     std::optional<std::tuple<int, bool, bool, bool>> nearest;
     for (SlotUI* slot : everywhere_) {
-      const std::optional<Chain> chain =
-          IsClaimed(slot) && slot != need.food ? std::nullopt : FindChain(FoodIn(slot), need.wanted);
-      if (!chain || Unreachable(*slot, *chain, need)) continue;
+      const bool excluded =
+          (readyOnItsTable && slot->table != need.ticket->table) || (IsClaimed(slot) && slot != need.food);
+      const std::optional<Chain> chain = excluded ? std::nullopt : FindChain(FoodIn(slot), need.wanted);
+      if (!chain || (readyOnItsTable && chain->steps > 0) || Unreachable(*slot, *chain, need)) continue;
       const std::tuple distance(chain->steps, !HoldsTool(slot, chain->nextTool), slot->table != need.ticket->table,
                                 ToolIn<Tool_FoodCrate>(slot) != nullptr);
       if (nearest && *nearest <= distance) continue;
@@ -159,6 +169,23 @@ class Planner {
   }
 
   bool IsClaimed(const SlotUI* slot) const { return std::ranges::find(needs_, slot, &Need::food) != needs_.end(); }
+
+  // A drag, unless it hands food or a ticket back to a seat that has just given the cook one of its kind.
+  CookMove Hand(SlotUI* slot, const Component* target) const {
+    const auto* avatar = dynamic_cast<const CharacterSlot*>(target);
+    const ObjectBaseClass* object = slot->topObject();
+    const bool back = handed_ && avatar && avatar->thisPlayer && object &&
+                      handed_->JustGave(avatar->thisPlayer->thisPlayerID, *object);
+    return back || (avatar && AskedFor(FoodIn(slot))) ? CookMove{} : Drag(slot, target);
+  }
+
+  // What I have asked the others for stays with me.
+  static bool AskedFor(const IngredientData* food) {
+    const ChatManagerScript* chat = ChatManagerScript::instance;
+    return food && chat && std::ranges::any_of(chat->RequestsOf(LocalSeat()), [&](const RequestItem& asked) {
+             return asked.IngredientRequest == food->id;
+           });
+  }
 
   static SlotUI* FreeTool(const PlayerTable& table, const ToolData* tool) {
     for (SlotUI* slot : table.slots) {
@@ -244,7 +271,7 @@ class Planner {
   CookMove CarryFood() const {
     for (const Need& need : needs_) {
       if (!need.food || !IsMine(need.food) || HoldsTool(need.food, need.chain.nextTool)) continue;
-      if (CookMove move = Drag(need.food, Destination(*FoodIn(need.food), need.chain, *need.ticket))) return move;
+      if (CookMove move = Hand(need.food, Destination(*FoodIn(need.food), need.chain, *need.ticket))) return move;
     }
     return {};
   }
@@ -300,12 +327,13 @@ class Planner {
       for (const PlayerTable* table : tables_) {
         const bool suits = (waitsThere && table == need.food->table) ||
                            (madeElsewhere && MadeAt(*table, *need.wanted)) || (full && table->GetNumEmptySlots() > 1);
-        if (CookMove move = suits ? Drag(need.ticket, AvatarWithRoom(*table)) : CookMove{}) return move;
+        if (CookMove move = suits ? Hand(need.ticket, AvatarWithRoom(*table)) : CookMove{}) return move;
       }
     }
     return {};
   }
 
+  const Handovers* handed_;
   LevelController& board_ = *LevelController::instance;
   std::vector<PlayerTable*> tables_;
   std::vector<SlotUI*> everywhere_;
@@ -315,6 +343,23 @@ class Planner {
 
 }  // namespace
 
-CookMove PlanNextMove() { return Planner().NextMove(); }
+Handovers::Handovers() : arrivals_(std::make_shared<std::vector<Arrival>>()) {}
+
+void Handovers::Listen() {
+  LevelEvents::ObjectPassedFromPlayerToPlayer.Add(
+      [arrivals = arrivals_](int giver, int receiver, int, int, int id, ObjectType type, bool room) {
+        std::erase_if(*arrivals, [](const Arrival& arrival) { return Time::Now() - arrival.at >= kJustHanded; });
+        if (room && receiver == LocalSeat() && giver != receiver) arrivals->push_back({giver, type, id, Time::Now()});
+      });
+}
+
+bool Handovers::JustGave(int seat, const ObjectBaseClass& object) const {
+  return std::ranges::any_of(*arrivals_, [&](const Arrival& arrival) {
+    return arrival.giver == seat && arrival.type == object.objectType && object.data && arrival.id == object.data->id &&
+           Time::Now() - arrival.at < kJustHanded;
+  });
+}
+
+CookMove PlanNextMove(const Handovers* handed) { return Planner(handed).NextMove(); }
 
 }  // namespace potluck::sim
