@@ -186,20 +186,6 @@ TEST_F(HostileBackendClient, HoldsUpNoOtherAddress) {
   for (const char* key : {"A", "B"})
     ASSERT_EQ(reader.ErrorOf(backend::UpdateUserData{Json::Object({{key, megabyte}})}), "");
 
-  {
-    Client probe(context, kHostile, port);
-    probe.LogIn("probe");
-    for (int i = 0; i < 3; ++i) {
-      const double t = SteadySeconds();
-      probe.Ask(distinctGrant);
-      std::printf("one distinct grant: %.3f s\n", SteadySeconds() - t);
-    }
-    for (int i = 0; i < 3; ++i) {
-      const double t = SteadySeconds();
-      hoarder.Ask(backend::GetInventory{});
-      std::printf("one inventory: %.3f s\n", SteadySeconds() - t);
-    }
-  }
   const Attack attacks[] = {
       {"e-mail logins for addresses without an account", 16, nullptr,
        [](Client& socket, int round) {

@@ -99,16 +99,15 @@ TEST_F(HostileClient, CannotTellWhoHasAnAccountNorLockItsOwnerOut) {
                                             : "in";
     return std::pair(text, SteadySeconds() - asked);
   };
-  // The first three guesses come before the lock: the quickest is what a check takes.
+  // The first three guesses come before the lock: the quickest is what a check takes. The third starts a lock of
+  // 2 s, and a wrong guess after a lock has ended doubles it: 8 s after these.
   const std::string wrong = "InvalidCredentials: Wrong e-mail address or password";
   double checkSeconds = 1e9;
-  for (int i = 0; i < 3; ++i) {
+  for (const double pause : {0.0, 0.0, 0.0, 2.1, 4.1}) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(pause));
     const auto [text, seconds] = answer("owner@example.org", "guess");
     EXPECT_EQ(text, wrong);
-    checkSeconds = std::min(checkSeconds, seconds);
-  }
-  for (int i = 0; i < 12; ++i) {
-    answer("owner@example.org", "guess");
+    if (pause == 0) checkSeconds = std::min(checkSeconds, seconds);
     answer("nobody@example.org", "guess");
   }
   const std::pair<std::string, std::string> locked[] = {

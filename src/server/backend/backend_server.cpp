@@ -40,7 +40,9 @@ void BackendServer::OnMessage(Connection& connection, std::string_view message) 
     log_("backend: dropped a client for an oversized message");
     return connection.Close();
   }
-  Queue& queue = queues_[connection.address];
+  const auto [found, isNew] = queues_.try_emplace(connection.address);
+  Queue& queue = found->second;
+  if (isNew) queue.served = served_;  // neither ahead of the others, nor behind
   if (queue.waiting.size() >= settings.maxWaitingRequests || queue.bytes + message.size() > settings.maxWaitingBytes) {
     log_("backend: dropped a client over its address's share of waiting requests");
     Drop(connection);
@@ -64,7 +66,11 @@ void BackendServer::TakeTurn(const std::string& address) {
   }
 
   Connection& connection = *ready->connection;
-  switch (ServeWaiting(*ready)) {
+  const double started = sharing_.clock ? sharing_.clock() : 0;
+  const Served served = ServeWaiting(*ready);
+  served_ = queue.served;
+  if (sharing_.clock) queue.served += sharing_.clock() - started;
+  switch (served) {
     case Served::Answered: queue.waiting.erase(ready); break;
     case Served::Away: awaitingWork_.insert(&connection); break;
     case Served::Malformed:
@@ -173,8 +179,11 @@ void BackendServer::Tick(double now) {
   // served.
   const double until = sharing_.clock ? sharing_.clock() + sharing_.servingSeconds : 0;
   while (!turns_.empty() && (!sharing_.clock || sharing_.clock() < until)) {
-    const std::string address = std::move(turns_.front());
-    turns_.pop_front();
+    const auto next = std::ranges::min_element(turns_, {}, [&](const std::string& address) {
+      return queues_[address].served;  // the first of those equal: without a clock, all are
+    });
+    const std::string address = std::move(*next);
+    turns_.erase(next);
     TakeTurn(address);
   }
 

@@ -18,10 +18,10 @@ namespace potluck::server {
 class BackendControls;
 
 // The game backend: accounts, their data and items, leaderboards and title data. It knows no sockets and no clock.
-// Requests wait in a queue for each network address, and the addresses take turns, a request each, so that no client's
-// pile of work holds up another's. `Tick` serves them, commits what they wrote together and only then sends their
-// replies, so whatever has been answered is on disk. It blocks on the disk: a real server gives it a thread of its own,
-// and shares its work with `Share`.
+// Requests wait in a queue for each network address, and the addresses take turns, a request each, the one that has
+// been served for the least time first, so that no client's pile of work holds up another's. `Tick` serves them,
+// commits what they wrote together and only then sends their replies, so whatever has been answered is on disk. It
+// blocks on the disk: a real server gives it a thread of its own, and shares its work with `Share`.
 class BackendServer : public Endpoint {
  public:
   BackendServer(BackendSettings settings, std::function<DateTime()> utcNow, LogLine log);
@@ -67,6 +67,7 @@ class BackendServer : public Endpoint {
     std::deque<Waiting> waiting;
     size_t bytes = 0;     // of the messages not yet read
     bool inTurn = false;  // listed in `turns_`
+    double served = 0;    // seconds of serving, counted from when the others had had as much
   };
   enum class Served { Answered, Away, Malformed };
   struct HeldReply {
@@ -93,6 +94,7 @@ class BackendServer : public Endpoint {
   Sharing sharing_;
   double now_ = 0;
   int64_t serials_ = 0;
+  double served_ = 0;                    // as `Queue::served`, of the address served last
   std::map<std::string, Queue> queues_;  // by address
   std::deque<std::string> turns_;        // the addresses that have a request ready, in the order of their turns
   std::set<Connection*> awaitingWork_;   // a connection's later requests wait for the one whose work is away

@@ -101,29 +101,24 @@ Outcome<GrantResult> Serve(Call& call, const GrantItems& request) {
 
   // Checked before anything is written, so that a grant too large for the inventory costs the server no more than
   // reading it and the inventory once. Each copy of a single-use item and each other item not yet held makes an
-  // instance, and no more items are held than instances: a grant that would make too many with none held needs no
-  // query at all.
+  // instance, and no more items are held than instances: a grant that would make too many with none held is refused
+  // as soon as that is plain, before any query.
   std::map<std::string_view, int> copies;
+  int64_t mostMade = 0;
   for (const std::string& id : ids) {
     if (!call.IsName(id)) return Invalid("An item id is empty or too long");
-    ++copies[id];
+    if (++copies[id] == 1 || KeepingOf(id) == Keeping::Singles) ++mostMade;
+    if (mostMade > settings.maxItemInstances) return Invalid("The inventory would be too large");
   }
-  const auto madeUnless = [&](const auto& isHeld) {
-    int64_t made = 0;
-    for (const auto& [id, count] : copies) made += KeepingOf(id) == Keeping::Singles ? count : isHeld(id) ? 0 : 1;
-    return made;
-  };
-  const auto tooLarge = [] { return Invalid("The inventory would be too large"); };
-  if (madeUnless([](std::string_view) { return false; }) > settings.maxItemInstances) return tooLarge();
   std::set<std::string, std::less<>> held;
   for (auto rows = call.db.Query("SELECT DISTINCT item FROM items WHERE player = ?", call.player); rows.Next();) {
     held.insert(rows.Text(0));
   }
-  if (call.db.Int("SELECT count(*) FROM items WHERE player = ?", call.player).value_or(0) +
-          madeUnless([&](std::string_view id) { return held.contains(id); }) >
-      settings.maxItemInstances) {
-    return tooLarge();
+  int64_t instances = call.db.Int("SELECT count(*) FROM items WHERE player = ?", call.player).value_or(0);
+  for (const auto& [id, count] : copies) {
+    instances += KeepingOf(id) == Keeping::Singles ? count : held.contains(id) ? 0 : 1;
   }
+  if (instances > settings.maxItemInstances) return Invalid("The inventory would be too large");
 
   GrantResult result;
   for (const std::string& id : ids) {
