@@ -34,6 +34,8 @@ void BackendServer::VerifyToken(const std::string& appId, const std::string& use
   done(HolderOf(backend_.db, Credential::MultiplayerToken, MultiplayerSecret(appId, token)) == userId);
 }
 
+void BackendServer::OnOpen(Connection& connection) { linkOf_[&connection] = ++links_; }
+
 void BackendServer::OnMessage(Connection& connection, std::string_view message) {
   const BackendSettings& settings = backend_.settings;
   if (message.size() > settings.maxMessageBytes) {
@@ -45,11 +47,11 @@ void BackendServer::OnMessage(Connection& connection, std::string_view message) 
   if (isNew) queue.served = served_;  // neither ahead of the others, nor behind
   if (queue.waiting.size() >= settings.maxWaitingRequests || queue.bytes + message.size() > settings.maxWaitingBytes) {
     log_("backend: dropped a client over its address's share of waiting requests");
-    Drop(connection);
-    ForgetIfIdle(connection.address);
-    return connection.Close();
+    Refuse(connection);
+    return ForgetIfIdle(connection.address);
   }
-  queue.waiting.push_back({++serials_, &connection, std::string(message)});
+  const auto link = linkOf_.try_emplace(&connection, ++links_).first->second;
+  queue.waiting.push_back({++serials_, link, &connection, connection.address, std::string(message)});
   queue.bytes += message.size();
   if (!std::exchange(queue.inTurn, true)) turns_.push_back(connection.address);
 }
@@ -59,24 +61,28 @@ void BackendServer::TakeTurn(const std::string& address) {
   Queue& queue = queues_[address];
   queue.inTurn = false;
   const auto ready = std::ranges::find_if(
-      queue.waiting, [&](const Waiting& waiting) { return !awaitingWork_.contains(waiting.connection); });
+      queue.waiting, [&](const Waiting& waiting) { return !awaitingWork_.contains(waiting.link); });
   if (ready == queue.waiting.end()) {
     if (queue.waiting.empty()) queues_.erase(address);
     return;  // it takes its turn again when the work is back, or another request comes
   }
 
-  Connection& connection = *ready->connection;
+  Connection* connection = ready->connection;
+  const int64_t link = ready->link;
   const double started = sharing_.clock ? sharing_.clock() : 0;
   const Served served = ServeWaiting(*ready);
   served_ = queue.served;
   if (sharing_.clock) queue.served += sharing_.clock() - started;
   switch (served) {
     case Served::Answered: queue.waiting.erase(ready); break;
-    case Served::Away: awaitingWork_.insert(&connection); break;
+    case Served::Away: awaitingWork_.insert(link); break;
     case Served::Malformed:
       log_("backend: dropped a client for a malformed message");
-      Drop(connection);
-      connection.Close();
+      if (connection) {
+        Refuse(*connection);
+      } else {
+        queue.waiting.erase(ready);
+      }
       break;
   }
   if (queue.waiting.empty()) {
@@ -89,7 +95,7 @@ void BackendServer::TakeTurn(const std::string& address) {
 
 BackendServer::Served BackendServer::ServeWaiting(Waiting& waiting) {
   if (!waiting.request) {
-    queues_[waiting.connection->address].bytes -= waiting.message.size();
+    queues_[waiting.address].bytes -= waiting.message.size();
     waiting.request = FromJsonText<Request>(std::exchange(waiting.message, {}));
     if (!waiting.request) return Served::Malformed;
     if (controls_) {
@@ -99,7 +105,7 @@ BackendServer::Served BackendServer::ServeWaiting(Waiting& waiting) {
     }
   }
 
-  const std::string& address = waiting.connection->address;
+  const std::string& address = waiting.address;
   std::optional<Reply> reply = waiting.interference;
   if (!reply) reply = Answer(*waiting.request, address, waiting.work);
   if (!reply) {
@@ -108,7 +114,7 @@ BackendServer::Served BackendServer::ServeWaiting(Waiting& waiting) {
         [this, address, serial = waiting.serial] { Resume(address, serial); });
     return Served::Away;
   }
-  held_.push_back({waiting.connection, reply->id, ToJsonText(*reply), now_ + waiting.delay});
+  if (waiting.connection) held_.push_back({waiting.connection, reply->id, ToJsonText(*reply), now_ + waiting.delay});
   return Served::Answered;
 }
 
@@ -117,20 +123,22 @@ void BackendServer::Resume(const std::string& address, int64_t serial) {
   const auto queue = queues_.find(address);
   if (queue == queues_.end()) return;
   const auto found = std::ranges::find(queue->second.waiting, serial, &Waiting::serial);
-  if (found == queue->second.waiting.end()) return;  // its client has gone
-  awaitingWork_.erase(found->connection);
+  if (found == queue->second.waiting.end()) return;  // refused meanwhile
+  awaitingWork_.erase(found->link);
   if (!std::exchange(queue->second.inTurn, true)) turns_.push_front(address);
 }
 
-void BackendServer::Drop(Connection& connection) {
+void BackendServer::Refuse(Connection& connection) {
   const auto queue = queues_.find(connection.address);
-  if (queue == queues_.end()) return;
-  std::erase_if(queue->second.waiting, [&](const Waiting& waiting) {
-    if (waiting.connection != &connection) return false;
-    queue->second.bytes -= waiting.message.size();
-    return true;
-  });
-  awaitingWork_.erase(&connection);
+  if (queue != queues_.end()) {
+    std::erase_if(queue->second.waiting, [&](const Waiting& waiting) {
+      if (waiting.connection != &connection) return false;
+      queue->second.bytes -= waiting.message.size();
+      return true;
+    });
+  }
+  awaitingWork_.erase(linkOf_[&connection]);
+  connection.Close();
 }
 
 void BackendServer::ForgetIfIdle(const std::string& address) {
@@ -168,8 +176,12 @@ std::optional<Reply> BackendServer::Answer(const Request& request, std::string_v
 }
 
 void BackendServer::OnClose(Connection& connection) {
-  Drop(connection);
-  ForgetIfIdle(connection.address);
+  if (const auto queue = queues_.find(connection.address); queue != queues_.end()) {
+    for (Waiting& waiting : queue->second.waiting) {
+      if (waiting.connection == &connection) waiting.connection = nullptr;
+    }
+  }
+  linkOf_.erase(&connection);
   std::erase_if(held_, [&](const HeldReply& held) { return held.connection == &connection; });
 }
 

@@ -44,7 +44,7 @@ class BackendServer : public Endpoint {
                    std::function<void(bool valid)> done);
   void SetRosterQuery(RosterQuery query) { backend_.findRoster = std::move(query); }
 
-  void OnOpen(Connection&) override {}
+  void OnOpen(Connection& connection) override;
   void OnMessage(Connection& connection, std::string_view message) override;
   void OnClose(Connection& connection) override;
   void Tick(double now) override;
@@ -52,10 +52,13 @@ class BackendServer : public Endpoint {
  private:
   friend class BackendControls;
 
-  // A request that has come and not been answered yet.
+  // A request that has come and not been answered yet. One whose client has gone is still served: the client may have
+  // asked for a write on its way out.
   struct Waiting {
     int64_t serial = 0;
-    Connection* connection;
+    int64_t link = 0;                  // which connection's, for their order
+    Connection* connection = nullptr;  // null once it has gone
+    std::string address;
     std::string message;  // until it is read
     std::optional<backend::Request> request;
     std::optional<backend::Reply> interference;  // from the controls
@@ -81,7 +84,7 @@ class BackendServer : public Endpoint {
   void TakeTurn(const std::string& address);
   Served ServeWaiting(Waiting& waiting);
   void Resume(const std::string& address, int64_t serial);
-  void Drop(Connection& connection);  // its requests that wait
+  void Refuse(Connection& connection);  // its requests that wait, and the connection
   void ForgetIfIdle(const std::string& address);
   std::optional<backend::Reply> Answer(const backend::Request& request, std::string_view from,
                                        std::shared_ptr<PasswordWork>& work);
@@ -97,7 +100,9 @@ class BackendServer : public Endpoint {
   double served_ = 0;                    // as `Queue::served`, of the address served last
   std::map<std::string, Queue> queues_;  // by address
   std::deque<std::string> turns_;        // the addresses that have a request ready, in the order of their turns
-  std::set<Connection*> awaitingWork_;   // a connection's later requests wait for the one whose work is away
+  int64_t links_ = 0;
+  std::map<Connection*, int64_t> linkOf_;  // of the connections open
+  std::set<int64_t> awaitingWork_;         // a connection's later requests wait for the one whose work is away
   std::vector<HeldReply> held_;
   BackendControls* controls_ = nullptr;  // only in tests and simulations
 };
