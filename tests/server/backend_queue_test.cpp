@@ -1,0 +1,77 @@
+// The backend's queue of requests, in this process: what one address may leave waiting, and what is served after its
+// client has gone.
+#include <gmock/gmock.h>
+
+#include "online/backend/operations.h"
+#include "server/backend/backend_controls.h"
+#include "server/backend/backend_server.h"
+
+namespace potluck {
+namespace {
+
+using namespace backend;
+
+class Phone final : public server::Connection {
+ public:
+  Phone(server::Endpoint& endpoint, std::string from) : endpoint_(endpoint) {
+    address = std::move(from);
+    endpoint_.OnOpen(*this);
+  }
+  ~Phone() override { Leave(); }
+
+  template <class Operation>
+  void Ask(const Operation& operation, const std::string& ticket = "") {
+    if (!closed)
+      endpoint_.OnMessage(*this,
+                          ToJsonText(Request{++sent_, kDefaultTitleId, ticket, Operation::kName, ToJson(operation)}));
+  }
+  void Leave() {
+    if (!std::exchange(gone_, true)) endpoint_.OnClose(*this);
+  }
+
+  std::vector<Reply> heard;
+  bool closed = false;
+
+ private:
+  void Send(std::string_view message) override { heard.push_back(FromJsonText<Reply>(message).value_or(Reply{})); }
+  void Close() override { closed = true; }
+
+  server::Endpoint& endpoint_;
+  int64_t sent_ = 0;
+  bool gone_ = false;
+};
+
+struct BackendQueue : testing::Test {
+  server::BackendServer backend{{.cheapPasswords = true, .seed = 1, .maxWaitingRequests = 8},
+                                [] { return DateTime::From(2030, 1, 1); },
+                                [](std::string_view) {}};
+  server::BackendControls controls{backend};
+};
+
+TEST_F(BackendQueue, AnAddressOverItsShareOfWaitingRequestsIsClosedAndTheOthersAreServed) {
+  Phone hoarder(backend, "192.0.2.1"), other(backend, "192.0.2.2");
+  for (int i = 0; i < 8; ++i) hoarder.Ask(GetTime{});
+  EXPECT_FALSE(hoarder.closed);
+  hoarder.Ask(GetTime{});
+  EXPECT_TRUE(hoarder.closed);
+  other.Ask(LoginWithDevice{{"other", "", ""}});
+  backend.Tick(0);
+  EXPECT_THAT(hoarder.heard, testing::IsEmpty());  // what it had asked is dropped with it
+  ASSERT_EQ(other.heard.size(), 1u);
+  EXPECT_FALSE(other.heard[0].error);
+}
+
+TEST_F(BackendQueue, AWriteAskedOnTheWayOutIsKept) {
+  const std::string player = controls.CreatePlayer("leaving");
+  Phone phone(backend, "192.0.2.1");
+  phone.Ask(LoginWithDevice{{"leaving", "", ""}});
+  backend.Tick(0);
+  ASSERT_EQ(phone.heard.size(), 1u);
+  phone.Ask(UpdateUserData{Json::Object({{"Last", "words"}})}, phone.heard[0].body["ticket"].AsString());
+  phone.Leave();
+  backend.Tick(0);
+  EXPECT_EQ(controls.Account(player)["userData"]["Last"].AsString(), "words");
+}
+
+}  // namespace
+}  // namespace potluck
