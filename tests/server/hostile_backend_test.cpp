@@ -169,6 +169,25 @@ TEST_F(HostileBackendClient, HoldsUpNoOtherAddress) {
   for (int i = 0; i < 90'000; ++i) distinctIds.push_back(Format("X{}", i));
   const backend::ExecuteFunction distinctGrant{backend::GrantItems::kName,
                                                ToJson(backend::GrantItems{"Main", distinctIds})};
+  // Refused before a query for each of its ids: it costs no more than a grant of as many copies of one item.
+  Client probe(context, kHostile, port);
+  ASSERT_TRUE(probe.LogIn("probe"));
+  const auto quickest = [&](const backend::ExecuteFunction& grant) {
+    double seconds = 1e9;
+    for (int i = 0; i < 3; ++i) {
+      const double asked = SteadySeconds();
+      EXPECT_TRUE(probe.Ask(grant));
+      seconds = std::min(seconds, SteadySeconds() - asked);
+    }
+    return seconds;
+  };
+  const double sameSeconds = quickest(backend::ExecuteFunction{
+      backend::GrantItems::kName, ToJson(backend::GrantItems{"Main", std::vector<std::string>(90'000, "CP1")})});
+  const double distinctSeconds = quickest(distinctGrant);
+  std::printf("a grant of 90,000 copies of one item: %.3f s, of 90,000 distinct ids: %.3f s\n", sameSeconds,
+              distinctSeconds);
+  EXPECT_LT(distinctSeconds, 2 * sameSeconds);
+
   const auto logInAs = [](std::string device) { return [device](Client& socket) { socket.LogIn(device); }; };
 
   // The hoarder's 10,000 items, for it to read again and again.
