@@ -15,6 +15,10 @@ namespace {
 
 Error StorageError() { return Error::Of(ErrorCode::StorageFailed, "The server could not store the request"); }
 
+// A message larger than this is read where the password work is done: a megabyte of text takes a few tens of
+// milliseconds, which another address's request would otherwise wait for.
+constexpr size_t kReadAwayBytes = 64 << 10;
+
 }  // namespace
 
 BackendServer::BackendServer(BackendSettings settings, std::function<DateTime()> utcNow, LogLine log)
@@ -51,7 +55,7 @@ void BackendServer::OnMessage(Connection& connection, std::string_view message) 
     return ForgetIfIdle(connection.address);
   }
   const auto link = linkOf_.try_emplace(&connection, ++links_).first->second;
-  queue.waiting.push_back({++serials_, link, &connection, connection.address, std::string(message)});
+  queue.waiting.push_back({++serials_, link, &connection, connection.address, std::string(message), message.size()});
   queue.bytes += message.size();
   if (!std::exchange(queue.inTurn, true)) turns_.push_back(connection.address);
 }
@@ -95,8 +99,18 @@ void BackendServer::TakeTurn(const std::string& address) {
 
 BackendServer::Served BackendServer::ServeWaiting(Waiting& waiting) {
   if (!waiting.request) {
-    queues_[waiting.address].bytes -= waiting.message.size();
-    waiting.request = FromJsonText<Request>(std::exchange(waiting.message, {}));
+    if (sharing_.slowWork && !waiting.readAway && waiting.messageBytes > kReadAwayBytes) {
+      waiting.readAway = std::make_shared<std::optional<Request>>();
+      sharing_.slowWork(
+          waiting.address,
+          [read = waiting.readAway, text = std::exchange(waiting.message, {})] { *read = FromJsonText<Request>(text); },
+          [this, address = waiting.address, serial = waiting.serial] { Resume(address, serial); });
+      return Served::Away;
+    }
+    queues_[waiting.address].bytes -= std::exchange(waiting.messageBytes, 0);
+    waiting.request = waiting.readAway ? std::move(*waiting.readAway) : FromJsonText<Request>(waiting.message);
+    waiting.message = {};
+    waiting.readAway.reset();
     if (!waiting.request) return Served::Malformed;
     if (controls_) {
       const BackendControls::Interference interference = controls_->Intercept(*waiting.request);
@@ -133,7 +147,7 @@ void BackendServer::Refuse(Connection& connection) {
   if (queue != queues_.end()) {
     std::erase_if(queue->second.waiting, [&](const Waiting& waiting) {
       if (waiting.connection != &connection) return false;
-      queue->second.bytes -= waiting.message.size();
+      queue->second.bytes -= waiting.messageBytes;
       return true;
     });
   }

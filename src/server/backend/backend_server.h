@@ -29,7 +29,8 @@ class BackendServer : public Endpoint {
   // How a real server shares its backend's work. Without it, as in simulations, a tick serves every request that has
   // come, and passwords are hashed on the serving thread.
   struct Sharing {
-    // Runs `work` away from the serving thread, fairly among clients, and then has `done` called on it.
+    // Runs `work` away from the serving thread, fairly among clients, and then has `done` called on it: password
+    // hashing, and the reading of large messages.
     std::function<void(const std::string& client, std::function<void()> work, std::function<void()> done)> slowWork;
     std::function<double()> clock;  // steady seconds
     double servingSeconds = 0.01;   // of a tick, before it commits and answers
@@ -60,8 +61,10 @@ class BackendServer : public Endpoint {
     Connection* connection = nullptr;  // null once it has gone
     std::string address;
     std::string message;  // until it is read
+    size_t messageBytes = 0;
     std::optional<backend::Request> request;
-    std::optional<backend::Reply> interference;  // from the controls
+    std::shared_ptr<std::optional<backend::Request>> readAway;  // a large message, read away from this thread
+    std::optional<backend::Reply> interference;                 // from the controls
     double delay = 0;
     std::shared_ptr<PasswordWork> work;  // away, when not done
   };
