@@ -48,15 +48,19 @@ struct BackendQueue : testing::Test {
   server::BackendControls controls{backend};
 };
 
+// Each request takes half a second by this clock: after the first, the share of serving between two ticks is spent,
+// and the others wait.
 TEST_F(BackendQueue, AnAddressOverItsShareOfWaitingRequestsIsClosedAndTheOthersAreServed) {
+  double seconds = 0;
+  backend.Share({nullptr, [&] { return seconds += 0.25; }, 0.01});
   Phone hoarder(backend, "192.0.2.1"), other(backend, "192.0.2.2");
-  for (int i = 0; i < 8; ++i) hoarder.Ask(GetTime{});
+  for (int i = 0; i < 9; ++i) hoarder.Ask(GetTime{});
   EXPECT_FALSE(hoarder.closed);
   hoarder.Ask(GetTime{});
   EXPECT_TRUE(hoarder.closed);
   other.Ask(LoginWithDevice{{"other", "", ""}});
-  backend.Tick(0);
-  EXPECT_THAT(hoarder.heard, testing::IsEmpty());  // what it had asked is dropped with it
+  for (int tick = 0; tick < 3; ++tick) backend.Tick(tick);
+  EXPECT_EQ(hoarder.heard.size(), 1u);  // the one served at once; what waited is dropped with it
   ASSERT_EQ(other.heard.size(), 1u);
   EXPECT_FALSE(other.heard[0].error);
 }

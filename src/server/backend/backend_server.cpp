@@ -58,6 +58,13 @@ void BackendServer::OnMessage(Connection& connection, std::string_view message) 
   queue.waiting.push_back({++serials_, link, &connection, connection.address, std::string(message), message.size()});
   queue.bytes += message.size();
   if (!std::exchange(queue.inTurn, true)) turns_.push_back(connection.address);
+  // With no other request waiting, it keeps none waiting: it is served at once, while the next are being read, until
+  // the share of serving between two ticks is spent.
+  const bool unspent = !sharing_.clock || servedSinceTick_ < sharing_.servingSeconds;
+  if (turns_.size() == 1 && queue.waiting.size() == 1 && unspent) {
+    turns_.pop_front();
+    TakeTurn(connection.address);
+  }
 }
 
 // One request of that address, the first whose connection is not waiting for work away.
@@ -76,7 +83,11 @@ void BackendServer::TakeTurn(const std::string& address) {
   const double started = sharing_.clock ? sharing_.clock() : 0;
   const Served served = ServeWaiting(*ready);
   served_ = queue.served;
-  if (sharing_.clock) queue.served += sharing_.clock() - started;
+  if (sharing_.clock) {
+    const double seconds = sharing_.clock() - started;
+    queue.served += seconds;
+    servedSinceTick_ += seconds;
+  }
   switch (served) {
     case Served::Answered: queue.waiting.erase(ready); break;
     case Served::Away: awaitingWork_.insert(link); break;
@@ -204,7 +215,7 @@ void BackendServer::Tick(double now) {
   // With a clock, serving stops for a commit and the replies after its share of the tick; without one, once all is
   // served.
   const double until = sharing_.clock ? sharing_.clock() + sharing_.servingSeconds : 0;
-  while (!turns_.empty() && (!sharing_.clock || sharing_.clock() < until)) {
+  for (bool first = true; !turns_.empty() && (first || !sharing_.clock || sharing_.clock() < until); first = false) {
     const auto next = std::ranges::min_element(turns_, {}, [&](const std::string& address) {
       return queues_[address].served;  // the first of those equal: without a clock, all are
     });
@@ -214,6 +225,7 @@ void BackendServer::Tick(double now) {
   }
 
   Commit();
+  servedSinceTick_ = 0;
   for (const HeldReply& held : held_) {
     if (held.due <= now) held.connection->Send(held.text);
   }

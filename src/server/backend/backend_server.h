@@ -101,6 +101,7 @@ class BackendServer : public Endpoint {
   double now_ = 0;
   int64_t serials_ = 0;
   double served_ = 0;                    // as `Queue::served`, of the address served last
+  double servedSinceTick_ = 0;           // seconds
   std::map<std::string, Queue> queues_;  // by address
   std::deque<std::string> turns_;        // the addresses that have a request ready, in the order of their turns
   int64_t links_ = 0;
