@@ -166,7 +166,8 @@ void FiveHundredRoomsOfSix(benchmark::State& state) {
   const SessionPrecedence precedence;
   const ScratchFolder folder;
   // Its players stand in for phones of their own, each at an address of its own, but all come from this machine.
-  const RealServer server(folder.path, 0, {"--connections-per-address", "100000"});
+  const RealServer server(folder.path, 0,
+                          {"--connections-per-address", "100000", "--new-accounts-per-address", "100000"});
   HoldToOneCore(server);
   const double emptyKilobytes = ResidentKilobytes(server);
   std::barrier allReady(kThreads + 1);
@@ -196,7 +197,7 @@ BENCHMARK(FiveHundredRoomsOfSix)->Iterations(1)->Unit(benchmark::kSecond);
 // Each round, a hundred players upload ten keys of 1 KB and wait until that is on disk.
 void Saves(benchmark::State& state) {
   const ScratchFolder folder;
-  const RealServer server(folder.path);
+  const RealServer server(folder.path, 0, {"--new-accounts-per-address", "1000"});
   HoldToOneCore(server);
   WebSockets sockets;
   std::deque<BareBackendClient> clients;

@@ -2,17 +2,10 @@
 // program. The honest player comes from an address of its own, as a phone on another network would.
 #include <gmock/gmock.h>
 
-#include <boost/asio/connect.hpp>
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/write.hpp>
-#include <boost/beast/core/buffers_to_string.hpp>
-#include <boost/beast/core/flat_buffer.hpp>
-#include <boost/beast/websocket.hpp>
 #include <deque>
 
-#include "online/backend/functions.h"
-#include "server/real_server.h"
+#include "server/hostile_clients.h"
 #include "server/web/web_server.h"
 
 namespace potluck {
@@ -21,87 +14,6 @@ namespace {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 using tcp = asio::ip::tcp;
-
-constexpr double kUsualSeconds = 1;  // for an answer on loopback, with the machine busy
-
-// A backend client that speaks from the address it is given, on a thread of its own, and waits for each answer.
-class Client {
- public:
-  Client(asio::io_context& context, const std::string& from, int port) : socket_(context) {
-    beast::error_code error;
-    tcp::socket& wire = socket_.next_layer();
-    wire.open(tcp::v4(), error);
-    if (!error) wire.bind({asio::ip::make_address(from), 0}, error);
-    if (!error) wire.connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)}, error);
-    if (!error) socket_.handshake("127.0.0.1", backend::kPath, error);
-    open_ = !error;
-  }
-
-  bool open() const { return open_; }
-
-  // Whether the server has closed the link: a read ends at once.
-  bool WasClosed(double seconds) {
-    socket_.next_layer().non_blocking(true);
-    const double deadline = SteadySeconds() + seconds;
-    for (;;) {
-      char byte = 0;
-      beast::error_code error;
-      const size_t read = socket_.next_layer().read_some(asio::buffer(&byte, 1), error);
-      if (error == asio::error::eof || (error && error != asio::error::would_block) || read > 0) return true;
-      if (SteadySeconds() > deadline) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-  }
-
-  template <class Operation>
-  bool Send(const Operation& operation) {
-    const std::string request =
-        ToJsonText(backend::Request{++sent_, backend::kDefaultTitleId, ticket, Operation::kName, ToJson(operation)});
-    beast::error_code error;
-    socket_.write(asio::buffer(request), error);
-    return !error;
-  }
-
-  std::optional<backend::Reply> Receive() {
-    beast::flat_buffer answer;
-    beast::error_code error;
-    socket_.read(answer, error);
-    if (error) return std::nullopt;
-    return FromJsonText<backend::Reply>(beast::buffers_to_string(answer.data()));
-  }
-
-  template <class Operation>
-  std::optional<backend::Reply> Ask(const Operation& operation) {
-    return Send(operation) ? Receive() : std::nullopt;
-  }
-
-  template <class Operation>
-  std::string ErrorOf(const Operation& operation) {
-    const std::optional<backend::Reply> reply = Ask(operation);
-    return !reply ? "no answer" : reply->error ? reply->error->name : "";
-  }
-
-  bool LogIn(const std::string& device) {
-    const std::optional<backend::Reply> reply = Ask(backend::LoginWithDevice{{device, "model", "system"}});
-    backend::LoginResult login;
-    if (!reply || reply->error || !FromJson(reply->body, login)) return false;
-    ticket = login.ticket;
-    return true;
-  }
-
-  // How long the server takes to tell the time.
-  double SecondsForTheTime() {
-    const double asked = SteadySeconds();
-    return Ask(backend::GetTime{}) ? SteadySeconds() - asked : 1e9;
-  }
-
-  std::string ticket;
-
- private:
-  beast::websocket::stream<tcp::socket> socket_;
-  bool open_ = false;
-  int64_t sent_ = 0;
-};
 
 struct HostileClient : testing::Test {
   ScratchFolder folder;
@@ -171,16 +83,43 @@ TEST_F(HostileClient, CannotHoldUpTheBackendWithOneHugeGrant) {
   EXPECT_THAT(inventory->body.Dump(), testing::Not(testing::HasSubstr("SC1")));
 }
 
+// A guesser whose lock holds hears what any wrong guess hears, after as long: neither the answer nor its time tells
+// whether an e-mail address has an account here, nor that guessing is locked.
 TEST_F(HostileClient, CannotTellWhoHasAnAccountNorLockItsOwnerOut) {
   server.emplace(folder.path);
   Client owner(context, "127.0.0.1", server->address.port), stranger(context, "127.0.0.2", server->address.port);
   ASSERT_TRUE(owner.LogIn("owner"));
   ASSERT_EQ(owner.ErrorOf(backend::AddUsernamePassword{"owner", "owner@example.org", "secret"}), "");
 
-  EXPECT_EQ(stranger.ErrorOf(backend::LoginWithEmail{"nobody@example.org", "guess"}),
-            stranger.ErrorOf(backend::LoginWithEmail{"owner@example.org", "guess"}));
-  for (int i = 0; i < 12; ++i) stranger.ErrorOf(backend::LoginWithEmail{"owner@example.org", "guess"});
-  EXPECT_EQ(stranger.ErrorOf(backend::LoginWithEmail{"owner@example.org", "secret"}), "NotAuthorized");
+  const auto answer = [&](const std::string& email, const std::string& password) {
+    const double asked = SteadySeconds();
+    const std::optional<backend::Reply> reply = stranger.Ask(backend::LoginWithEmail{email, password});
+    const std::string text = !reply         ? "no answer"
+                             : reply->error ? reply->error->name + ": " + reply->error->message
+                                            : "in";
+    return std::pair(text, SteadySeconds() - asked);
+  };
+  // The first three guesses come before the lock: the quickest is what a check takes. The third starts a lock of
+  // 2 s, and a wrong guess after a lock has ended doubles it: 8 s after these.
+  const std::string wrong = "InvalidCredentials: Wrong e-mail address or password";
+  double checkSeconds = 1e9;
+  for (const double pause : {0.0, 0.0, 0.0, 2.1, 4.1}) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(pause));
+    const auto [text, seconds] = answer("owner@example.org", "guess");
+    EXPECT_EQ(text, wrong);
+    if (pause == 0) checkSeconds = std::min(checkSeconds, seconds);
+    answer("nobody@example.org", "guess");
+  }
+  const std::pair<std::string, std::string> locked[] = {
+      {"owner@example.org", "guess"},  {"owner@example.org", "secret"},  // the right one, while the lock holds
+      {"OWNER@example.org", "secret"}, {"nobody@example.org", "guess"}, {"someone@example.org", "guess"},
+  };
+  for (const auto& [email, password] : locked) {
+    SCOPED_TRACE(email + " " + password);
+    const auto [text, seconds] = answer(email, password);
+    EXPECT_EQ(text, wrong);
+    EXPECT_GT(seconds, checkSeconds / 2);  // checked against a hash all the same
+  }
 
   Client phone(context, "127.0.0.1", server->address.port);
   EXPECT_EQ(phone.ErrorOf(backend::LoginWithEmail{"owner@example.org", "secret"}), "");

@@ -55,7 +55,9 @@ struct HostileMember : testing::Test {
 
   ScratchFolder folder;
   WebSockets sockets;
-  std::optional<RealServer> server{folder.path};
+  // The members are accounts from this one address, more than an address may make in a row.
+  std::optional<RealServer> server{std::in_place, folder.path, 0,
+                                   std::vector<std::string>{"--new-accounts-per-address", "1000"}};
 };
 
 TEST_F(HostileMember, CannotPoisonTheReplayOfARoom) {

@@ -54,6 +54,9 @@ int Run(int argc, char** argv) {
   app.add_option("--connections-per-address", settings.mostConnectionsPerAddress,
                  "The most connections that one network address may hold at once")
       ->check(CLI::PositiveNumber);
+  app.add_option("--new-accounts-per-address", settings.backend.newAccountsAtOnce,
+                 "The accounts that one network address may make in a row; one more each two minutes after")
+      ->check(CLI::PositiveNumber);
   app.add_flag("--dev", settings.backend.development, "Let anyone use the social stand-in and the internal title data");
   if (const auto status = ReadCommandLine(app, argc, argv)) return *status;
 

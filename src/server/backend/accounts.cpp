@@ -16,6 +16,7 @@ constexpr size_t kApplicationIdLength = 36;
 constexpr int kFreeWrongPasswords = 3;
 constexpr int kLongestLockExponent = 10;  // 2^10 seconds
 constexpr size_t kMostGuessersKept = 10'000;
+constexpr size_t kMostAddressesKept = 10'000;  // that have made accounts lately
 
 void Bind(Call& call, Credential kind, std::string_view secret, std::string_view player) {
   const int kindNumber = static_cast<int>(kind);
@@ -34,9 +35,34 @@ LoginResult SignIn(Call& call, std::string player) {
   return {std::move(player), std::move(ticket)};
 }
 
+// A network address makes a few accounts at once and one more every few minutes: a party of new phones behind one
+// router is welcome, a client that makes thousands to fill the disk is not.
+bool MayMakeAccount(Call& call) {
+  if (call.from.empty()) return true;  // the transport knows no addresses, as in simulations
+  const BackendSettings& settings = call.backend.settings;
+  const auto refilled = [&](const NewAccounts& bucket) {
+    return std::min(settings.newAccountsAtOnce,
+                    bucket.left + (call.now - bucket.at).totalSeconds() / settings.secondsForEachNewAccount);
+  };
+  auto& all = call.backend.newAccounts;
+  const std::string address(call.from);
+  if (all.size() >= kMostAddressesKept && !all.contains(address)) {
+    std::erase_if(all, [&](const auto& entry) { return refilled(entry.second) >= settings.newAccountsAtOnce; });
+    if (all.size() >= kMostAddressesKept) all.erase(all.begin());
+  }
+  NewAccounts& bucket = all.try_emplace(address, NewAccounts{settings.newAccountsAtOnce, call.now}).first->second;
+  bucket = {refilled(bucket), call.now};
+  if (bucket.left < 1) return false;
+  bucket.left -= 1;
+  return true;
+}
+
 Outcome<LoginResult> SignInOrCreate(Call& call, Credential kind, std::string_view id) {
   if (!call.IsName(id)) return Invalid("The id is empty or too long");
   if (std::optional<std::string> player = HolderOf(call.db, kind, id)) return SignIn(call, std::move(*player));
+  if (!MayMakeAccount(call)) {
+    return Refusal(ErrorCode::ConnectionError, "Too many new accounts from this network address: try again later");
+  }
 
   std::string player = call.backend.secrets.Draw(kPlayerIdBytes);
   call.db.Run("INSERT INTO accounts (player, created) VALUES (?, ?)", player, call.now.unixMilliseconds());
@@ -69,23 +95,46 @@ void NoteWrongPassword(WrongPasswords& record, DateTime now) {
 }
 
 // A guesser from ever new addresses must not grow the list without end: those whose lock is over go first.
-WrongPasswords& GuessesOf(Call& call, const std::string& player) {
+WrongPasswords& GuessesOf(Call& call, const Guesser& guesser) {
   auto& all = call.backend.wrongPasswords;
-  if (all.size() >= kMostGuessersKept) {
+  if (all.size() >= kMostGuessersKept && !all.contains(guesser)) {
     std::erase_if(all, [&](const auto& entry) { return entry.second.lockedUntil < call.now; });
     if (all.size() >= kMostGuessersKept) all.erase(all.begin());
   }
-  return all[{player, std::string(call.from)}];
+  return all[guesser];
 }
 
-// Takes as long as checking an account's password, where there is no account: the answer's time tells nothing either.
-void CheckAgainstNoAccount(Call& call, std::string_view password) {
+// What a password is checked against where there is no account, so that the check takes as long as an account's.
+const std::string& NoAccountHash(Call& call) {
   std::string& hash = call.backend.noAccountHash;
   if (hash.empty()) hash = call.backend.secrets.HashPassword(call.backend.secrets.Draw(kSecretBytes));
-  Secrets::PasswordMatches(hash, password);
+  return hash;
+}
+
+// The password work that this call asked for, done; or nothing while it is away, and the call is served again once it
+// is back.
+const PasswordWork* Worked(Call& call, PasswordWork asked) {
+  const PasswordWork* had = call.work.get();
+  if (had && had->done && had->makesHash == asked.makesHash && had->hash == asked.hash &&
+      had->password == asked.password) {
+    return had;
+  }
+  call.work = std::make_shared<PasswordWork>(std::move(asked));
+  if (call.backend.passwordsAway) return nullptr;
+  call.work->Do(call.backend.secrets);
+  return call.work.get();
 }
 
 }  // namespace
+
+void PasswordWork::Do(const Secrets& secrets) {
+  if (makesHash) {
+    made = secrets.HashPassword(password);
+  } else {
+    matches = Secrets::PasswordMatches(hash, password);
+  }
+  done = true;
+}
 
 std::optional<std::string> HolderOf(Database& db, Credential kind, std::string_view secret) {
   return db.Text("SELECT player FROM credentials WHERE kind = ? AND digest = ?", static_cast<int>(kind),
@@ -107,19 +156,22 @@ Outcome<LoginResult> Serve(Call& call, const LoginWithCustomId& request) {
 Outcome<LoginResult> Serve(Call& call, const LoginWithEmail& request) {
   if (!call.IsName(request.email) || !call.IsName(request.password)) return WrongLogin();
   const std::optional<std::string> player = call.db.Text("SELECT player FROM accounts WHERE email = ?", request.email);
-  if (!player) {
-    CheckAgainstNoAccount(call, request.password);
-    return WrongLogin();
-  }
+  // Without an account, and while the guesser's lock holds, the password is checked all the same: the answer and its
+  // time are those of a wrong password, so that neither tells who plays here, nor that guessing is locked.
+  const std::string hash =
+      player ? call.db.Text("SELECT password_hash FROM accounts WHERE player = ?", *player).value_or("")
+             : NoAccountHash(call);
+  const PasswordWork* check = Worked(call, {.hash = hash, .password = request.password});
+  if (!check) return WrongLogin();  // served again once checked
 
-  WrongPasswords& wrong = GuessesOf(call, *player);
-  if (call.now < wrong.lockedUntil) return Forbidden("Too many wrong passwords: try again later");
-  const std::string hash = call.db.Text("SELECT password_hash FROM accounts WHERE player = ?", *player).value_or("");
-  if (!Secrets::PasswordMatches(hash, request.password)) {
+  const Guesser guesser{ToLower(request.email), std::string(call.from)};
+  WrongPasswords& wrong = GuessesOf(call, guesser);
+  if (call.now < wrong.lockedUntil) return WrongLogin();
+  if (!player || !check->matches) {
     NoteWrongPassword(wrong, call.now);
     return WrongLogin();
   }
-  call.backend.wrongPasswords.erase({*player, std::string(call.from)});
+  call.backend.wrongPasswords.erase(guesser);
   return SignIn(call, *player);
 }
 
@@ -153,10 +205,11 @@ Outcome<Done> Serve(Call& call, const AddUsernamePassword& request) {
   if (call.db.Int("SELECT 1 FROM accounts WHERE email = ? AND player <> ?", request.email, call.player)) {
     return Refusal(ErrorCode::AlreadyLinked, "Another account has this e-mail address");
   }
-  const std::string hash = call.backend.secrets.HashPassword(request.password);
-  if (hash.empty()) return Refusal(ErrorCode::ConnectionError, "The server is out of memory");
+  const PasswordWork* hashing = Worked(call, {.makesHash = true, .password = request.password});
+  if (!hashing) return Done{};  // served again once hashed
+  if (hashing->made.empty()) return Refusal(ErrorCode::ConnectionError, "The server is out of memory");
   call.db.Run("UPDATE accounts SET username = ?, email = ?, password_hash = ? WHERE player = ?", request.username,
-              request.email, hash, call.player);
+              request.email, hashing->made, call.player);
   return Done{};
 }
 

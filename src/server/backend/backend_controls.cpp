@@ -98,8 +98,10 @@ std::optional<std::string> BackendControls::PlayerOfDevice(std::string_view devi
 
 std::string BackendControls::CreatePlayer(std::string deviceId) {
   const LoginWithDevice login{{std::move(deviceId), "", ""}};
-  const Reply reply = server_.Answer({0, server_.backend_.settings.titleId, "", LoginWithDevice::kName, ToJson(login)});
-  return reply.body["playerId"].AsString();
+  std::shared_ptr<PasswordWork> noWork;  // a device's login needs none
+  const std::optional<Reply> reply =
+      server_.Answer({0, server_.backend_.settings.titleId, "", LoginWithDevice::kName, ToJson(login)}, {}, noWork);
+  return reply ? reply->body["playerId"].AsString() : "";
 }
 
 Json BackendControls::Account(const std::string& player) const {

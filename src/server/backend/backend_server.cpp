@@ -1,5 +1,6 @@
 #include "server/backend/backend_server.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/strings.h"
@@ -14,6 +15,10 @@ namespace {
 
 Error StorageError() { return Error::Of(ErrorCode::StorageFailed, "The server could not store the request"); }
 
+// A message larger than this is read where the password work is done: a megabyte of text takes a few tens of
+// milliseconds, which another address's request would otherwise wait for.
+constexpr size_t kReadAwayBytes = 64 << 10;
+
 }  // namespace
 
 BackendServer::BackendServer(BackendSettings settings, std::function<DateTime()> utcNow, LogLine log)
@@ -23,56 +28,206 @@ BackendServer::BackendServer(BackendSettings settings, std::function<DateTime()>
   backend_.secrets.SkipAhead(backend_.db.Int("SELECT max(serial) FROM credentials").value_or(0));
 }
 
+void BackendServer::Share(Sharing sharing) {
+  sharing_ = std::move(sharing);
+  backend_.passwordsAway = static_cast<bool>(sharing_.slowWork);
+}
+
 void BackendServer::VerifyToken(const std::string& appId, const std::string& userId, const std::string& token,
                                 std::function<void(bool)> done) {
   done(HolderOf(backend_.db, Credential::MultiplayerToken, MultiplayerSecret(appId, token)) == userId);
 }
 
+void BackendServer::OnOpen(Connection& connection) { linkOf_[&connection] = ++links_; }
+
 void BackendServer::OnMessage(Connection& connection, std::string_view message) {
-  std::optional<Request> request;
-  if (message.size() <= backend_.settings.maxMessageBytes) request = FromJsonText<Request>(message);
-  if (!request) {
-    log_("backend: dropped a client for a malformed or oversized message");
+  const BackendSettings& settings = backend_.settings;
+  if (message.size() > settings.maxMessageBytes) {
+    log_("backend: dropped a client for an oversized message");
     return connection.Close();
   }
-
-  const BackendControls::Interference interference =
-      controls_ ? controls_->Intercept(*request) : BackendControls::Interference{};
-  held_.push_back({&connection, interference.reply ? *interference.reply : Answer(*request, connection.address),
-                   now_ + interference.delay});
+  const auto [found, isNew] = queues_.try_emplace(connection.address);
+  Queue& queue = found->second;
+  if (isNew) queue.served = served_;  // neither ahead of the others, nor behind
+  if (queue.waiting.size() >= settings.maxWaitingRequests || queue.bytes + message.size() > settings.maxWaitingBytes) {
+    log_("backend: dropped a client over its address's share of waiting requests");
+    Refuse(connection);
+    return ForgetIfIdle(connection.address);
+  }
+  const auto link = linkOf_.try_emplace(&connection, ++links_).first->second;
+  queue.waiting.push_back({++serials_, link, &connection, connection.address, std::string(message), message.size()});
+  queue.bytes += message.size();
+  if (!std::exchange(queue.inTurn, true)) turns_.push_back(connection.address);
+  // With no other request waiting, it keeps none waiting: it is served at once, while the next are being read, until
+  // the share of serving between two ticks is spent.
+  const bool unspent = !sharing_.clock || servedSinceTick_ < sharing_.servingSeconds;
+  if (turns_.size() == 1 && queue.waiting.size() == 1 && unspent) {
+    turns_.pop_front();
+    TakeTurn(connection.address);
+  }
 }
 
-Reply BackendServer::Answer(const Request& request, std::string_view from) {
+// One request of that address, the first whose connection is not waiting for work away.
+void BackendServer::TakeTurn(const std::string& address) {
+  Queue& queue = queues_[address];
+  queue.inTurn = false;
+  const auto ready = std::ranges::find_if(
+      queue.waiting, [&](const Waiting& waiting) { return !awaitingWork_.contains(waiting.link); });
+  if (ready == queue.waiting.end()) {
+    if (queue.waiting.empty()) queues_.erase(address);
+    return;  // it takes its turn again when the work is back, or another request comes
+  }
+
+  Connection* connection = ready->connection;
+  const int64_t link = ready->link;
+  const double started = sharing_.clock ? sharing_.clock() : 0;
+  const Served served = ServeWaiting(*ready);
+  served_ = queue.served;
+  if (sharing_.clock) {
+    const double seconds = sharing_.clock() - started;
+    queue.served += seconds;
+    servedSinceTick_ += seconds;
+  }
+  switch (served) {
+    case Served::Answered: queue.waiting.erase(ready); break;
+    case Served::Away: awaitingWork_.insert(link); break;
+    case Served::Malformed:
+      log_("backend: dropped a client for a malformed message");
+      if (connection) {
+        Refuse(*connection);
+      } else {
+        queue.waiting.erase(ready);
+      }
+      break;
+  }
+  if (queue.waiting.empty()) {
+    queues_.erase(address);
+  } else {
+    queue.inTurn = true;
+    turns_.push_back(address);
+  }
+}
+
+BackendServer::Served BackendServer::ServeWaiting(Waiting& waiting) {
+  if (!waiting.request) {
+    if (sharing_.slowWork && !waiting.readAway && waiting.messageBytes > kReadAwayBytes) {
+      waiting.readAway = std::make_shared<std::optional<Request>>();
+      sharing_.slowWork(
+          waiting.address,
+          [read = waiting.readAway, text = std::exchange(waiting.message, {})] { *read = FromJsonText<Request>(text); },
+          [this, address = waiting.address, serial = waiting.serial] { Resume(address, serial); });
+      return Served::Away;
+    }
+    queues_[waiting.address].bytes -= std::exchange(waiting.messageBytes, 0);
+    waiting.request = waiting.readAway ? std::move(*waiting.readAway) : FromJsonText<Request>(waiting.message);
+    waiting.message = {};
+    waiting.readAway.reset();
+    if (!waiting.request) return Served::Malformed;
+    if (controls_) {
+      const BackendControls::Interference interference = controls_->Intercept(*waiting.request);
+      waiting.interference = interference.reply;
+      waiting.delay = interference.delay;
+    }
+  }
+
+  const std::string& address = waiting.address;
+  std::optional<Reply> reply = waiting.interference;
+  if (!reply) reply = Answer(*waiting.request, address, waiting.work);
+  if (!reply) {
+    sharing_.slowWork(
+        address, [work = waiting.work, &secrets = backend_.secrets] { work->Do(secrets); },
+        [this, address, serial = waiting.serial] { Resume(address, serial); });
+    return Served::Away;
+  }
+  if (waiting.connection) held_.push_back({waiting.connection, reply->id, ToJsonText(*reply), now_ + waiting.delay});
+  return Served::Answered;
+}
+
+// The request whose work is back is served again at its address's next turn, ahead of the others.
+void BackendServer::Resume(const std::string& address, int64_t serial) {
+  const auto queue = queues_.find(address);
+  if (queue == queues_.end()) return;
+  const auto found = std::ranges::find(queue->second.waiting, serial, &Waiting::serial);
+  if (found == queue->second.waiting.end()) return;  // refused meanwhile
+  awaitingWork_.erase(found->link);
+  if (!std::exchange(queue->second.inTurn, true)) turns_.push_front(address);
+}
+
+void BackendServer::Refuse(Connection& connection) {
+  const auto queue = queues_.find(connection.address);
+  if (queue != queues_.end()) {
+    std::erase_if(queue->second.waiting, [&](const Waiting& waiting) {
+      if (waiting.connection != &connection) return false;
+      queue->second.bytes -= waiting.messageBytes;
+      return true;
+    });
+  }
+  awaitingWork_.erase(linkOf_[&connection]);
+  connection.Close();
+}
+
+void BackendServer::ForgetIfIdle(const std::string& address) {
+  const auto queue = queues_.find(address);
+  if (queue != queues_.end() && queue->second.waiting.empty() && !queue->second.inTurn) queues_.erase(queue);
+}
+
+std::optional<Reply> BackendServer::Answer(const Request& request, std::string_view from,
+                                           std::shared_ptr<PasswordWork>& work) {
   Call call{backend_, utcNow_(), "", from};
+  call.work = std::move(work);
   call.db.BeginStep();
   Outcome<Json> outcome = Serve(call, request);
+  work = std::move(call.work);
+  if (work && !work->done) {
+    call.db.UndoStep();
+    return std::nullopt;
+  }
 
   const Error* refusal = std::get_if<Error>(&outcome);
   if (refusal && call.db.failure().empty()) {
     call.db.UndoStep();
-    return {request.id, {}, *refusal};
+    return Reply{request.id, {}, *refusal};
   }
   if (!call.db.KeepStep()) {
     log_("backend: storage failed: " + call.db.failure());
-    return {request.id, {}, StorageError()};
+    return Reply{request.id, {}, StorageError()};
   }
 
   if (request.operation.starts_with("Login")) log_(Format("backend: {} signed in", call.player));
   if (request.operation == ExecuteFunction::kName && request.body["eventStream"].AsBool()) {
     log_(Format("backend: {} ran {}", call.player, request.body["function"].AsString()));
   }
-  return {request.id, std::move(std::get<Json>(outcome)), std::nullopt};
+  return Reply{request.id, std::move(std::get<Json>(outcome)), std::nullopt};
 }
 
 void BackendServer::OnClose(Connection& connection) {
+  if (const auto queue = queues_.find(connection.address); queue != queues_.end()) {
+    for (Waiting& waiting : queue->second.waiting) {
+      if (waiting.connection == &connection) waiting.connection = nullptr;
+    }
+  }
+  linkOf_.erase(&connection);
   std::erase_if(held_, [&](const HeldReply& held) { return held.connection == &connection; });
 }
 
 void BackendServer::Tick(double now) {
   now_ = now;
+  // With a clock, serving stops for a commit and the replies after its share of the tick; without one, once all is
+  // served.
+  const double until = sharing_.clock ? sharing_.clock() + sharing_.servingSeconds : 0;
+  for (bool first = true; !turns_.empty() && (first || !sharing_.clock || sharing_.clock() < until); first = false) {
+    const auto next = std::ranges::min_element(turns_, {}, [&](const std::string& address) {
+      return queues_[address].served;  // the first of those equal: without a clock, all are
+    });
+    const std::string address = std::move(*next);
+    turns_.erase(next);
+    TakeTurn(address);
+  }
+
   Commit();
+  servedSinceTick_ = 0;
   for (const HeldReply& held : held_) {
-    if (held.due <= now) held.connection->Send(ToJsonText(held.reply));
+    if (held.due <= now) held.connection->Send(held.text);
   }
   std::erase_if(held_, [&](const HeldReply& held) { return held.due <= now; });
 }
@@ -81,7 +236,7 @@ void BackendServer::Commit() {
   const bool stored = backend_.db.Commit();
   if (!stored) log_("backend: commit failed: " + backend_.db.failure());
   for (HeldReply& held : held_) {
-    if (!std::exchange(held.committed, true) && !stored) held.reply = {held.reply.id, {}, StorageError()};
+    if (!std::exchange(held.committed, true) && !stored) held.text = ToJsonText(Reply{held.id, {}, StorageError()});
   }
 }
 

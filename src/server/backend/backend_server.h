@@ -1,7 +1,11 @@
 #pragma once
 
+#include <deque>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,11 +18,24 @@ namespace potluck::server {
 class BackendControls;
 
 // The game backend: accounts, their data and items, leaderboards and title data. It knows no sockets and no clock.
-// Requests are served as they come; `Tick` commits them together and only then sends their replies, so whatever has
-// been answered is on disk. It blocks on the disk and on password hashing: a real server gives it a thread of its own.
+// Requests wait in a queue for each network address, and the addresses take turns, a request each, the one that has
+// been served for the least time first, so that no client's pile of work holds up another's. `Tick` serves them,
+// commits what they wrote together and only then sends their replies, so whatever has been answered is on disk. It
+// blocks on the disk: a real server gives it a thread of its own, and shares its work with `Share`.
 class BackendServer : public Endpoint {
  public:
   BackendServer(BackendSettings settings, std::function<DateTime()> utcNow, LogLine log);
+
+  // How a real server shares its backend's work. Without it, as in simulations, a tick serves every request that has
+  // come, and passwords are hashed on the serving thread.
+  struct Sharing {
+    // Runs `work` away from the serving thread, fairly among clients, and then has `done` called on it: password
+    // hashing, and the reading of large messages.
+    std::function<void(const std::string& client, std::function<void()> work, std::function<void()> done)> slowWork;
+    std::function<double()> clock;  // steady seconds
+    double servingSeconds = 0.01;   // of a tick, before it commits and answers
+  };
+  void Share(Sharing sharing);
 
   // Why the database cannot be used; empty when it can.
   const std::string& startFailure() const { return startFailure_; }
@@ -28,7 +45,7 @@ class BackendServer : public Endpoint {
                    std::function<void(bool valid)> done);
   void SetRosterQuery(RosterQuery query) { backend_.findRoster = std::move(query); }
 
-  void OnOpen(Connection&) override {}
+  void OnOpen(Connection& connection) override;
   void OnMessage(Connection& connection, std::string_view message) override;
   void OnClose(Connection& connection) override;
   void Tick(double now) override;
@@ -36,21 +53,60 @@ class BackendServer : public Endpoint {
  private:
   friend class BackendControls;
 
+  // A request that has come and not been answered yet. One whose client has gone is still served: the client may have
+  // asked for a write on its way out.
+  struct Waiting {
+    int64_t serial = 0;
+    int64_t link = 0;                  // which connection's, for their order
+    Connection* connection = nullptr;  // null once it has gone
+    std::string address;
+    std::string message;  // until it is read
+    size_t messageBytes = 0;
+    std::optional<backend::Request> request;
+    std::shared_ptr<std::optional<backend::Request>> readAway;  // a large message, read away from this thread
+    std::optional<backend::Reply> interference;                 // from the controls
+    double delay = 0;
+    std::shared_ptr<PasswordWork> work;  // away, when not done
+  };
+  // The requests from one network address.
+  struct Queue {
+    std::deque<Waiting> waiting;
+    size_t bytes = 0;     // of the messages not yet read
+    bool inTurn = false;  // listed in `turns_`
+    double served = 0;    // seconds of serving, counted from when the others had had as much
+  };
+  enum class Served { Answered, Away, Malformed };
   struct HeldReply {
     Connection* connection;
-    backend::Reply reply;
+    int64_t id;
+    std::string text;
     double due = 0;
     bool committed = false;
   };
 
-  backend::Reply Answer(const backend::Request& request, std::string_view from = {});  // from the client's address
+  void TakeTurn(const std::string& address);
+  Served ServeWaiting(Waiting& waiting);
+  void Resume(const std::string& address, int64_t serial);
+  void Refuse(Connection& connection);  // its requests that wait, and the connection
+  void ForgetIfIdle(const std::string& address);
+  std::optional<backend::Reply> Answer(const backend::Request& request, std::string_view from,
+                                       std::shared_ptr<PasswordWork>& work);
   void Commit();
 
   Backend backend_;
   std::function<DateTime()> utcNow_;
   LogLine log_;
   std::string startFailure_;
+  Sharing sharing_;
   double now_ = 0;
+  int64_t serials_ = 0;
+  double served_ = 0;                    // as `Queue::served`, of the address served last
+  double servedSinceTick_ = 0;           // seconds
+  std::map<std::string, Queue> queues_;  // by address
+  std::deque<std::string> turns_;        // the addresses that have a request ready, in the order of their turns
+  int64_t links_ = 0;
+  std::map<Connection*, int64_t> linkOf_;  // of the connections open
+  std::set<int64_t> awaitingWork_;         // a connection's later requests wait for the one whose work is away
   std::vector<HeldReply> held_;
   BackendControls* controls_ = nullptr;  // only in tests and simulations
 };

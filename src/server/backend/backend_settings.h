@@ -35,6 +35,13 @@ struct BackendSettings {
   int64_t maxStatistics = 5'000;
   int64_t maxCredentials = 200;       // of each kind; the oldest goes
   int64_t maxGrantsRemembered = 200;  // ids of gem grants and of other repeatable writes, of each; the oldest goes
+  int64_t maxAnswerBytesRemembered = 64 << 10;  // of the writes' answers kept for repeats; the newest is always kept
+
+  // For each network address. A party of six holds twelve connections and asks a few things at once.
+  size_t maxWaitingRequests = 1'024;      // that the backend has not answered yet
+  size_t maxWaitingBytes = 16 << 20;      // of requests not yet read
+  double newAccountsAtOnce = 30;          // made in a row
+  double secondsForEachNewAccount = 120;  // and one more after each such wait
 };
 
 }  // namespace potluck::server

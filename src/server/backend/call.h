@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -26,8 +27,28 @@ struct WrongPasswords {
   DateTime lockedUntil;
 };
 
-// Whose guesses: an account's, from one network address. So a stranger's guesses slow the stranger, never its owner.
-using Guesser = std::pair<std::string, std::string>;  // the player, the address
+// Whose guesses: at an e-mail address, from one network address. So a stranger's guesses slow the stranger, never the
+// account's owner; and an e-mail address that has no account is guarded as one that has.
+using Guesser = std::pair<std::string, std::string>;  // the e-mail address in lower case, the network address
+
+// The accounts that one network address has made lately: a bucket that fills again with time.
+struct NewAccounts {
+  double left = 0;
+  DateTime at;
+};
+
+// Password hashing, which is slow. A call asks for it and is served again once it is done, where the server has it
+// done away from the serving thread.
+struct PasswordWork {
+  bool makesHash = false;  // or checks the password against `hash`
+  std::string hash;
+  std::string password;
+  bool done = false;
+  bool matches = false;  // of a check
+  std::string made;      // a new hash; empty when there was no memory for it
+
+  void Do(const Secrets& secrets);
+};
 
 // What all calls share.
 struct Backend {
@@ -39,7 +60,9 @@ struct Backend {
   Secrets secrets;
   RosterQuery findRoster;
   std::map<Guesser, WrongPasswords> wrongPasswords;
-  std::string noAccountHash;  // made at the first login for an address that has no account
+  std::map<std::string, NewAccounts> newAccounts;  // by network address
+  std::string noAccountHash;                       // made at the first login for an address that has no account
+  bool passwordsAway = false;                      // hashed away from the serving thread
 };
 
 // One request being served.
@@ -51,6 +74,7 @@ struct Call {
   std::string player;     // empty for an operation that needs no ticket
   std::string_view from;  // the client's network address, where the transport knows it
   Database& db = backend.db;
+  std::shared_ptr<PasswordWork> work;  // the last asked for
 };
 
 template <class Answer>

@@ -1,6 +1,7 @@
 // Items and gems. How an item is kept follows from its id, so the game's content needs no second catalogue here.
 #include <algorithm>
 #include <limits>
+#include <set>
 #include <utility>
 
 #include "engine/core/lists.h"
@@ -99,21 +100,25 @@ Outcome<GrantResult> Serve(Call& call, const GrantItems& request) {
   if (request.CatalogVersion.size() > settings.maxNameBytes) return Invalid("The catalog's name is too long");
 
   // Checked before anything is written, so that a grant too large for the inventory costs the server no more than
-  // reading it: the backend serves every player on one thread.
+  // reading it and the inventory once. Each copy of a single-use item and each other item not yet held makes an
+  // instance, and no more items are held than instances: a grant that would make too many with none held is refused
+  // as soon as that is plain, before any query.
   std::map<std::string_view, int> copies;
+  int64_t mostMade = 0;
   for (const std::string& id : ids) {
     if (!call.IsName(id)) return Invalid("An item id is empty or too long");
-    ++copies[id];
+    if (++copies[id] == 1 || KeepingOf(id) == Keeping::Singles) ++mostMade;
+    if (mostMade > settings.maxItemInstances) return Invalid("The inventory would be too large");
   }
-  int64_t made = 0;
+  std::set<std::string, std::less<>> held;
+  for (auto rows = call.db.Query("SELECT DISTINCT item FROM items WHERE player = ?", call.player); rows.Next();) {
+    held.insert(rows.Text(0));
+  }
+  int64_t instances = call.db.Int("SELECT count(*) FROM items WHERE player = ?", call.player).value_or(0);
   for (const auto& [id, count] : copies) {
-    const bool held = call.db.Int("SELECT 1 FROM items WHERE player = ? AND item = ?", call.player, id).has_value();
-    made += KeepingOf(id) == Keeping::Singles ? count : held ? 0 : 1;
+    instances += KeepingOf(id) == Keeping::Singles ? count : held.contains(id) ? 0 : 1;
   }
-  if (call.db.Int("SELECT count(*) FROM items WHERE player = ?", call.player).value_or(0) + made >
-      settings.maxItemInstances) {
-    return Invalid("The inventory would be too large");
-  }
+  if (instances > settings.maxItemInstances) return Invalid("The inventory would be too large");
 
   GrantResult result;
   for (const std::string& id : ids) {

@@ -10,10 +10,13 @@ using namespace backend;
 namespace {
 
 enum class Access { Anyone, Player };
+// A write's answer is kept for a repeat under the same request id; a read is simply served again.
+enum class Kind { Read, Write };
 
 struct Route {
   std::string_view name;
   Access access;
+  Kind kind;
   Outcome<Json> (*serve)(Call& call, const Json& body);
 };
 
@@ -27,10 +30,19 @@ Outcome<Json> ServeJson(Call& call, const Json& body) {
 }
 
 template <class Operation>
-constexpr Route To(Access access = Access::Player) {
-  return {Operation::kName, access, ServeJson<Operation>};
+constexpr Route To(Access access, Kind kind = Kind::Read) {
+  return {Operation::kName, access, kind, ServeJson<Operation>};
+}
+template <class Operation>
+constexpr Route Reading() {
+  return To<Operation>(Access::Player);
+}
+template <class Operation>
+constexpr Route Writing() {
+  return To<Operation>(Access::Player, Kind::Write);
 }
 
+// A new multiplayer token is a write too, but its answer is a secret, and a repeat harmlessly makes another.
 constexpr Route kOperations[] = {
     To<Probe>(Access::Anyone),
     To<LoginWithDevice>(Access::Anyone),
@@ -38,30 +50,39 @@ constexpr Route kOperations[] = {
     To<LoginWithEmail>(Access::Anyone),
     To<LoginWithSocial>(Access::Anyone),
     To<IssueSocialToken>(Access::Anyone),
-    To<AddUsernamePassword>(),
-    To<LinkCustomId>(),
-    To<LinkDevice>(),
-    To<UnlinkDevice>(),
-    To<LinkSocial>(),
-    To<GetMultiplayerToken>(),
-    To<GetTime>(),
-    To<GetAccountInfo>(),
-    To<SetDisplayName>(),
-    To<GetUserData>(),
-    To<UpdateUserData>(),
-    To<GetTitleData>(),
-    To<GetInventory>(),
-    To<ConsumeItem>(),
-    To<PurchaseItem>(),
-    To<GetCatalog>(),
-    To<GetLeaderboard>(),
-    To<ExecuteFunction>(),
+    Writing<AddUsernamePassword>(),
+    Writing<LinkCustomId>(),
+    Writing<LinkDevice>(),
+    Writing<UnlinkDevice>(),
+    Writing<LinkSocial>(),
+    Reading<GetMultiplayerToken>(),
+    Reading<GetTime>(),
+    Reading<GetAccountInfo>(),
+    Writing<SetDisplayName>(),
+    Reading<GetUserData>(),
+    Writing<UpdateUserData>(),
+    Reading<GetTitleData>(),
+    Reading<GetInventory>(),
+    Writing<ConsumeItem>(),
+    Writing<PurchaseItem>(),
+    Reading<GetCatalog>(),
+    Reading<GetLeaderboard>(),
+    Reading<ExecuteFunction>(),  // as its function
 };
 
 constexpr Route kFunctions[] = {
-    To<GrantItems>(),      To<RevokeItems>(),      To<AddVirtualCurrency>(), To<SubtractVirtualCurrency>(),
-    To<UpdateStatistic>(), To<GetLastRank>(),      To<SetPlayerWasInGame>(), To<IsFacebookLinkedToMe>(),
-    To<CheckIn>(),         To<TimeUntilNextDay>(), To<GetPlayerSegments>(),  To<GetInternalTitleData>(),
+    Writing<GrantItems>(),
+    Writing<RevokeItems>(),
+    Writing<AddVirtualCurrency>(),
+    Writing<SubtractVirtualCurrency>(),
+    Writing<UpdateStatistic>(),
+    Reading<GetLastRank>(),
+    Writing<SetPlayerWasInGame>(),
+    Reading<IsFacebookLinkedToMe>(),
+    Writing<CheckIn>(),
+    Reading<TimeUntilNextDay>(),
+    Reading<GetPlayerSegments>(),
+    Reading<GetInternalTitleData>(),
 };
 
 const Route* Find(const auto& routes, std::string_view name) {
@@ -69,11 +90,18 @@ const Route* Find(const auto& routes, std::string_view name) {
   return found == std::end(routes) ? nullptr : found;
 }
 
+bool IsWrite(const Route& route, const Request& request) {
+  if (route.name != ExecuteFunction::kName) return route.kind == Kind::Write;
+  const Route* function = Find(kFunctions, request.body["function"].AsString());
+  return function && function->kind == Kind::Write;
+}
+
 // A write under an id that the account has had before is answered as it was then, and does nothing. The id is kept in
-// the same step as the write, so the two are stored together or not at all.
+// the same step as the write, so the two are stored together or not at all. The account keeps the latest answers, as
+// many as fit its share of bytes, and always the newest: the phone sends its writes one at a time.
 Outcome<Json> ServeOnce(Call& call, const Route& route, const Request& request) {
   const std::string& id = request.requestId;
-  if (id.empty()) return route.serve(call, request.body);
+  if (id.empty() || !IsWrite(route, request)) return route.serve(call, request.body);
   if (!call.IsName(id)) return Invalid("The request id is too long");
   if (const auto answer =
           call.db.Text("SELECT answer FROM done_requests WHERE player = ? AND request = ?", call.player, id)) {
@@ -84,9 +112,11 @@ Outcome<Json> ServeOnce(Call& call, const Route& route, const Request& request) 
     call.db.Run("INSERT INTO done_requests (player, request, answer) VALUES (?, ?, ?)", call.player, id,
                 answer->Dump());
     call.db.Run(
-        "DELETE FROM done_requests WHERE serial IN "
-        "(SELECT serial FROM done_requests WHERE player = ? ORDER BY serial DESC LIMIT -1 OFFSET ?)",
-        call.player, call.backend.settings.maxGrantsRemembered);
+        "DELETE FROM done_requests WHERE serial IN (SELECT serial FROM (SELECT serial, "
+        "row_number() OVER newest AS place, sum(length(CAST(answer AS BLOB))) OVER newest AS bytes "
+        "FROM done_requests WHERE player = ?1 WINDOW newest AS (ORDER BY serial DESC)) "
+        "WHERE place > 1 AND (place > ?2 OR bytes > ?3))",
+        call.player, call.backend.settings.maxGrantsRemembered, call.backend.settings.maxAnswerBytesRemembered);
   }
   return outcome;
 }

@@ -11,6 +11,7 @@
 #include "server/backend/backend_server.h"
 #include "server/rooms/room_server.h"
 #include "server/web/address_quota.h"
+#include "server/web/fair_workers.h"
 #include "server/web/folder_lock.h"
 #include "server/web/http_session.h"
 #include "server/web/system_clock.h"
@@ -20,6 +21,11 @@ namespace potluck::server {
 namespace {
 
 using namespace std::chrono_literals;
+
+// Password hashing takes about a tenth of a second and 64 MB: two at once let one client hash without end while
+// another's login waits only for its own.
+constexpr int kPasswordThreads = 2;
+constexpr double kServingSeconds = 0.01;  // of each tick of the backend, before it commits and answers
 
 // One service's thread: its sockets, and the timer that ticks it.
 class ServiceThread {
@@ -101,6 +107,7 @@ class WebServer::Running {
     }
     backend_.emplace(settings_.backend, SystemUtcNow, log_);
     backend_->SetRosterQuery(std::bind_front(&Running::FindRoster, this));
+    backend_->Share({std::bind_front(&Running::HashAway, this), SteadySeconds, kServingSeconds});
     if (backend_->startFailure().empty()) return true;
     return Refuse(Format("cannot keep data in {}: {}", settings_.dataFolder.string(), backend_->startFailure()));
   }
@@ -169,6 +176,16 @@ class WebServer::Running {
     });
   }
 
+  // Asked on the backend's thread; `done` goes back to it.
+  void HashAway(const std::string& client, std::function<void()> work, std::function<void()> done) {
+    passwordWorkers_.Add(client, std::move(work),
+                         [this, done = std::move(done)] { asio::post(backendThread_.context, done); });
+  }
+
+  static double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  }
+
   // Asked on the backend's thread, which waits.
   std::optional<RoomRoster> FindRoster(std::string_view roomName, std::string_view userId) {
     std::promise<std::optional<RoomRoster>> answer;
@@ -189,6 +206,7 @@ class WebServer::Running {
   ServiceThread backendThread_;
   tcp::acceptor acceptor_{roomsThread_.context};
   asio::steady_timer acceptPause_{roomsThread_.context};
+  FairWorkers passwordWorkers_{kPasswordThreads};  // ends first: its work comes back to the backend's thread
 };
 
 WebServer::WebServer(WebSettings settings, LogLine log)

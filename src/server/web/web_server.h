@@ -28,8 +28,8 @@ struct WebSettings {
 };
 
 // The real server. One port carries both services' WebSockets, "/healthz" and the browser build. It serves from its
-// construction to its destruction on two threads of its own: the backend has one to itself, so that the disk and
-// password hashing never hold up the rooms.
+// construction to its destruction on two threads of its own: the backend has one to itself, so that the disk never
+// holds up the rooms, and hashes passwords on two more, so that hashing holds up neither.
 class WebServer {
  public:
   WebServer(WebSettings settings, LogLine log);  // `log` is called on either thread

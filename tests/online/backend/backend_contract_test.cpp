@@ -55,7 +55,9 @@ TEST_P(BackendContract, EmailLoginNeedsThePasswordAndSlowsGuessing) {
 
   for (int i = 0; i < 3; ++i)
     EXPECT_EQ(Ask(guest, LoginWithEmail{"ann@example.org", "guess"}).error, "InvalidCredentials");
-  EXPECT_EQ(Ask(guest, LoginWithEmail{"ann@example.org", "secret"}).error, "NotAuthorized");
+  // Locked now, whatever the case of the address: even the right password is answered as a wrong one.
+  EXPECT_EQ(Ask(guest, LoginWithEmail{"ann@example.org", "secret"}).error, "InvalidCredentials");
+  EXPECT_EQ(Ask(guest, LoginWithEmail{"Ann@Example.org", "secret"}).error, "InvalidCredentials");
   date = date.AddSeconds(3);
   EXPECT_EQ(Ask(guest, LoginWithEmail{"ann@example.org", "secret"})->playerId, ann.id);
 

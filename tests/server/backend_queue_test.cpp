@@ -1,0 +1,81 @@
+// The backend's queue of requests, in this process: what one address may leave waiting, and what is served after its
+// client has gone.
+#include <gmock/gmock.h>
+
+#include "online/backend/operations.h"
+#include "server/backend/backend_controls.h"
+#include "server/backend/backend_server.h"
+
+namespace potluck {
+namespace {
+
+using namespace backend;
+
+class Phone final : public server::Connection {
+ public:
+  Phone(server::Endpoint& endpoint, std::string from) : endpoint_(endpoint) {
+    address = std::move(from);
+    endpoint_.OnOpen(*this);
+  }
+  ~Phone() override { Leave(); }
+
+  template <class Operation>
+  void Ask(const Operation& operation, const std::string& ticket = "") {
+    if (!closed)
+      endpoint_.OnMessage(*this,
+                          ToJsonText(Request{++sent_, kDefaultTitleId, ticket, Operation::kName, ToJson(operation)}));
+  }
+  void Leave() {
+    if (!std::exchange(gone_, true)) endpoint_.OnClose(*this);
+  }
+
+  std::vector<Reply> heard;
+  bool closed = false;
+
+ private:
+  void Send(std::string_view message) override { heard.push_back(FromJsonText<Reply>(message).value_or(Reply{})); }
+  void Close() override { closed = true; }
+
+  server::Endpoint& endpoint_;
+  int64_t sent_ = 0;
+  bool gone_ = false;
+};
+
+struct BackendQueue : testing::Test {
+  server::BackendServer backend{{.cheapPasswords = true, .seed = 1, .maxWaitingRequests = 8},
+                                [] { return DateTime::From(2030, 1, 1); },
+                                [](std::string_view) {}};
+  server::BackendControls controls{backend};
+};
+
+// Each request takes half a second by this clock: after the first, the share of serving between two ticks is spent,
+// and the others wait.
+TEST_F(BackendQueue, AnAddressOverItsShareOfWaitingRequestsIsClosedAndTheOthersAreServed) {
+  double seconds = 0;
+  backend.Share({nullptr, [&] { return seconds += 0.25; }, 0.01});
+  Phone hoarder(backend, "192.0.2.1"), other(backend, "192.0.2.2");
+  for (int i = 0; i < 9; ++i) hoarder.Ask(GetTime{});
+  EXPECT_FALSE(hoarder.closed);
+  hoarder.Ask(GetTime{});
+  EXPECT_TRUE(hoarder.closed);
+  other.Ask(LoginWithDevice{{"other", "", ""}});
+  for (int tick = 0; tick < 3; ++tick) backend.Tick(tick);
+  EXPECT_EQ(hoarder.heard.size(), 1u);  // the one served at once; what waited is dropped with it
+  ASSERT_EQ(other.heard.size(), 1u);
+  EXPECT_FALSE(other.heard[0].error);
+}
+
+TEST_F(BackendQueue, AWriteAskedOnTheWayOutIsKept) {
+  const std::string player = controls.CreatePlayer("leaving");
+  Phone phone(backend, "192.0.2.1");
+  phone.Ask(LoginWithDevice{{"leaving", "", ""}});
+  backend.Tick(0);
+  ASSERT_EQ(phone.heard.size(), 1u);
+  phone.Ask(UpdateUserData{Json::Object({{"Last", "words"}})}, phone.heard[0].body["ticket"].AsString());
+  phone.Leave();
+  backend.Tick(0);
+  EXPECT_EQ(controls.Account(player)["userData"]["Last"].AsString(), "words");
+}
+
+}  // namespace
+}  // namespace potluck
