@@ -54,7 +54,10 @@ struct HostileCost : testing::Test {
   }
 
   ScratchFolder folder;
-  std::optional<RealServer> server{folder.path};
+  // Each attack holds many free accounts of one address: the bound on making them is the backend's, and each room's
+  // bound here must hold without it.
+  std::optional<RealServer> server{std::in_place, folder.path, 0,
+                                   std::vector<std::string>{"--new-accounts-per-address", "1000"}};
   int honestOnes = 0;
 };
 
