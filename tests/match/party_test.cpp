@@ -1,5 +1,6 @@
 // Matches on several phones.
 #include <algorithm>
+#include <tuple>
 
 #include "engine/core/scenes.h"
 #include "foundation/data/level_design_data.h"
@@ -164,14 +165,19 @@ TEST_F(PartyTest, NothingIsLostOrDoubledWhenASpawnRacesForTheSlot) {
   }
 }
 
-// A peer that sends whatever it likes under the names of the board's calls.
+// A peer that sends whatever it likes under the names of the board's calls, or of the match controller's.
 class Impostor : public rooms::View {
  public:
   template <auto Method, class... Arguments>
   void Say(Arguments... arguments) {
-    BindSceneView(SceneView::Board);
+    SayOn<Method>(SceneView::Board, arguments...);
+  }
+  template <auto Method, class... Arguments>
+  void SayOn(SceneView view, Arguments... arguments) {
+    BindSceneView(view);
     RPC<Method>(rooms::To::AllViaServer, arguments...);
   }
+  void RpcMatchTally(int, std::vector<int>, int) {}
   void Spawn(int, int, int, int, bool, int, int, int, int) {}
   void Delete(int, int, int, bool, bool, bool) {}
   void Put(int, int, int, int, bool) {}
@@ -224,6 +230,28 @@ TEST_F(PartyTest, CallsThatDoNotFitChangeNothing) {
     EXPECT_EQ(board().currentScore, 0);
     EXPECT_TRUE(GM::IsState(State::LevelPlaying));
   }
+}
+
+// Only the master's tally ends a match, and only one that fits it: a guest's, or the master's with a dish the level
+// does not have, points below 0 or a head count beyond the seats, end nothing and change no score.
+TEST_F(PartyTest, ATallyThatIsNotTheMastersOrDoesNotFitEndsNothing) {
+  StartThreeEmptyTables();
+  On(2);
+  board().object().AddComponent<Impostor>().SayOn<&Impostor::RpcMatchTally>(SceneView::MatchController, 500,
+                                                                            std::vector<int>{3, 3}, 3);
+  simulation.Wait(1);
+  On(0);
+  auto& master = board().object().AddComponent<Impostor>();
+  for (const auto& [score, dish, cooks] :
+       {std::tuple{500, -1, 3}, {500, 4000, 3}, {-5, 3, 3}, {500, 3, 0}, {500, 3, 7}})
+    master.SayOn<&Impostor::RpcMatchTally>(SceneView::MatchController, score, std::vector<int>{3, dish}, cooks);
+  simulation.Wait(2);
+
+  On(1);  // the phone that only hears them: the others' impostors have taken their controllers' place
+  EXPECT_TRUE(GM::IsState(State::LevelPlaying));
+  EXPECT_EQ(board().currentScore, 0);
+  EXPECT_TRUE(board().doneRecipeList.empty());
+  EXPECT_FALSE(controller().tallied);
 }
 
 TEST_F(PartyTest, APauseStopsEveryClockAndHalfTimeStillComesOnceAtHalfTime) {

@@ -32,12 +32,15 @@
 #include "kitchen/table/player_table.h"
 #include "kitchen/table/slot_ui.h"
 #include "match/board/level_controller.h"
+#include "match/display/ui_container.h"
 #include "match/gm.h"
+#include "match/match_keys.h"
 #include "multiplayer/manager/photon_network_manager.h"
 #include "multiplayer/players/photon_custom_player.h"
 #include "online/backend/functions.h"
 #include "online/backend/operations.h"
 #include "scenes/game.h"
+#include "screens/results/match_stars.h"
 #include "server/backend/backend_controls.h"
 #include "services/player_data/play_fab_data.h"
 #include "services/save/local_save_load.h"
@@ -110,6 +113,8 @@ struct Look {
   double untouched = 0;  // seconds since its finger last touched
   bool cut = false;      // its link
   bool room = false;     // in a room, though a page such as the market may cover the room's own
+  std::string match;     // while the score board of a party or online match is open: the room and the match
+  std::string board;     // and what the board counts: points, stars, dishes served and cooks
 };
 
 // A step on a phone's way home, with the screen before and after it.
@@ -292,8 +297,25 @@ void CheckTakenOut(const Record& record, Faults& faults) {
   }
 }
 
+// One match ends on one score board: every phone whose board opened on it shows the same figures there.
+void CheckBoards(const Record& record, Faults& faults) {
+  std::map<std::string, std::map<std::string, std::string>> boards;  // by match, then by phone: the first it showed
+  for (const auto& [phone, looks] : record.looks) {
+    for (const Look& look : looks) {
+      if (!look.match.empty()) boards[look.match].try_emplace(phone, look.board);
+    }
+  }
+  for (const auto& [match, shown] : boards) {
+    const auto differs = [&](const auto& each) { return each.second != shown.begin()->second; };
+    if (std::ranges::none_of(shown, differs)) continue;
+    std::string report = Format("the score boards of {} differ:", match);
+    for (const auto& [phone, board] : shown) report += Format("\n    {}: {}", phone, board);
+    faults.push_back(std::move(report));
+  }
+}
+
 using Check = void (*)(const Record&, Faults&);
-constexpr Check kChecks[] = {CheckWaysHome, CheckLeftovers, CheckTakenOut};
+constexpr Check kChecks[] = {CheckWaysHome, CheckLeftovers, CheckTakenOut, CheckBoards};
 
 std::string DescribeSlot(const SlotUI& slot) {
   std::string text;
@@ -316,6 +338,20 @@ std::string DescribeKitchen() {
     kitchen += "] ";
   }
   return kitchen;
+}
+
+// The match whose score board this phone shows, by its room and the moment of its warm-up, and what the board counts;
+// nothing while none is open, or in a match that only this phone plays.
+std::pair<std::string, std::string> DescribeBoard() {
+  const LevelController* board = LevelController::instance;
+  const UI_container* ui = board ? board->ui.get() : nullptr;
+  if (!ui || !ui->endGamePage || !ui->endGamePage->isOpened || !(NM::isParty() || NM::isOnline())) return {};
+  const int stars = static_cast<int>(std::ranges::count_if(
+      ThresholdsOf(board->currentLevel), [&](int threshold) { return board->currentScore >= threshold; }));
+  return {Format("room {} warmed up at {:.2f}", NM::instance->RoomName(),
+                 NM::GetPropertyDouble(MatchKeys::kPrepTime, MatchKeys::kNoTime)),
+          Format("{} points, {} stars, {} served, {} cooks", board->currentScore, stars, Count(board->doneRecipeList),
+                 LobbyHeadCount())};
 }
 
 // What an account has earned and must keep: numbers that only grow, and steps done once.
@@ -728,8 +764,9 @@ class RoughRun {
       sim::Phone& phone = *simulation_.Find(name);
       if (!phone.running()) continue;
       simulation_.Select(phone);
-      record_.looks[name].push_back(
-          {simulation_.seconds(), PagesOnScreen(), phone.untouchedSeconds(), phone.link->cut, NM::isInRoom()});
+      auto [match, board] = DescribeBoard();
+      record_.looks[name].push_back({simulation_.seconds(), PagesOnScreen(), phone.untouchedSeconds(), phone.link->cut,
+                                     NM::isInRoom(), std::move(match), std::move(board)});
     }
     if (selected) simulation_.Select(*selected);
   }

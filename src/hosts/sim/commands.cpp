@@ -158,6 +158,7 @@ constexpr Command kCommands[] = {
     {"wait SECONDS", Nothing, Wait},
     {"until TARGET [SECONDS]", RunningPhone, WaitFor},
     {"until-no TARGET [SECONDS]", RunningPhone, WaitForNo},
+    {"until-as PHONE TARGET [SECONDS]", RunningPhone, WaitAs},
 
     {"tap TARGET", RunningPhone, Tap},
     {"tap-if TARGET", RunningPhone, TapIfShown},

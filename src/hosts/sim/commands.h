@@ -19,6 +19,7 @@ Failure WaitFor(const Call& call);
 Failure WaitForNo(const Call& call);
 Failure Expect(const Call& call);
 Failure ExpectAs(const Call& call);
+Failure WaitAs(const Call& call);
 Failure ExpectNo(const Call& call);
 
 // The backend and the phone's services: service_commands.cpp.

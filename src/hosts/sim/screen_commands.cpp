@@ -163,6 +163,19 @@ Failure ExpectAs(const Call& call) {
   return Format("it says \"{}\", and {} \"{}\"", matches.front().text, call.words[0], std::get<std::string>(text));
 }
 
+// What another phone owns, such as a match's score, may trail there for a moment.
+Failure WaitAs(const Call& call) {
+  const auto seconds = call.Number(2, kLongWait);
+  if (!seconds) return call.Misused();
+  Failure failure = ExpectAs(call);
+  for (double waited = 0; failure; waited += kGlance) {
+    if (waited >= *seconds) return Format("{} after {} s", *failure, *seconds);
+    call.simulation.Wait(kGlance);
+    failure = ExpectAs(call);
+  }
+  return {};
+}
+
 Failure ExpectNo(const Call& call) {
   if (call.words.size() == 1) return Shown(call, call.words[0]) ? "it is on the screen" : Failure();
   const auto says = [&](const VisibleObject& match) { return Format("\"{}\"", match.text) == call.words[1]; };

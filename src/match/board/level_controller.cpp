@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "foundation/data/ingredient_data.h"
 #include "foundation/data/level_design_data.h"
+#include "foundation/data/recipe_data.h"
 #include "foundation/data/tool_data.h"
 #include "kitchen/avatars/character_slot.h"
 #include "kitchen/orders/recipe.h"
@@ -79,7 +80,7 @@ void LevelController::LocalInit() {
   StopAllRoutines();
 
   localPlayer = NM::localPlayer();
-  currentScore = currentNumPlates = currentNumRecipe = 0;
+  currentScore = currentNumPlates = currentNumRecipe = talliedCooks = 0;
   autoSpawn = false;
   ui->Reset();
   ResetVariables();
@@ -254,11 +255,40 @@ void LevelController::OrderDone(int playerID, int stars, float timeUsed, int rec
     return Log::Warning("Ignored a delivery of recipe {} for {} points", recipeID, score);
   }
   if (GM::IsState(GM::GameState::LevelPlaying)) {
-    if (isMaster()) currentScore += score;
+    currentScore += score;
     doneRecipeList.push_back(recipe);
   }
   OnOrderDone(myDoneOrders);
   LevelEvents::instance->onOrderDone(playerID, stars, timeUsed, recipeID, score);
+}
+
+// A frame that passes the stream's check was written once the master had every delivery that this phone has counted,
+// so its score is as fresh. Once the tally has come, it is the tally that stands: a new master may stream its own
+// count.
+void LevelController::Serialize(rooms::Stream& stream) {
+  int score = currentScore;
+  stream(score);
+  if (stream.isReading() && !stream.failed() && talliedCooks == 0) currentScore = std::max(score, 0);
+}
+
+std::vector<int> LevelController::ServedIds() const {
+  std::vector<int> ids;
+  for (const RecipeData* recipe : doneRecipeList) ids.push_back(recipe->id);
+  return ids;
+}
+
+bool LevelController::TakeTally(int score, const std::vector<int>& served, int cooks) {
+  std::vector<RecipeData*> dishes;
+  for (const int id : served) {
+    RecipeData* recipe = ElementOrDefault(levelDesignData->recipesList, id);
+    if (!recipe) return false;
+    dishes.push_back(recipe);
+  }
+  if (score < 0 || cooks < 1 || cooks > kSeats) return false;
+  currentScore = score;
+  doneRecipeList = std::move(dishes);
+  talliedCooks = cooks;
+  return true;
 }
 
 }  // namespace potluck

@@ -58,8 +58,12 @@ class LevelController : public rooms::View {
   // The running match.
   LevelData* currentLevel = nullptr;
   Ref<PhotonCustomPlayer> localPlayer;
-  int currentScore = 0;  // the master counts it and streams it to the others
+  // Every phone counts the deliveries that the room relays to all in one order, and takes the master's streamed score
+  // where it is as fresh; at the end each takes the master's tally (TakeTally), so that one score, one list of dishes
+  // and one head count end the match everywhere.
+  int currentScore = 0;
   std::vector<RecipeData*> doneRecipeList;
+  int talliedCooks = 0;       // the seats that cooked, by the master's count at the end; 0 before the tally
   int myDoneOrders = 0;       // on the master, with the AI chefs' deliveries
   int intialPlayerCount = 0;  // phones in the room at the set-up
   int currentNumPlayers = 0;
@@ -86,6 +90,11 @@ class LevelController : public rooms::View {
   static ObjectBaseClass* FindObj(const SlotUI* slot, ObjectType type);
   static CharacterSlot* AvatarOf(int playerID);
   static void ShowEmoji(int playerID, EmojiType emoji);
+
+  // The tally that ends the match: the dishes by their recipe ids. False, and nothing taken, for a list that names a
+  // recipe this level does not have.
+  std::vector<int> ServedIds() const;
+  bool TakeTally(int score, const std::vector<int>& served, int cooks);
 
   // Counts.
   bool IsTableFull() const;
@@ -136,7 +145,7 @@ class LevelController : public rooms::View {
   void Awake() override;
   void OnEnable() override { StartRoutine(DelayInit()); }
   void Start() override;
-  void Serialize(rooms::Stream& stream) override { stream(currentScore); }
+  void Serialize(rooms::Stream& stream) override;
   Routine DelayInit();
   void SeatPlayersAtTables();
   std::vector<int> SeatsWithTables();

@@ -19,6 +19,7 @@
 #include "multiplayer/manager/photon_network_manager.h"
 #include "multiplayer/players/photon_custom_player.h"
 #include "multiplayer/scene_view.h"
+#include "screens/results/match_stars.h"
 #include "services/ads/ads_manager.h"
 #include "services/save/local_save_load.h"
 
@@ -39,7 +40,7 @@ void GameControllerBase::Awake() {
   levelEvents = FindComponent<LevelEvents>();
   if (pingNumberContainer) pingNumberText = pingNumberContainer->GetComponentInChildren<Text>(Search::IncludeInactive);
   BindSceneView(SceneView::MatchController);
-  Accept<&GameControllerBase::RpcOnGamePrep, &GameControllerBase::RpcToolAction>();
+  Accept<&GameControllerBase::RpcOnGamePrep, &GameControllerBase::RpcToolAction, &GameControllerBase::RpcMatchTally>();
 }
 
 void GameControllerBase::Start() { secLeftProgress = gameTimelimit; }
@@ -175,8 +176,28 @@ Routine GameControllerBase::GameEndLoop() {
   Trace("Start Game End Loop");
   RpcOnGameEnd(levelController->currentScore);
   RpcOnTimeOut();
+  if (isMaster()) SendTally();
   co_await Seconds(kScoreBoardDelay);
+  co_await Until([this] { return tallied; });
   RpcOnScoreBoard();
+}
+
+void GameControllerBase::SendTally() {
+  RPC<&GameControllerBase::RpcMatchTally>(rooms::To::AllViaServer, levelController->currentScore,
+                                          levelController->ServedIds(), std::max(LobbyHeadCount(), 1));
+}
+
+void GameControllerBase::RpcMatchTally(int score, const std::vector<int>& served, int cooks) {
+  if (!sender().wasMaster) return Log::Warning("Ignored a tally that the master did not send");
+  if (tallied) return;  // a new master's, sent while the first was on its way: everyone takes the first
+  if (!levelController->TakeTally(score, served, cooks)) {
+    return Log::Warning("Ignored a tally of {} dishes for {} points and {} cooks", Count(served), score, cooks);
+  }
+  tallied = true;
+  if (!GM::IsState(GM::GameState::LevelPlaying)) return;
+  StopRoutine(kStartLoop);  // the master's clock ran out first
+  ExecuteOnGameEnd();
+  StartRoutine(GameEndLoop());
 }
 
 void GameControllerBase::RpcOnGameEnd(int /*score*/) {

@@ -72,6 +72,13 @@ class GameControllerBase : public rooms::View {
   virtual void RpcOnTimeOut();
   void RpcOnScoreBoard();
 
+  // The end is the master's: at its time-out it sends what it counted, and every phone's score board opens with that
+  // tally, after its own time-out. A phone that gets it first ends its match there; a master that takes over an
+  // ended match before a tally came sends its own.
+  void SendTally();
+  void RpcMatchTally(int score, const std::vector<int>& served, int cooks);
+  bool tallied = false;
+
   // Leaving.
   virtual void GoBackToLobby();  // after the results: back to the room's lobby
   virtual void AbortGame();      // during the match: out of the room

@@ -167,6 +167,7 @@ Routine GameControllerNetwork::GameInitLoop() {
 
 void GameControllerNetwork::OnBecomeMaster() {
   if (GM::IsKitchenOpen()) levelController->autoSpawn = true;
+  if (GM::IsState(State::LevelEnding) && !tallied) SendTally();  // the old master's may never have gone out
 }
 
 // Warm-up. Properties and calls may arrive in either order, so every wait reads the room again each frame.
@@ -243,10 +244,11 @@ Routine GameControllerNetwork::GameStartLoop() {
   StartRoutine(GameEndLoop());
 }
 
-// After a stalled frame the clock drops by several seconds in one tick.
+// After a stalled frame the clock drops by several seconds in one tick. Out of the room, with its link lost, it stands:
+// the match goes on without this phone, or waits for it, and only the master's tally ends it.
 Routine GameControllerNetwork::NextTick() {
   co_await Until([this] {
-    if (MatchIsPaused()) return false;
+    if (MatchIsPaused() || !NM::isInRoom()) return false;
     const int before = std::exchange(currentTime, SecondsLeftInRoom());
     return currentTime < before || currentTime == 0;
   });

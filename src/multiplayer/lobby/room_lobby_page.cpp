@@ -228,19 +228,28 @@ void RoomLobbyPage::PhotonCustomPlayer_OnPlayerLeft(PhotonCustomPlayer& player, 
   if (PhotonCustomPlayer* local = NM::localPlayer()) local->lobbyReady = false;
 }
 
+// Whoever is master runs the lobby, from whatever moment the role came: under a match, its results or the way back,
+// the lobby is set up at once and waits there. The new host hears of it where it will read it: over the match that it
+// now runs, or in the lobby.
 void RoomLobbyPage::PhotonCustomPlayer_OnNewMasterClient(PhotonCustomPlayer* newMaster) {
-  if (isLeaving() || IsState(State::LevelEnding)) return;
   if (!newMaster || !newMaster->isLocalPlayer()) return JoinedAsGuest();
   NM::SetProperty(RoomKeys::kDisplayName, LocalSaveLoad::restaurantWithSuffix());
   JoinedAsHost();
+  RefreshAll();  // the set-up hides the seats
   if (NM::isOnline()) RestartBotJoin();
   const bool matchOn = IsState(State::LevelStarting) || IsState(State::LevelPreparing) || IsState(State::LevelPlaying);
-  matchOn ? KitchenIsClosed() : YouAreNewHostEvent();
+  if (matchOn) return KitchenIsClosed();
+  newHostUntold_ = true;
+  if (IsState(State::Lobby) && !isLeaving()) TellNewHost();
+}
+
+void RoomLobbyPage::TellNewHost() {
+  if (std::exchange(newHostUntold_, false) && NM::isMaster()) YouAreNewHostEvent();
 }
 
 void RoomLobbyPage::PhotonNetworkManager_OnLeftRoom(GameMode mode) {
   ClearMatchStart();
-  levelPending_ = levelArrived_ = nextLevelChosen_ = false;
+  levelPending_ = levelArrived_ = nextLevelChosen_ = newHostUntold_ = false;
   PhotonNetworkManager_OnLeftRoomEvent(mode);
 }
 

@@ -151,6 +151,7 @@ class RoomLobbyPage : public rooms::View {
   void PhotonCustomPlayer_OnPlayerDisconnected(PhotonCustomPlayer& player, int playerID, int left);
   void PhotonAIPlayer_OnActivateBeforeStarting(PhotonCustomPlayer& player, int playerID, int var);
   void PhotonNetworkManager_OnLeftRoom(GameMode mode);
+  void TellNewHost();
   void TestGameReady(const PhotonCustomPlayer* leaving);
   bool IsAllPlayerReadyGame(const PhotonCustomPlayer* leaving) const;
   void ShowAvatar(int seat);
@@ -203,6 +204,7 @@ class RoomLobbyPage : public rooms::View {
   bool levelPending_ = false;     // a level this client chose is on its way through the server
   bool levelArrived_ = false;     // a level has come in since the room was entered
   bool nextLevelChosen_ = false;  // by the host, while this player was still on the results of the last match
+  bool newHostUntold_ = false;    // this player became host on the results or on the way back, and hears of it here
 };
 
 }  // namespace potluck

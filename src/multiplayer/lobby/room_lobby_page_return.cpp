@@ -32,6 +32,7 @@ void RoomLobbyPage::BonusRewardScreen_OnRewardsCounted(const RewardsData& data) 
 }
 
 void RoomLobbyPage::ReturningToMenus_PageClosed() {
+  TellNewHost();
   if (!std::exchange(rewardsSet, false)) return;
   StartRoutine(GrantRewardsWithDelay(kGrantDelay));
 }

@@ -1,4 +1,6 @@
 // Taking a snapshot of the match, and restoring it.
+#include <algorithm>
+
 #include "foundation/data/level_design_data.h"
 #include "foundation/data/recipe_data.h"
 #include "foundation/data/theme_data.h"
@@ -68,7 +70,7 @@ bool MigrationController::SelectLevelOf(const GameSnapShot& snapshot) {
   return true;
 }
 
-// The score and the clock are not the snapshot's: one comes with the master's stream, the other from the room.
+// The clock is not the snapshot's: it comes from the room.
 void MigrationController::DeserializeGameState() {
   GameControllerNetwork* controller = GameControllerNetwork::get();
   LevelController* board = LevelController::instance;
@@ -85,6 +87,7 @@ void MigrationController::DeserializeGameState() {
 
   board->currentNumPlates = snapshot.currentNumPlates;
   board->currentNumRecipe = snapshot.currentNumRecipe;
+  board->currentScore = std::max(snapshot.currentScore, 0);
   board->doneRecipeList.clear();
   for (const int id : snapshot.doneRecipeList) {
     if (RecipeData* recipe = ElementOrDefault(GM::levelDesignData()->recipesList, id)) {

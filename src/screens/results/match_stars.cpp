@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <limits>
 
+#include "match/board/level_controller.h"
 #include "multiplayer/manager/photon_network_manager.h"
 
 namespace potluck {
 
+// The results of a match count its cooks as the master did at its end, whoever has left since.
 int LobbyHeadCount() {
+  if (const LevelController* board = LevelController::instance; board && board->talliedCooks > 0) {
+    return board->talliedCooks;
+  }
   return PhotonNetworkManager::instance ? Count(PhotonNetworkManager::instance->LobbyPlayers()) : 0;
 }
 

@@ -9,7 +9,7 @@ using StarThresholds = decltype(LevelData::PlayerSets::scoreForStars);
 
 inline constexpr int kStarsPerColour = 3;
 
-int LobbyHeadCount();  // 0 once the room is lost
+int LobbyHeadCount();  // the seated players, or those of the ended match; 0 once the room is lost
 
 // The nearest set that exists; none for a level without sets.
 const LevelData::PlayerSets* PlayerSetsFor(const LevelData* level, int players);
