@@ -32,6 +32,30 @@ TEST_F(GesturesTest, ATapMayWobbleAndMayFitIntoOneFrame) {
   EXPECT_EQ(FoodOn(0), kRice) << "a second finger does nothing";
 }
 
+// On a slow phone a tap's press and lifting come in one frame, in two, or with a long frame between: each is a tap.
+TEST_F(GesturesTest, ATapOnASlowPhoneIsATapHoweverItsFramesFall) {
+  PlaySolo();
+  Put(0, ToolId::Crate);
+  const auto frame = [&] {
+    const int64_t at = phone().device().clock().frame;
+    while (phone().device().clock().frame == at) simulation.Step();
+  };
+  for (const double seconds : {0.2, 0.25, 0.3}) {
+    phone().SetFrameSeconds(seconds);
+    for (int between = 0; between <= 2; ++between) {
+      SCOPED_TRACE(Format("frames of {} s, {} between the press and its lifting", seconds, between));
+      const int before = FoodOn(0);
+      Input::Push({PointerInput::Kind::Down, 0, PlaceOf(0)});
+      for (int i = 0; i < between; ++i) frame();
+      Input::Push({PointerInput::Kind::Up, 0, PlaceOf(0)});
+      frame();
+      frame();
+      EXPECT_NE(FoodOn(0), before);
+    }
+  }
+  phone().SetFrameSeconds(0);
+}
+
 TEST_F(GesturesTest, TheGhostFollowsTheFingerAndARefusedDropGlidesBack) {
   PlaySolo();
   Put(0, kRice);
