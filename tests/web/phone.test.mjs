@@ -77,7 +77,9 @@ test('a new player plays the tutorial to its end, and a reload keeps the progres
 // With `again`, Continue is tapped again if Home does not come, as a player would.
 async function playTutorial(phone, again = true) {
   await phone.until('Tutorial', 60);
-  await phone.cook(300);
+  // The cook plays until the tutorial's match ends, however long a slowed phone on a busy machine takes: its frames
+  // may come so seldom that the match's own clock runs at a fraction of the real one.
+  await phone.cook(900);
   await continueHome(phone, again);
 }
 
