@@ -54,6 +54,14 @@ TEST_F(GesturesTest, ATapOnASlowPhoneIsATapHoweverItsFramesFall) {
     }
   }
   phone().SetFrameSeconds(0);
+
+  // A drag whose press, one move and lifting all come in one frame, as a browser gives a whole flick.
+  Put(2, kRice);
+  Input::Push({PointerInput::Kind::Down, 0, PlaceOf(2)});
+  Input::Push({PointerInput::Kind::Move, 0, PlaceOf(3)});
+  Input::Push({PointerInput::Kind::Up, 0, PlaceOf(3)});
+  Wait(0.5);
+  EXPECT_EQ(FoodOn(3), kRice);
 }
 
 TEST_F(GesturesTest, TheGhostFollowsTheFingerAndARefusedDropGlidesBack) {
