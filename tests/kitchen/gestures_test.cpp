@@ -62,6 +62,10 @@ TEST_F(GesturesTest, ATapOnASlowPhoneIsATapHoweverItsFramesFall) {
   Input::Push({PointerInput::Kind::Up, 0, PlaceOf(3)});
   Wait(0.5);
   EXPECT_EQ(FoodOn(3), kRice);
+  Input::Push({PointerInput::Kind::Down, 0, PlaceOf(3)});
+  Input::Push({PointerInput::Kind::Up, 0, PlaceOf(1)});
+  Wait(0.5);
+  EXPECT_EQ(FoodOn(1), kRice) << "a lifting far from its press, with no move between";
 }
 
 TEST_F(GesturesTest, TheGhostFollowsTheFingerAndARefusedDropGlidesBack) {
