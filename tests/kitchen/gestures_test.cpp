@@ -32,6 +32,42 @@ TEST_F(GesturesTest, ATapMayWobbleAndMayFitIntoOneFrame) {
   EXPECT_EQ(FoodOn(0), kRice) << "a second finger does nothing";
 }
 
+// On a slow phone a tap's press and lifting come in one frame, in two, or with a long frame between: each is a tap.
+TEST_F(GesturesTest, ATapOnASlowPhoneIsATapHoweverItsFramesFall) {
+  PlaySolo();
+  Put(0, ToolId::Crate);
+  const auto frame = [&] {
+    const int64_t at = phone().device().clock().frame;
+    while (phone().device().clock().frame == at) simulation.Step();
+  };
+  for (const double seconds : {0.2, 0.25, 0.3}) {
+    phone().SetFrameSeconds(seconds);
+    for (int between = 0; between <= 2; ++between) {
+      SCOPED_TRACE(Format("frames of {} s, {} between the press and its lifting", seconds, between));
+      const int before = FoodOn(0);
+      Input::Push({PointerInput::Kind::Down, 0, PlaceOf(0)});
+      for (int i = 0; i < between; ++i) frame();
+      Input::Push({PointerInput::Kind::Up, 0, PlaceOf(0)});
+      frame();
+      frame();
+      EXPECT_NE(FoodOn(0), before);
+    }
+  }
+  phone().SetFrameSeconds(0);
+
+  // A drag whose press, one move and lifting all come in one frame, as a browser gives a whole flick.
+  Put(2, kRice);
+  Input::Push({PointerInput::Kind::Down, 0, PlaceOf(2)});
+  Input::Push({PointerInput::Kind::Move, 0, PlaceOf(3)});
+  Input::Push({PointerInput::Kind::Up, 0, PlaceOf(3)});
+  Wait(0.5);
+  EXPECT_EQ(FoodOn(3), kRice);
+  Input::Push({PointerInput::Kind::Down, 0, PlaceOf(3)});
+  Input::Push({PointerInput::Kind::Up, 0, PlaceOf(1)});
+  Wait(0.5);
+  EXPECT_EQ(FoodOn(1), kRice) << "a lifting far from its press, with no move between";
+}
+
 TEST_F(GesturesTest, TheGhostFollowsTheFingerAndARefusedDropGlidesBack) {
   PlaySolo();
   Put(0, kRice);

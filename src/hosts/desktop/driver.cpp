@@ -37,7 +37,7 @@ void WindowDriver::Act(double seconds) {
   playerSecondsLeft_ -= seconds;
   const bool dismissed = playerSecondsLeft_ <= 0 && !finger_.pressed();  // never in the middle of a gesture
   if (player_ && !finger_.busy() && (dismissed || !player_->Act(finger_))) player_.reset();
-  SendTouches();
+  SendTouches(seconds);
   if (busy_ && aimedAt_.empty() && !player_ && !finger_.busy()) {
     busy_ = false;
     Answer("done");
@@ -89,11 +89,11 @@ void WindowDriver::Aim(double seconds) {
   finger_.Tap(*lastPlace_);
 }
 
-void WindowDriver::SendTouches() {
-  const auto touch = finger_.TakeFrame();
-  if (!touch) return;
-  const Vec2 point = window_.ToDesktop(touch->position);
-  Answer(Format("touch {} {} {}", kTouchNames[int(touch->kind)], RoundToInt(point.x), RoundToInt(point.y)));
+void WindowDriver::SendTouches(double seconds) {
+  for (const PointerInput& touch : finger_.TakeFor(seconds)) {
+    const Vec2 point = window_.ToDesktop(touch.position);
+    Answer(Format("touch {} {} {}", kTouchNames[int(touch.kind)], RoundToInt(point.x), RoundToInt(point.y)));
+  }
 }
 
 void WindowDriver::Answer(std::string_view line) {

@@ -26,7 +26,7 @@ class WindowDriver {
   void Obey(std::string_view line);
   void Aim(double seconds);
   void Answer(std::string_view line);
-  void SendTouches();
+  void SendTouches(double seconds);
 
   const Window& window_;
   std::string unread_;  // input short of a whole line

@@ -122,6 +122,13 @@ Failure Net(const Call& call) {
   return {};
 }
 
+Failure Frames(const Call& call) {
+  const auto milliseconds = call.Number(0);
+  if (!milliseconds || *milliseconds < 0) return call.Misused();
+  call.phone().SetFrameSeconds(*milliseconds / 1000);
+  return {};
+}
+
 Failure SkipClock(const Call& call) {
   if (!call.Number(0)) return call.Misused();
   call.simulation.SkipClock(TimeSpan::FromSeconds(*call.Number(0)));
@@ -185,6 +192,7 @@ constexpr Command kCommands[] = {
     {"expect-file NAME TEXT...", AnyPhone, ExpectFile},
 
     {"net cut|restore|delay [MS] [JITTER]", AnyPhone, Net},
+    {"frames MS", AnyPhone, Frames},
     {"clock +SECONDS", Nothing, SkipClock},
     {"restart-server", Nothing, RestartServer},
 

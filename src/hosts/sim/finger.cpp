@@ -54,4 +54,19 @@ std::optional<PointerInput> Finger::TakeFrame() {
   return input;
 }
 
+std::vector<PointerInput> Finger::TakeFor(double seconds) {
+  std::vector<PointerInput> inputs;
+  if (!busy()) {
+    owedFrames_ = -1;
+    return inputs;
+  }
+  // A gesture starts at the first frame after it was asked for, and goes on from there at its pace.
+  owedFrames_ = owedFrames_ < 0 ? 1 : owedFrames_ + seconds * kFramesPerSecond;
+  constexpr double kSlack = 1e-6;
+  for (; owedFrames_ > 1 - kSlack && busy(); owedFrames_ -= 1) {
+    if (const auto input = TakeFrame()) inputs.push_back(*input);
+  }
+  return inputs;
+}
+
 }  // namespace potluck::sim

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <optional>
+#include <vector>
 
 #include "engine/core/input.h"
 
@@ -29,12 +30,16 @@ class Finger {
   bool pressed() const { return pressed_; }  // at the end of what is queued
   void Act();                                // gives the current device this frame's input
   std::optional<PointerInput> TakeFrame();   // this frame's input, for a host that delivers it otherwise
+  // What the finger does over so many seconds at the simulation's pace, for a host whose frames come as they may: a
+  // person's finger keeps its pace however slowly the phone draws, so one slow frame may bring a whole tap.
+  std::vector<PointerInput> TakeFor(double seconds);
 
  private:
   int id_ = 0;  // the pointer's
   std::deque<std::optional<PointerInput>> frames_;
   bool pressed_ = false;
-  Vec2 position_;  // at the end of what is queued
+  Vec2 position_;           // at the end of what is queued
+  double owedFrames_ = -1;  // by TakeFor; none while it has nothing to do
 };
 
 }  // namespace potluck::sim

@@ -28,6 +28,7 @@ void Phone::Launch(Device::Options options) {
 
 void Phone::Kill() {
   player_.reset();
+  unframedSeconds_ = 0;
   finger = Finger();
   moreFingers.clear();
   device_.reset();
@@ -48,6 +49,10 @@ void Phone::Step(double seconds) {
   untouchedSeconds_ = touched ? 0 : untouchedSeconds_ + seconds;
   finger.Act();
   for (Finger& more : moreFingers) more.Act();
+  unframedSeconds_ += seconds;
+  constexpr double kSlack = 1e-9;  // sums of ticks fall a hair short
+  if (unframedSeconds_ + kSlack < frameSeconds_) return;
+  seconds = std::exchange(unframedSeconds_, 0);
   const double start = ThreadProcessorSeconds();
   device_->Step(seconds, drawing);
   frameProcessorSeconds_ += ThreadProcessorSeconds() - start;

@@ -35,7 +35,11 @@ class Phone final : public MemoryHost {
   bool hasPlayer() const { return player_ != nullptr; }
   double untouchedSeconds() const { return untouchedSeconds_; }  // since the finger last pressed or moved
 
-  void Step(double seconds);
+  // A slow phone: from now on each frame of its game lasts so long (0 for one a tick), while its fingers go on moving
+  // at the simulation's pace, as a touch screen's events do: so a tap may press and lift within one frame.
+  void SetFrameSeconds(double seconds) { frameSeconds_ = seconds; }
+
+  void Step(double seconds);  // one tick of the simulation; a slow phone's frame may take several
   // The processor time of the device's frames so far, without its player's eyes and finger.
   double frameProcessorSeconds() const { return frameProcessorSeconds_; }
 
@@ -49,6 +53,8 @@ class Phone final : public MemoryHost {
   double playerSecondsLeft_ = 0;
   double frameProcessorSeconds_ = 0;
   double untouchedSeconds_ = 0;
+  double frameSeconds_ = 0;
+  double unframedSeconds_ = 0;  // since its last frame
   size_t logTaken_ = 0;
 };
 

@@ -39,14 +39,16 @@ void TouchManager::TouchDown(TouchObject& target, const PointerEvent& event) {
   _pointerEventData = &event;
   _startTouchPosition = event.position;
   _dragCheckTimer = 0;
+  _pressFrame = Time::Frame();
   _defineTouchAction = true;
   OnTouchDown(target);
 }
 
 void TouchManager::TouchUp(const PointerEvent& event) {
   if (IsFurtherFinger(event)) return;
-  // Likewise a flick that is over before the next frame is a drag, not a click.
-  if (_defineTouchAction && HasMoved() && GM::IsKitchenOpen()) DefineTouchAction();
+  // A press is decided at the latest when it ends, by how long it lasted until then: a flick that is over before the
+  // next frame is a drag, and a tap whose lifting comes a long frame later is still a click, not a hold.
+  if (_defineTouchAction && GM::IsKitchenOpen()) DefineTouchAction(/*lifting=*/true);
 
   SetActiveIfPresent(virtualFinger, false);
   if (touchingObject) OnTouchUp(*touchingObject);
@@ -77,19 +79,21 @@ Vec2 TouchManager::pointerPosition() const {
 void TouchManager::Update() {
   if (useVirtualFinger && virtualFinger) virtualFinger->SetPosition(pointerPosition());
   if (!_defineTouchAction || !GM::IsKitchenOpen()) return;
-  _dragCheckTimer += Time::Delta();
+  // The frame that brought the press began before it: its length is not the press's.
+  if (Time::Frame() != _pressFrame) _dragCheckTimer += Time::Delta();
   DefineTouchAction();
 }
 
-void TouchManager::DefineTouchAction() {
+void TouchManager::DefineTouchAction(bool lifting) {
   const bool held = _dragCheckTimer >= dragCheckDuration;
-  if (!held && touching && !HasMoved()) return;
+  const bool moved = HasMoved();
+  if (!held && touching && !moved && !lifting) return;
 
   _defineTouchAction = false;
   if (held) {
     EnterHold();
     if (!touching) ExitHold();
-  } else if (touching) {
+  } else if (touching && moved) {
     EnterDrag();
   } else {
     EnterClick();

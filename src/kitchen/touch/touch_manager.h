@@ -52,7 +52,7 @@ class TouchManager : public Component {
   void OnEnable() override { instance = this; }
   void Update() override;
 
-  void DefineTouchAction();
+  void DefineTouchAction(bool lifting = false);
   bool HasMoved() const;
   void EnterClick();
   void EnterHold();
@@ -73,7 +73,8 @@ class TouchManager : public Component {
   Ref<TouchObject> pointingObject;                  // under the pointer now
   const PointerEvent* _pointerEventData = nullptr;  // of the last press; it goes on reporting the position
   Vec2 _startTouchPosition;
-  float _dragCheckTimer = 0;
+  float _dragCheckTimer = 0;  // how long the press has lasted, counted from the frame after the one it came in
+  int64_t _pressFrame = -1;
   bool _defineTouchAction = false;  // a press waits for its decision
 };
 

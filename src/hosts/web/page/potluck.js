@@ -789,7 +789,9 @@ void main() {
     requestAnimationFrame(frame);
     const rate = program.potluck_frame_rate();
     if (lastFrame !== null && rate > 0 && time - lastFrame < 1000 / rate - 4) return;
-    const seconds = lastFrame === null ? 1 / 60 : Math.min((time - lastFrame) / 1000, 0.25);
+    // The time that really passed, however long: the game's real clock times its link's keep-alive and the network's
+    // clock, and the game itself keeps its game time from leaping after a long frame.
+    const seconds = lastFrame === null ? 1 / 60 : (time - lastFrame) / 1000;
     lastFrame = time;
     if (flags.includes('drive')) program.potluck_drive_act(seconds);
     const began = performance.now();
