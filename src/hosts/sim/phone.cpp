@@ -40,6 +40,12 @@ void Phone::HandTo(std::unique_ptr<Player> player, double seconds) {
 }
 
 void Phone::Step(double seconds) {
+  if (frozenSeconds_ > 0) {
+    frozenSeconds_ -= seconds;
+    missedSeconds_ += seconds;
+    return;
+  }
+  seconds += std::exchange(missedSeconds_, 0);
   const Device::Scope scope(*device_);
   playerSecondsLeft_ -= seconds;
   const bool dismissed = playerSecondsLeft_ <= 0 && !finger.pressed();  // never in the middle of a gesture

@@ -36,6 +36,10 @@ class Phone final : public MemoryHost {
   double untouchedSeconds() const { return untouchedSeconds_; }  // since the finger last pressed or moved
 
   void Step(double seconds);
+  // Its frames stand still for that long while time passes for the others, as a page in a pocket does; the first frame
+  // after comes with all of it, and what came over the link meanwhile waits for it.
+  void Freeze(double seconds) { frozenSeconds_ = std::max(frozenSeconds_, seconds); }
+  bool frozen() const { return frozenSeconds_ > 0; }
   // The processor time of the device's frames so far, without its player's eyes and finger.
   double frameProcessorSeconds() const { return frameProcessorSeconds_; }
 
@@ -49,6 +53,8 @@ class Phone final : public MemoryHost {
   double playerSecondsLeft_ = 0;
   double frameProcessorSeconds_ = 0;
   double untouchedSeconds_ = 0;
+  double frozenSeconds_ = 0;  // left of a freeze
+  double missedSeconds_ = 0;  // frozen so far, for the frame after
   size_t logTaken_ = 0;
 };
 

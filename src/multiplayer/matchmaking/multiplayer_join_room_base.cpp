@@ -57,14 +57,18 @@ Routine MultiplayerJoinRoomBase::DelayStartMatchMaking(MatchMakingType type) {
 
 // ---- The attempts ----
 
+// An answer may come after its attempt has timed out, to the retry: the room has taken the player all the same (and
+// the client is in the room, not on the room service), and the join is done.
 Routine MultiplayerJoinRoomBase::RoomSearch() {
   timeOut = searchMatchMaxDuration;
-  co_await Until(Manager::isOnMasterServer);
+  co_await Until([] { return Manager::isInRoom() || Manager::isOnMasterServer(); });
   StartRoutine(MatchMakingTimeOut());
-  if (manager()) manager()->JoinRoomByName();
-  co_await While([this] { return CheckTimeOut(); });
+  if (!Manager::isInRoom() && manager()) {
+    manager()->JoinRoomByName();
+    co_await While([this] { return CheckTimeOut(); });
+  }
 
-  if (timeOut <= 0) {
+  if (timeOut <= 0 && !Manager::isInRoom()) {
     if (currentSearchCount > searchTryHowManyTimes) {
       Trace("Room search failed");
       RoomSearchFailed();
@@ -113,10 +117,10 @@ Routine MultiplayerJoinRoomBase::RoomHost() {
 Routine MultiplayerJoinRoomBase::JoinRoomIfLeft(std::string roomName) {
   timeOut = searchMatchMaxDuration;
   StartRoutine(MatchMakingTimeOut());
-  rooms::Client::Get().Join(roomName);
+  if (!Manager::isInRoom()) rooms::Client::Get().Join(roomName);  // else an earlier attempt's answer has come
   co_await While([this] { return CheckTimeOut(); });
 
-  if (timeOut > 0) {
+  if (timeOut > 0 || Manager::isInRoom()) {
     Trace("Room join succeeded, initate migration check to see if player had left ...");
     co_await Until([] { return Manager::localPlayer() != nullptr; });
     OnPlayerRejoining();
