@@ -31,7 +31,7 @@ constexpr float kCloseDelay = 2;       // seconds that a page stays after what i
 constexpr float kRejoinDelay = 0.4f;   // seconds
 constexpr float kAbortTimeout = 7;     // seconds for the abort call to come
 constexpr float kSceneLoadBound = 30;  // seconds from the match page's opening to its scene's being up
-constexpr float kPageOutlives = 15;    // seconds past the scene's load, in which every phone's warm-up has come
+constexpr float kPageOutlives = 60;    // seconds past the scene's load: a host that drops out on the way is replaced
 
 void Show(const Ref<Object>& object, bool shown) {
   if (object) object->SetActive(shown);

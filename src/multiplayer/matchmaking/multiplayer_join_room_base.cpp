@@ -58,17 +58,19 @@ Routine MultiplayerJoinRoomBase::DelayStartMatchMaking(MatchMakingType type) {
 // ---- The attempts ----
 
 // An answer may come after its attempt has timed out, to the retry: the room has taken the player all the same (and
-// the client is in the room, not on the room service), and the join is done.
+// the client is in the room, not on the room service), and the join is done. A rejoin of a match is the migration's
+// to finish, once the room has taken it.
 Routine MultiplayerJoinRoomBase::RoomSearch() {
+  const auto taken = [] { return Manager::isInRoom() && !*rejoin; };
   timeOut = searchMatchMaxDuration;
-  co_await Until([] { return Manager::isInRoom() || Manager::isOnMasterServer(); });
+  co_await Until([&taken] { return taken() || Manager::isOnMasterServer(); });
   StartRoutine(MatchMakingTimeOut());
-  if (!Manager::isInRoom() && manager()) {
+  if (!taken() && manager()) {
     manager()->JoinRoomByName();
     co_await While([this] { return CheckTimeOut(); });
   }
 
-  if (timeOut <= 0 && !Manager::isInRoom()) {
+  if (timeOut <= 0 && !taken()) {
     if (currentSearchCount > searchTryHowManyTimes) {
       Trace("Room search failed");
       RoomSearchFailed();
