@@ -79,6 +79,7 @@ void GM::ChangeGameState(GameState state) {
 
 void GM::LoadGameScene(float delay) {
   gameState = GameState::LevelStarting;  // unannounced: the lobby is still on screen
+  loadCancelled_ = false;
   sceneLoad_ = StartRoutine(LoadGameSceneAfter(delay));
 }
 
@@ -98,6 +99,7 @@ void GM::TellOthersOfWalkOut() {
 
 bool GM::CancelMatchLoad() {
   if (!IsState(GameState::LevelStarting)) return false;
+  if (std::exchange(loadCancelled_, true)) return true;
   if (LoadingCanvas* pages = LoadingCanvas::instance) pages->StopLoadingAll();
   TellOthersOfWalkOut();
   if (sceneLoad_.running()) {

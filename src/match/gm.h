@@ -69,8 +69,11 @@ class GM : public Component {
   // Into a match.
   void LoadGameScene(float delay);
   // A leave while the match scene is still loading: the load stops, and what it had shown of the match goes again.
-  // The others are told as when a player walks out of the warm-up. False when no match was loading.
+  // The others are told as when a player walks out of the warm-up. False when no match was loading. Once called off,
+  // a load stays so until the next one: a second call answers true and does nothing, and the warm-up that the master
+  // may still announce is not entered.
   bool CancelMatchLoad();
+  bool matchLoadCancelled() const { return loadCancelled_; }
   void SimpleLoadScene(int scene);
   void StartTutorial();
 
@@ -95,7 +98,8 @@ class GM : public Component {
   static void TellOthersOfWalkOut();
   Routine DelayUnload();
 
-  RoutineHandle sceneLoad_;  // until the match scene is asked for
+  RoutineHandle sceneLoad_;     // until the match scene is asked for
+  bool loadCancelled_ = false;  // the match that loads has been called off by this player's leave
 };
 
 }  // namespace potluck

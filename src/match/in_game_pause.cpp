@@ -7,6 +7,7 @@
 #include "match/gm.h"
 #include "match/match_keys.h"
 #include "match/scene_numbers.h"
+#include "multiplayer/lobby/loading_canvas.h"
 #include "multiplayer/manager/photon_network_manager.h"
 #include "multiplayer/players/photon_custom_player.h"
 #include "multiplayer/rejoin/migration_controller.h"
@@ -34,6 +35,7 @@ void InGamePause::OnEnable() {
   Player::OnPlayerDeleted.Add(this, &InGamePause::OnPlayerDeleted);
   MigrationController::OnRejoinedPlayerLoaded.Add(this, &InGamePause::OnRejoinedPlayerLoaded);
   GameControllerBase::PlayerAbortGame.Add(this, &InGamePause::OnLocalAbort);
+  LoadingCanvas::OnMatchPageOutlived.Add(this, &InGamePause::ShowConnectionLost);
 }
 
 // What happened while this match was still loading here reached no pause: the link, or the room, says so.
@@ -50,6 +52,7 @@ void InGamePause::OnDisable() {
   Player::OnPlayerDeleted.Remove(this);
   MigrationController::OnRejoinedPlayerLoaded.Remove(this);
   GameControllerBase::PlayerAbortGame.Remove(this);
+  LoadingCanvas::OnMatchPageOutlived.Remove(this);
 }
 
 bool InGamePause::AllPlayerUnpaused() const {

@@ -446,7 +446,8 @@ TEST_F(PartyTest, TheOnlineMasterDropsOutWhileTheMatchLoadsAndTheChefsStillStart
   EXPECT_TRUE(Play("expect-no-errors"));
 }
 
-// Its leave button is a way out of a match that does not load: the game starts afresh, and not back in that match.
+// The loading page's leave button is the back key's way out: home, not back in that match, and the others are told that
+// the kitchen has closed, as when a player walks out of the warm-up.
 TEST_F(PartyTest, APlayerWhoLeavesWhileTheMatchLoadsStaysOut) {
   GatherParty(3);
   LoadMatch();
@@ -457,7 +458,7 @@ TEST_F(PartyTest, APlayerWhoLeavesWhileTheMatchLoadsStaysOut) {
                       expect Home/Party
                       expect-no OwnPause/Resume
                       phone p0
-                      until OtherPause/Leave 10)"));
+                      until OtherAborted/Leave 10)"));
   On(1);
   EXPECT_FALSE(NM::isInRoom());
   EXPECT_TRUE(Play("expect-no-errors"));

@@ -129,6 +129,12 @@ Failure Frames(const Call& call) {
   return {};
 }
 
+Failure Freeze(const Call& call) {
+  if (!call.Number(0)) return call.Misused();
+  call.phone().Freeze(*call.Number(0));
+  return {};
+}
+
 Failure SkipClock(const Call& call) {
   if (!call.Number(0)) return call.Misused();
   call.simulation.SkipClock(TimeSpan::FromSeconds(*call.Number(0)));
@@ -160,6 +166,7 @@ constexpr Command kCommands[] = {
     {"phone NAME [WxH]", Nothing, StartPhone},
     {"quit", RunningPhone, Quit},
     {"kill", RunningPhone, Kill},
+    {"freeze SECONDS", RunningPhone, Freeze},
     {"wipe", AnyPhone, Wipe},
 
     {"wait SECONDS", Nothing, Wait},

@@ -29,6 +29,7 @@ void Phone::Launch(Device::Options options) {
 void Phone::Kill() {
   player_.reset();
   unframedSeconds_ = 0;
+  frozenSeconds_ = 0;
   finger = Finger();
   moreFingers.clear();
   device_.reset();
@@ -41,6 +42,11 @@ void Phone::HandTo(std::unique_ptr<Player> player, double seconds) {
 }
 
 void Phone::Step(double seconds) {
+  if (frozenSeconds_ > 0) {
+    frozenSeconds_ -= seconds;
+    unframedSeconds_ += seconds;
+    return;
+  }
   const Device::Scope scope(*device_);
   playerSecondsLeft_ -= seconds;
   const bool dismissed = playerSecondsLeft_ <= 0 && !finger.pressed();  // never in the middle of a gesture

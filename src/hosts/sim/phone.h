@@ -38,8 +38,12 @@ class Phone final : public MemoryHost {
   // A slow phone: from now on each frame of its game lasts so long (0 for one a tick), while its fingers go on moving
   // at the simulation's pace, as a touch screen's events do: so a tap may press and lift within one frame.
   void SetFrameSeconds(double seconds) { frameSeconds_ = seconds; }
+  // Its frames and its player stand still for that long while time passes for the others, as a page in a pocket does;
+  // the first frame after comes with all of it, and what came over the link meanwhile waits for it.
+  void Freeze(double seconds) { frozenSeconds_ = std::max(frozenSeconds_, seconds); }
+  bool frozen() const { return frozenSeconds_ > 0; }
 
-  void Step(double seconds);  // one tick of the simulation; a slow phone's frame may take several
+  void Step(double seconds);  // one tick of the simulation; a slow or frozen phone's frame may take several
   // The processor time of the device's frames so far, without its player's eyes and finger.
   double frameProcessorSeconds() const { return frameProcessorSeconds_; }
 
@@ -55,6 +59,7 @@ class Phone final : public MemoryHost {
   double untouchedSeconds_ = 0;
   double frameSeconds_ = 0;
   double unframedSeconds_ = 0;  // since its last frame
+  double frozenSeconds_ = 0;    // left of a freeze
   size_t logTaken_ = 0;
 };
 

@@ -66,7 +66,10 @@ void GameControllerBase::CountMatchForAds() {
 
 // Set-up and warm-up.
 
-void GameControllerBase::StartGameInit() { StartRoutine(GameInitLoop()); }
+void GameControllerBase::StartGameInit() {
+  if (GM::instance && GM::instance->matchLoadCancelled()) return;  // the master is on its way out
+  StartRoutine(GameInitLoop());
+}
 
 Routine GameControllerBase::SpawnToolsAndPlates() {
   const LevelData::PlayerSets& sets = levelController->lastPlayerSets();
@@ -93,6 +96,7 @@ void GameControllerBase::StartGamePrep() {
 
 void GameControllerBase::RpcOnGamePrep() {
   if (!sender().wasMaster) return Log::Warning("Ignored a warm-up that the master did not announce");
+  if (GM::instance->matchLoadCancelled()) return Log::Info("Ignored the warm-up of a match left while it loaded");
   GM::instance->ChangeGameState(GM::GameState::LevelPreparing);
   StartRoutine(EnterWarmUpOnTime());
 }

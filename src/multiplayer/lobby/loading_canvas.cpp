@@ -27,9 +27,11 @@ namespace {
 using Manager = PhotonNetworkManager;
 using Base = MultiplayerJoinRoomBase;
 
-constexpr float kCloseDelay = 2;      // seconds that a page stays after what it waited for
-constexpr float kRejoinDelay = 0.4f;  // seconds
-constexpr float kAbortTimeout = 7;    // seconds for the abort call to come
+constexpr float kCloseDelay = 2;       // seconds that a page stays after what it waited for
+constexpr float kRejoinDelay = 0.4f;   // seconds
+constexpr float kAbortTimeout = 7;     // seconds for the abort call to come
+constexpr float kSceneLoadBound = 30;  // seconds from the match page's opening to its scene's being up
+constexpr float kPageOutlives = 60;    // seconds past the scene's load: a host that drops out on the way is replaced
 
 void Show(const Ref<Object>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -96,7 +98,33 @@ void LoadingCanvas::StopLoadingAll() {
   Close(gameLoadingScreen, 0);
 }
 
-void LoadingCanvas::MultiplayerJoinRoomBase_OnPlayerRejoining() { Open(gameLoadingScreen, kRejoinDelay); }
+void LoadingCanvas::MultiplayerJoinRoomBase_OnPlayerRejoining() {
+  Open(gameLoadingScreen, kRejoinDelay);
+  WatchMatchPage();
+}
+
+// The match page goes once the warm-up has begun. One that stands long after its scene is up waits for what will never
+// come: an error, and the match's notice of a lost link, whose Reconnect is the way on.
+void LoadingCanvas::WatchMatchPage() {
+  matchPageWatch_.Stop();
+  matchPageWatch_ = StartRoutine(MatchPageWatch());
+}
+
+Routine LoadingCanvas::MatchPageWatch() {
+  const auto open = [this] { return gameLoadingScreen && gameLoadingScreen->isOpened; };
+  co_await Seconds(1);  // the page comes at once, or after a rejoin's delay
+  for (float waited = 0; waited < kSceneLoadBound && open() && !GameControllerBase::instance; waited += 1) {
+    co_await Seconds(1);
+  }
+  for (float waited = 0; waited < kPageOutlives; waited += 1) {
+    if (!open()) co_return;
+    co_await Seconds(1);
+  }
+  if (!open()) co_return;
+  Log::Error("The match's loading page has stood {} s past its load", kPageOutlives);
+  OnMatchPageOutlived();
+  if (open()) StopLoadingAll();  // no match to say so: at least the page goes
+}
 
 void LoadingCanvas::ShowContent(bool host, bool guest, bool solo) {
   Show(HostContent, host);
@@ -127,7 +155,9 @@ void LoadingCanvas::OnAllPlayerReadyLobby() {
   const LevelData* level = GM::instance ? GM::instance->selectedLevel : nullptr;
   if (themeLoadingBackground && level && level->themeData)
     themeLoadingBackground->sprite = level->themeData->themeImage;
-  if (!Manager::isTutor()) Open(gameLoadingScreen, 0);
+  if (Manager::isTutor()) return;
+  Open(gameLoadingScreen, 0);
+  WatchMatchPage();
 }
 
 // ---- Ways out ----
@@ -154,7 +184,7 @@ void LoadingCanvas::StartAbortTimeout() {
 
 Routine LoadingCanvas::AbortTimeout() {
   co_await Seconds(kAbortTimeout);
-  if (gameAborted) {
+  if (gameAborted || !Manager::isInRoom()) {
     if (debugMode) Log::Info("Game Successfully aborted");
     gameAborted = false;
     co_return;
@@ -179,6 +209,16 @@ void LoadingCanvas::RpcOnGameAborted() {
   GameLoadAborted();
   Scenes::Unload(kNetworkMatchScene);
   gameAborted = true;
+}
+
+// In the warm-up the way out is the match's own, and this page goes by itself in a moment: the tap does nothing then.
+void LoadingCanvas::LeaveMatchPage() {
+  TopPanel* room = TopPanel::instance;
+  if (!room || !room->MayLeave()) return;
+  StartAbortTimeout();
+  Show(matchLeave, false);
+  Show(matchLeaving, true);
+  room->LeaveLobbyPage();
 }
 
 void LoadingCanvas::LeaveWhileMatchLoads() {

@@ -23,8 +23,9 @@ class LoadingCanvas : public rooms::View {
   static inline Instance<LoadingCanvas> instance;
 
   static inline StaticEvent<> GameLoadAborted;
-  static inline StaticEvent<> RpcPlayerQuitGame;  // for the music, should anything raise it
-  Event<UI_PageBase&> OnDoneLoading;              // with each page that closes
+  static inline StaticEvent<> RpcPlayerQuitGame;    // for the music, should anything raise it
+  static inline StaticEvent<> OnMatchPageOutlived;  // the match's page stands well past its load: the match says so
+  Event<UI_PageBase&> OnDoneLoading;                // with each page that closes
 
   // Set by the scene.
   bool debugMode = true;
@@ -34,7 +35,8 @@ class LoadingCanvas : public rooms::View {
   Ref<Object> HostContent, GuestContent, SoloContent;  // of the lobby page
   Ref<OnlineLobbyPage> onlineLobby;
   Ref<LocalHostJoinPage> localLobby;
-  Ref<Image> themeLoadingBackground;  // of the match page
+  Ref<Image> themeLoadingBackground;     // of the match page
+  Ref<Object> matchLeave, matchLeaving;  // the match page's button, and what it says once tapped
   Hook OnAbortTimeout;
 
   bool gameAborted = false;  // the abort call has come
@@ -54,6 +56,7 @@ class LoadingCanvas : public rooms::View {
   void AbortHost();
   void AbortGuest();
   void StartAbortTimeout();
+  void LeaveMatchPage();  // the match page's button: as the back key, with the time-out behind it
   void ReloadGame();
 
  private:
@@ -69,6 +72,8 @@ class LoadingCanvas : public rooms::View {
   void ShowContent(bool host, bool guest, bool solo);
   void Abort(MatchMakingType type);
   Routine AbortTimeout();
+  void WatchMatchPage();
+  Routine MatchPageWatch();
 
   void OnStartMatchMaking(GameMode mode, bool rejoining);
   void OnStartHosting(GameMode mode, bool rejoining);
@@ -77,6 +82,7 @@ class LoadingCanvas : public rooms::View {
   void RpcOnGameAborted();
 
   std::vector<Opening> openings_;  // still waiting for their delay
+  RoutineHandle matchPageWatch_;
 };
 
 }  // namespace potluck

@@ -123,6 +123,7 @@ class RoomLobbyPage : public rooms::View {
   void UpdateProgressionInfo();
   void OnThemeUnlocked(ThemeData& theme);
   void JumpToLastTheme();
+  void TurnToKitchenOf(const ThemeData& theme);
 
   // ---- Back from a match, and leaving ----
 

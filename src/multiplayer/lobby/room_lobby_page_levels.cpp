@@ -79,6 +79,7 @@ void RoomLobbyPage::RPCLevelSelected(int themeID, int levelID) {
   LevelData* level = LevelAt(themeID, levelID);
   if (!level) return Log::Warning("No level {} in theme {}", levelID, themeID);
   if (GM::instance) GM::instance->selectedLevel = level;
+  if (level->themeData) TurnToKitchenOf(*level->themeData);
   if (NM::isOnline()) {
     RPCOnlineLevelReadySelectLevel();
     UpdateOnlineSelectedLevelInfo(*level);
@@ -295,7 +296,25 @@ void RoomLobbyPage::OnThemeUnlocked(ThemeData&) {
   RefreshAll();
 }
 
+// The lobby's card names the kitchen on show, so the kitchen on show is that of the room's level once there is one.
+void RoomLobbyPage::TurnToKitchenOf(const ThemeData& theme) {
+  const LevelDesignData* design = GM::levelDesignData();
+  if (!design || !buildingScrollSnap) return;
+  const auto holds = [&theme](const BuildingData* building) {
+    return building && std::ranges::find(building->themedatas, &theme) != building->themedatas.end();
+  };
+  const auto found = std::ranges::find_if(design->buildingList, holds);
+  if (found == design->buildingList.end()) return;
+  buildingScrollSnap->ChangePage(static_cast<int>(found - design->buildingList.begin()) - 1);
+  UpdateProgressionInfo();
+}
+
+// A level chosen before the turn comes (a newcomer's first, from the hint) stays on show.
 void RoomLobbyPage::JumpToLastTheme() {
+  if (const LevelData* chosen = GM::instance ? GM::instance->selectedLevel : nullptr;
+      levelArrived_ && chosen && chosen->themeData) {
+    return TurnToKitchenOf(*chosen->themeData);
+  }
   const LevelDesignData* design = GM::levelDesignData();
   if (!design || design->buildingList.size() < 2 || design->themesList.size() < 2) return;
   BuildingData* building = design->buildingList[1];

@@ -45,6 +45,7 @@ Routine RoomLobbyPage::GrantRewardsWithDelay(float delay) {
   Trace("Rewards granted: {} coins, {} gems, {} experience", paid.coins, paid.gems, paid.experience);
   OnStarsGranted(paid.goldStars, paid.amberStars, paid.purpleStars);
   OnRewardGranted(paid.coins, paid.gems, paid.experience);
+  UpdateProgressionInfo();  // the stars of the match just played count in the kitchen's progress
   LocalSaveLoad::TrySave();
 }
 

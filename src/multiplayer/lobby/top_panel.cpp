@@ -64,8 +64,11 @@ void TopPanel::LeaveLobbyPage() {
 // the room has gone from under it.
 bool TopPanel::MayLeave() const { return InLobby() || (IsOpen(thisPage) && !MatchOn()); }
 
+// The leave is decided at the tap: a match that loads is called off then, and the others are told then, not once the
+// loading page has shown, when the match may have gone on into its warm-up without this player.
 void TopPanel::ConfirmedLeaveLobby() {
   if (!MayLeave()) return;
+  if (GM::instance) GM::instance->CancelMatchLoad();
   if (thisPage) thisPage->ClosePage();
   StartLeaving();
 }

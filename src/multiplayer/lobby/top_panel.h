@@ -46,6 +46,7 @@ class TopPanel : public Component {
 
   void LeaveLobbyPage();  // asks first in a party or online room
   void ConfirmedLeaveLobby();
+  bool MayLeave() const;  // the bar's way out works now
   void BackToOnlineMode();
   void ToLobbyPage();  // back from a match, staying in the room
 
@@ -61,7 +62,6 @@ class TopPanel : public Component {
   void PhotonCustomPlayer_OnPlayerDisconnectedFromPhoton(PhotonCustomPlayer& player, int playerID, int var);
   void ControllerBase_PlayerAbortGame();
   void RoomTurnedAway();
-  bool MayLeave() const;
   void StartLeaving();
   UI_PageBase* returningPage() const;
   void OpenLoading();

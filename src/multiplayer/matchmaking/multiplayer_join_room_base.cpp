@@ -57,14 +57,20 @@ Routine MultiplayerJoinRoomBase::DelayStartMatchMaking(MatchMakingType type) {
 
 // ---- The attempts ----
 
+// An answer may come after its attempt has timed out, to the retry: the room has taken the player all the same (and
+// the client is in the room, not on the room service), and the join is done. A rejoin of a match is the migration's
+// to finish, once the room has taken it.
 Routine MultiplayerJoinRoomBase::RoomSearch() {
+  const auto taken = [] { return Manager::isInRoom() && !*rejoin; };
   timeOut = searchMatchMaxDuration;
-  co_await Until(Manager::isOnMasterServer);
+  co_await Until([&taken] { return taken() || Manager::isOnMasterServer(); });
   StartRoutine(MatchMakingTimeOut());
-  if (manager()) manager()->JoinRoomByName();
-  co_await While([this] { return CheckTimeOut(); });
+  if (!taken() && manager()) {
+    manager()->JoinRoomByName();
+    co_await While([this] { return CheckTimeOut(); });
+  }
 
-  if (timeOut <= 0) {
+  if (timeOut <= 0 && !taken()) {
     if (currentSearchCount > searchTryHowManyTimes) {
       Trace("Room search failed");
       RoomSearchFailed();
@@ -113,10 +119,10 @@ Routine MultiplayerJoinRoomBase::RoomHost() {
 Routine MultiplayerJoinRoomBase::JoinRoomIfLeft(std::string roomName) {
   timeOut = searchMatchMaxDuration;
   StartRoutine(MatchMakingTimeOut());
-  rooms::Client::Get().Join(roomName);
+  if (!Manager::isInRoom()) rooms::Client::Get().Join(roomName);  // else an earlier attempt's answer has come
   co_await While([this] { return CheckTimeOut(); });
 
-  if (timeOut > 0) {
+  if (timeOut > 0 || Manager::isInRoom()) {
     Trace("Room join succeeded, initate migration check to see if player had left ...");
     co_await Until([] { return Manager::localPlayer() != nullptr; });
     OnPlayerRejoining();

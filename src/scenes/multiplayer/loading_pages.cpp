@@ -63,7 +63,8 @@ UI_PageBase& BuildLobbyLoading(Node parent, LoadingCanvas& canvas) {
   return page.page;
 }
 
-// Its leave button gives the match seven seconds to be called off, and then starts the game afresh.
+// Its leave button is the back key's way out; should that not come out of the room within seven seconds, the game
+// starts afresh.
 UI_PageBase& BuildMatchLoading(Node parent, LoadingCanvas& canvas) {
   // It comes and goes at once: a fade would let the kitchen show through its card while the match begins.
   const auto page = LoadingPage(parent, "MatchLoading", PanelMotion::Instant);
@@ -95,9 +96,9 @@ UI_PageBase& BuildMatchLoading(Node parent, LoadingCanvas& canvas) {
 
   Node leave = kit::Button(card, "Leave", kit::Quiet, Term("Common/Leave"));
   Node leaving = kit::Caption(card, "Leaving", Term("Loading/Leaving")).Hidden();
-  leave.OnClick(canvas, &LoadingCanvas::StartAbortTimeout)
-      .OnClick(leave, &Object::SetActive, false)
-      .OnClick(leaving, &Object::SetActive, true);
+  leave.OnClick(canvas, &LoadingCanvas::LeaveMatchPage);
+  canvas.matchLeave = leave;
+  canvas.matchLeaving = leaving;
   pageBase.OpenPageEvent.Wire(leave, &Object::SetActive, true);
   pageBase.OpenPageEvent.Wire(leaving, &Object::SetActive, false);
   canvas.OnAbortTimeout.Wire(canvas, &LoadingCanvas::ReloadGame);
