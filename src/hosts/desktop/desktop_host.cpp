@@ -51,7 +51,10 @@ DesktopHost::DesktopHost(const std::filesystem::path& dataFolder, ServerAddress 
             .language = PreferredLanguage(),
             .serverAddress = server_.authority(),
             .memoryMegabytes = SDL_GetSystemRAM(),
-            .utcOffset = UtcOffset()} {}
+            .utcOffset = UtcOffset()} {
+  // Said whatever the log's level: the game's own notice cannot tell a server that is away from a network that is.
+  sockets_.TellFailures([](const std::string& problem) { std::fprintf(stderr, "potluck: %s\n", problem.c_str()); });
+}
 
 DateTime DesktopHost::UtcNow() const { return server::SystemUtcNow(); }
 uint64_t DesktopHost::SecretBits() { return RandomSeed(); }

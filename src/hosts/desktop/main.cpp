@@ -82,12 +82,25 @@ int PlayOnOwnServer(Options options) {
   });
   if (!server.startFailure().empty() && !server.portWasTaken()) return Fail(server.startFailure());
   const int port = server.portWasTaken() ? options.ownServer.port : server.port();
+  // Joined, another program would answer the game as a network that is down would.
+  if (server.portWasTaken() && !GameServerAt(ReachedAt(options.ownServer.host), port)) {
+    return Fail(
+        Format("port {} is held by another program, not the game's server: stop it, or give the game another "
+               "port with --port",
+               port));
+  }
   if (options.lan) {
     // Another copy's server serves phones only if it listens on this network too.
     if (server.portWasTaken() && LanAddress() && !ReachableFromNetwork(port)) {
       return Fail(
           Format("port {} is taken by a server that phones on this network cannot reach, such as a copy of the "
                  "game started without --lan: stop that one, or give this one another port with --port",
+                 port));
+    }
+    if (server.portWasTaken() && LanAddress()) {
+      Say(
+          Format("Another copy of the game holds port {} and serves this network's phones, for as long as it runs; "
+                 "this one joins it.\n",
                  port));
     }
     Say(WhereToPlay(port));

@@ -5,6 +5,8 @@
 #include <net/if.h>
 #include <poll.h>
 #include <qrencode.h>
+#include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <memory>
@@ -74,6 +76,33 @@ bool ReachableFromNetwork(int port) {
   }
   close(link);
   return connected;
+}
+
+bool GameServerAt(const std::string& host, int port) {
+  sockaddr_in peer{AF_INET, htons(uint16_t(port)), {}};
+  if (inet_pton(AF_INET, host.c_str(), &peer.sin_addr) != 1) return true;
+  const int link = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (link < 0) return false;
+  const timeval patience{.tv_sec = 2, .tv_usec = 0};  // a busy server still answers in that time
+  setsockopt(link, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  setsockopt(link, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+  // The rooms' link is opened as the game opens it; another program answers it with anything but a switch.
+  const std::string request = Format(
+      "GET /rooms HTTP/1.1\r\nHost: {}:{}\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n",
+      host, port);
+  std::string answer;
+  if (connect(link, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == 0 &&
+      send(link, request.data(), request.size(), MSG_NOSIGNAL) == ssize_t(request.size())) {
+    char buffer[256];
+    while (answer.find("\r\n") == std::string::npos) {
+      const ssize_t got = recv(link, buffer, sizeof buffer, 0);
+      if (got <= 0) break;
+      answer.append(buffer, size_t(got));
+    }
+  }
+  close(link);
+  return answer.starts_with("HTTP/1.1 101 ");
 }
 
 }  // namespace potluck

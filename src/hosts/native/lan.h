@@ -23,4 +23,8 @@ std::string WhereToPlay(int port);
 // that listens on loopback alone does not.
 bool ReachableFromNetwork(int port);
 
+// Whether what listens on that address and port is the game's server, by opening a link to its rooms. One that is
+// not IPv4 is not asked, and taken to be.
+bool GameServerAt(const std::string& host, int port);
+
 }  // namespace potluck

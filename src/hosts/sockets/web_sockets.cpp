@@ -5,6 +5,9 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <deque>
+#include <functional>
+
+#include "engine/core/strings.h"
 
 namespace potluck {
 
@@ -13,6 +16,20 @@ namespace beast = boost::beast;
 namespace ssl = asio::ssl;
 using asio::ip::tcp;
 using namespace std::chrono_literals;
+
+// Tells why a server could not be reached, once until a link to it opens again, so that a game which keeps trying
+// does not say it in every attempt.
+struct FailureReport {
+  void Failed(const std::string& problem) {
+    if (!tell || problem == told) return;
+    told = problem;
+    tell(problem);
+  }
+  void Opened() { told.clear(); }
+
+  std::function<void(const std::string&)> tell;
+  std::string told;
+};
 
 struct SocketNetwork {
   ~SocketNetwork() {
@@ -36,6 +53,7 @@ struct SocketNetwork {
 
   std::optional<ssl::context> security;
   asio::io_context context{1};
+  std::shared_ptr<FailureReport> report = std::make_shared<FailureReport>();
 };
 
 namespace {
@@ -49,6 +67,7 @@ class Traffic : public std::enable_shared_from_this<Traffic> {
   Socket::State state = Socket::State::Connecting;
   std::deque<std::string> incoming, outgoing;
   bool released = false;
+  std::shared_ptr<FailureReport> report;
 };
 
 template <class Transport>
@@ -83,6 +102,9 @@ class TrafficOver final : public Traffic {
   // A completion handler that keeps this alive, and goes on only when all is well.
   auto Then(auto next) {
     return [this, self = shared_from_this(), next](beast::error_code error, const auto&... results) {
+      if (error && state == Socket::State::Connecting && report) {
+        report->Failed(Format("cannot reach the game's server at {}: {}", server_.authority(), error.message()));
+      }
       if (error || state == Socket::State::Closed) return Close();
       next(results...);
     };
@@ -112,6 +134,7 @@ class TrafficOver final : public Traffic {
     stream_.async_handshake(server_.authority(), path_, Then([this] {
                               wire().expires_never();
                               state = Socket::State::Open;
+                              if (report) report->Opened();
                               Read();
                               Pump();
                             }));
@@ -178,6 +201,7 @@ WebSockets::WebSockets() : network_(std::make_shared<SocketNetwork>()) {}
 
 std::unique_ptr<Socket> WebSockets::Connect(const ServerAddress& server, std::string_view path) {
   const auto open = [&](auto traffic) {
+    traffic->report = network_->report;
     traffic->Open();
     return std::make_unique<WebSocket>(network_, std::move(traffic));
   };
@@ -187,5 +211,9 @@ std::unique_ptr<Socket> WebSockets::Connect(const ServerAddress& server, std::st
 }
 
 bool WebSockets::Poll() { return network_->Poll(); }
+
+void WebSockets::TellFailures(std::function<void(const std::string&)> tell) {
+  network_->report->tell = std::move(tell);
+}
 
 }  // namespace potluck

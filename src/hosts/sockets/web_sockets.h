@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/core/socket.h"
@@ -19,6 +21,9 @@ class WebSockets {
 
   std::unique_ptr<Socket> Connect(const ServerAddress& server, std::string_view path);
   bool Poll();  // whether anything happened
+
+  // Called with why a server could not be reached, once until a link to it opens again.
+  void TellFailures(std::function<void(const std::string&)> tell);
 
  private:
   std::shared_ptr<SocketNetwork> network_;
