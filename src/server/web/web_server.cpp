@@ -1,5 +1,7 @@
 #include "server/web/web_server.h"
 
+#include <unistd.h>
+
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -98,6 +100,9 @@ class WebServer::Running {
 
   bool OpenBackend() {
     if (!settings_.dataFolder.empty()) {
+      if (std::string problem = FolderProblem(settings_.dataFolder); !problem.empty()) {
+        return Refuse(Format("cannot keep data in {}: {}", settings_.dataFolder.string(), problem));
+      }
       folderLock_.emplace(settings_.dataFolder);  // makes the folder; opening the database reports what it cannot
       if (folderLock_->inUse()) {
         return Refuse(Format("the folder {} is in use by another server: give this one a folder of its own with --data",
@@ -110,6 +115,18 @@ class WebServer::Running {
     backend_->Share({std::bind_front(&Running::HashAway, this), SteadySeconds, kServingSeconds});
     if (backend_->startFailure().empty()) return true;
     return Refuse(Format("cannot keep data in {}: {}", settings_.dataFolder.string(), backend_->startFailure()));
+  }
+
+  // Why the data cannot be kept in that folder, in the user's words, or nothing: the database alone would say only
+  // that it cannot open its file.
+  static std::string FolderProblem(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) return Format("the folder cannot be made ({}): make it, or give another with --data", error.message());
+    if (access(folder.c_str(), W_OK | X_OK) != 0) {
+      return "this user may not write in that folder: give it the right to, or give another folder with --data";
+    }
+    return {};
   }
 
   bool Refuse(std::string problem) {
