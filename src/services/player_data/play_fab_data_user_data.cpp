@@ -89,7 +89,7 @@ constexpr char kDatePattern[] = "MM/dd/yyyy HH:mm:ss";
 
 DateTime ReadMarketRefreshTime(const UserDataResult& result) {
   const std::string* text = result.Find(kMarketRefreshKey);
-  if (!text) Log::Warning("Market refresh time error, use datetime.now");
+  if (!text) Log::Info("Market refresh time error, use datetime.now");  // a new player has none yet
   if (!text || text->size() != std::string_view(kDatePattern).size()) return PlayFabData::serverTime;
   const std::string sortable =
       Format("{}-{}-{}{}", text->substr(6, 4), text->substr(0, 2), text->substr(3, 2), text->substr(10));
