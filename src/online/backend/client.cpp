@@ -14,7 +14,34 @@ constexpr double kLeastSecondsToError = 0.25;
 }  // namespace
 
 void Client::Probe(float timeout, Callback<bool> onReachable) {
-  Post(Probe::kName, Json::Object(), timeout, [onReachable](const Reply& reply) { onReachable(!reply.error); });
+  ProbeCall& call = probes_.emplace_back(ProbeCall{Device::Current().host().Connect(kPath), Time::Frame(),
+                                                   Time::PreciseRealNow(), timeout, std::move(onReachable)});
+  call.link->Send(ToJsonText(Request{++lastId_, titleId, {}, Probe::kName, Json::Object(), {}}));
+}
+
+void Client::DispatchProbes() {
+  for (ProbeCall& call : probes_) {
+    if (call.reachable) continue;
+    if (const auto message = call.link->Receive()) {
+      const std::optional<Reply> reply = FromJsonText<Reply>(*message);
+      call.reachable = reply && !reply->error;
+    } else if (call.link->state() == Socket::State::Closed || Time::PreciseRealNow() - call.sentAt > call.timeout) {
+      call.reachable = false;
+    }
+  }
+  // Answered in a later frame, and a no not at once, for the callers that ask again as soon as they hear it.
+  const auto isDue = [](const ProbeCall& call) {
+    return call.reachable && call.sentFrame != Time::Frame() &&
+           (*call.reachable || Time::PreciseRealNow() - call.sentAt >= kLeastSecondsToError);
+  };
+  while (true) {
+    const auto due = std::ranges::find_if(probes_, isDue);
+    if (due == probes_.end()) return;
+    const bool reachable = *due->reachable;
+    const Callback<bool> answer = std::move(due->answer);
+    probes_.erase(due);
+    answer(reachable);  // which may probe again
+  }
 }
 
 void Client::Post(std::string operation, Json body, float timeout, std::function<void(const Reply&)> finish,
@@ -36,6 +63,7 @@ void Client::Post(std::string operation, Json body, float timeout, std::function
 }
 
 void Client::Dispatch() {
+  DispatchProbes();
   CollectReplies();
   const auto isOverdue = [](const Call& call) { return Time::PreciseRealNow() - call.sentAt > call.timeout; };
   if (std::ranges::any_of(unanswered_, isOverdue)) Disconnect("The backend did not answer in time");

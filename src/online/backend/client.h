@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,8 @@ class Client : public Service {
         requestId);
   }
 
-  // Tells whether the backend answers within that many real seconds. Needs no login.
+  // Tells whether the backend answers within that many real seconds. Needs no login. It asks on a link of its own, as
+  // a fresh look at the network: the requests' link may have gone silent, and would keep the answer to the time-out.
   void Probe(float timeout, Callback<bool> onReachable);
 
  private:
@@ -65,7 +67,17 @@ class Client : public Service {
     Reply reply;  // holds just the id until it has come
   };
 
+  struct ProbeCall {
+    std::unique_ptr<Socket> link;
+    int64_t sentFrame = 0;
+    double sentAt = 0;
+    float timeout = 0;
+    Callback<bool> answer;
+    std::optional<bool> reachable;  // once known
+  };
+
   void Dispatch() override;
+  void DispatchProbes();
 
   void Post(std::string operation, Json body, float timeout, std::function<void(const Reply&)> finish,
             std::string requestId = "");
@@ -81,6 +93,7 @@ class Client : public Service {
   int64_t lastId_ = 0;
   std::vector<Call> unanswered_;
   std::deque<Call> answered_;
+  std::vector<ProbeCall> probes_;
 };
 
 }  // namespace potluck::backend
