@@ -22,6 +22,11 @@ TEST(Programs, AMistakeGetsOneLineAndAFailingStatus) {
       {{Program("potluck"), "--server", "example.com"}, "potluck: --server wants an address"},
       {{Program("potluck-server"), "--port", "70000"}, "potluck-server: --port: Value 70000 not in range"},
       {{Program("potluck-server"), "--region", "mars"}, "potluck-server: --region"},
+      // A folder that cannot be made, as /var/lib/potluck is for a user, is no database that cannot be opened.
+      {{Program("potluck-server"), "--port", "0", "--data", folder.path / "bad.sim/data"},
+       "/bad.sim/data: the folder cannot be made (Not a directory): make it, or give another with --data"},
+      {{Program("potluck-server"), "--port", "0", "--data", folder.path / "server", "--web", folder.path / "absent"},
+       "there is no browser build in"},
       {{Program("potluck-sim"), "--seed", "many"}, "potluck-sim: Could not convert: --seed = many"},
       {{Program("potluck-sim"), folder.path / "bad.sim"}, "bad.sim:2: sing: there is no command"},
       {{Program("potluck-sim"), folder.path / "absent.sim"}, "cannot read"},
@@ -34,6 +39,17 @@ TEST(Programs, AMistakeGetsOneLineAndAFailingStatus) {
     EXPECT_NE(status, 0) << command.back();
     EXPECT_THAT(output, HasSubstr(problem));
     EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+  }
+}
+
+// ./play --help tells the game's options before there is anything built: here, a copy with no project beside it.
+TEST(Programs, PlayTellsTheGamesOptionsWithoutBuildingIt) {
+  const ScratchFolder folder;
+  std::filesystem::copy_file(ProjectFolder() / "play", folder.path / "play");
+  for (const char* data : {"XDG_DATA_HOME=", "XDG_DATA_HOME=/a/folder/long/enough/to/be/set/out/under/its/name"}) {
+    const auto [status, told] = RunToEnd({"env", data, "bash", folder.path / "play", "--help"});
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(told, RunToEnd({"env", data, Program("potluck"), "--help"}).output);
   }
 }
 
@@ -112,6 +128,10 @@ TEST(Programs, OnAPortInUseTheLanGameSaysWhetherPhonesCanJoin) {
         RunToEnd(WithoutDisplay({Program("potluck"), "--data", folder.path / "second", "--port", port, "--lan"}));
     EXPECT_EQ(status, 1);
     if (otherServesLan) {
+      // The address is served, by the other copy, and only while it runs.
+      EXPECT_THAT(output, HasSubstr(Format("Another copy of the game holds port {} and serves this network's phones, "
+                                           "for as long as it runs; this one joins it.",
+                                           port)));
       EXPECT_THAT(output, HasSubstr("Phones on this network can play at " + url + port + "/"));
       EXPECT_THAT(output, HasSubstr("there is no display to open a window on"));
     } else {
@@ -121,6 +141,36 @@ TEST(Programs, OnAPortInUseTheLanGameSaysWhetherPhonesCanJoin) {
                                port));
     }
   }
+}
+
+// A port that another program holds, or a server that is not there, is told as such, never as a network that is down.
+TEST(Programs, AServerThatCannotBeReachedNamesItself) {
+  const ScratchFolder folder;
+  const int holder = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);  // listens, and never answers
+  sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
+  socklen_t length = sizeof address;
+  ASSERT_TRUE(bind(holder, reinterpret_cast<const sockaddr*>(&address), length) == 0 && listen(holder, 8) == 0 &&
+              getsockname(holder, reinterpret_cast<sockaddr*>(&address), &length) == 0);
+  const int port = ntohs(address.sin_port);
+  for (const bool lan : {false, true}) {
+    std::vector<std::string> command = {Program("potluck"), "--data", folder.path, "--port", std::to_string(port)};
+    if (lan) command.push_back("--lan");
+    const auto [status, output] = RunToEnd(command);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(output, Format("potluck: port {} is held by another program, not the game's server: stop it, or give "
+                             "the game another port with --port\n",
+                             port));
+  }
+  close(holder);
+
+  const VirtualDisplay display;
+  ASSERT_FALSE(display.name.empty());
+  Process game({"env", "DISPLAY=" + display.name, "SDL_AUDIODRIVER=none", "ASAN_OPTIONS=detect_leaks=0",
+                Program("potluck"), "--data", folder.path, "--server", "ws://127.0.0.1:1"});
+  const std::string told = "potluck: cannot reach the game's server at 127.0.0.1:1: Connection refused\n";
+  EXPECT_TRUE(Eventually([&] { return HasText(game.output(), told); }, 60)) << game.output();
+  EXPECT_EQ(game.Stop(SIGTERM), 0);
+  EXPECT_EQ(std::ranges::count(Split(game.output(), '\n'), told.substr(0, told.size() - 1)), 1) << game.output();
 }
 
 // A server whose database is damaged is reached, and it says that it cannot store: the phone tells its player that,
