@@ -91,13 +91,13 @@ mapfile -t commands < <(
 echo "The README's commands:"
 printf '    %s\n' "${commands[@]}"
 
-# A newcomer may well ask for the help first: it builds only the game.
+# A newcomer may well ask for the help first: it builds nothing, so that it answers at once.
 if [[ " ${commands[*]} " != *" ./play --help "* ]]; then fail "the README does not name ./play --help"; fi
 seconds=$SECONDS
 start help ./play --help
 wait "$help_pid" || fail "./play --help ended with status $?"
 grep -q -- "--lan" "$work/help.out" && grep -q -- "--data" "$work/help.out" || fail "./play --help lists no options"
-[[ ! -e build/web ]] || fail "./play --help built the browser build"
+[[ ! -e build ]] || fail "./play --help built the game"
 echo "./play --help took $((SECONDS - seconds)) s"
 
 for command in "${commands[@]}"; do
