@@ -25,8 +25,6 @@ TEST(Programs, AMistakeGetsOneLineAndAFailingStatus) {
       // A folder that cannot be made, as /var/lib/potluck is for a user, is no database that cannot be opened.
       {{Program("potluck-server"), "--port", "0", "--data", folder.path / "bad.sim/data"},
        "/bad.sim/data: the folder cannot be made (Not a directory): make it, or give another with --data"},
-      {{Program("potluck-server"), "--port", "0", "--data", folder.path / "server", "--web", folder.path / "absent"},
-       "there is no browser build in"},
       {{Program("potluck-sim"), "--seed", "many"}, "potluck-sim: Could not convert: --seed = many"},
       {{Program("potluck-sim"), folder.path / "bad.sim"}, "bad.sim:2: sing: there is no command"},
       {{Program("potluck-sim"), folder.path / "absent.sim"}, "cannot read"},
@@ -141,6 +139,18 @@ TEST(Programs, OnAPortInUseTheLanGameSaysWhetherPhonesCanJoin) {
                                port));
     }
   }
+}
+
+// Phones would get a bare "Not found" from a server without the browser build: it says so as it starts.
+TEST(Programs, TheServerSaysThatItHasNoBrowserBuild) {
+  const ScratchFolder folder;
+  Process server({Program("potluck-server"), "--port", "0", "--data", folder.path, "--web", folder.path / "absent"});
+  const std::string told = Format(
+      "there is no browser build in {}, so phones cannot play: ./play builds it, and --web "
+      "names its folder\n",
+      (folder.path / "absent").string());
+  EXPECT_TRUE(Eventually([&] { return HasText(server.output(), told); }, 30)) << server.output();
+  EXPECT_EQ(server.Stop(SIGTERM), 0);
 }
 
 // A port that another program holds, or a server that is not there, is told as such, never as a network that is down.

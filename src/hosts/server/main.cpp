@@ -48,7 +48,7 @@ int Run(int argc, char** argv) {
   app.add_option("--host", settings.host, "The address to listen on; 0.0.0.0 for every network");
   app.add_option("--port", settings.port, "The port; 0 for any free one")->check(CLI::Range(0, 65535));
   app.add_option("--data", settings.dataFolder, "The folder of the accounts' database");
-  auto* web = app.add_option("--web", settings.webFolder, "The folder of the browser build");
+  app.add_option("--web", settings.webFolder, "The folder of the browser build");
   app.add_option("--region", settings.rooms.bestRegion, "The region of players who choose none")
       ->check(CLI::IsMember({"asia", "eu", "au", "jp", "kr", "ru", "rue", "sa", "us", "usw"}));
   app.add_option("--connections-per-address", settings.mostConnectionsPerAddress,
@@ -59,15 +59,6 @@ int Run(int argc, char** argv) {
       ->check(CLI::PositiveNumber);
   app.add_flag("--dev", settings.backend.development, "Let anyone use the social stand-in and the internal title data");
   if (const auto status = ReadCommandLine(app, argc, argv)) return *status;
-  // Phones would get a bare "Not found". The default folder may be missing where only the server was built.
-  const bool webMissing = !std::filesystem::is_regular_file(settings.webFolder / "index.html");
-  if (webMissing && web->count() > 0) {
-    std::fprintf(
-        stderr,
-        "potluck-server: there is no browser build in %s: give the folder that ./play builds it in with --web\n",
-        settings.webFolder.string().c_str());
-    return 1;
-  }
 
   // Blocked before the server's threads start, so that only this one hears them.
   sigset_t stopSignals;
@@ -83,9 +74,11 @@ int Run(int argc, char** argv) {
     return 1;
   }
   ShowAddress(settings.host, server.port());
-  if (webMissing)
-    Print(Format("there is no browser build in {}, so phones cannot play: ./play builds it",
+  // Phones would get a bare "Not found" and nothing else.
+  if (!std::filesystem::is_regular_file(settings.webFolder / "index.html")) {
+    Print(Format("there is no browser build in {}, so phones cannot play: ./play builds it, and --web names its folder",
                  settings.webFolder.string()));
+  }
   int received = 0;
   sigwait(&stopSignals, &received);
   Print("stopping");
