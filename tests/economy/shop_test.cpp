@@ -1,8 +1,11 @@
 #include "economy/shop/shop.h"
 #include "economy/economy_test.h"
 #include "economy/shop/shop_db.h"
+#include "economy/shop/shop_entry_base.h"
 #include "economy/shop/shop_refresh_manager.h"
 #include "engine/ui/text.h"
+#include "foundation/localization/localization.h"
+#include "support/device_test.h"
 
 namespace potluck {
 namespace {
@@ -72,6 +75,24 @@ TEST_F(ShopTest, AnEntryIsOwnedFromTwoThirdsOfItsOneTimeItems) {
   EXPECT_TRUE(owned("HR0000 HR0100"));
   EXPECT_FALSE(owned("HR0100"));
   EXPECT_FALSE(owned("UC0100 CB0100"));
+}
+
+// Every countdown of the shop and the store writes its time left in one way, in the player's language.
+class CountdownTextTest : public DeviceTest {
+ protected:
+  CountdownTextTest() { UseShippedAssets(); }
+};
+
+TEST_F(CountdownTextTest, ShopAndStoreClocksAreOneFormatInEachLanguage) {
+  Text& cooldown = Spawn<Text>();
+  auto& entry = Spawn<ShopEntryBase>([&](ShopEntryBase& it) { it.cooldownText = &cooldown; });
+  const TimeSpan left = TimeSpan::FromHours(23) + TimeSpan::FromMinutes(59) + TimeSpan::FromSeconds(56);
+  for (const auto& [language, expected] : {std::pair{"en", "23hr 59m 56s"}, std::pair{"es", "23h 59min 56s"}}) {
+    Localization::ChangeLanguage(language);
+    entry.UpdateCooldown(left);
+    EXPECT_EQ(cooldown.text, expected) << language;
+    EXPECT_EQ(Localization::Countdown(71, 59, 56), Replace(expected, "23", "71")) << language;
+  }
 }
 
 }  // namespace

@@ -236,7 +236,7 @@ TEST_F(StoreTest, ALimitedBundleCountsDownFromItsActivation) {
     if (tile->thisBundle.bundle && tile->thisBundle.bundle->bundleId == "Welcome") welcome = tile;
   }
   ASSERT_NE(welcome, nullptr);
-  EXPECT_THAT(welcome->timer->text, testing::StartsWith("23:59:5")) << "three days, whole days dropped";
+  EXPECT_THAT(welcome->timer->text, testing::StartsWith("71hr 59m 5")) << "three days, in hours as the shop counts";
   PassHours(72);
   EXPECT_EQ(welcome->timer->text, "EXPIRED");
   EXPECT_TRUE(welcome->thisBundle.bundle->expired);
@@ -263,7 +263,7 @@ TEST_F(StoreTest, ABundleBadgeCountsDownAndGoesWhenItsBundleIsOverOrGranted) {
   Ref<BundleNotification> lasting = badgeFor(active[0], 1);
   Ref<BundleNotification> granted = badgeFor(active[1], 5);
   Settle();
-  EXPECT_THAT(lasting->timer->text, testing::StartsWith("00:59:5"));
+  EXPECT_THAT(lasting->timer->text, testing::StartsWith("0hr 59m 5"));
 
   const Bundle* pressed = nullptr;
   BundleNotification::OnBundleNotifcationPressed.Add([&](const ActiveBundle& bundle) { pressed = bundle.bundle; });

@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "foundation/data/data_base.h"
 #include "foundation/data/level_design_data.h"
+#include "foundation/localization/localization.h"
 #include "services/save/local_save_load.h"
 
 namespace potluck {
@@ -39,7 +40,9 @@ void Experience::SetExp() { amount = LocalSaveLoad::data->player.experience.tota
 void Experience::ShowProgress(Text* levelText, Text* pointsText, Image* fill) const {
   const auto& saved = LocalSaveLoad::data->player.experience;
   const int needed = PointsToNextLevel(saved.playerLevel);
-  if (levelText) levelText->text = Format("<size=70%>Lv.</size> {}", saved.playerLevel);
+  if (levelText)
+    levelText->text =
+        Localization::Fill("Common/Level_Small", "<size=70%>Lv.</size> {0}", {std::to_string(saved.playerLevel)});
   if (pointsText) pointsText->text = Format("<sprite={}> {} / {}", SpriteSheetId, saved.expFromCurrentLevel, needed);
   if (fill) fill->fillAmount = needed > 0 ? saved.expFromCurrentLevel / needed : 0;
 }

@@ -3,6 +3,7 @@
 #include "economy/rewards/login_reward_slot.h"
 #include "engine/ui/text.h"
 #include "foundation/data/data_base.h"
+#include "foundation/localization/localization.h"
 #include "foundation/pages/ui_page_base.h"
 #include "services/player_data/play_fab_data.h"
 #include "services/save/local_save_load.h"
@@ -25,8 +26,7 @@ void LoginRewardUI::Update() {
   if (counter > 0) return;
   counter = 1;
   const TimeSpan left = std::max(TimeToNextReward(), TimeSpan());
-  timer->text = Format("{0}<size=75%>h</size> {1}<size=75%>m</size> {2}<size=75%>s</size>",
-                       static_cast<int>(left.totalHours()), left.minutes(), left.seconds());
+  timer->text = Localization::Countdown(static_cast<int>(left.totalHours()), left.minutes(), left.seconds());
 }
 
 TimeSpan LoginRewardUI::TimeToNextReward() {

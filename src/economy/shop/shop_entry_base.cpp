@@ -5,6 +5,7 @@
 #include "economy/store/iap_purchaser.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/localization/localization.h"
 #include "screens/notices/connection_notices.h"
 #include "services/ads/ads_manager.h"
 
@@ -59,7 +60,7 @@ void ShopEntryBase::InvalidateItem() {
 }
 
 void ShopEntryBase::UpdateCooldown(TimeSpan left) {
-  if (cooldownText) cooldownText->text = Format("{0}hr {1}m {2}s", left.hours(), left.minutes(), left.seconds());
+  if (cooldownText) cooldownText->text = Localization::Countdown(left.hours(), left.minutes(), left.seconds());
 }
 
 void ShopEntryBase::ImpressionAD() {

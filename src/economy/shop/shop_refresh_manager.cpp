@@ -8,6 +8,7 @@
 #include "economy/shop/singular_booster.h"
 #include "engine/ui/text.h"
 #include "foundation/data/data_base.h"
+#include "foundation/localization/localization.h"
 #include "services/player_data/play_fab_data.h"
 #include "services/save/local_save_load.h"
 
@@ -20,7 +21,7 @@ ShopDB& Catalogue() { return *DataBase::instance->shopDB; }
 auto& Saved() { return LocalSaveLoad::data->shopInfo; }
 
 std::string CountdownText(TimeSpan left) {
-  return Format("{0}hr {1}m {2}s", static_cast<int>(left.totalHours()), left.minutes(), left.seconds());
+  return Localization::Countdown(static_cast<int>(left.totalHours()), left.minutes(), left.seconds());
 }
 
 bool NeedsOfferAtStart() {

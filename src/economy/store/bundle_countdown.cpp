@@ -2,6 +2,7 @@
 
 #include "economy/shop/bundle.h"
 #include "engine/core/strings.h"
+#include "foundation/localization/localization.h"
 #include "services/player_data/play_fab_data.h"
 
 namespace potluck {
@@ -9,14 +10,14 @@ namespace potluck {
 std::optional<std::string> BundleCountdown(DateTime expiry) {
   const TimeSpan left = expiry - *PlayFabData::serverTime;
   if (left <= TimeSpan()) return std::nullopt;
-  return Format("{:02}:{:02}:{:02}", left.hours(), left.minutes(), left.seconds());
+  return Localization::Countdown(static_cast<int>(left.totalHours()), left.minutes(), left.seconds());
 }
 
 std::string TickBundle(Bundle& bundle, const std::string& whenNotLimited) {
   if (!bundle.limitedBundle) return whenNotLimited;
   const std::optional<std::string> left = BundleCountdown(bundle.expireTime);
   if (!left) bundle.expired = true;
-  return left.value_or("EXPIRED");
+  return left ? *left : Localization::Term("Common/Expired", "EXPIRED");
 }
 
 }  // namespace potluck

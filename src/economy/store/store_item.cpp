@@ -18,6 +18,7 @@ void StoreItem::SetPack(const IAPDB::IAP& pack, const Sprite& icon) {
   ShowUntimed();
   thisIAP = pack;
   if (notTimedIcon) notTimedIcon->sprite = icon;
+  if (itemName) itemName->object().SetActive(false);
   SetTextIfPresent(notTimedPrice, Format("£{}", pack.GBPCost));
   SetTextIfPresent(quantity, std::to_string(pack.amount));
 }
@@ -37,6 +38,10 @@ void StoreItem::SetHardCurrency(const IAPDB::IAP& pack) {
 void StoreItem::SetItem(const Purchasable& item) {
   ShowUntimed();
   if (notTimedIcon) notTimedIcon->sprite = item.GetImage();
+  if (itemName) {
+    itemName->object().SetActive(true);
+    itemName->text = item.locName();
+  }
   const ItemUnlockRequirement& price = item.storePurchaseCondition;
   if (price.type == ItemType::Coin && coins) {
     SetTextIfPresent(notTimedPrice, Format("<sprite={}> {}", coins->spriteSheetID, price.cost));

@@ -25,6 +25,7 @@ class StoreItem : public Component {
   Ref<Object> notTimedObj, timedObj;
   Ref<Image> notTimedIcon, timedIcon;
   Ref<Text> notTimedPrice, timedPrice, quantity;
+  Ref<Text> itemName;  // what a booster or a component is called; a pack of coins or gems shows its amount alone
 
   // What it sells.
   bool isSoftCurrency = false, isHardCurrency = false, isConsumableBooster = false, isUpgradeComponent = false;

@@ -62,6 +62,8 @@ void DataBase::ApplyDeviceSettings() {
   if (GlobalSave::Load()) {
     Terms::SetLanguage(GlobalSave::data->language);
   } else {
+    // The first start speaks the device's language, where the game has it.
+    Terms::SetLanguage(Device::Current().host().info().language);
     GlobalSave::data->language = Terms::Language();
   }
   GlobalSave::data->CheckDefaultResolution();

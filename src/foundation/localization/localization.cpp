@@ -1,5 +1,6 @@
 #include "foundation/localization/localization.h"
 
+#include "engine/core/strings.h"
 #include "engine/ui/text.h"
 #include "foundation/common/utils.h"
 #include "services/save/global_save.h"
@@ -21,6 +22,18 @@ std::string Localization::Term(std::string_view key, std::string_view defaultTex
   const std::string* translation = Terms::Find(key);
   if (!translation) translation = Terms::Find(key, defaultLan);
   return translation ? *translation : std::string(defaultText);
+}
+
+std::string Localization::Fill(std::string_view key, std::string_view defaultText,
+                               const std::vector<std::string>& values) {
+  std::string text = Term(key, defaultText);
+  for (std::size_t i = 0; i < values.size(); ++i) text = Replace(text, "{" + std::to_string(i) + "}", values[i]);
+  return text;
+}
+
+std::string Localization::Countdown(int hours, int minutes, int seconds) {
+  return Fill("Common/Countdown", "{0}hr {1}m {2}s",
+              {std::to_string(hours), std::to_string(minutes), std::to_string(seconds)});
 }
 
 bool Localization::KeyExists(std::string_view key) { return Terms::Find(key) != nullptr; }

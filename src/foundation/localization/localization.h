@@ -17,6 +17,11 @@ class Localization : public Component {
   // In the current language, else in English, else the default text.
   static std::string Term(std::string_view key, std::string_view defaultText = "");
   static bool KeyExists(std::string_view key);  // in the current language
+  // A translated format with "{0}", "{1}", ... filled in order.
+  static std::string Fill(std::string_view key, std::string_view defaultText, const std::vector<std::string>& values);
+  // A time left, written the same by every countdown of the game: the whole hours (which may pass 23), the minutes
+  // and the seconds.
+  static std::string Countdown(int hours, int minutes, int seconds);
 
   // Languages. A change is stored in the device settings.
   static const std::vector<std::string>& supportedLanguages();

@@ -9,6 +9,7 @@
 #include "engine/core/strings.h"
 #include "engine/text/terms.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/snap_scroller.h"
 
@@ -207,6 +208,93 @@ bool IsShade(const VisibleObject& visible) {
   return bare.x <= 1 && bare.y <= 1 && visible.box && image && image->color.a < 1;
 }
 
+// A picture that a clipping parent cuts through inside the screen shows a sliver of itself, which reads as broken.
+// What a list scrolls away is not cut, nor what the screen's own edge ends; and an edge that cuts nothing at rest
+// hides all of what lies beyond it.
+std::string ClipFault(const VisibleObject& visible) {
+  if (visible.picture.empty() && !visible.box) return {};
+  if (visible.rect.empty() || Scrolled(*visible.object) || Within(visible.whole, visible.clip)) return {};
+  const Rect screen = Screen::Canvas();
+  const Rect& whole = visible.whole;
+  const Rect& clip = visible.clip;
+  const auto cut = [](float beyond, float edge, float screenEdge, float sign) {
+    return sign * (beyond - edge) > kLeeway && sign * (screenEdge - edge) > kLeeway;
+  };
+  std::string where;
+  if (cut(whole.min.x, clip.min.x, screen.min.x, -1))
+    where = Format("x {:.0f}", clip.min.x);
+  else if (cut(whole.max.x, clip.max.x, screen.max.x, 1))
+    where = Format("x {:.0f}", clip.max.x);
+  else if (cut(whole.min.y, clip.min.y, screen.min.y, -1))
+    where = Format("y {:.0f}", clip.min.y);
+  else if (cut(whole.max.y, clip.max.y, screen.max.y, 1))
+    where = Format("y {:.0f}", clip.max.y);
+  if (where.empty()) return {};
+  return Format("is cut at {} inside the screen, {:.0f}x{:.0f} of {:.0f}x{:.0f} left", where, visible.rect.width(),
+                visible.rect.height(), whole.width(), whole.height());
+}
+
+// A picture or box that stands over a control or a list in another place of its group, laid out beside it or floated
+// over it, is not meant to stack there: it has spilled out of its place, or hides what can be pressed or dragged. What
+// an object draws over its own parent, the parts of one control over one another, or a badge on a card's picture,
+// is a composition.
+constexpr float kStack = 12;  // canvas units of overlap beyond which two pictures stack; outlines may touch
+
+const Object* PlaceInGroup(const Object& object, const Object& group) {
+  const Object* place = &object;
+  while (place->parent() && place->parent() != &group) place = place->parent();
+  return place->parent() == &group ? place : nullptr;
+}
+
+bool IsDrawnPicture(const VisibleObject& visible) {
+  return (!visible.picture.empty() || visible.box) && visible.text.empty() && !visible.rect.empty() &&
+         !IsShade(visible) && !IsGround(visible, kAxisX) && !IsGround(visible, kAxisY);
+}
+
+std::vector<std::string> OverlapFaults(const std::vector<VisibleObject>& inSight) {
+  std::vector<const VisibleObject*> pictures;
+  std::vector<const Object*> controls;
+  for (const VisibleObject& each : inSight) {
+    if (IsDrawnPicture(each)) pictures.push_back(&each);
+    if (each.tappable || each.draggable) controls.push_back(each.object.get());
+  }
+  // The parts of one control, such as a badge on a button's corner, are its own composition.
+  const auto inOneControl = [&](const Object& group) {
+    for (const Object* above = &group; above; above = above->parent()) {
+      if (Contains(controls, above) && !above->GetComponent<ScrollView>() && !above->GetComponent<SnapScroller>())
+        return true;
+    }
+    return false;
+  };
+  std::vector<std::string> faults;
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    for (size_t j = i + 1; j < pictures.size(); ++j) {
+      const VisibleObject& back = *pictures[i];
+      const VisibleObject& front = *pictures[j];
+      const Rect both = back.rect.Intersection(front.rect);
+      if (std::min(both.width(), both.height()) <= kStack) continue;
+      const Object* group = back.object->parent();
+      while (group && !front.object->IsWithin(*group)) group = group->parent();
+      if (!group || group == back.object.get() || group == front.object.get() || !group->ui.layoutGroup) continue;
+      if (inOneControl(*group)) continue;
+      // A badge on a card stacks by design; a piece over a control or a list that it is not part of hides them.
+      const auto ownerOf = [&](const VisibleObject& visible) -> const Object* {
+        for (const Object* above = visible.object.get(); above && above != group; above = above->parent()) {
+          if (Contains(controls, above)) return above;
+        }
+        return nullptr;
+      };
+      if (!ownerOf(back) && !ownerOf(front)) continue;
+      const Object* backPlace = PlaceInGroup(*back.object, *group);
+      const Object* frontPlace = PlaceInGroup(*front.object, *group);
+      if (!backPlace || !frontPlace || backPlace == frontPlace) continue;
+      faults.push_back(
+          Format("{} overlaps {} by {:.0f}x{:.0f}", Describe(front), Describe(back), both.width(), both.height()));
+    }
+  }
+  return faults;
+}
+
 struct Band {
   float from = 0, to = 0;
   float length() const { return to - from; }
@@ -347,9 +435,11 @@ std::string DescribeScreen() {
 std::vector<std::string> LookFaults() {
   const std::vector<VisibleObject> inSight = InSight();
   std::vector<std::string> faults = RoomFaults(inSight);
+  std::ranges::move(OverlapFaults(inSight), std::back_inserter(faults));
   for (const VisibleObject& visible : inSight) {
     std::string fault = FaultOf(visible);
     if (fault.empty()) fault = EdgeFault(visible, inSight);
+    if (fault.empty()) fault = ClipFault(visible);
     if (!fault.empty()) faults.push_back(Describe(visible) + ": " + fault);
   }
   return faults;

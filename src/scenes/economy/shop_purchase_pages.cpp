@@ -20,7 +20,7 @@ using ShopItemUI = ShopEntryBase::ShopItemUI;
 
 constexpr int kRows = 6;
 constexpr int kIncludesRows = 4;
-constexpr Vec2 kStoreTile{310, 350};  // three to a row, each a picture, its amount and a price
+constexpr Vec2 kStoreTile{310, 420};  // three to a row, each a name, a picture, its amount and a price
 
 ShopItemUI BuildGood(Node parent, std::string name, float size = 150) {
   Node good = parent.Box(std::move(name), kit::kSand, 28).Size(size).Hidden();
@@ -183,11 +183,12 @@ void BuildIapPages(MainScene& scene) {
 }
 
 void BuildStoreItem(Node root) {
-  auto& item = root.AsColumn().Add<StoreItem>();
+  auto& item = root.AsColumn().Align(kTop).Add<StoreItem>();
   item.coins = DataBase::instance->coins;
   item.gems = DataBase::instance->gems;
   Node card = kit::Card(root, "Card").Padding(20).Gap(12);
   item.notTimedObj = card;
+  item.itemName = kit::Body(card, "Name").OneLine();
   Node picture = card.Box("Picture", kit::kSand, 28).Height(170);
   item.notTimedIcon = picture.Picture("Icon").Inset(16);
   item.quantity = kit::Outlined(picture, "Amount", "", kit::kBodyText).OneLine().Height(64).At(kBottomRight, {-10, 4});
@@ -210,7 +211,11 @@ void BuildStoreBundle(Node root) {
 Node Shelf(Node list, const char* name, Term title) {
   Node shelf = list.Column(name, 16);
   kit::Heading(shelf, "Heading", std::move(title)).Align(kLeft);
-  return shelf.Grid("Holder", 3, kStoreTile, kit::kGap).HugHeight();
+  // Filled from the left, as the shop's rows are, whether a shelf holds one tile or six.
+  return shelf.Grid("Holder", 3, kStoreTile, kit::kGap)
+      .Width(3 * kStoreTile.x + 2 * kit::kGap)
+      .HugHeight()
+      .Align(kTopLeft);
 }
 
 void BuildStore(MainScene& scene, Node storeButton) {

@@ -18,8 +18,9 @@ constexpr int kNetworkSlots = 4;
 constexpr int kSoloSlots = 8;
 constexpr float kFrameInset = 9;
 constexpr float kFrameCorner = 44;
-// Of the columns beside the two in view, a wide table shows as much as a phone leaves at either side of the view, on
-// any screen: a wider one shows more counter, not more of a column that it would cut through.
+// Of the columns beside the two in view, a wide table shows what a phone leaves at either side of the view, out to the
+// screen's edge. A wider screen shows the two columns whole in the middle of more counter: its window would otherwise
+// end inside the screen, and cut a sliver out of a column there.
 constexpr float kPeek = (Screen::kDesignSize.x - 2 * kSlotSize) / 2;
 constexpr float kOverhang = 200;  // room above and below the slots for what pops out of them
 
@@ -54,8 +55,12 @@ void BuildSide(Node root, AccelerometerUI& panning, int side) {
   const Vec2 edge = left ? kLeft : kRight;
   const float outwards = left ? -1 : 1;
 
-  auto& strip =
-      root.Child(left ? "Left Edge" : "Right Edge").Width(56).At(edge, {outwards * 56, 0}).Add<TappingEdgeArea>();
+  // As wide as a finger, out from the table: on a phone the screen's edge ends it at the peek of the next column.
+  constexpr float kStrip = 120;
+  auto& strip = root.Child(left ? "Left Edge" : "Right Edge")
+                    .Width(kStrip)
+                    .At(edge, {outwards * kStrip, 0})
+                    .Add<TappingEdgeArea>();
   strip.accelerometerUI = panning;
   strip.DirOfClick = side;
 
@@ -126,6 +131,11 @@ PanningTable BuildPanningTable(Node parent) {
   Node root = parent.Child("Local Table");
   auto& table = root.Add<PlayerTable>();
   const Node window = root.Child("Window").Inset({-kPeek, -kOverhang}).Clipped();
+  window.Add<EachFrame>().refresh = [root, window] {
+    const Rect table = root->worldRect(), screen = Screen::Canvas();
+    const auto peek = [](float beside) { return beside <= kPeek + 1 ? std::max(beside, 0.0f) : 0.0f; };
+    window.Inset({-peek(table.min.x - screen.min.x), -kOverhang, -peek(screen.max.x - table.max.x), -kOverhang});
+  };
   Node grid = BuildGrid(window, table, kSoloSlots).Size(2 * kSlotSize).Align(kTopLeft);
   auto& panning = grid.Add<AccelerometerUI>();
   panning.Target = grid;

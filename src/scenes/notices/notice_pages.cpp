@@ -16,7 +16,7 @@ void BuildLeaveKitchen(Node parent) {
   auto& question = dialog.root.Add<LeaveKitchenConfirmationUI>();
   question.thisPage = dialog.page;
   dialog.page.BackPageEvent.Wire(question, &LeaveKitchenConfirmationUI::Confirmed);  // a second press of back says yes
-  kit::Body(dialog.body, "Text", Term("Notices/Leave_Kitchen_Text"));
+  question.message = kit::Body(dialog.body, "Text", Term("Notices/Leave_Kitchen_Text"));
   Node buttons = dialog.body.Row("Buttons", kit::kGap);
   kit::Button(buttons, "Stay", kit::Quiet, Term("Common/Stay"))
       .OnClick(question, &LeaveKitchenConfirmationUI::Cancelled);

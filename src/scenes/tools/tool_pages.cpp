@@ -136,14 +136,15 @@ void BuildSkinCarousel(Node parent, UpgradePanel& panel) {
     panel.slots.push_back(slot);
   }
 
-  // The newest skins of the tool, when it has some.
-  auto& badge = carousel.Child("NewSkins").Floating().Size(200, 110).At(kTopLeft).Add<ToolSkinPopup>();
-  Node tile = kit::Pill(Node(badge.object()), "Tile").Inset(0);
+  // The newest skins of the tool, when it has some: a line of its own under the carousel, so that it covers neither
+  // the arrows nor the picture, and its tag stands beside the looks it tells of.
+  auto& badge = parent.Child("NewSkins").Height(110).AsRow().Add<ToolSkinPopup>();
+  Node tile = kit::Pill(Node(badge.object()), "Tile").Width(420).Height(110).Padding({20, 0}).Gap(16);
+  // A tag, not a badge: it tells of the new looks, and asks for no tap.
+  Node tag = kit::Pill(tile, "New", kit::kRed).Size(150, 56).Padding({8, 0});
+  kit::Outlined(tag, "Label", Term("Tools/New_Skins"), kit::kSmallText).OneLine().Grow();
   badge.imgUp = tile.Picture("Up").Size(80);
   badge.imgDown = tile.Picture("Down").Size(80);
-  // A tag, not a badge: it tells of the new looks, and asks for no tap.
-  Node tag = kit::Pill(tile, "New", kit::kRed).Floating().Size(150, 56).CenterAt(kBottom).Padding({8, 0});
-  kit::Outlined(tag, "Label", Term("Tools/New_Skins"), kit::kSmallText).OneLine().Grow();
   for (const ToolData* tool : DataBase::instance->levelDesignData->toolsList) {
     if (!tool || Count(tool->skins) < 2 || !tool->skins.back()) continue;
     badge.availableToolIds.push_back(tool->uniqueID);

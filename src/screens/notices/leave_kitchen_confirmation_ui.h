@@ -5,6 +5,7 @@
 
 namespace potluck {
 
+class Text;
 class UI_PageBase;
 
 // Asks before the player leaves a party or online room.
@@ -14,6 +15,7 @@ class LeaveKitchenConfirmationUI : public Component {
   static inline Del::NoArg OnOnlineModeExit;
 
   Ref<UI_PageBase> thisPage;
+  Ref<Text> message;  // what leaving does to the others, or to the kitchen of a player who is alone in it
 
   void ShowConfirmation();
   void Cancelled();

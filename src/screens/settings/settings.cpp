@@ -111,6 +111,9 @@ void Settings::LoginWithFacebook() {
 
 void Settings::OnFacebookReady(bool linked, bool isMine) {
   PlayFabData::OnCheckFBLinkage.Remove(this, &Settings::OnFacebookReady);
+  // A failed social login is answered "not linked" too, but it owns the screen with its error: the link can only be
+  // offered to a player the social network knows.
+  if (!linked && !phone::Social::Get().isLoggedIn()) return;
   if (!linked) return FBReadyToLink();
   isMine ? FBAlreadyLinked() : FBIsNotMine();
 }

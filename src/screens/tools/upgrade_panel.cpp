@@ -99,7 +99,8 @@ Routine UpgradePanel::DelayOpenPanel(std::string id) {
 void UpgradePanel::UpdatePanelUI() {
   if (!toolData) return;
   const UpgradeConfig& current = toolData->currentLevel();
-  title->text = Format("Lv.{} {}", current.level, ToUpper(toolData->objName()));
+  title->text = Localization::Fill("Tools/Level_Title", "Lv.{0} {1}",
+                                   {std::to_string(current.level), ToUpper(toolData->objName())});
   for (ToolSkinSlot* slot : slots) slot->Init(toolData);
   DisplayStars(current.level);
   UpdateDescription();
