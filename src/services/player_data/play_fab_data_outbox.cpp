@@ -75,7 +75,7 @@ Spend& LastSpend() {
 }
 
 // The version of the backend's copy of the save that the next upload is based on, from the download of this login or
-// the answer of the last upload; none while the download is awaited, or after an answer that named none.
+// the answer of the last upload; none while the download is awaited.
 struct DataVersion {
   bool awaited = true;
   std::optional<int64_t> version;
@@ -224,12 +224,13 @@ void PlayFabData::SendOutbox() {
     if (std::exchange(inventoryWanted_, false)) GetUserInventory();
     return;
   }
-  // Written in once, as it first leaves: a retry names the version that the first try named.
+  // Written in once, as it first leaves, and kept at once (it may leave as the app quits): a retry names the version
+  // that the first try named, and goes without waiting for the download, which the merge would lay it over.
   if (IsUpload(*next) && !next->body.Find(kBasedOnKey)) {
     if (KnownVersion().awaited) return;  // the download of this login comes first, and sends the outbox again
     if (KnownVersion().version) {
       next->body.Set(kBasedOnKey, *KnownVersion().version);
-      LocalSaveLoad::KeepAtEndOfFrame();
+      LocalSaveLoad::SaveLocally();
     }
   }
   outboxInFlight_ = next->id;
@@ -244,9 +245,12 @@ void PlayFabData::SendOutbox() {
 
 void PlayFabData::OutboxAnswered(const std::string& id, const Json& answer) {
   const Entry* entry = Find(id);
-  if (entry && IsUpload(*entry)) {
-    const Json* version = answer.IsObject() ? answer.Find("version") : nullptr;
-    KnownVersion().version = version && version->IsInteger() ? std::optional(version->AsInt64()) : std::nullopt;
+  // A repeat is answered as the first try was, and the download of this login may have come after that: versions only
+  // grow, and the newer one counts. An answer remembered from before versions were kept names none.
+  if (const Json* version = entry && IsUpload(*entry) && answer.IsObject() ? answer.Find("version") : nullptr;
+      version && version->IsInteger()) {
+    std::optional<int64_t>& known = KnownVersion().version;
+    known = std::max(known.value_or(0), version->AsInt64());
   }
   if (entry && entry->operation == backend::ExecuteFunction::kName) {
     if (const backend::FunctionResult result = ResultOf(answer); result.failure) {
