@@ -41,15 +41,29 @@ TEST_F(PlayerDataTest, AGrantIsShownAtOnceAndCountedAfterItsAnswer) {
   EXPECT_EQ(coupon.amount, 6);
 }
 
-TEST_F(PlayerDataTest, TheBackendsGemsWinAndADebtShowsAsNone) {
+// A spend beyond the account's balance is refused whole, with the grant that it paid for, and the phone shows the
+// account's balance; a spend within it, and its grant, go through.
+TEST_F(PlayerDataTest, TheBackendsGemsWinAndASpendBeyondThemIsRefusedWhole) {
   ASSERT_TRUE(Boot());
   PlayFabData::instance->AddSecureCurrency("GM", 5);
   Settle();
   EXPECT_EQ(PlayFabData::gems()->amount, 5);
-  PlayFabData::instance->SpendHardCurrency("GM", 8, true);
-  Settle();
-  EXPECT_EQ(Account()["gems"].AsInt(), -3);
-  EXPECT_EQ(PlayFabData::gems()->amount, 0);
+  const auto tonics = [&] {
+    int uses = 0;
+    const Json account = Account();
+    for (const Json& item : account["items"].items())
+      if (item["itemId"].AsString() == "CB0100") uses += item["remainingUses"].AsInt();
+    return uses;
+  };
+  for (const auto& [spent, held, uses] : {std::tuple{8, 5, 0}, std::tuple{5, 0, 3}}) {
+    SCOPED_TRACE(spent);
+    PlayFabData::gems()->Spend(static_cast<float>(spent));
+    PlayFabData::instance->AddItemToUserInventory("CB0100", "Consumable Boosters", 3);
+    Settle();
+    EXPECT_EQ(Account()["gems"].AsInt(), held);
+    EXPECT_EQ(PlayFabData::gems()->amount, held);
+    EXPECT_EQ(tonics(), uses);
+  }
 }
 
 // A grant goes again after a failure, after an answer that never came, and after the phone was killed with it; the

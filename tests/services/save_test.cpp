@@ -111,7 +111,7 @@ TEST_F(SaveTest, FilesAndUploadsHaveTheirFixedLayout) {
             "firstInstallation tiltMode language promotionRefreshId powerSave defaultRes");
   EXPECT_EQ(KeysOf(backend().requests().at(0).body["data"]),
             "CurrentCosmeticLook CurrentToolSkins ThemeProgression Bundles Coins CuisineProgression Market "
-            "MarketRefreshTime Player ShopInfo");
+            "MarketRefreshTime Player ShopInfo OwedRewards");
 }
 
 // Each record inside the file and the uploads, by a path of members and list positions, with its fields in order.
@@ -573,6 +573,8 @@ TEST_F(SaveTest, ValuesOutOfRangeInTheFileAreNeitherShownNorUploaded) {
     if (fileName == "LocalBackUp") file.Set("outbox", Json::Array());  // nor on its way there
     phone().files.files[fileName] = file.Dump();
     if (!uploaded.empty()) Patch(Format(R"({{"userData": {{"{}": null}}}})", uploaded[0]));
+    // The account keeps what is owed too, and its copy would win over the file's.
+    if (inFile[0] == "owedRewards") Patch(R"({"userData": {"OwedRewards": null}})");
 
     ASSERT_TRUE(Boot());
     EXPECT_EQ(DataBase::instance->coins->amount, Save().softCurrency.coins);  // what shows is what is kept
@@ -728,29 +730,36 @@ TEST_F(SaveTest, OwedRewardsBeyondWhatAMatchGivesAreNotPaid) {
                 (most.itemAmount + most.bonusItemAmount) *
                     static_cast<int>(LocalSaveLoad::LocalSaveData::kMostOwedRewards)},
        }) {
-    SCOPED_TRACE(name);
-    ASSERT_TRUE(Boot());
-    Settle();
-    ASSERT_TRUE(Play("quit \n wait 0.1"));
-    Json file = *Json::Parse(phone().files.files.at("LocalBackUp"));
-    file.At("softCurrency").Set("coins", 50000);
-    file.Set("owedRewards", ToJson(owed));
-    file.Set("outbox", Json::Array());
-    phone().files.files["LocalBackUp"] = file.Dump();
-    Patch(R"({"userData": {"Coins": "50000"}})");
-    backend().ClearRequests();
+    // Damaged in the file, or in the account's copy, which a reinstall loads.
+    for (const bool inAccount : {false, true}) {
+      SCOPED_TRACE(name + (inAccount ? ", in the account" : ", in the file"));
+      ASSERT_TRUE(Boot());
+      Settle();
+      ASSERT_TRUE(Play("quit \n wait 0.1"));
+      Json file = *Json::Parse(phone().files.files.at("LocalBackUp"));
+      file.At("softCurrency").Set("coins", 50000);
+      file.Set("owedRewards", inAccount ? Json::Array() : ToJson(owed));
+      file.Set("outbox", Json::Array());
+      phone().files.files["LocalBackUp"] = file.Dump();
+      const Json owedThere = inAccount ? Json::Object({{"owed", ToJson(owed)}}) : Json();
+      Patch(Json::Object({{"userData", Json::Object({{"Coins", "50000"}, {"OwedRewards", owedThere}})}}).Dump());
+      backend().ClearRequests();
 
-    ASSERT_TRUE(Boot());
-    simulation.Wait(5);
-    EXPECT_EQ(DataBase::instance->coins->amount, 50000 + coinsPaid);
-    EXPECT_EQ(Account()["userData"]["Coins"].AsString(), std::to_string(50000 + coinsPaid));
-    EXPECT_TRUE(Save().owedRewards.empty());
-    EXPECT_TRUE(Save().outbox.empty()) << Save().outbox.size();
-    int granted = 0;
-    for (const auto& request : backend().requests())
-      if (request.operation == "GrantItems") granted += static_cast<int>(request.body["ItemIds"].size());
-    EXPECT_EQ(granted, copiesGranted);
-    ASSERT_TRUE(Play("quit"));
+      ASSERT_TRUE(Boot());
+      simulation.Wait(5);
+      EXPECT_EQ(DataBase::instance->coins->amount, 50000 + coinsPaid);
+      EXPECT_EQ(Account()["userData"]["Coins"].AsString(), std::to_string(50000 + coinsPaid));
+      EXPECT_TRUE(Save().owedRewards.empty());
+      LocalSaveLoad::Save();  // where nothing was paid, nothing was uploaded: the next save empties the account's list
+      Settle();
+      EXPECT_EQ(Account()["userData"]["OwedRewards"].Dump(), R"({"owed":[]})");
+      EXPECT_TRUE(Save().outbox.empty()) << Save().outbox.size();
+      int granted = 0;
+      for (const auto& request : backend().requests())
+        if (request.operation == "GrantItems") granted += static_cast<int>(request.body["ItemIds"].size());
+      EXPECT_EQ(granted, copiesGranted);
+      ASSERT_TRUE(Play("quit"));
+    }
   }
 }
 

@@ -49,7 +49,14 @@ struct UserDataResult {
   }
 
   std::map<std::string, Entry> data;
-  FIELDS(data)
+  int64_t version = 0;  // of the account's copy; 0 for one that no upload has changed since versions were kept
+  FIELDS(data, version)
+};
+
+// The version that an upload made.
+struct UserDataVersion {
+  int64_t version = 0;
+  FIELDS(version)
 };
 
 struct TitleDataResult {

@@ -22,6 +22,8 @@ Description Describe(ErrorCode code) {
     case ErrorCode::AlreadyLinked: return {"AlreadyLinked", 409, "Conflict"};
     case ErrorCode::ItemNotFound: return {"ItemNotFound", 404, "Not Found"};
     case ErrorCode::StorageFailed: return {"StorageFailed", 500, "Internal Server Error"};
+    case ErrorCode::NotEnoughGems: return {"NotEnoughGems", 400, "Bad Request"};
+    case ErrorCode::StaleUpload: return {"StaleUpload", 409, "Conflict"};
     case ErrorCode::FunctionNotFound: break;
   }
   return {"FunctionNotFound", 404, "Not Found"};

@@ -18,6 +18,8 @@ enum class ErrorCode {
   FunctionNotFound,
   StorageFailed,  // the server is reached but cannot keep what it is asked to, as with a damaged database or a full
                   // disk
+  NotEnoughGems,  // a spend beyond the balance, refused whole
+  StaleUpload,    // an upload of the save based on an older version of the account's copy than the one it holds
 };
 
 // Why a request failed.

@@ -38,7 +38,7 @@ struct AddVirtualCurrency {
   FIELDS(Key, Amount, RequestId)
 };
 
-// The balance may go below 0.
+// Whole or not at all: a spend beyond the balance is refused (`NotEnoughGems`), and the balance stays.
 struct SubtractVirtualCurrency {
   static constexpr char kName[] = "SubtractVirtualCurrency";
   using Answer = Done;

@@ -134,12 +134,15 @@ struct GetUserData {
   FIELDS()
 };
 
-// All of it or nothing.
+// All of it or nothing. Each upload that is kept makes a new version of the account's copy; one that names the version
+// it was based on is refused (`StaleUpload`) when the copy has changed since, so that a phone that has not seen another
+// phone's progress cannot take it back. An upload that names none, from an older app, is kept as it always was.
 struct UpdateUserData {
   static constexpr char kName[] = "UpdateUserData";
-  using Answer = Done;
-  Json data;  // an object of texts; null deletes a key
-  FIELDS(data)
+  using Answer = UserDataVersion;
+  Json data;                       // an object of texts; null deletes a key
+  std::optional<int64_t> basedOn;  // the version of the copy that the phone last had
+  FIELDS(data, basedOn)
 };
 
 struct GetTitleData {

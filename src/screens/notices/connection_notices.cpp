@@ -75,7 +75,14 @@ void SaveNotKept::Update() {
 }
 
 void WriteRefused::Awake() {
-  PlayFabData::OnWriteRefused.Add(this, [this](const PlayFabData::Write&) { refused = true; });
+  // A spend beyond the balance is told as what it lacks (`YouNeedMore`), and an upload of an older copy than the
+  // account's by loading the newer one.
+  PlayFabData::OnWriteRefused.Add(this, [this](const PlayFabData::Write& write) {
+    using backend::ErrorCode;
+    if (write.refusal != static_cast<int>(ErrorCode::NotEnoughGems) &&
+        write.refusal != static_cast<int>(ErrorCode::StaleUpload))
+      refused = true;
+  });
 }
 
 void WriteRefused::Update() {

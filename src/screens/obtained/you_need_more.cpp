@@ -9,12 +9,52 @@
 #include "foundation/data/theme_data.h"
 #include "foundation/data/tool_data.h"
 #include "foundation/pages/ui_page_base.h"
+#include "match/gm.h"
+#include "online/backend/functions.h"
+#include "online/backend/operations.h"
 #include "screens/levels/theme_unlock.h"
 #include "screens/tools/upgrade_rule.h"
+#include "services/player_data/play_fab_data.h"
 
 namespace potluck {
 
-void YouNeedMore::Awake() { PurchaseThemeScript::OnThemeNotEnoughCoins.Add(this, &YouNeedMore::UpdateNeedMoreUI); }
+namespace {
+
+// The gems of a spend, or of a purchase's price.
+int GemsSpentBy(const PlayFabData::Write& write) {
+  if (write.operation == backend::PurchaseItem::kName) return write.body["price"].AsInt();
+  const bool isSpend = write.operation == backend::ExecuteFunction::kName && write.body["function"].IsString() &&
+                       write.body["function"].AsString() == backend::SubtractVirtualCurrency::kName;
+  return isSpend ? write.body["argument"]["Amount"].AsInt() : 0;
+}
+
+bool NoMatchUnderWay() {
+  using State = GM::GameState;
+  return !GM::instance || GM::IsState(State::Lobby) || GM::IsState(State::LevelSelect) || GM::IsState(State::Offline);
+}
+
+}  // namespace
+
+void YouNeedMore::Awake() {
+  PurchaseThemeScript::OnThemeNotEnoughCoins.Add(this, &YouNeedMore::UpdateNeedMoreUI);
+  PlayFabData::OnWriteRefused.Add(this, [this](const PlayFabData::Write& write) {
+    if (write.refusal != static_cast<int>(backend::ErrorCode::NotEnoughGems)) return;
+    *refusedSpend += std::max(GemsSpentBy(write), 0);
+    balanceKnown = false;
+  });
+  PlayFabData::OnGotUserInventory.Add(this, [this] { balanceKnown = true; });
+  // After a reload, the start-up has downloaded the inventory before this scene.
+  balanceKnown = PlayFabData::instance && PlayFabData::instance->progress() == 3;
+}
+
+void YouNeedMore::Update() {
+  if (*refusedSpend <= 0 || !balanceKnown || !NoMatchUnderWay()) return;
+  const HardCurrency* gems = DataBase::instance->gems;
+  const int need = std::max(std::exchange(*refusedSpend, 0) - (gems ? RoundToInt(gems->amount) : 0), 1);
+  Log::Info("A spend of gems beyond the account's balance was refused, and the player is told");
+  if (gems) Show(gems->icon, need, gems->locName());
+  GetComponent<UI_PageBase>()->OpenPage();
+}
 
 void YouNeedMore::UpdateNeedMoreUI(ThemeData& theme) {
   const DataBase& db = *DataBase::instance;

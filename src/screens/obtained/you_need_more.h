@@ -14,7 +14,8 @@ class ToolData;
 struct ItemUnlockRequirement;
 
 // Tells the player how much more of what is needed: coins or gems for a theme, or what the next level of a tool
-// lacks.
+// lacks; and, once the download that follows has shown the account's balance, the gems that a spend the backend refused
+// lacked (the phone had shown more than the account held, as when another phone on the account spent them).
 class YouNeedMore : public Component {
  public:
   // Set by the scene. The term of `requirmentText` takes "num" and "comp".
@@ -27,7 +28,12 @@ class YouNeedMore : public Component {
 
  private:
   void Awake() override;
+  void Update() override;
   void Show(const Sprite& picture, int need, const std::string& name);
+
+  // Gems, until told; kept across a reload of the game, which a stale upload of the same phone may bring at once.
+  static inline PerDevice<int> refusedSpend;
+  bool balanceKnown = false;  // a download has come since the refusal, in this scene
 };
 
 }  // namespace potluck

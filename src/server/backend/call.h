@@ -114,7 +114,7 @@ void WriteUserData(Database& db, std::string_view player, std::string_view key, 
 Outcome<backend::AccountInfoResult> Serve(Call& call, const backend::GetAccountInfo& request);
 Outcome<backend::Done> Serve(Call& call, const backend::SetDisplayName& request);
 Outcome<backend::UserDataResult> Serve(Call& call, const backend::GetUserData& request);
-Outcome<backend::Done> Serve(Call& call, const backend::UpdateUserData& request);
+Outcome<backend::UserDataVersion> Serve(Call& call, const backend::UpdateUserData& request);
 Outcome<backend::Done> Serve(Call& call, const backend::SetPlayerWasInGame& request);
 Outcome<backend::SegmentsResult> Serve(Call& call, const backend::GetPlayerSegments& request);
 

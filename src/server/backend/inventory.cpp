@@ -73,12 +73,14 @@ void Grant(Call& call, const std::string& catalog, const std::string& itemId, in
 int64_t Gems(Call& call) { return call.db.Int("SELECT gems FROM accounts WHERE player = ?", call.player).value_or(0); }
 
 void AddGems(Call& call, int64_t change) {
-  call.db.Run("UPDATE accounts SET gems = ? WHERE player = ?", std::clamp(Gems(call) + change, -kMost, kMost),
+  call.db.Run("UPDATE accounts SET gems = ? WHERE player = ?", std::clamp(Gems(call) + change, int64_t{0}, kMost),
               call.player);
 }
 
+// A spend beyond the balance is refused whole: the account never goes below 0, and the phone hears what it holds.
 Outcome<Done> ChangeCurrency(Call& call, const std::string& key, int amount, int sign) {
   if (key != kGems || amount < 1) return Invalid("Unknown currency, or an amount below 1");
+  if (sign < 0 && Gems(call) < amount) return Refusal(ErrorCode::NotEnoughGems, "The balance is too low");
   AddGems(call, int64_t{sign} * amount);
   return Done{};
 }
@@ -130,7 +132,7 @@ Outcome<GrantResult> Serve(Call& call, const GrantItems& request) {
 
 Outcome<GrantResult> Serve(Call& call, const PurchaseItem& request) {
   if (request.currency != kGems || request.price < 0) return Invalid("Unknown currency, or a price below 0");
-  if (Gems(call) < request.price) return Invalid("The balance is too low");
+  if (Gems(call) < request.price) return Refusal(ErrorCode::NotEnoughGems, "The balance is too low");
   AddGems(call, -request.price);
   return Serve(call, GrantItems{request.catalog, {request.itemId}});
 }

@@ -1,5 +1,6 @@
 // An account's profile and its user data, which is opaque text here.
 #include "engine/core/lists.h"
+#include "engine/core/strings.h"
 #include "server/backend/call.h"
 
 namespace potluck::server {
@@ -18,6 +19,10 @@ bool IsMasterOf(const Call& call, const std::string& roomName, const std::string
   if (!call.backend.findRoster) return false;
   const std::optional<RoomRoster> roster = call.backend.findRoster(roomName, call.player);
   return roster && roster->master == call.player && Contains(roster->members, member);
+}
+
+int64_t DataVersion(Call& call) {
+  return call.db.Int("SELECT data_version FROM accounts WHERE player = ?", call.player).value_or(0);
 }
 
 }  // namespace
@@ -44,13 +49,19 @@ Outcome<Done> Serve(Call& call, const SetDisplayName& request) {
 
 Outcome<UserDataResult> Serve(Call& call, const GetUserData&) {
   UserDataResult result;
+  result.version = DataVersion(call);
   for (auto rows = call.db.Query("SELECT key, value FROM user_data WHERE player = ?", call.player); rows.Next();) {
     result.data[rows.Text(0)].Value = rows.Text(1);
   }
   return result;
 }
 
-Outcome<Done> Serve(Call& call, const UpdateUserData& request) {
+Outcome<UserDataVersion> Serve(Call& call, const UpdateUserData& request) {
+  const int64_t version = DataVersion(call);
+  if (request.basedOn && *request.basedOn != version) {
+    return Refusal(ErrorCode::StaleUpload,
+                   Format("The upload is based on version {} of {}", *request.basedOn, version));
+  }
   if (!request.data.IsObject() || std::ssize(request.data.members()) > call.backend.settings.maxUserDataKeys) {
     return Invalid("The data is no map, or has too many keys");
   }
@@ -60,7 +71,8 @@ Outcome<Done> Serve(Call& call, const UpdateUserData& request) {
                   value.IsNull() ? std::nullopt : std::optional<std::string_view>(value.AsString()));
   }
   if (!UserDataFits(call)) return Invalid("The account's data would be too large");
-  return Done{};
+  call.db.Run("UPDATE accounts SET data_version = ? WHERE player = ?", version + 1, call.player);
+  return UserDataVersion{version + 1};
 }
 
 Outcome<Done> Serve(Call& call, const SetPlayerWasInGame& request) {

@@ -5,7 +5,7 @@
 namespace potluck::server {
 namespace {
 
-constexpr int kSchemaVersion = 3;
+constexpr int kSchemaVersion = 4;
 
 constexpr char kSchema[] = R"(
 CREATE TABLE accounts (
@@ -55,6 +55,10 @@ CREATE TABLE gem_grants (
 CREATE TABLE done_requests (
   serial INTEGER PRIMARY KEY, player TEXT NOT NULL REFERENCES accounts, request TEXT NOT NULL, answer TEXT NOT NULL,
   UNIQUE (player, request));
+)",
+    R"(
+-- The version of an account's user data, one more for each upload kept; an older database's accounts start at 0.
+ALTER TABLE accounts ADD COLUMN data_version INTEGER NOT NULL DEFAULT 0;
 )",
 };
 static_assert(std::size(kUpgrades) == kSchemaVersion);

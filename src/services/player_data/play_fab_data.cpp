@@ -131,6 +131,7 @@ void PlayFabData::GetUserData() {
 void PlayFabData::UserDataCached(const backend::UserDataResult& result) {
   DebugLog("PlayFab Data Retrieved...");
   playFabStateCache->userDataResult = result;
+  VersionDownloaded(result.version);
   mergePending_ = true;
   MergeWhenReady();
 }

@@ -55,11 +55,14 @@ class PlayFabData : public Component {
     const std::string& player;
     const std::string& operation;
     const Json& body;
+    int refusal = 0;  // the backend's error code, once refused
   };
   // As each write enters the outbox, in the frame that the screen shows it done; again, under the same id, when a save
   // that has not left yet takes newer values in its place.
   static inline StaticEvent<const Write&> OnWriteQueued;
-  static inline StaticEvent<const Write&> OnWriteRefused;  // the backend refused it, and it is dropped
+  // The backend refused it, and it is dropped; so are the grants that a refused gem spend paid for, and the uploads
+  // based on the same older copy as a refused one, each under the refusal that dropped it.
+  static inline StaticEvent<const Write&> OnWriteRefused;
 
   // Set by the scene.
   bool debugMode = false;
@@ -111,6 +114,9 @@ class PlayFabData : public Component {
   // once, not through the outbox: the note speaks of a room that lives now, and several phones write it. Sent again
   // after a restart, it could name a room that is gone as one to rejoin, or clear a newer note that the master wrote.
   void PlayerWasInGame(std::string playFabId, bool leftGame, Callback<> callback = nullptr);
+  // Another phone on the account has uploaded since this one's copy: the game starts over from the newer copy as soon
+  // as no match is under way, and uploads nothing until then.
+  bool IsReloadingForNewerCopy() const { return staleReload_.running(); }
 
   // Items. Every change goes through the outbox, and once it is empty, a new download follows, from which the local
   // counts follow.
@@ -126,7 +132,8 @@ class PlayFabData : public Component {
   bool HasCatalog(const std::string& catalogName) const { return allCatalogItems.contains(catalogName); }
   const std::vector<backend::CatalogItem>* GetCatalog(const std::string& catalogName);  // asks for one that it lacks
 
-  // Gems, through the outbox. The caller changes the local amount itself.
+  // Gems, through the outbox. The caller changes the local amount itself. A spend beyond the account's balance is
+  // refused whole, with what it paid for; the download that follows shows the balance.
   void SpendHardCurrency(std::string currencyKey, int amount, bool updateInventory);
   void AddSecureCurrency(std::string key, int value);
 
@@ -204,6 +211,9 @@ class PlayFabData : public Component {
   void FinishEntry(const std::string& id, const Json& answer);
   Routine RetryOutbox(float pause);
   void TakeOverPendingGemGrants();
+  void StaleUploadRefused(const std::string& id, int refusal);
+  Routine ReloadWhenNoMatch();
+  void VersionDownloaded(int64_t version);  // sends the uploads that waited for it
   static backend::UserDataResult WithUnsentUploads(backend::UserDataResult result);
 
   // play_fab_data_leaderboard.cpp
@@ -228,6 +238,7 @@ class PlayFabData : public Component {
   std::string outboxInFlight_;  // the id of the entry on its way
   RoutineHandle outboxRetry_;
   RoutineHandle outboxSend_;
+  RoutineHandle staleReload_;
   bool outboxWaiting_ = false;
   float outboxPause_ = 0;                                    // seconds before the next try, after a failure
   std::map<std::string, Callback<const Json&>> outboxDone_;  // by entry id; this run's only

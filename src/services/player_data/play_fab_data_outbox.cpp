@@ -1,9 +1,11 @@
 // The outbox: every write that the phone asks of the backend, kept with the save until the backend has acknowledged it.
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "engine/core/preferences.h"
 #include "engine/core/time.h"
+#include "match/gm.h"
 #include "online/backend/client.h"
 #include "online/backend/functions.h"
 #include "services/login/play_fab_auth_service.h"
@@ -56,7 +58,44 @@ Entry* Find(const std::string& id) {
 
 bool IsUpload(const Entry& entry) { return entry.operation == backend::UpdateUserData::kName; }
 
-PlayFabData::Write WriteOf(const Entry& entry) { return {entry.id, entry.player, entry.operation, entry.body}; }
+bool IsCallOf(const Entry& entry, std::string_view function) {
+  if (entry.operation != backend::ExecuteFunction::kName) return false;
+  const Json* name = entry.body.Find("function");
+  return name && name->IsString() && name->AsString() == function;
+}
+
+// The gem spend of this frame, whose grants queued after it in the frame are what it pays for.
+struct Spend {
+  std::string id;
+  int64_t frame = -1;
+};
+Spend& LastSpend() {
+  static PerDevice<Spend> spend;
+  return *spend;
+}
+
+// The version of the backend's copy of the save that the next upload is based on, from the download of this login or
+// the answer of the last upload; none while the download is awaited.
+struct DataVersion {
+  bool awaited = true;
+  std::optional<int64_t> version;
+};
+DataVersion& KnownVersion() {
+  static PerDevice<DataVersion> known;
+  return *known;
+}
+constexpr char kBasedOnKey[] = "basedOn";
+
+PlayFabData::Write WriteOf(const Entry& entry, int refusal = 0) {
+  return {entry.id, entry.player, entry.operation, entry.body, refusal};
+}
+
+// Drops the entries that another's refusal makes pointless, and says so under that refusal.
+void DropAlong(const std::function<bool(const Entry&)>& dropped, int refusal) {
+  for (const Entry& entry : Outbox())
+    if (dropped(entry)) PlayFabData::OnWriteRefused(WriteOf(entry, refusal));
+  std::erase_if(Outbox(), dropped);
+}
 
 void PutInOutbox(Entry entry) {
   Outbox().push_back(std::move(entry));
@@ -103,6 +142,8 @@ void PlayFabData::Queue(std::string operation, Json body, Callback<const Json&> 
   }
 
   Entry entry{NewEntryId(), player, std::move(operation), std::move(body)};
+  if (IsCallOf(entry, backend::SubtractVirtualCurrency::kName)) LastSpend() = {entry.id, Time::Frame()};
+  if (IsCallOf(entry, backend::GrantItems::kName) && LastSpend().frame == Time::Frame()) entry.paidBy = LastSpend().id;
   if (onDone) outboxDone_[entry.id] = std::move(onDone);
   const bool isUpload = IsUpload(entry);
   if (isUpload) NotSentYet().insert(entry.id);
@@ -150,6 +191,7 @@ bool PlayFabData::HasUnsentInventoryWrites() const {
 
 // After each login, with the save that it loaded.
 void PlayFabData::StartOutbox() {
+  KnownVersion() = {};
   outboxInFlight_.clear();
   outboxRetry_.Stop();
   outboxWaiting_ = false;
@@ -182,6 +224,15 @@ void PlayFabData::SendOutbox() {
     if (std::exchange(inventoryWanted_, false)) GetUserInventory();
     return;
   }
+  // Written in once, as it first leaves, and kept at once (it may leave as the app quits): a retry names the version
+  // that the first try named, and goes without waiting for the download, which the merge would lay it over.
+  if (IsUpload(*next) && !next->body.Find(kBasedOnKey)) {
+    if (KnownVersion().awaited) return;  // the download of this login comes first, and sends the outbox again
+    if (KnownVersion().version) {
+      next->body.Set(kBasedOnKey, *KnownVersion().version);
+      LocalSaveLoad::SaveLocally();
+    }
+  }
   outboxInFlight_ = next->id;
   NotSentYet().erase(next->id);
   if (next->operation == backend::ConsumeItem::kName) {
@@ -194,6 +245,13 @@ void PlayFabData::SendOutbox() {
 
 void PlayFabData::OutboxAnswered(const std::string& id, const Json& answer) {
   const Entry* entry = Find(id);
+  // A repeat is answered as the first try was, and the download of this login may have come after that: versions only
+  // grow, and the newer one counts. An answer remembered from before versions were kept names none.
+  if (const Json* version = entry && IsUpload(*entry) && answer.IsObject() ? answer.Find("version") : nullptr;
+      version && version->IsInteger()) {
+    std::optional<int64_t>& known = KnownVersion().version;
+    known = std::max(known.value_or(0), version->AsInt64());
+  }
   if (entry && entry->operation == backend::ExecuteFunction::kName) {
     if (const backend::FunctionResult result = ResultOf(answer); result.failure) {
       const auto failure = backend::Error::Of(backend::ErrorCode::ConnectionError, result.failure->message);
@@ -205,9 +263,15 @@ void PlayFabData::OutboxAnswered(const std::string& id, const Json& answer) {
 
 void PlayFabData::OutboxFailed(const std::string& id, const backend::Error& error) {
   PlayFabError(error);
+  if (error.code == static_cast<int>(backend::ErrorCode::StaleUpload)) return StaleUploadRefused(id, error.code);
   if (!IsPassing(error)) {
-    Log::Error("The backend refused a write, which is dropped: {}", error.Report());
-    if (const Entry* entry = Find(id)) OnWriteRefused(WriteOf(*entry));
+    // A spend beyond the balance is the account's news, not the phone's fault: another phone may have spent first.
+    const bool lacked = error.code == static_cast<int>(backend::ErrorCode::NotEnoughGems);
+    const std::string report = Format("The backend refused a write, which is dropped: {}", error.Report());
+    lacked ? Log::Warning(report) : Log::Error(report);
+    if (const Entry* entry = Find(id)) OnWriteRefused(WriteOf(*entry, error.code));
+    // What a refused spend would have paid for is not asked for either; the download that follows shows the balance.
+    DropAlong([&](const Entry& entry) { return !entry.paidBy.empty() && entry.paidBy == id; }, error.code);
     return FinishEntry(id, Json());
   }
   if (outboxInFlight_ != id) return;  // sent before the last login
@@ -236,6 +300,32 @@ void PlayFabData::FinishEntry(const std::string& id, const Json& answer) {
     outboxDone_.erase(done);
     if (!answer.IsNull()) callback(answer);
   }
+  SendOutbox();
+}
+
+// Another phone on the account has uploaded since this one's copy: every upload waiting here is based on the older
+// copy, and would take that progress back. They are dropped, and the game starts over from the backend's newer copy, as
+// soon as no match is under way; until then, nothing more is uploaded.
+void PlayFabData::StaleUploadRefused(const std::string& id, int refusal) {
+  Log::Warning("The account's copy of the save is newer than this phone's; it is loaded again");
+  const std::string player = SignedInPlayer();
+  DropAlong([&](const Entry& entry) { return IsUpload(entry) && entry.player == player; }, refusal);
+  LocalSaveLoad::SaveLocally();
+  mergedFor_.clear();  // no save is uploaded until the newer copy is merged
+  if (!staleReload_.running()) staleReload_ = StartRoutine(ReloadWhenNoMatch());
+  FinishEntry(id, Json());
+}
+
+Routine PlayFabData::ReloadWhenNoMatch() {
+  co_await Until([] {
+    return !GM::instance || GM::IsState(GM::GameState::Lobby) || GM::IsState(GM::GameState::LevelSelect) ||
+           GM::IsState(GM::GameState::Offline);
+  });
+  LocalSaveLoad::Reload();
+}
+
+void PlayFabData::VersionDownloaded(int64_t version) {
+  KnownVersion() = {false, version};
   SendOutbox();
 }
 

@@ -30,6 +30,7 @@ constexpr char kMarketKey[] = "Market";
 constexpr char kMarketRefreshKey[] = "MarketRefreshTime";
 constexpr char kPlayerKey[] = "Player";
 constexpr char kShopKey[] = "ShopInfo";
+constexpr char kOwedKey[] = "OwedRewards";
 
 struct PlayFabCosmeticStruct {
   std::string hairID, skinID, bodyID, faceID;
@@ -39,6 +40,13 @@ struct PlayFabCosmeticStruct {
 struct PlayFabProgressionStruct {
   std::vector<ThemeSaveData> progression;
   FIELDS(progression)
+};
+
+// What the results have counted and the game has not paid yet. Kept with the account too, by the upload that counts it,
+// so that a phone that loses its files is paid at the next start; the payment empties it in the same way.
+struct PlayFabOwedRewards {
+  std::vector<LocalSaveLoad::OwedReward> owed;
+  FIELDS(owed)
 };
 
 struct PlayFabToolSkin {
@@ -136,6 +144,8 @@ void PlayFabData::CheckUserDataValues(const UserDataResult& result) {
   MergeShop(result);
   Replace(Save().bundles, result, kBundlesKey);
   const bool playerReplaced = MergePlayer(result);
+  // The backend's list wins as the other keys do: it is the file's, or newer. Paid below, once.
+  if (auto owed = Read<PlayFabOwedRewards>(result, kOwedKey)) Save().owedRewards = std::move(owed->owed);
 
   // The merged record, each key from the backend or the file, is checked whole before the game takes anything from it.
   Save().ValidateAgainstTables();
@@ -196,6 +206,7 @@ Json PlayFabData::BuildUpload(bool saveCosmetic, bool saveToolSkin) const {
   upload.Set(kMarketRefreshKey, marketRefreshTime.ToString(kDatePattern));
   upload.Set(kPlayerKey, ToJsonText(save.player));
   upload.Set(kShopKey, ToJsonText(save.shopInfo));
+  upload.Set(kOwedKey, ToJsonText(PlayFabOwedRewards{save.owedRewards}));
   return upload;
 }
 

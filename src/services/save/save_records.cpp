@@ -124,10 +124,12 @@ bool IsGemChange(const Json& argument) {
 }
 
 // An upload names keys of texts, or deletes them; the coins in it are a whole number that the save could hold, or
-// blank where a download is blanked.
+// blank where a download is blanked. The version it is based on, once it has left, is a count of uploads.
 bool IsUploadWithinRange(const Json& body) {
   const Json& data = body["data"];
   if (!data.IsObject()) return false;
+  if (const Json* basedOn = body.Find("basedOn"); basedOn && !IsWhole(*basedOn, 0, std::numeric_limits<int64_t>::max()))
+    return false;
   for (const auto& [key, value] : data.members()) {
     if (key.empty() || key.size() > kLongestName || !(value.IsNull() || value.IsString())) return false;
     if (key != "Coins" || !value.IsString() || value.AsString().empty()) continue;

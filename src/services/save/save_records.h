@@ -331,7 +331,10 @@ struct SaveRecords {
     std::string player;     // whose account it writes to
     std::string operation;  // of the backend's wire format
     Json body;
-    FIELDS(id, player, operation, body)
+    // The gem spend, queued in the same step, that pays for this grant: a spend that the backend refuses takes its
+    // grants with it, so that nothing is delivered that was not paid for.
+    std::string paidBy;
+    FIELDS(id, player, operation, body, paidBy)
   };
 
   // A match's rewards (with its bonus, once watched) from the moment the results showed them as the player's until they

@@ -131,15 +131,40 @@ TEST_P(BackendContract, AnItemsIdDecidesHowItIsKept) {
   EXPECT_THAT(Summary(Ask(ann, GetInventory{})->items), ElementsAre("CP0100 x1", "TU_Oven_Lvl03Oven", "SC0001 x1"));
 }
 
-TEST_P(BackendContract, GemsMayGoNegativeButBuyNothingThen) {
+// Two phones on one account may each spend the gems that they show: the second spend is refused whole.
+TEST_P(BackendContract, GemsNeverGoBelowZeroAndASpendBeyondThemIsRefusedWhole) {
   Caller& ann = SignedIn("ann");
+  const auto gems = [&] { return Ask(ann, GetInventory{})->currencies.at("GM"); };
   Run(ann, AddVirtualCurrency{"GM", 10});
   EXPECT_EQ(Run(ann, AddVirtualCurrency{"XX", 1}).error, "InvalidParams");
   EXPECT_EQ(Run(ann, SubtractVirtualCurrency{"GM", -5}).error, "InvalidParams");
   EXPECT_THAT(Summary(Ask(ann, PurchaseItem{"Coupons", "CP0100", "GM", 4})->items), ElementsAre("CP0100 x1"));
-  EXPECT_EQ(Ask(ann, PurchaseItem{"Coupons", "CP0100", "GM", 7}).error, "InvalidParams");
-  Run(ann, SubtractVirtualCurrency{"GM", 8});
-  EXPECT_EQ(Ask(ann, GetInventory{})->currencies.at("GM"), -2);
+  EXPECT_EQ(Ask(ann, PurchaseItem{"Coupons", "CP0100", "GM", 7}).error, "NotEnoughGems");
+  EXPECT_EQ(Run(ann, SubtractVirtualCurrency{"GM", 7}).error, "NotEnoughGems");
+  EXPECT_EQ(gems(), 6);
+  EXPECT_EQ(Run(ann, SubtractVirtualCurrency{"GM", 6}).error, "");
+  EXPECT_EQ(gems(), 0);
+  EXPECT_THAT(Summary(Ask(ann, GetInventory{})->items), ElementsAre("CP0100 x1"));
+}
+
+// Each upload kept makes a new version of the account's copy. One based on an older version than the account's is
+// refused and changes nothing; one that names none, as older apps send, is kept as it always was.
+TEST_P(BackendContract, AnUploadBasedOnAnOlderCopyIsRefused) {
+  Caller& ann = SignedIn("ann");
+  const auto upload = [&](const char* coins, std::optional<int64_t> basedOn) {
+    UpdateUserData update = Writing({{"Coins", coins}});
+    update.basedOn = basedOn;
+    return Ask(ann, update);
+  };
+  EXPECT_EQ(Ask(ann, GetUserData{})->version, 0);
+  EXPECT_EQ(upload("1000", std::nullopt)->version, 1);  // an older app's
+  EXPECT_EQ(upload("1040", 1)->version, 2);             // the phone that has the newest copy
+  EXPECT_EQ(upload("1000", 1).error, "StaleUpload");    // one that has not seen it
+  EXPECT_EQ(upload("1000", 7).error, "StaleUpload");
+  const auto copy = Ask(ann, GetUserData{});
+  EXPECT_EQ(copy->version, 2);
+  EXPECT_EQ(copy->data.at("Coins").Value, "1040");
+  EXPECT_EQ(upload("900", std::nullopt)->version, 3);
 }
 
 // A phone that heard no answer sends a grant again under its id; only the oldest ids are forgotten.

@@ -92,7 +92,9 @@ TEST_F(BackendOnDisk, ADatabaseOfTheFirstVersionIsUpgradedAndKeepsItsAccounts) {
   Run(ann, AddVirtualCurrency{"GM", 7});
   {
     server::Database old(settings.databasePath);
-    old.RunScript("DROP TABLE gem_grants; DROP TABLE done_requests; PRAGMA user_version = 1");
+    old.RunScript(
+        "DROP TABLE gem_grants; DROP TABLE done_requests; ALTER TABLE accounts DROP COLUMN data_version; "
+        "PRAGMA user_version = 1");
   }
   Restart();
   ASSERT_EQ(server->startFailure(), "");
@@ -100,6 +102,24 @@ TEST_F(BackendOnDisk, ADatabaseOfTheFirstVersionIsUpgradedAndKeepsItsAccounts) {
   Restart();
   Run(ann, AddVirtualCurrency{"GM", 3, "grant"});  // remembered across the restart
   EXPECT_EQ(Ask(ann, GetInventory{})->currencies.at("GM"), 10);
+}
+
+// A database from before versions of the save were kept: its records load as they are, at version 0, and the next
+// upload based on that makes the first version.
+TEST_F(BackendOnDisk, ADatabaseWithoutVersionsOfTheSaveIsUpgradedAndItsRecordsLoad) {
+  Caller& ann = SignedIn("ann");
+  Ask(ann, UpdateUserData{Json::Object({{"Coins", "1040"}})});
+  {
+    server::Database old(settings.databasePath);
+    old.RunScript("ALTER TABLE accounts DROP COLUMN data_version; PRAGMA user_version = 3");
+  }
+  Restart();
+  ASSERT_EQ(server->startFailure(), "");
+  Ask(ann, Probe{});  // finds out that the old link is dead
+  const auto copy = Ask(ann, GetUserData{});
+  EXPECT_EQ(copy->version, 0);
+  EXPECT_EQ(copy->data.at("Coins").Value, "1040");
+  EXPECT_EQ(Ask(ann, UpdateUserData{Json::Object({{"Coins", "1050"}}), 0})->version, 1);
 }
 
 // A write sent again under its id, after the server was stopped without warning and started again, is answered as it
