@@ -19,7 +19,7 @@ export async function startGame({ site } = {}) {
   for (const name of ['DISPLAY', 'WAYLAND_DISPLAY', 'SDL_VIDEODRIVER']) delete env[name];
   const [program, address] = site
     ? [spawn(join(root, 'build/release/bin/potluck-server'), ['--data', data, '--port', '0', '--web', site]), /listening on (http:\S+)/]
-    : [spawn(join(root, 'build/release/bin/potluck'), ['--data', data, '--port', '0', '--verbose'], { env }), /open (http:\S+)/];
+    : [spawn(join(root, 'build/release/bin/potluck'), ['--data', data, '--port', '0'], { env }), /open (http:\S+)/];
   let output = '';
   program.stdout.on('data', (chunk) => { output += chunk; });
   program.stderr.on('data', (chunk) => { output += chunk; });
@@ -57,28 +57,22 @@ export async function launchBrowser() {
   });
 }
 
-// How many times every phone's processor is slowed unless a test says otherwise, as on a slow phone or a busy machine:
-// POTLUCK_WEB_SLOWDOWN=6 runs the browser tests so.
-export const slowdown = Number(process.env.POTLUCK_WEB_SLOWDOWN || 1);
-
-// A phone of 412 x 915 points, as many are; each phone has a browser profile, and so a device, of its own. Its
-// processor is slowed so many times from the start.
+// A phone of 412 x 915 points, as many are; each phone has a browser profile, and so a device, of its own.
 export class Phone {
-  static async open(browser, url, { name = 'phone', slowed = slowdown } = {}) {
+  static async open(browser, url, { name = 'phone' } = {}) {
     const context = await browser.newContext({
       viewport: { width: 412, height: 915 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
       userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0 Mobile Safari/537.36',
     });
-    const phone = new Phone(name, context, url, slowed);
+    const phone = new Phone(name, context, url);
     await phone.load();
     return phone;
   }
 
-  constructor(name, context, url, slowed = 1) {
+  constructor(name, context, url) {
     this.name = name;
     this.context = context;
     this.url = url;
-    this.slowed = slowed;
     this.problems = []; // every console error and uncaught exception, with the page's address
   }
 
@@ -95,7 +89,6 @@ export class Phone {
         if (sizes) this.downloaded += sizes.responseBodySize + sizes.responseHeadersSize;
       });
       this.input = await this.context.newCDPSession(this.page);
-      if (this.slowed > 1) await this.input.send('Emulation.setCPUThrottlingRate', { rate: this.slowed });
       await this.page.goto(`${this.url}?drive`);
     } else {
       await this.page.reload();
@@ -262,7 +255,7 @@ export class Phone {
     const before = await look();
     await sleep(milliseconds);
     const after = await look();
-    await this.input.send('Emulation.setCPUThrottlingRate', { rate: this.slowed });
+    await this.input.send('Emulation.setCPUThrottlingRate', { rate: 1 });
     const frames = after.frames - before.frames;
     return { frames, programMs: (after.scriptMs - before.scriptMs) / frames, scriptMs: (after.script - before.script) / frames };
   }
@@ -305,22 +298,9 @@ export class Phone {
     await this.input.send('Profiler.start');
     await sleep(milliseconds);
     const { profile } = await this.input.send('Profiler.stop');
-    await this.input.send('Emulation.setCPUThrottlingRate', { rate: this.slowed });
+    await this.input.send('Emulation.setCPUThrottlingRate', { rate: 1 });
     await this.input.send('Profiler.disable');
     return profile;
-  }
-
-  // As a phone too busy to draw for a while: each frame takes so many milliseconds of script, for so many seconds.
-  async stallFrames(milliseconds, seconds) {
-    await this.evaluate(([each, most]) => {
-      const until = performance.now() + most * 1000;
-      const spin = () => {
-        for (const end = performance.now() + each; performance.now() < end;);
-        if (performance.now() < until) requestAnimationFrame(spin);
-      };
-      requestAnimationFrame(spin);
-    }, [milliseconds, seconds]);
-    await sleep(seconds * 1000 + milliseconds);
   }
 
   // As when the phone takes the graphics memory back for a while.

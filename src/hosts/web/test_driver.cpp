@@ -39,9 +39,9 @@ void TestDriver::Act(double seconds) {
   playerSecondsLeft_ -= seconds;
   const bool dismissed = playerSecondsLeft_ <= 0 && !finger_.pressed();  // never in the middle of a gesture
   if (player_ && !finger_.busy() && (dismissed || !player_->Act(finger_))) player_.reset();
-  for (const PointerInput& touch : finger_.TakeFor(seconds)) {
-    const Vec2 pixel = Screen::ToPixel(touch.position);
-    browser::driven_touch(static_cast<int32_t>(touch.kind), pixel.x, pixel.y);
+  if (const auto touch = finger_.TakeFrame()) {
+    const Vec2 pixel = Screen::ToPixel(touch->position);
+    browser::driven_touch(static_cast<int32_t>(touch->kind), pixel.x, pixel.y);
   }
 }
 

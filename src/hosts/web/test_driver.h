@@ -14,8 +14,7 @@ namespace potluck {
 
 class TestDriver {
  public:
-  // Each one queues a gesture and answers whether it could; the test sees its touches come out at a finger's pace,
-  // several in a slow frame.
+  // Each one queues a gesture and answers whether it could; the test sees its touches come out frame by frame.
   bool Tap(std::string_view target);
   bool Drag(std::string_view from, std::string_view to);
   std::optional<Vec2> Place(std::string_view target) const;  // where a tap on it would land, in the page's pixels
