@@ -275,7 +275,7 @@ TEST_F(HostileCost, AReplayShareCostsWhatItAllows) {
   }
   const double grown = ResidentMegabytes(server->id()) - memoryBefore;
   std::cout << Format("tiny kept messages: {:.1f} MB more\n", grown);
-  EXPECT_LT(grown, 2.0 * kHoarders * static_cast<double>(kLimits.maxReplayBytes) / 1e6 + 8);
+  if (kMeasuredAsShipped) EXPECT_LT(grown, 2.0 * kHoarders * static_cast<double>(kLimits.maxReplayBytes) / 1e6 + 8);
 }
 
 // A message that a client's backlog cannot take ends that client at once, from within another's turn; that once ended

@@ -20,6 +20,20 @@
 
 namespace potluck {
 
+// Whether the server program under test is built as it ships. The sanitizers keep freed memory for a while and slow
+// every call, so a bound on the server's memory or on the time an honest player waits is judged only without them;
+// the attacks still run under them, for the faults they find.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define POTLUCK_SANITIZED_SERVER
+#endif
+#endif
+#ifdef POTLUCK_SANITIZED_SERVER
+inline constexpr bool kMeasuredAsShipped = false;
+#else
+inline constexpr bool kMeasuredAsShipped = true;
+#endif
+
 inline double SteadySeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
