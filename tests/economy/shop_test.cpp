@@ -93,6 +93,16 @@ TEST_F(CountdownTextTest, ShopAndStoreClocksAreOneFormatInEachLanguage) {
     EXPECT_EQ(cooldown.text, expected) << language;
     EXPECT_EQ(Localization::Countdown(71, 59, 56), Replace(expected, "23", "71")) << language;
   }
+  // A cat's bubble writes its minutes as the shop does.
+  for (const auto& [language, minutes] : {std::pair{"en", "m"}, std::pair{"es", "min"}}) {
+    Localization::ChangeLanguage(language);
+    EXPECT_EQ(Localization::StackedCountdown(23, 59, 56),
+              Format("23<size=75%>h\n59<size=50%>{}</size> 56<size=50%>s</size>", minutes))
+        << language;
+    EXPECT_EQ(Localization::StackedCountdown(0, 5, 6),
+              Format("<size=75%>5<size=50%>{}</size> 6<size=50%>s</size></size>", minutes))
+        << language;
+  }
 }
 
 }  // namespace

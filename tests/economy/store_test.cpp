@@ -14,6 +14,7 @@
 #include "economy/store/iap_purchaser.h"
 #include "economy/store/limited_bundle_ui.h"
 #include "economy/store/store_item.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/data/level_data.h"
 #include "foundation/data/level_design_data.h"
@@ -21,6 +22,7 @@
 #include "foundation/pages/ui_page_base.h"
 #include "multiplayer/lobby/top_panel.h"
 #include "online/phone/store.h"
+#include "scenes/kit/palette.h"
 
 namespace potluck {
 namespace {
@@ -360,6 +362,34 @@ TEST_F(StoreTest, WhatIsBoughtLeavesTheShopAndAnEmptyShopSaysSo) {
   EXPECT_TRUE(shop.noSpecialOfferPanel->activeSelf());
   EXPECT_TRUE(shop.currentPromotions.empty());
   EXPECT_TRUE(shop.promotionsHolder->GetComponentsInChildren<ShopEntryBase>().empty());
+}
+
+// The face of the button that a price is written on.
+std::string FaceOf(const Ref<Text>& price) {
+  const Image* face = price ? price->object().parent()->GetComponent<Image>() : nullptr;
+  return face ? face->color.ToHex() : "no button";
+}
+
+TEST_F(StoreTest, EveryPackOfGemsIsPricedOnTheGemsBlueInTheShopAndInTheStore) {
+  ASSERT_TRUE(Play("tap Home/Menu/Shop \n until Shop/Panel \n tap StoreButton \n until Store/Panel \n wait 1"));
+  const std::string blue = kit::GemPack.face.ToHex();
+  EXPECT_EQ(blue, kit::kBlue.ToHex());
+  int packs = 0;
+  for (const MedalOffer* offer : FindComponents<MedalOffer>(Search::IncludeInactive)) {
+    if (!offer->costText) continue;  // the free gems, for a video
+    EXPECT_EQ(FaceOf(offer->costText), blue) << "the shop's " << offer->object().path();
+    ++packs;
+  }
+  for (const StoreItem* item : FindComponents<StoreItem>(Search::IncludeInactive)) {
+    const std::string face = FaceOf(item->notTimedPrice);
+    if (item->isHardCurrency) {
+      EXPECT_EQ(face, blue) << "the store's " << item->object().path();
+      ++packs;
+    } else {
+      EXPECT_NE(face, blue) << "the store's " << item->object().path() << " sells no gems";
+    }
+  }
+  EXPECT_GE(packs, 8) << "four packs in the shop and four in the store";
 }
 
 TEST_F(StoreTest, TheDailyRefreshRunsOnceAtMidnight) {

@@ -223,6 +223,77 @@ TEST(SimulatorLook, SeesTheRoomThatAPageLeavesBareAndAButtonOnItsCardsEdge) {
   }
 }
 
+// A shelf of three tiles, one of them with a long name, and a row of two buttons under it.
+void BuildShelf(Node root, float longNameShrinksTo) {
+  auto sheet = kit::Sheet(root, "Shelf", "Shelf");
+  sheet.page.openOnStart = true;
+  Node shelf = sheet.body.Grid("Tiles", 3, {310, 300}, kit::kGap).HugHeight();
+  for (const auto& [name, shown] : {std::pair{"Tea", "Tea"}, {"Tonic", "Overtime tonic"}, {"Oil", "Oil"}}) {
+    Node card = kit::Card(shelf.Child(name).AsColumn(), "Card").Padding(20);
+    Node label = kit::Body(card, "Name", shown).OneLine();
+    if (name == std::string_view("Tonic")) label.Get<Text>().minScale = longNameShrinksTo;
+  }
+  Node buttons = sheet.body.Row("Buttons", kit::kGap);
+  kit::Button(buttons, "Back", kit::Quiet, "Back").OnClick([] {});
+  kit::Button(buttons, "Buy", kit::Primary, "Buy it now, today").OnClick([] {});
+}
+
+float DrawnSize(std::string_view target) {
+  const std::vector<VisibleObject> found = sim::FindTarget(target);
+  return found.empty() ? 0 : found.front().fontSize;
+}
+
+TEST(SimulatorLook, LabelsOfOneRowAreDrawnAtOneSizeAndOneThatIsNotIsSeen) {
+  for (const float shrink : {0.5f, 0.4f}) {  // as its neighbours may, or further on its own
+    sim::Simulation simulation({.boot = [shrink] {
+      Scenes::Define(0, "Scene", [shrink](Node root) { BuildShelf(root, shrink); });
+      Scenes::Load(0);
+    }});
+    sim::Script script(simulation, nullptr);
+    const auto failure = script.RunText("phone ann \n wait 1 \n expect-tidy", "test");
+    if (shrink == 0.5f) {
+      EXPECT_THAT(failure.value_or("tidy"), testing::Not(testing::HasSubstr("is drawn at")));
+      const float longName = DrawnSize("Tonic/Card/Name");
+      EXPECT_LT(longName, kit::kBodyText) << "the long name has shrunk";
+      EXPECT_EQ(DrawnSize("Tea/Card/Name"), longName);
+      EXPECT_EQ(DrawnSize("Oil/Card/Name"), longName);
+      EXPECT_EQ(DrawnSize("Back/Face/Label"), DrawnSize("Buy/Face/Label"));
+    } else {
+      EXPECT_THAT(failure.value_or("tidy"), testing::HasSubstr("\"Overtime tonic\": is drawn at"));
+      EXPECT_THAT(failure.value_or("tidy"),
+                  testing::HasSubstr("smaller than its like Scene/Shelf/Panel/Safe/Body/Tiles/"));
+    }
+  }
+}
+
+// On a screen wider than a tablet's, a page's rows stand in the middle at a tablet's width; on a phone or a tablet they
+// span it but for its margins.
+TEST(SimulatorLook, APageStandsInTheMiddleOfAWideScreenAtATabletsWidth) {
+  const struct {
+    const char* screen;
+    float width, left;  // of the row of buttons
+  } cases[] = {
+      {"1080x1920", 1080 - 2 * kit::kMargin, kit::kMargin},
+      {"1440x1920", 1440 - 2 * kit::kMargin, kit::kMargin},
+      {"1920x1080", kit::kWidestPage - 2 * kit::kMargin, (1920.f / 1080 * 1920 - kit::kWidestPage) / 2 + kit::kMargin},
+  };
+  for (const auto& [screen, width, left] : cases) {
+    sim::Simulation simulation({.boot = [] {
+      Scenes::Define(0, "Scene", [](Node root) { BuildShelf(root, 0.5f); });
+      Scenes::Load(0);
+    }});
+    sim::Script script(simulation, nullptr);
+    ASSERT_EQ(script.RunText(Format("phone ann {} \n wait 1", screen), "test"), std::nullopt);
+    const std::vector<VisibleObject> row = sim::FindTarget("Shelf/Panel/Safe/Body/Buttons");
+    ASSERT_FALSE(row.empty()) << screen;
+    EXPECT_NEAR(row.front().whole.width(), width, 1) << screen;
+    EXPECT_NEAR(row.front().whole.min.x, left, 1) << screen;
+    const std::vector<VisibleObject> back = sim::FindTarget("Shelf/Panel/Safe/Header/Back");
+    ASSERT_FALSE(back.empty()) << screen;
+    EXPECT_NEAR(back.front().whole.min.x, left, 1) << screen << ": the Back button over the page's left edge";
+  }
+}
+
 TEST(SimulatorSeeds, OneSeedGivesOneRunToThePixel) {
   const auto pictureOf = [](uint64_t seed) {
     const std::string file = testing::TempDir() + Format("potluck_seed_{}.png", getpid());

@@ -279,6 +279,15 @@ class WindowParty : public testing::Test {
   std::vector<std::unique_ptr<DrivenWindow>> windows_;
 };
 
+// A window whose server is not there names it by its address, as the terminal does, and never says that the internet
+// is down.
+TEST_F(WindowParty, AWindowWhoseServerIsAwayNamesIt) {
+  DrivenWindow& ann = *windows_.emplace_back(
+      std::make_unique<DrivenWindow>("ann", folder_.path / "ann", ServerAddress{.host = "127.0.0.1", .port = 1}));
+  EXPECT_TRUE(ann.Until("\"The game cannot reach its server at 127.0.0.1:1.\"", 60)) << ann.Screen();
+  EXPECT_FALSE(ann.Sees("\"No Internet Connection\""));
+}
+
 // The pictures at the score board are kept in the build folder, to be looked at.
 TEST_F(WindowParty, TwoWindowsPlayAMatchThroughTheServer) {
   const std::filesystem::path accounts = MakePlayers(folder_.path, {"ann", "bob"});

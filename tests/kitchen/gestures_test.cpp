@@ -32,7 +32,8 @@ TEST_F(GesturesTest, ATapMayWobbleAndMayFitIntoOneFrame) {
   EXPECT_EQ(FoodOn(0), kRice) << "a second finger does nothing";
 }
 
-// On a slow phone a tap's press and lifting come in one frame, in two, or with a long frame between: each is a tap.
+// On a slow phone a tap's press and lifting come in one frame, in two, or with long frames between, as a busy browser
+// hands them over a frame or two late: each is a tap. Likewise a drag's moves.
 TEST_F(GesturesTest, ATapOnASlowPhoneIsATapHoweverItsFramesFall) {
   PlaySolo();
   Put(0, ToolId::Crate);
@@ -42,7 +43,7 @@ TEST_F(GesturesTest, ATapOnASlowPhoneIsATapHoweverItsFramesFall) {
   };
   for (const double seconds : {0.2, 0.25, 0.3}) {
     phone().SetFrameSeconds(seconds);
-    for (int between = 0; between <= 2; ++between) {
+    for (int between = 0; between <= 3; ++between) {
       SCOPED_TRACE(Format("frames of {} s, {} between the press and its lifting", seconds, between));
       const int before = FoodOn(0);
       Input::Push({PointerInput::Kind::Down, 0, PlaceOf(0)});
@@ -53,6 +54,16 @@ TEST_F(GesturesTest, ATapOnASlowPhoneIsATapHoweverItsFramesFall) {
       EXPECT_NE(FoodOn(0), before);
     }
   }
+  Put(2, kRice);
+  Input::Push({PointerInput::Kind::Down, 0, PlaceOf(2)});
+  for (int i = 0; i < 3; ++i) frame();
+  Input::Push({PointerInput::Kind::Move, 0, PlaceOf(3)});
+  frame();
+  Input::Push({PointerInput::Kind::Up, 0, PlaceOf(3)});
+  frame();
+  frame();
+  EXPECT_EQ(FoodOn(3), kRice) << "a drag whose moves come two long frames after its press";
+  Slot(3).ResetSlot();
   phone().SetFrameSeconds(0);
 
   // A drag whose press, one move and lifting all come in one frame, as a browser gives a whole flick.
@@ -169,6 +180,13 @@ TEST_F(GesturesTest, AWideTablePansByButtonDragAndTiltAndWarnsOfWhatIsOutOfView)
   phone().finger.Tap({20, PlaceOf(0).y});
   FinishGesture();
   EXPECT_EQ(panning.currentPos, AccelerometerUI::kLeft);
+  // A tap on the other edge slides it back, though on a slow phone its lifting comes a long frame after its press.
+  ASSERT_TRUE(Play("frames 300"));
+  phone().finger.Hold({1060, PlaceOf(0).y}, 0.3f);
+  FinishGesture();
+  Wait(1);
+  EXPECT_EQ(panning.currentPos, AccelerometerUI::kRight);
+  ASSERT_TRUE(Play("frames 0 \n tap 'Slide Left' \n wait 1"));
 
   for (const bool tiltMode : {false, true}) {
     GlobalSave::data->tiltMode = tiltMode;

@@ -120,6 +120,12 @@ TEST_F(PartyTest, ATapPokesAndARestingFingerPeeks) {
   phone().finger.Lift();
   ASSERT_TRUE(Play("wait 0.5 \n expect-no " + title));
   EXPECT_EQ(*pokes, 1);
+
+  // On a slow phone a tap's lifting may come two long frames after its press: still a poke, not a peek.
+  ASSERT_TRUE(Play("frames 300"));
+  phone().finger.Hold(Chef(kBob).object().position(), 0.95f);
+  ASSERT_TRUE(Play("wait 2 \n expect-no " + title));
+  EXPECT_EQ(*pokes, 2);
 }
 
 // A crowd of six stands along the whole counter, which a wider screen makes longer, and none of them is cut at its

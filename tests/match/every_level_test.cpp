@@ -428,7 +428,9 @@ INSTANTIATE_TEST_SUITE_P(Found, EveryLevelTest,
                          testing::Values(Found("BU0101", kOnline, 3), Found("BU0200", kOnline, 2),
                                          Found("SU0101", kOnline, 8), Found("FS0001", kOnline, 2),
                                          Found("SU0101", kOnline, 666616), Found("PI0101", kOnline, 5),
-                                         Found("SU0201", kOnline, 7), Found("TA0000", kOnline, 5)),
+                                         Found("SU0201", kOnline, 7), Found("TA0000", kOnline, 5),
+                                         Found("SU0100", kOnline, 9001), Found("SO0201", kOnline, 9012),
+                                         Found("BU0201", kOnline, 9003), Found("FS0200", kOnline, 9051)),
                          NameOf);
 
 // The whole run, and the measures beside it, only when scripts/play_every_level.sh asks for them.

@@ -4,10 +4,13 @@
 #include "hosts/sim/cook_plan.h"
 #include "kitchen/avatars/character_slot.h"
 #include "kitchen/objects/ingredient.h"
+#include "kitchen/objects/tool.h"
 #include "kitchen/orders/recipe.h"
 #include "kitchen/requests/chat_manager_script.h"
+#include "kitchen/table/bin.h"
 #include "kitchen/table/player_table.h"
 #include "kitchen/table/slot_ui.h"
+#include "kitchen/tools/tool_fuction.h"
 #include "match_test.h"
 #include "multiplayer/manager/photon_network_manager.h"
 #include "multiplayer/players/photon_custom_player.h"
@@ -141,6 +144,54 @@ TEST_F(OnlineKitchenTest, AChefTakesNothingOutOfAClosedOven) {
   EXPECT_FALSE(Eventually([&] { return oven.locked && !Table(2).starts_with("Oven+Dough"); }, 8)) << Kitchen();
 }
 
+// Food that a move takes off a tool is not worked there while the server relays the move. A Dirty Bowl dropped on the
+// Sink changes places with the Muddy Leek that it is all but done washing, by a finger's drop or a chef's, and the Sink
+// is tapped at once: worked on, the leek would be finished as it left, its Leek would take the bowl's place, and the
+// Muddy Leek would lie where no hand could lift it again.
+struct Leaving {
+  std::string_view name;
+  int seat;  // that moves, by a finger at seat 0
+  std::string_view table;
+  int from, to;
+  std::string_view after;
+};
+
+const Leaving kLeavings[] = {
+    {"SwappedByAFinger", 0, "Sink+Muddy Leek, Dirty Bowl", 1, 0, "Sink+Dirty Bowl, Muddy Leek"},
+    {"SwappedByAChef", 1, "Sink+Muddy Leek, Dirty Bowl", 1, 0, "Sink+Dirty Bowl, Muddy Leek"},
+    {"TakenOffByAChef", 1, "Sink+Muddy Leek", 0, 1, "Sink, Muddy Leek"},
+};
+
+void PrintTo(const Leaving& leaving, std::ostream* out) { *out << leaving.name; }
+
+class LeavingATool : public MatchTest, public testing::WithParamInterface<Leaving> {};
+
+TEST_P(LeavingATool, IsNotWorkedOnTheWay) {
+  const Leaving& leaving = GetParam();
+  StartOnline("SO0201");
+  StartClock();
+  EmptyKitchen();
+  for (const int chef : {1, 2}) {
+    Chat::instance->ChatRequestClearAll(chef);
+    if (chef != leaving.seat) Lay(chef, "Board, Board, Board, Board");
+  }
+  Lay(leaving.seat, leaving.table);
+  SlotUI& from = *board().GetPlayerSlot(leaving.seat, leaving.from);
+  SlotUI& to = *board().GetPlayerSlot(leaving.seat, leaving.to);
+  Ingredient* leek = board().GetPlayerSlot(leaving.seat, 0)->currentIngredient;
+  ASSERT_TRUE(leek && from.currentIngredient) << Kitchen();
+  leek->progressFloat = static_cast<float>(leek->ingredientData->transformRequirement) - 0.01f;
+  const int ai = leaving.seat == 0 ? LevelController::kLocalPlayer : leaving.seat;
+  ASSERT_TRUE(board().PassingToSlot(from.currentIngredient, to.topObject(), &from, &to, ai));
+  board().GetPlayerSlot(leaving.seat, 0)->currentTool->toolFunction()->ClickThis(ai);  // before the move comes back
+  EXPECT_TRUE(Eventually([&] { return Table(leaving.seat) == leaving.after; }, 1)) << Kitchen();
+  const SlotUI& leftAt = *board().GetPlayerSlot(leaving.seat, 1);
+  EXPECT_NE(LevelController::Liftable(leftAt), nullptr) << "the Muddy Leek can never be lifted, " << Kitchen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Online, LeavingATool, testing::ValuesIn(kLeavings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // An order handed from one chef to the other is not handed straight back. Chef 1's Big Breakfast waits for a fried
 // egg, which breaks on the way, and only chef 2 has a pan; chef 2 has one slot to spare, which the order would fill.
 struct HandingBack {
@@ -180,6 +231,32 @@ TEST_P(ChefPairTest, DoesNotHandAnOrderBackAndForth) {
 
 INSTANTIATE_TEST_SUITE_P(Online, ChefPairTest, testing::ValuesIn(kHandingsBack),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What a seat has just handed a chef does not go straight back to it, though that seat asks for it: the host or the
+// other chef passes its Rice to chef 1 and then asks for Rice. Chef 1 has nothing to make with it.
+class ChefHandsBackTest : public MatchTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ChefHandsBackTest, NothingToTheSeatThatJustGaveIt) {
+  const int giver = GetParam();
+  StartOnline("SU0100");
+  StartClock();
+  EmptyKitchen();
+  for (const int seat : {1, 2}) Chat::instance->ChatRequestClearAll(seat);
+  for (const int seat : {0, 2}) Lay(seat, seat == giver ? "Rice, Board, Board" : "Board, Board, Board, Board");
+  Lay(1, "Board, -, Board, Board");
+  SlotUI& from = *board().GetTable(giver)->GetSlot(0);
+  board().PassingToAvatar(from.topObject(), &from, LevelController::AvatarOf(1), giver);
+  ASSERT_TRUE(Eventually([] { return Table(1) == "Board, Rice, Board, Board"; }, 3)) << Kitchen();
+  const auto& foods = GM::levelDesignData()->ingredientsList;
+  const auto rice =
+      std::ranges::find_if(foods, [](const IngredientData* food) { return food && food->objNameEditor == "Rice"; });
+  ASSERT_NE(rice, foods.end());
+  Chat::instance->ItemRequest(giver, ObjectType::Ingredient, (*rice)->id);
+  EXPECT_FALSE(Eventually([&] { return Table(giver).find("Rice") != std::string::npos; }, 8)) << Kitchen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Online, ChefHandsBackTest, testing::Values(0, 2),
+                         [](const auto& info) { return info.param == 0 ? "Host" : "OtherChef"; });
 
 // A host who readies and then only taps Ask now and then holds a tool that a chef's order needs. In the warm-up, the
 // only time tools may be asked for, the chef asks for it; and the chefs cook on with what they have.
@@ -270,6 +347,47 @@ TEST_F(OnlineKitchenTest, CookKeepsTheFoodItsTicketWaitsFor) {
   EXPECT_EQ(move.slot.get(), board().localTable->GetSlot(1));
   EXPECT_EQ(move.target.get(), &board().localTable->GetSlot(0)->object()) << Kitchen();
 }
+
+// Food ready on one table for a ticket on another waits for it only while one of them will be handed over; the chefs
+// hand either only where a slot stays free, so with one slot free on my table nothing comes, and I do without.
+struct Waiting {
+  std::string_view name;
+  std::string_view level;
+  std::string_view mine;
+  std::string_view chefs;  // seat 2's table; seat 1's is full
+  int from;                // my slot that moves
+  int to;                  // onto my slot, or -1 for the bin
+};
+
+const Waiting kWaitings[] = {
+    // A fried egg would spoil on the way to the chef's Sunrise Burger, which does not come: it goes, and frees the pan
+    // for the Bacon that my Bacon Burger waits for.
+    {"ForATicketThatCannotCome", "BU0201", "-, Pan+Fried Egg, #Bacon Burger, Bacon", "-, #Sunrise Burger, Grill, Crate",
+     1, -1},
+    // The chef's Lemon Wedges are not handed to me unasked: my own Lemon goes onto my board, not into the bin.
+    {"ForFoodThatAChefWillNotHand", "FS0200", "Lemon, #Catch of the Day, Board", "-, Grill, Crate, Lemon Wedges", 0, 2},
+};
+
+class CookWaitsTest : public MatchTest, public testing::WithParamInterface<Waiting> {};
+
+TEST_P(CookWaitsTest, OnlyForWhatComes) {
+  const Waiting& waiting = GetParam();
+  StartOnline(waiting.level);
+  EmptyKitchen();
+  Lay(0, waiting.mine);
+  Lay(1, "Board, Board, Board, Board");
+  Lay(2, waiting.chefs);
+
+  const sim::CookMove move = sim::PlanNextMove();
+  EXPECT_EQ(move.kind, sim::CookMove::Kind::Drag) << Kitchen();
+  EXPECT_EQ(move.slot.get(), board().localTable->GetSlot(waiting.from)) << Kitchen();
+  const Object* target =
+      waiting.to < 0 ? &FindComponent<Bin>()->object() : &board().localTable->GetSlot(waiting.to)->object();
+  EXPECT_EQ(move.target.get(), target) << Kitchen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Online, CookWaitsTest, testing::ValuesIn(kWaitings),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // What a chef has just handed the cook, food or a ticket, does not go straight back to it, though that chef's ticket
 // wants the food, or its table is the one with room for the ticket.

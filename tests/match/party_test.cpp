@@ -57,14 +57,8 @@ class PartyTest : public MatchTest {
     ASSERT_TRUE(PlayFile("steps/seasoned_player.sim"));
     phones_ = 1;
     if (matchSeconds > 0) SetMatchLength(matchSeconds);
-    ASSERT_TRUE(Play(R"(tap Home/Panel/Safe/Modes/Online
-                        until Online/Panel 10
-                        tap "Open my kitchen"
-                        until LevelSelect/Panel 30
-                        tap Level-Sushi/Column/Area/Levels/Level1
-                        until ChosenLevel/Panel/Safe/Confirm/Enough/Ready 60
-                        tap ChosenLevel/Panel/Safe/Confirm/Enough/Ready
-                        until WarmUp 60)"));
+    ASSERT_TRUE(PlayFile("steps/open_online_kitchen.sim"));
+    ASSERT_TRUE(Play("tap ChosenLevel/Panel/Safe/Confirm/Enough/Ready \n until WarmUp 60"));
     CloseTips();
   }
 

@@ -1,3 +1,5 @@
+#include "match/controllers/game_controller_base.h"
+#include "match/gm.h"
 #include "support/game_test.h"
 
 namespace potluck {
@@ -37,16 +39,6 @@ std::vector<Moment> EveryMoment() {
 
 class LeaveWhileLoading : public GameTest, public testing::WithParamInterface<Moment> {
  protected:
-  // The journeys' steps, named from their folder.
-  testing::AssertionResult Steps(std::string_view commands) {
-    std::string text(commands);
-    const std::string steps = (ProjectFolder() / "tests/journeys/steps/").string();
-    for (std::size_t at = 0; (at = text.find("include ", at)) != std::string::npos; at += steps.size()) {
-      text.insert(at += 8, steps);
-    }
-    return Play(text);
-  }
-
   bool online() const { return GetParam().who == Who::OnlineHost; }
   std::string_view leaver() const { return GetParam().who == Who::PartyGuest ? "p1" : "p0"; }
   std::string_view other() const { return GetParam().who == Who::PartyGuest ? "p0" : "p1"; }
@@ -65,17 +57,12 @@ tap ChosenLevel/Panel/Safe/Confirm/Enough/Play
 constexpr std::string_view kOnlineToLoading = R"(
 phone p0
 include seasoned_player.sim
-tap Home/Panel/Safe/Modes/Online
-until Online/Panel 10
-tap "Open my kitchen"
-until LevelSelect/Panel 30
-tap Level-Sushi/Column/Area/Levels/Level1
-until ChosenLevel/Panel/Safe/Confirm/Enough/Ready 60
+include open_online_kitchen.sim
 tap ChosenLevel/Panel/Safe/Confirm/Enough/Ready
 )";
 
 TEST_P(LeaveWhileLoading, EndsHomeAndToldOrNotAtAll) {
-  ASSERT_TRUE(Steps(online() ? kOnlineToLoading : kPartyToLoading));
+  ASSERT_TRUE(PlaySteps(online() ? kOnlineToLoading : kPartyToLoading));
   ASSERT_TRUE(Play(Format("phone {} \n until MatchLoading/Panel/Safe/Card/Title 10", leaver())));
   if (GetParam().tenths > 0) ASSERT_TRUE(Play(Format("wait {}.{}", GetParam().tenths / 10, GetParam().tenths % 10)));
   const bool onPage = Play("expect MatchLoading/Panel/Safe/Card/Title");
@@ -84,10 +71,10 @@ TEST_P(LeaveWhileLoading, EndsHomeAndToldOrNotAtAll) {
   ASSERT_TRUE(Play("until-no MatchLoading/Panel/Safe/Card/Title 15"));
   if (Play("until Home/Panel/Safe/Modes/Party 10")) {
     ASSERT_TRUE(onPage || GetParam().byLeave) << "the back key in the match left it";
-    ASSERT_TRUE(Steps("include home_and_no_room.sim"));
+    ASSERT_TRUE(PlaySteps("include home_and_no_room.sim"));
     if (online()) return;
     ASSERT_TRUE(Play(Format("phone {} \n until OtherAborted/Panel/Safe/Card/Leave 30", other())));
-    ASSERT_TRUE(Steps("tap OtherAborted/Panel/Safe/Card/Leave \n include home_and_no_room.sim"));
+    ASSERT_TRUE(PlaySteps("tap OtherAborted/Panel/Safe/Card/Leave \n include home_and_no_room.sim"));
     return;
   }
   // Nothing happened: the match goes on, for everybody, with nobody stepped out.
@@ -99,6 +86,29 @@ TEST_P(LeaveWhileLoading, EndsHomeAndToldOrNotAtAll) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTenth, LeaveWhileLoading, testing::ValuesIn(EveryMoment()), Describe);
+
+// A guest whose own start goes missing (here its warm-up's routines end as the call comes) stands on the loading page
+// while the room warms up and plays on: within seconds of the warm-up the page ends, the game goes out of the room as
+// after a lost link and starts again, and its rejoin brings the player into the match ("Welcome back!"). The page used
+// to stand for a minute, and the game then started again still in the room, to a "Loading timeout". A guest that waits
+// for a host whose link is cut on that page waits rightly, for as long as the host takes to be replaced (ways_out.sim).
+using StuckLoadingPage = GameTest;
+
+TEST_F(StuckLoadingPage, EndsWithinSecondsOfTheWarmUp) {
+  ASSERT_TRUE(PlaySteps(kPartyToLoading));
+  ASSERT_TRUE(Play("phone p1 \n until MatchLoading/Panel/Safe/Card/Title 10"));
+  sim::Phone& guest = phone();
+  ASSERT_TRUE(simulation.WaitUntil(
+      [&] {
+        simulation.Select(guest);
+        return GM::IsState(GM::GameState::LevelPreparing);
+      },
+      30));
+  GameControllerBase::instance->StopAllRoutines();
+  ASSERT_TRUE(Play("expect MatchLoading/Panel/Safe/Card/Title \n until-no MatchLoading/Panel/Safe/Card/Title 8"));
+  ASSERT_TRUE(Play("until OwnPause/Panel/Safe/Card/Resume 90 \n wait 3"));
+  ASSERT_TRUE(Play("tap OwnPause/Panel/Safe/Card/Resume \n wait 2 \n expect NetworkMatch/Top/TopBar"));
+}
 
 }  // namespace
 }  // namespace potluck

@@ -12,16 +12,6 @@ namespace {
 // what the match at hand needs: once that share grew by every match's calls, until the host was refused and dropped.
 class LongParty : public GameTest {
  protected:
-  // Its steps are those of the journeys.
-  testing::AssertionResult PlaySteps(std::string_view commands) {
-    std::string text(commands);
-    const std::string steps = (ProjectFolder() / "tests/journeys/steps/").string();
-    for (std::size_t at = 0; (at = text.find("include ", at)) != std::string::npos; at += steps.size()) {
-      text.insert(at += 8, steps);
-    }
-    return Play(text);
-  }
-
   // A player's share, read at the same moment of each match: once the warm-up has begun.
   std::size_t ShareOf(std::string_view phone) {
     EXPECT_TRUE(Play(Format("phone {}", phone)));

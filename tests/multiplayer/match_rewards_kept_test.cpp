@@ -2,9 +2,6 @@
 // (a phone killed or closed, its link lost for a moment or for longer, the server restarted), the next start shows,
 // saves and stores each player's coins, gems, experience and item once, and the bonus page's helping is spent only
 // where its bonus is paid.
-#include <unistd.h>
-
-#include <filesystem>
 #include <map>
 
 #include "economy/currencies/hard_currency.h"
@@ -20,12 +17,10 @@
 #include "server/backend/backend_controls.h"
 #include "services/player_data/play_fab_data.h"
 #include "services/save/local_save_load.h"
-#include "support/game_test.h"
+#include "support/kept_files_test.h"
 
 namespace potluck {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr std::string_view kPhones[] = {"p0", "p1"};  // the host and its guest
 
@@ -121,18 +116,8 @@ double NumberAt(const Json& json, std::initializer_list<std::string_view> path) 
   return at->IsString() ? ParseInt(at->AsString()).value_or(-1) : -1;
 }
 
-// A fresh folder for the server's files, which outlive its restart as on a real server, and the phones'.
-fs::path FreshFolder() {
-  const fs::path folder = fs::temp_directory_path() / Format("match-rewards-kept-{}", getpid());
-  fs::remove_all(folder);
-  return folder;
-}
-
-class MatchRewardsKeptTest : public GameTest, public testing::WithParamInterface<Moment> {
+class MatchRewardsKeptTest : public KeptFilesTest, public testing::WithParamInterface<Moment> {
  protected:
-  MatchRewardsKeptTest() : GameTest({.dataFolder = FreshFolder()}) {}
-  ~MatchRewardsKeptTest() override { fs::remove_all(FreshFolder()); }
-
   sim::Phone& Select(std::string_view name) {
     sim::Phone& phone = *simulation.Find(name);
     simulation.Select(phone);

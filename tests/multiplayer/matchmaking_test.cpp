@@ -119,19 +119,62 @@ TEST_F(Matchmaking, AJoinSucceedsAFrameBeforeTheLobbyAndAHostInTheSameCall) {
   EXPECT_THAT(seen, ElementsAre(GameState::Offline, GameState::Lobby));
 }
 
-TEST_F(Matchmaking, HostingUnderTheNameOfAListedRoomJoinsItInstead) {
-  Host("ann", GameMode::Party);
-  On("bob").SetCurrentMode(GameMode::Party);
-  Manager::instance->SetRoomName(roomName);
-  auto& page = GM::instance->object().AddComponent<Base>();
-  const auto cancels = Counter(Base::OnCancelMatchMaking);
-  const auto hostFailures = Counter(Base::OnRoomHostFailed);
-  page.StartHosting();
-  Wait(1);
-  EXPECT_EQ(*cancels, 1);
-  EXPECT_EQ(*hostFailures, 1);
-  Wait(12);  // the watchdog has the client back
-  EXPECT_THAT(SeatsOn("bob"), ElementsAre("ann", "bob"));
+// Hosting goes into the listed room named last only when it is the party kitchen that this phone opened, or a party
+// match under way that it dropped out of. A friend's kitchen that it was in is not, nor is any room for an online host,
+// who has chosen the kitchen to open (a chef's from the list, or a new one).
+TEST_F(Matchmaking, HostingGoesBackOnlyIntoTheKitchenOpenedOrTheMatchDroppedOutOf) {
+  enum class Last { FriendsLobby, OwnKitchen, DroppedOutOfMatch, FriendsMatch };
+  struct Case {
+    Last last;
+    GameMode room, hosting;
+    bool comesBack;
+  };
+  const Case cases[] = {
+      {Last::FriendsLobby, GameMode::Party, GameMode::Party, false},
+      {Last::OwnKitchen, GameMode::Party, GameMode::Party, true},
+      {Last::DroppedOutOfMatch, GameMode::Party, GameMode::Party, true},
+      {Last::FriendsMatch, GameMode::Party, GameMode::Party, false},
+      {Last::FriendsLobby, GameMode::Party, GameMode::Online, false},
+      {Last::OwnKitchen, GameMode::Online, GameMode::Online, false},
+      {Last::OwnKitchen, GameMode::Online, GameMode::Party, false},
+  };
+  int index = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(index);
+    const std::string bob = Format("bob{}", index), ann = Format("ann{}", index);
+    ++index;
+    On(bob);
+    const std::string bobId = *PlayFabAuthService::PlayFabId;
+    if (c.last == Last::OwnKitchen) {
+      Host(bob, c.room);
+      Join(ann);
+      On(bob);
+    } else {
+      rooms::Properties changes;
+      if (c.last != Last::FriendsLobby) changes[MatchKeys::kInGame] = true;
+      if (c.last == Last::DroppedOutOfMatch) changes[RoomKeys::kLeftPlayers] = std::vector<std::string>{bobId};
+      Host(ann, c.room, changes);
+      if (c.last == Last::FriendsLobby) Join(bob);
+      On(bob).SetRoomName(roomName);
+    }
+    if (Manager::isInRoom()) rooms::Client::Get().Leave();
+    Wait(1);
+    Manager::SetCurrentMode(c.hosting);
+    auto& page = GM::instance->object().AddComponent<Base>();
+    const auto cancels = Counter(Base::OnCancelMatchMaking);
+    page.StartHosting();
+    Wait(1);
+    EXPECT_EQ(*cancels, c.comesBack ? 1 : 0);
+    Wait(12);  // the watchdog has the client back
+    if (c.last == Last::OwnKitchen && c.comesBack) EXPECT_THAT(SeatsOn(bob), ElementsAre(bob, ann));  // his seat
+    if (!c.comesBack) {
+      EXPECT_TRUE(Manager::isInRoom() && Manager::isMaster());
+      EXPECT_NE(Manager::instance->RoomName(), roomName);
+    }
+    page.EndEveryAttempt();
+    if (Manager::isInRoom()) rooms::Client::Get().Leave();
+    Wait(1);
+  }
 }
 
 // Only the page of the mode acts on what the manager reports; an entry of the online list always does.

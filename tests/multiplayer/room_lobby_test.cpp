@@ -313,11 +313,10 @@ TEST_F(RoomLobbyTest, LeavingASoloLobbyEndsOnHomeOutOfTheRoom) {
 // The way back to the online mode ends on the online page, whatever was opened over the room.
 TEST_F(RoomLobbyTest, BackToTheOnlineModeClosesEveryPageOverTheOnlinePage) {
   StartPhone(0);
+  ASSERT_TRUE(PlayFile("steps/open_online_kitchen.sim"));
   ASSERT_TRUE(
-      Play("tap Home/Panel/Safe/Modes/Online \n until Online/Panel 10 \n tap \"Open my kitchen\" \n"
-           "until LevelSelect/Panel 30 \n tap Level-Sushi/Column/Area/Levels/Level1 \n"
-           "until ChosenLevel/Panel/Safe/Confirm/Enough/Ready 60 \n tap RoomBar/Panel/Safe/Bar/Look \n"
-           "until Wardrobe/Panel \n tap Wardrobe/Panel/Safe/Body/Top/Profile/Names/Rename \n until NamePage/Panel"));
+      Play("tap RoomBar/Panel/Safe/Bar/Look \n until Wardrobe/Panel \n"
+           "tap Wardrobe/Panel/Safe/Body/Top/Profile/Names/Rename \n until NamePage/Panel"));
   GM::instance->GoBackToOnlineMode();
   simulation.Wait(3);
   const UI_PageTracker& tracker = *UI_PageTracker::instance;

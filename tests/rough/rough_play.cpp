@@ -37,6 +37,7 @@
 #include "match/match_keys.h"
 #include "multiplayer/manager/photon_network_manager.h"
 #include "multiplayer/players/photon_custom_player.h"
+#include "online/backend/error.h"
 #include "online/backend/functions.h"
 #include "online/backend/operations.h"
 #include "scenes/game.h"
@@ -89,6 +90,11 @@ constexpr double kIdleLimit = 20;
 constexpr double kAfterIdle = 10;  // seconds that putting an idle player out may take to show
 constexpr double kAfterCut = 60;
 constexpr double kAtHomeWatch = 30;  // seconds that the phones stand at home at the end, untouched
+// The odds, at each stir, that a party met in its lobby plays a match, and that a party in a match stays to its end.
+constexpr float kPlayAMatch = 0.4f;
+constexpr float kStayInMatch = 0.6f;
+constexpr float kMeet = 0.4f;    // and that the seasoned players meet in a party room, when no party stays
+constexpr int kStepsToMeet = 6;  // back keys that each may take on its way home to meet
 
 // Pages that only a room has, and the scenes of a match.
 constexpr std::string_view kMatchScenes[] = {"NetworkMatch/", "SoloMatch/", "Tutorial/"};
@@ -137,6 +143,7 @@ struct Record {
   std::map<std::string, std::vector<Look>> looks;
   std::vector<double> serverRestarts;
   std::vector<Walk> walks;
+  std::map<std::string, std::string> sharing;  // each phone that plays another's account, and that phone, both ways
 };
 
 std::string LastName(std::string_view path) { return Split(path, '/').back(); }
@@ -261,8 +268,24 @@ std::optional<std::string> OverTakenOut(const Pages& pages) {
   return over == pages.end() ? std::nullopt : std::optional(*over);
 }
 
-// "Out of the kitchen" comes only to a phone that was left untouched in a room, or whose link was cut, and over what
-// else is open.
+// Whether the other phone on this one's account started, or was in a room, in the ten seconds before: a room seats an
+// account once, and the newer phone takes the seat, as a start does that rejoins the room that the account was in.
+bool SeatTakenBySharer(const Record& record, const std::string& phone, double time) {
+  const auto sharer = record.sharing.find(phone);
+  if (sharer == record.sharing.end() || !record.looks.contains(sharer->second)) return false;
+  double last = -1e9;
+  for (const Look& look : record.looks.at(sharer->second)) {
+    if (look.time > time) break;
+    const bool started = look.time - last > 2 * kLookEvery;
+    last = look.time;
+    if (look.time > time - kAfterIdle && (started || look.room || std::ranges::any_of(look.pages, IsOfARoom)))
+      return true;
+  }
+  return false;
+}
+
+// "Out of the kitchen" comes only to a phone that was left untouched in a room, or whose link was cut, or whose seat
+// the other phone on its account took, and over what else is open.
 void CheckTakenOut(const Record& record, Faults& faults) {
   for (const auto& [phone, looks] : record.looks) {
     double idleAt = -1e9, cutAt = -1e9, lastLook = 0;
@@ -285,7 +308,8 @@ void CheckTakenOut(const Record& record, Faults& faults) {
       }
       if (look.time - lastLook > 2 * kLookEvery) shown = false;  // the phone was stopped in between
       lastLook = look.time;
-      if (now && !shown && look.time - idleAt > kAfterIdle && look.time - cutAt > kAfterCut) {
+      if (now && !shown && look.time - idleAt > kAfterIdle && look.time - cutAt > kAfterCut &&
+          !SeatTakenBySharer(record, phone, look.time)) {
         faults.push_back(
             Format("{}: \"Out of the kitchen\" came up at {:.1f} s, although it was neither idle in a room nor cut "
                    "off; on the screen: {}",
@@ -388,6 +412,16 @@ class RoughRun {
 
   double seconds() const { return simulation_.seconds(); }
   int phones() const { return Count(names_); }
+  // The party and online matches whose score boards more than one phone opened, and so were compared.
+  int boardsCompared() const {
+    std::map<std::string, std::set<std::string>> boards;
+    for (const auto& [phone, looks] : record_.looks) {
+      for (const Look& look : looks) {
+        if (!look.match.empty()) boards[look.match].insert(phone);
+      }
+    }
+    return static_cast<int>(std::ranges::count_if(boards, [](const auto& each) { return each.second.size() > 1; }));
+  }
 
   // The faults it found.
   std::vector<std::string> Run() {
@@ -421,31 +455,175 @@ class RoughRun {
                 random_.Range(0, 3000)));
       Do("include " + (ProjectFolder() / "tests/journeys/steps/seasoned_player.sim").string());
     }
-    if (seasoned_.size() > 1 && random_.Value() < 0.7f) GatherParty();
+    // Drawn from a source of its own, so that a run without it plays as it did.
+    const bool shared = seasoned_.size() > 1 && RandomSource(seed_ * 7919 + 13).Value() < 0.4f;
+    if (shared) ShareAnAccount();
+    const bool party = seasoned_.size() > 1 && random_.Value() < 0.7f;
+    if (party && !shared) GatherParty(seasoned_);
     for (const std::string& name : seasoned_) {
       Do("phone " + name);
       if (const std::optional<std::string> player = PlayerOf(name)) before_[name] = Progress(Account(*player));
     }
     OpenLedger();
+    if (!shared) return;
+    SpendOnBoth();  // in the ledger, before the party that the phones would leave for the shop
+    if (party) GatherParty(OnePhoneAnAccount(seasoned_));
   }
 
-  // The seasoned players meet in the first one's room, as friends would.
-  void GatherParty() {
+  // Two phones on one account, as after a transfer: the second seasoned player's phone takes the first's backup, and
+  // both show the 10 gems that the account holds.
+  void ShareAnAccount() {
+    const std::string& first = seasoned_[0];
+    const std::string link =
+        kClearPopups + "tap-if Settings \n wait 1 \n answer social rough." + first + "\n tap-if Backup/Link \n";
+    Do("phone " + first + "\n" + link + "until KeepThis 10 \n tap KeepThis \n until Linked 10");
+    Do("quit \n wait 1 \n account {\"gems\": 10}");
+    Do("phone " + seasoned_[1] + "\n" + link +
+       "until UseBackup 10 \n tap UseBackup \n wait 12 \n until Home 40 \n until-no StartUp 20");
+    Do("phone " + first + "\n until Home 40 \n until-no StartUp 20 \n wait 2");
+    record_.sharing[first] = seasoned_[1];
+    record_.sharing[seasoned_[1]] = first;
+  }
+  static inline const std::string kClearPopups =
+      "tap-if PatchUpdate/Panel/Safe/Card/OK \n wait 1 \n tap-if RankUp/Panel/Safe/Card/OK \n wait 1 \n";
+
+  // Each phone on the shared account buys three Overtime Tonics for the 10 gems that it shows; the backend takes them
+  // once.
+  void SpendOnBoth() {
+    for (const std::string& name : {seasoned_[0], seasoned_[1]}) {
+      Do("phone " + name + "\n" + kClearPopups +
+         "tap Menu/Shop \n until Shop/Panel 10 \n swipe Shop/Panel/Safe/Body/List 0 900 \n wait 1 \n"
+         " swipe Shop/Panel/Safe/Body/List 0 600 \n wait 2 \n tap Time3/Card/Buy \n until PurchaseCheck/Panel 10 \n"
+         " wait 1 \n tap PurchaseCheck/Panel/Safe/Card/Buttons/Buy \n wait 3 \n"
+         " tap-if ItemObtained/Panel/Safe/Card/Continue \n wait 2 \n back \n wait 2");
+    }
+    Calm("after two phones on one account spent its gems");
+  }
+
+  // A room seats an account once: of two phones on one account, the second stays out.
+  std::vector<std::string> OnePhoneAnAccount(std::vector<std::string> names) const {
+    std::erase_if(names, [&](const std::string& name) {
+      const auto other = record_.sharing.find(name);
+      return other != record_.sharing.end() && std::ranges::find(names, other->second) < std::ranges::find(names, name);
+    });
+    return names;
+  }
+
+  // The seasoned players meet in the first one's room, as friends would: the room, if they do.
+  std::string GatherParty(const std::vector<std::string>& friends) {
     std::string room;
-    for (const std::string& name : seasoned_) {
+    for (const std::string& name : friends) {
       Do("phone " + name + "\n tap-if Home/Party \n wait 2");
       if (room.empty()) {
-        Do("tap-if Party/HostButton \n wait 2");
+        Do("tap-if Party/HostButton");
+        PassUntil(name, "RoomBar/Code/Name", 30);
         if (NM::instance) room = NM::instance->RoomName();
       } else {
-        Do(Format("tap-if Party/Code \n type {} \n tap-if Party/JoinButton \n wait 2", room));
+        Do(Format("tap-if Party/Code \n type {} \n tap-if Party/JoinButton", room));
+        PassUntil(name, "RoomLobby/Panel", 30);
       }
+    }
+    return room;
+  }
+
+  // Lets time pass, looking at every screen as ever, until the phone shows the target or the seconds are over.
+  void PassUntil(const std::string& name, std::string_view target, double seconds) {
+    for (double waited = 0; waited < seconds; waited += kLookEvery) {
+      simulation_.Select(*simulation_.Find(name));
+      if (!sim::FindTarget(target).empty()) return;
+      Pass(kLookEvery);
+    }
+  }
+
+  // The running phones of each party or online room that more than one phone shares, by room.
+  std::map<std::string, std::vector<std::string>> Parties() {
+    std::map<std::string, std::vector<std::string>> parties;
+    for (const std::string& name : names_) {
+      sim::Phone& phone = *simulation_.Find(name);
+      if (!phone.running()) continue;
+      simulation_.Select(phone);
+      if (NM::instance && NM::isInRoom() && (NM::isParty() || NM::isOnline())) {
+        parties[NM::instance->RoomName()].push_back(name);
+      }
+    }
+    std::erase_if(parties, [](const auto& each) { return each.second.size() < 2; });
+    return parties;
+  }
+
+  // A match of the room is on for one of these phones: loading, warming up or played, its board not yet open.
+  bool MatchOn(const std::vector<std::string>& members) {
+    return std::ranges::any_of(members, [&](const std::string& name) {
+      simulation_.Select(*simulation_.Find(name));
+      return GM::IsState(State::LevelStarting) || GM::IsKitchenOpen() ||
+             (GM::IsState(State::LevelEnding) && DescribeBoard().first.empty());
+    });
+  }
+
+  // Friends who meet in a lobby play a match there now and then: the host picks a level, the others ready up, and the
+  // host starts. A popup in the way makes it miss, as it would a player.
+  void PlayAMatch(const std::vector<std::string>& members) {
+    const auto master = std::ranges::find_if(members, [&](const std::string& name) {
+      simulation_.Select(*simulation_.Find(name));
+      return NM::isMaster();
+    });
+    if (master == members.end()) return;
+    for (const std::string& name : members) {
+      simulation_.Select(*simulation_.Find(name));
+      if (!GM::IsState(State::Lobby) || !ShowsPage(PagesOnScreen(), "RoomLobby")) return;
+    }
+    Do("phone " + *master + "\n tap-if RoomLobby/Panel/Safe/Buttons/Enter \n include " + StepFile("close_popups.sim") +
+       "\n tap-if Level-Sushi/Column/Area/Levels/Level1 \n include " + StepFile("close_popups.sim") +
+       "\n tap-if Level-Sushi/Column/Area/Levels/Level1 \n wait 2");
+    for (const std::string& name : members) {
+      if (name != *master) Do("phone " + name + "\n tap-if ChosenLevel/Panel/Safe/Confirm/Enough/Ready \n wait 1");
+    }
+    Do("phone " + *master + "\n tap-if ChosenLevel/Panel/Safe/Confirm/Enough/Play \n wait 2");
+  }
+
+  static std::string StepFile(std::string_view file) {
+    return (ProjectFolder() / "tests/journeys/steps" / file).string();
+  }
+
+  // Some parties stay to the end of their match, as friends do: every phone of the room cooks on a jittery link, never
+  // cut, and none is killed or quits, until their boards are open. So their boards are compared.
+  void Gather() {
+    std::string met;  // friends who meet in a room play there
+    if (staying_.empty() && random_.Value() < kMeet) {
+      std::vector<std::string> home;
+      for (const std::string& name : seasoned_) {
+        sim::Phone& phone = *simulation_.Find(name);
+        if (!phone.running()) continue;
+        simulation_.Select(phone);
+        phone.HandTo(nullptr, 0);
+        for (int steps = 0; steps < kStepsToMeet && !AtHome() && !GM::IsKitchenOpen(); ++steps) {
+          Input::PushKey(Key::Back);
+          Pass(1);
+          simulation_.Select(phone);
+        }
+        if (AtHome()) home.push_back(name);
+      }
+      home = OnePhoneAnAccount(std::move(home));
+      if (home.size() > 1) met = GatherParty(home);
+    }
+    const std::map<std::string, std::vector<std::string>> parties = Parties();
+    std::erase_if(staying_, [&](const auto& room) { return !parties.contains(room) || !MatchOn(parties.at(room)); });
+    for (const auto& [room, members] : parties) {
+      if (staying_.contains(room)) continue;
+      const float choice = room == met ? 0 : random_.Value();
+      if (choice < kPlayAMatch && !MatchOn(members)) PlayAMatch(members);
+      if (choice < kStayInMatch && MatchOn(members)) staying_.insert(room);
+    }
+    for (const auto& [room, members] : parties) {
+      if (!staying_.contains(room)) continue;
+      for (const std::string& name : members) stayingPhones_.insert(name);
     }
   }
 
   // Input, links, phones and backend faults for the next while.
   void Stir() {
     const double slice = 30;
+    stayingPhones_.clear();
+    Gather();
     for (const std::string& name : names_) {
       sim::Phone& phone = *simulation_.Find(name);
       const float choice = random_.Value();
@@ -454,6 +632,11 @@ class RoughRun {
         continue;
       }
       simulation_.Select(phone);
+      if (stayingPhones_.contains(name)) {
+        phone.HandTo(sim::MakeCook(random_.Range(0.5f, 1.5f)), slice);
+        Do(Format("net delay {} {}", random_.Range(20, 400), random_.Range(200, 800)));
+        continue;
+      }
       if (choice < 0.6f) {
         phone.HandTo(sim::MakeMonkey(simulation_.DrawSeed()), slice);
       } else if (choice < 0.9f) {
@@ -514,6 +697,7 @@ class RoughRun {
   // no call has met yet would keep the start waiting for its reload.
   void CheckDelivered(const std::string& name) {
     simulation_.backend().ClearFaults();
+    const double startedAt = seconds();
     Do("phone " + name + "\n wait 20");
     sim::Phone& phone = *simulation_.Find(name);
     if (!phone.running()) return Fault(name + " did not start again");
@@ -527,7 +711,11 @@ class RoughRun {
     if (unsent > 0) Fault(Format("{} still has {} writes that the backend has not acknowledged", name, unsent));
     if (!save.owedRewards.empty()) Fault(Format("{} still owes {} matches' rewards", name, save.owedRewards.size()));
     const Holdings now = Shown(), stored = Stored(Account(*player));
-    if (const auto before = shown_.find(name); before != shown_.end() && now != before->second) {
+    // A phone whose last save was refused, as another phone on its account had uploaded since it loaded, showed the
+    // account as it was then, and shows it as the other phone left it.
+    const auto stale = staleAt_.find(*player);
+    const bool refusedAsStale = stale != staleAt_.end() && stale->second >= startedAt;
+    if (const auto before = shown_.find(name); before != shown_.end() && now != before->second && !refusedAsStale) {
       Fault(Format("{} showed {}, with what it owed, before it was closed, and shows {} when started again", name,
                    Describe(before->second), Describe(now)));
     }
@@ -597,6 +785,7 @@ class RoughRun {
     Holdings change;           // of gems and counted items
     std::optional<int> coins;  // the figure of an upload
     bool refused = false;      // by the backend, and dropped
+    int refusal = 0;           // the backend's code
     bool beforeStart = false;  // applied before the account's start was noted
     bool atLastClose = false;  // the save as the phone closed at the end, which waits for its next start
   };
@@ -610,8 +799,12 @@ class RoughRun {
   // Each phone's start, on its own device, before the game runs.
   void KeepLedger() {
     PlayFabData::OnWriteQueued.Add([this](const PlayFabData::Write& write) { Note(write); });
-    PlayFabData::OnWriteRefused.Add(
-        [this](const PlayFabData::Write& write) { books_[write.player].writes[write.id].refused = true; });
+    PlayFabData::OnWriteRefused.Add([this](const PlayFabData::Write& write) {
+      Recorded& recorded = books_[write.player].writes[write.id];
+      recorded.refused = true;
+      recorded.refusal = write.refusal;
+      if (write.refusal == static_cast<int>(backend::ErrorCode::StaleUpload)) staleAt_[write.player] = seconds();
+    });
   }
 
   void Note(const PlayFabData::Write& write) {
@@ -704,6 +897,11 @@ class RoughRun {
     }
   }
 
+  static bool IsForAnotherPhone(int refusal) {
+    return refusal == static_cast<int>(backend::ErrorCode::NotEnoughGems) ||
+           refusal == static_cast<int>(backend::ErrorCode::StaleUpload);
+  }
+
   // Every write that a phone has put into its outbox since the start was applied, and nothing else was; each account
   // holds its start changed by those writes, and the coins of the last upload.
   void CheckLedger() {
@@ -719,6 +917,9 @@ class RoughRun {
       for (const std::string& id : book.order) {
         const Recorded& write = book.writes.at(id);
         if (write.beforeStart || write.atLastClose) continue;
+        // Another phone on the account spent the gems first, or uploaded since this one loaded: the phone was told, and
+        // took back what the write would have done.
+        if (write.refused && IsForAnotherPhone(write.refusal)) continue;
         if (write.refused) {
           Fault(Format("the backend refused {}'s {} {}, which its phone had shown as done", name, write.what, id));
         } else if (!book.applied.contains(id)) {
@@ -968,7 +1169,10 @@ class RoughRun {
   std::map<std::string, Holdings> shown_;  // by each phone before it was last closed
   std::map<std::string, Book> books_;      // the ledger, by account
   bool ledgerOpen_ = false;
-  std::set<std::string> closed_;  // the accounts whose phone has closed for the last time
+  std::set<std::string> closed_;           // the accounts whose phone has closed for the last time
+  std::map<std::string, double> staleAt_;  // by account: when an upload was last refused as based on an older copy
+  std::set<std::string> staying_;          // the rooms whose phones stay to the end of the match
+  std::set<std::string> stayingPhones_;    // theirs, in this while
   Record record_;
   std::vector<std::string> faults_;
 };
@@ -1000,7 +1204,8 @@ int Run(int argc, char** argv) {
     {
       RoughRun run(static_cast<uint64_t>(seed), minutes, folder);
       faults = run.Run();
-      played = Format("{:.0f} s of game time on {} phones", run.seconds(), run.phones());
+      played = Format("{:.0f} s of game time on {} phones, {} boards of a match compared", run.seconds(), run.phones(),
+                      run.boardsCompared());
     }
     fs::remove_all(folder);
     if (!faults.empty()) failed.push_back(seed);

@@ -2,6 +2,7 @@
 // client has gone.
 #include <gmock/gmock.h>
 
+#include "engine/core/strings.h"
 #include "online/backend/operations.h"
 #include "server/backend/backend_controls.h"
 #include "server/backend/backend_server.h"
@@ -63,6 +64,41 @@ TEST_F(BackendQueue, AnAddressOverItsShareOfWaitingRequestsIsClosedAndTheOthersA
   EXPECT_EQ(hoarder.heard.size(), 1u);  // the one served at once; what waited is dropped with it
   ASSERT_EQ(other.heard.size(), 1u);
   EXPECT_FALSE(other.heard[0].error);
+}
+
+// One account asking from four addresses takes turns as one client: an honest player from a fifth waits for about one
+// of its requests each time, not for one from each of its addresses.
+TEST_F(BackendQueue, AnAccountAskingFromManyAddressesHasTheTurnsOfOne) {
+  const auto ticketOf = [&](Phone& phone, const std::string& device) {
+    phone.Ask(LoginWithDevice{{device, "", ""}});
+    backend.Tick(0);
+    return phone.heard.at(0).body["ticket"].AsString();
+  };
+  Phone first(backend, "192.0.2.1"), honest(backend, "192.0.2.9");
+  const std::string spread = ticketOf(first, "spread"), own = ticketOf(honest, "honest");
+  double seconds = 0;
+  backend.Share({nullptr, [&] { return seconds += 0.25; }, 0.01});  // one request a tick
+
+  std::vector<std::unique_ptr<Phone>> addresses;
+  for (int i = 1; i <= 4; ++i) {
+    auto& phone = *addresses.emplace_back(std::make_unique<Phone>(backend, Format("192.0.2.{}", i)));
+    for (int k = 0; k < 3; ++k) phone.Ask(GetTime{}, spread);
+  }
+  for (int k = 0; k < 3; ++k) honest.Ask(GetTime{}, own);
+  const auto spreadAnswers = [&] {
+    size_t answers = 0;
+    for (const auto& phone : addresses) answers += phone->heard.size();
+    return answers;
+  };
+  size_t before = 0;
+  for (int tick = 0; tick < 30 && honest.heard.size() < 4; ++tick) {
+    before = spreadAnswers();
+    backend.Tick(tick);
+  }
+  ASSERT_EQ(honest.heard.size(), 4u);  // its login's, and its three
+  EXPECT_LE(before, 4u);
+  for (int tick = 0; tick < 30; ++tick) backend.Tick(tick);
+  EXPECT_EQ(spreadAnswers(), 12u);  // it waits its turns, and is served
 }
 
 TEST_F(BackendQueue, AWriteAskedOnTheWayOutIsKept) {

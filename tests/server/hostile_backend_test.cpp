@@ -97,6 +97,19 @@ class Attacker {
   std::vector<std::thread> threads_;
 };
 
+// Sends the same request again, its text made once for each socket: a hostile client is elsewhere, and making a large
+// text again each time would only take this machine's time from the server under test.
+template <class Operation>
+void SendSame(Client& socket, const Operation& operation) {
+  thread_local std::map<const Client*, std::string> texts;  // the attacker's sockets are each on one thread
+  std::string& text = texts[&socket];
+  if (text.empty()) {
+    text = ToJsonText(
+        backend::Request{1, backend::kDefaultTitleId, socket.ticket, Operation::kName, ToJson(operation), ""});
+  }
+  socket.SendText(text);
+}
+
 // What the honest player waits for, in seconds.
 struct Waits {
   double login = 0;  // with an e-mail address and a password
@@ -215,7 +228,7 @@ TEST_F(HostileBackendClient, HoldsUpNoOtherAddress) {
          socket.Send(backend::AddUsernamePassword{"setter", "setter@example.org", Format("password{}", round)});
        }},
       {"grants of 90,000 distinct ids", 16, logInAs("granter"),
-       [&](Client& socket, int) { socket.Send(distinctGrant); }},
+       [&](Client& socket, int) { SendSame(socket, distinctGrant); }},
       {"reading its own 10,000 items over 128 sockets", 128, logInAs("hoarder"),
        [](Client& socket, int) { socket.Send(backend::GetInventory{}); }},
       {"reading its own 2 MB of user data, each read under an id of its own", 16, logInAs("hostile"),
@@ -238,12 +251,49 @@ TEST_F(HostileBackendClient, HoldsUpNoOtherAddress) {
     }
     std::printf("%s: login %.3f s, save %.3f s, join %.3f s, server %.0f MB\n", attack.name.c_str(), waits.login,
                 waits.save, waits.join, memory);
-    // The bound is a tenth of a second; this leaves room for a machine busy with other work.
+    // The bound is a tenth of a second, and as much again for a machine busy with other work: a login's own password
+    // check, a tenth of a second of a processor, takes twice that when the processors are shared.
     if (!kMeasuredAsShipped) continue;
-    EXPECT_LT(waits.login - quiet.login, 0.4);
-    EXPECT_LT(waits.save - quiet.save, 0.4);
-    EXPECT_LT(waits.join - quiet.join, 0.4);
+    EXPECT_LT(waits.login - quiet.login, 0.2);
+    EXPECT_LT(waits.save - quiet.save, 0.2);
+    EXPECT_LT(waits.join - quiet.join, 0.2);
     EXPECT_LT(memory, 1024);
+  }
+}
+
+// Reads that answer with all an account holds are served away from the backend's thread, from what has been stored:
+// a read asked right behind a write, on the same connection without waiting for its answer or on another after it,
+// still sees that write.
+TEST_F(HostileBackendClient, AReadServedAwaySeesTheWritesBeforeIt) {
+  server.emplace(folder.path);
+  const int port = server->address.port;
+  Client phone(context, kHonest, port), other(context, kHonest, port);
+  ASSERT_TRUE(phone.LogIn("writer"));
+  other.ticket = phone.ticket;
+  const std::string big(100'000, 'x');  // read away, as a large message is
+  for (int i = 0; i < 20; ++i) {
+    const std::string value = Format("{}", i);
+    ASSERT_TRUE(phone.Send(backend::UpdateUserData{Json::Object({{"Save", value}, {"Big", big}})}));
+    ASSERT_TRUE(phone.Send(backend::GetUserData{}));
+    ASSERT_TRUE(phone.Send(
+        backend::ExecuteFunction{backend::GrantItems::kName, ToJson(backend::GrantItems{"Main", {Format("I{}", i)}})}));
+    ASSERT_TRUE(phone.Send(backend::GetInventory{}));
+    std::vector<backend::Reply> replies;
+    for (int k = 0; k < 4; ++k) {
+      const auto reply = phone.Receive();
+      ASSERT_TRUE(reply && !reply->error);
+      replies.push_back(*reply);
+    }
+    backend::UserDataResult data;
+    ASSERT_TRUE(FromJson(replies[1].body, data));
+    EXPECT_EQ(data.data["Save"].Value, value);
+    backend::InventoryResult inventory;
+    ASSERT_TRUE(FromJson(replies[3].body, inventory));
+    EXPECT_EQ(std::ssize(inventory.items), i + 1);
+
+    const auto again = other.Ask(backend::GetUserData{});
+    ASSERT_TRUE(again && !again->error && FromJson(again->body, data));
+    EXPECT_EQ(data.data["Save"].Value, value);
   }
 }
 

@@ -39,6 +39,13 @@ struct HostileCost : testing::Test {
                                  [&](const auto& line) { return HasText(line, "dropped " + playerId); });
   }
 
+  // Whether the server has dealt with all that the player sent: it answers a ping, or has dropped the player for it.
+  static bool Handled(BarePlayer& player) {
+    player.Send(wire::Ping{});
+    return Eventually(
+        [&] { return !player.Take<wire::Pong>().empty() || player.socket->state() == Socket::State::Closed; });
+  }
+
   static wire::Call Say(rooms::To to, std::string text) { return {{0, 1}, to, "Say", {std::move(text)}}; }
 
   // Whether the player hears that call within the usual time.
@@ -266,16 +273,40 @@ TEST_F(HostileCost, AReplayShareCostsWhatItAllows) {
         hoarder.socket->Send(packet);
         sockets.Poll();
       }
-      hoarder.Send(wire::Ping{});
-      ASSERT_TRUE(Eventually([&] {  // or dropped for what it sent
-        return !hoarder.Take<wire::Pong>().empty() || hoarder.socket->state() == Socket::State::Closed;
-      }));
+      ASSERT_TRUE(Handled(hoarder));
+      // A slow build takes seconds a hoarder: the host keeps its link alive meanwhile, as a phone does.
+      host.Send(wire::Ping{});
+      host.Heard();
     }
     TimeAnHonestPlayer("tiny kept messages");
   }
   const double grown = ResidentMegabytes(server->id()) - memoryBefore;
   std::cout << Format("tiny kept messages: {:.1f} MB more\n", grown);
   if (kMeasuredAsShipped) EXPECT_LT(grown, 2.0 * kHoarders * static_cast<double>(kLimits.maxReplayBytes) / 1e6 + 8);
+}
+
+// Properties that cost the server many times their size on the wire, an empty text each byte, filling what each of
+// many hosts may set of its room's and of its own: the server's memory grows by about what the shares allow.
+TEST_F(HostileCost, APropertyShareCostsWhatItAllows) {
+  const double memoryBefore = ResidentMegabytes(server->id());
+  constexpr int kHoarders = 32;
+  const rooms::Value empties = std::vector<std::string>(kLimits.maxPropertyBytes - 16, "");
+  {
+    WebSockets sockets;
+    std::vector<std::unique_ptr<BarePlayer>> hoarders;
+    for (int i = 0; i < kHoarders; ++i) {
+      auto& hoarder = *hoarders.emplace_back(std::make_unique<BarePlayer>(sockets, server->address, Format("p{}", i)));
+      ASSERT_TRUE(hoarder.Enter(Format("HOARD{}", i), true));
+      hoarder.Send(wire::SetRoom{{{"e", empties}}});
+      hoarder.Send(wire::SetPlayer{{{"e", empties}}});
+      ASSERT_TRUE(Handled(hoarder));
+    }
+    TimeAnHonestPlayer("properties of empty texts");
+  }
+  const double grown = ResidentMegabytes(server->id()) - memoryBefore;
+  std::cout << Format("properties of empty texts: {:.1f} MB more\n", grown);
+  if (kMeasuredAsShipped)
+    EXPECT_LT(grown, 2.0 * kHoarders * 2 * static_cast<double>(kLimits.maxPropertyBytes) / 1e6 + 8);
 }
 
 // A message that a client's backlog cannot take ends that client at once, from within another's turn; that once ended

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "server/real_server.h"
+#include "server/rooms/hosted_room.h"
 
 namespace potluck {
 namespace {
@@ -127,10 +128,9 @@ TEST_F(HostileMember, CannotRewriteTheRoomNorGetTheMasterDropped) {
   vandal.Send(wire::SetRoom{.open = false});
   vandal.Send(wire::SetRoom{.limit = 1});
   vandal.Send(wire::SetRoom{{{"level", "nowhere"}, {"inGame", true}}});
-  // Just under what the whole room used to be allowed.
-  rooms::Properties filled = options.properties;
-  filled["isPaused"] = std::string();
-  vandal.Send(wire::SetRoom{{{"isPaused", std::string((16 << 10) - wire::EncodedSize(filled) - 6, 'x')}}});
+  // Just under its own share, as the server counts what it keeps for it.
+  const std::size_t bookkeeping = server::HostedRoom::KeptBytesOf({{"isPaused", std::string(1000, 'x')}}) - 1000;
+  vandal.Send(wire::SetRoom{{{"isPaused", std::string((16 << 10) - bookkeeping, 'x')}}});
   vandal.Send(wire::Ping{});
   ASSERT_TRUE(vandal.Await<wire::Pong>());
 

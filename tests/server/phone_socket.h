@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "server/real_server.h"
+#include "server/web/frame_length.h"
 
 namespace potluck {
 
@@ -133,25 +134,16 @@ class PhoneSocket {
   bool TakeFrames(std::string& in) {
     std::size_t at = 0;
     for (;;) {
-      const auto* frame = reinterpret_cast<const unsigned char*>(in.data() + at);
-      const std::size_t left = in.size() - at;
-      if (left < 2) break;
-      std::uint64_t size = frame[1] & 0x7F;
-      std::size_t header = 2;
-      if (size >= 126) {
-        header = size == 126 ? 4 : 10;
-        if (left < header) break;
-        size = 0;
-        for (std::size_t i = 2; i < header; ++i) size = size << 8 | frame[i];
-      }
-      if (left < header + size) break;
-      const std::uint8_t kind = frame[0] & 0x0F;
+      const std::string_view left = std::string_view(in).substr(at);
+      const std::optional<server::FrameLength> length = server::ReadFrameLength(left);
+      if (!length || left.size() < length->header + length->payload) break;
+      const std::uint8_t kind = left[0] & 0x0F;
       if (kind == 8) return false;
       if (kind == 1 || kind == 2) {
         const std::lock_guard lock(mutex_);
-        messages_.emplace_back(in.data() + at + header, size);
+        messages_.emplace_back(left.substr(length->header, length->payload));
       }
-      at += header + size;
+      at += length->header + length->payload;
     }
     in.erase(0, at);
     return true;

@@ -1,7 +1,13 @@
 // Items, gems and leaderboards, between the game and the backend.
 #include "economy/currencies/hard_currency.h"
+#include "economy/currencies/soft_currency.h"
+#include "economy/items/consumable_booster.h"
 #include "economy/items/consumables_db.h"
 #include "economy/items/coupon.h"
+#include "economy/items/price.h"
+#include "economy/shop/bundle.h"
+#include "foundation/data/level_data.h"
+#include "foundation/data/theme_data.h"
 #include "foundation/data/tool_data.h"
 #include "multiplayer/manager/photon_network_manager.h"
 #include "online/backend/wire.h"
@@ -57,12 +63,144 @@ TEST_F(PlayerDataTest, TheBackendsGemsWinAndASpendBeyondThemIsRefusedWhole) {
   };
   for (const auto& [spent, held, uses] : {std::tuple{8, 5, 0}, std::tuple{5, 0, 3}}) {
     SCOPED_TRACE(spent);
-    PlayFabData::gems()->Spend(static_cast<float>(spent));
-    PlayFabData::instance->AddItemToUserInventory("CB0100", "Consumable Boosters", 3);
+    {
+      const PlayFabData::Purchase purchase;
+      PlayFabData::gems()->Spend(static_cast<float>(spent));
+      PlayFabData::instance->AddItemToUserInventory("CB0100", "Consumable Boosters", 3);
+    }
     Settle();
     EXPECT_EQ(Account()["gems"].AsInt(), held);
     EXPECT_EQ(PlayFabData::gems()->amount, held);
     EXPECT_EQ(tonics(), uses);
+  }
+}
+
+int UsesOf(const Json& account, std::string_view itemId) {
+  int uses = 0;
+  for (const Json& item : account["items"].items())
+    if (item["itemId"].AsString() == itemId) uses += std::max(item["remainingUses"].AsInt(), 1);
+  return uses;
+}
+
+// The phone shows gems that the account no longer holds (another phone on it spent them): each kind of purchase with
+// gems is refused by the backend, and takes back everything it bought and the coins it paid or granted, whether or not
+// the phone was killed before the refusal came. Nothing that it would have delivered reaches the account.
+TEST_F(PlayerDataTest, ARefusedSpendTakesBackWhatItsPurchaseBought) {
+  ASSERT_TRUE(Boot());
+  DataBase::instance->coins->Recieve(1000);
+  Settle();
+  // Looked up again after each start, which makes them anew.
+  const auto priced = [](const std::vector<ItemUnlockRequirement>& rows) { return Price(rows).gems.value_or(0) > 0; };
+  const auto booster = [&]() -> Purchasable& {
+    const auto& all = DataBase::instance->consumablesDB->consumableBoostersDatas;
+    return (*std::ranges::find_if(
+                all, [&](const ConsumableBooster* each) { return each && priced(each->data.purchaseConditions); }))
+        ->data;
+  };
+  const auto bundle = [&]() -> Bundle& {
+    return **std::ranges::find_if(DataBase::instance->consumablesDB->bundles, [&](const Bundle* each) {
+      return each && !each->iapPurchase && priced(each->purchaseConditions) && each->grantSoftCurrency;
+    });
+  };
+  const auto level = [] { return DataBase::FindLevel("SU0101"); };
+  const auto tool = [] {
+    return *std::ranges::find_if(Design().toolsList, [](const ToolData* each) { return each && each->upgradable; });
+  };
+  int toolLevel = 0;
+
+  struct Case {
+    const char* kind;
+    std::function<void()> buy;
+    std::function<void()> takenBack;
+  };
+  const Case cases[] = {
+      {"a level",
+       [&] {
+         ASSERT_TRUE(level());
+         level()->locked = true;
+         level()->themeData->forceUnlocked = false;
+         level()->unlockCondition = {.gems = 10, .coins = 300};
+         level()->UnlockLevel(false);
+         EXPECT_FALSE(level()->locked);
+       },
+       [&] { EXPECT_TRUE(level()->locked); }},
+      {"a tool's level",
+       [&] {  // as the upgrade page pays it
+         toolLevel = tool()->upgradeLevel;
+         const PlayFabData::Purchase purchase;
+         PlayFabData::gems()->Spend(10);
+         DataBase::instance->coins->Spend(300);
+         tool()->UpgradeTool();
+       },
+       [&] {
+         EXPECT_EQ(tool()->upgradeLevel, toolLevel);
+         EXPECT_EQ(UsesOf(Account(), Format("TU_{}_Lvl{:02}", tool()->uniqueID, toolLevel + 1)), 0);
+       }},
+      {"a booster from the shop", [&] { booster().Purchase(false); },
+       [&] { EXPECT_EQ(UsesOf(Account(), booster().itemID), 0); }},
+      {"a bundle",
+       [&] {
+         bundle().alwaysOffer = true;
+         EXPECT_TRUE(bundle().PurchaseBundle());
+       },
+       [&] {
+         for (const Bundle::BundleItem& entry : bundle().allBundleItems)
+           if (entry.item) EXPECT_EQ(UsesOf(Account(), entry.item->itemID), 0) << entry.item->itemID;
+       }},
+  };
+  for (const bool killed : {false, true}) {
+    for (const Case& each : cases) {
+      SCOPED_TRACE(Format("{}{}", each.kind, killed ? ", killed before the refusal" : ""));
+      const float coins = DataBase::instance->coins->amount;
+      PlayFabData::gems()->SetAmount(10'000);
+      backend().ClearRequests();
+      each.buy();
+      if (killed) {
+        simulation.Step();  // the frame that bought it ends, and with it the save
+        simulation.Kill(phone());
+        ASSERT_TRUE(Boot());
+      }
+      Settle();
+      EXPECT_GE(backend().CountRequests("SubtractVirtualCurrency"), 1);
+      EXPECT_EQ(Account()["gems"].AsInt(), 0);
+      EXPECT_EQ(PlayFabData::gems()->amount, 0);
+      EXPECT_EQ(DataBase::instance->coins->amount, coins);
+      EXPECT_EQ(Save().softCurrency.coins, coins);
+      each.takenBack();
+    }
+  }
+}
+
+// What a purchase pays for is what is queued while it is open, or opened again by its spend: a grant of the same
+// frame outside it goes through, and one that it pays for in a later frame is dropped with it, before the refusal comes
+// or after.
+TEST_F(PlayerDataTest, ARefusedSpendDropsWhatItPaysForAndNothingElse) {
+  ASSERT_TRUE(Boot());
+  PlayFabData::instance->AddSecureCurrency("GM", 5);
+  Settle();
+  for (const bool refusedFirst : {false, true}) {
+    SCOPED_TRACE(refusedFirst ? "opened again after the refusal" : "opened again before the refusal");
+    const Json before = Account();
+    PlayFabData::gems()->SetAmount(100);
+    std::string spend;
+    {
+      const PlayFabData::Purchase purchase;
+      PlayFabData::gems()->Spend(10);
+      PlayFabData::instance->AddItemToUserInventory("CP0100", "Coupons", 2);
+      spend = PlayFabData::Purchase::OpenSpend();
+    }
+    PlayFabData::instance->AddItemToUserInventory("CP0200", "Coupons", 1);
+    refusedFirst ? Settle() : simulation.Step();
+    {
+      const PlayFabData::Purchase later(spend);
+      PlayFabData::instance->AddItemToUserInventory("CB0100", "Consumable Boosters", 3);
+    }
+    Settle();
+    const Json after = Account();
+    EXPECT_EQ(after["gems"].AsInt(), 5);
+    EXPECT_EQ(UsesOf(after, "CP0100"), UsesOf(before, "CP0100"));
+    EXPECT_EQ(UsesOf(after, "CP0200"), UsesOf(before, "CP0200") + 1);
+    EXPECT_EQ(UsesOf(after, "CB0100"), UsesOf(before, "CB0100"));
   }
 }
 

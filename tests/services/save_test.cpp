@@ -102,7 +102,7 @@ TEST_F(SaveTest, FilesAndUploadsHaveTheirFixedLayout) {
   const Json file = *Json::Parse(phone().files.files.at("LocalBackUp"));
   EXPECT_EQ(KeysOf(file),
             "saveVersion player softCurrency currentOutLook currentToolSkins cuisineProgression themeProgression "
-            "autoRequestEnabled market bundles shopInfo tipsStatsList owedRewards outbox");
+            "autoRequestEnabled market bundles shopInfo tipsStatsList owedRewards outbox owedChanges lastOwedChange");
   EXPECT_THAT(KeysOf(file["player"]),
               testing::EndsWith("playerName restaurantId dailyCat adCat bonusReward experience challengeGroups tools "
                                 "recentRooms tracker analytic loginInfo"));

@@ -24,6 +24,15 @@ class GameTest : public testing::Test {
   [[nodiscard]] testing::AssertionResult PlayFile(std::string_view name) {
     return Verdict(script.RunFile(ProjectFolder() / "tests/journeys" / name));
   }
+  // Commands as a journey's steps are written: what they include is in tests/journeys/steps.
+  [[nodiscard]] testing::AssertionResult PlaySteps(std::string_view commands) {
+    std::string text(commands);
+    const std::string steps = (ProjectFolder() / "tests/journeys/steps/").string();
+    for (std::size_t at = 0; (at = text.find("include ", at)) != std::string::npos; at += steps.size()) {
+      text.insert(at += 8, steps);
+    }
+    return Play(text);
+  }
 
   sim::Phone& phone() { return *simulation.selected(); }
 

@@ -19,7 +19,7 @@ export async function startGame({ site } = {}) {
   for (const name of ['DISPLAY', 'WAYLAND_DISPLAY', 'SDL_VIDEODRIVER']) delete env[name];
   const [program, address] = site
     ? [spawn(join(root, 'build/release/bin/potluck-server'), ['--data', data, '--port', '0', '--web', site]), /listening on (http:\S+)/]
-    : [spawn(join(root, 'build/release/bin/potluck'), ['--data', data, '--port', '0'], { env }), /open (http:\S+)/];
+    : [spawn(join(root, 'build/release/bin/potluck'), ['--data', data, '--port', '0', '--verbose'], { env }), /open (http:\S+)/];
   let output = '';
   program.stdout.on('data', (chunk) => { output += chunk; });
   program.stderr.on('data', (chunk) => { output += chunk; });
@@ -57,22 +57,30 @@ export async function launchBrowser() {
   });
 }
 
-// A phone of 412 x 915 points, as many are; each phone has a browser profile, and so a device, of its own.
+// How many times every phone's processor is slowed unless a test says otherwise, as on a slow phone or a busy machine:
+// POTLUCK_WEB_SLOWDOWN=6 runs the browser tests so.
+export const slowdown = Number(process.env.POTLUCK_WEB_SLOWDOWN || 1);
+
+// A phone of 412 x 915 points, as many are; each phone has a browser profile, and so a device, of its own. Its
+// processor is slowed so many times from the start.
 export class Phone {
-  static async open(browser, url, { name = 'phone' } = {}) {
+  static async open(browser, url, { name = 'phone', slowed = slowdown } = {}) {
     const context = await browser.newContext({
       viewport: { width: 412, height: 915 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
       userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0 Mobile Safari/537.36',
     });
-    const phone = new Phone(name, context, url);
+    const phone = new Phone(name, context, url, slowed);
     await phone.load();
     return phone;
   }
 
-  constructor(name, context, url) {
+  constructor(name, context, url, slowed = 1) {
     this.name = name;
     this.context = context;
     this.url = url;
+    this.slowed = slowed;
+    this.lateLifts = false;
+    this.presses = 0;
     this.problems = []; // every console error and uncaught exception, with the page's address
   }
 
@@ -89,6 +97,7 @@ export class Phone {
         if (sizes) this.downloaded += sizes.responseBodySize + sizes.responseHeadersSize;
       });
       this.input = await this.context.newCDPSession(this.page);
+      if (this.slowed > 1) await this.input.send('Emulation.setCPUThrottlingRate', { rate: this.slowed });
       await this.page.goto(`${this.url}?drive`);
     } else {
       await this.page.reload();
@@ -100,16 +109,36 @@ export class Phone {
     return this.page.evaluate(code, argument);
   }
 
-  // Gives the page the touches that its driver has asked for, until it asks for none.
+  // Gives the page the touches that its driver has asked for, until it asks for none. They go out together, as a
+  // phone's touches queue up for the page: each waiting for the page to have taken the one before costs a frame or two,
+  // and on a busy machine that is slower than a finger.
+  // With `lateLifts`, every other press is lifted only after a long frame has come between, as a finger's tap whose
+  // press and lifting a frame boundary parts.
   async pump() {
     const touches = await this.evaluate(() => window.potluck.takeTouches());
     const types = ['touchStart', 'touchMove', 'touchEnd', 'touchCancel'];
-    for (const { kind, x, y } of touches) {
-      const lifted = kind >= 2;
-      await this.input.send('Input.dispatchTouchEvent',
-        { type: types[kind], touchPoints: lifted ? [] : [{ x, y, id: 0, radiusX: 8, radiusY: 8, force: 1 }] });
+    const send = ({ kind, x, y }) => this.input.send('Input.dispatchTouchEvent',
+      { type: types[kind], touchPoints: kind >= 2 ? [] : [{ x, y, id: 0, radiusX: 8, radiusY: 8, force: 1 }] });
+    let sent = [];
+    for (const touch of touches) {
+      if (touch.kind >= 2 && this.lateLifts && this.presses % 2 === 0) {
+        await Promise.all(sent);
+        sent = [];
+        await this.longFrame(400);
+      }
+      if (touch.kind === 0) this.presses += 1;
+      sent.push(send(touch));
     }
+    await Promise.all(sent);
     return touches.length;
+  }
+
+  // Once the page has drawn a frame, then one that takes so many milliseconds.
+  async longFrame(milliseconds) {
+    await this.evaluate((most) => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => {
+      for (const end = performance.now() + most; performance.now() < end;);
+      done();
+    }))), milliseconds);
   }
 
   async settle() {
@@ -165,6 +194,7 @@ export class Phone {
       // Something that never rests, such as a pulsing button, is touched where it is once patience runs out.
       const resting = a && b && Math.hypot(a[0] - b[0], a[1] - b[1]) < 2;
       if (b && (resting || Date.now() - started > 2000) && (await this.evaluate((t) => window.potluck.tap(t), target))) break;
+      if (!b && !(await this.sees(target))) throw new Error(`${this.name}: ${target} went before it was touched`);
       if (Date.now() - started > seconds * 1000) throw new Error(`${this.name}: ${target} cannot be touched\n${await this.screen()}`);
       last = now;
     }
@@ -177,7 +207,8 @@ export class Phone {
     await this.tap(target, seconds);
     for (let tries = 1; !(await this.seesWithin(result, 5)); ++tries) {
       if (tries === 4 || !(await this.sees(target))) return this.until(result, seconds);
-      await this.tap(target, seconds);
+      // A tap that the game answers slowly takes meanwhile: then the target goes before it is tapped again.
+      if (!(await this.tap(target, seconds).then(() => true, () => false))) return this.until(result, seconds);
     }
   }
 
@@ -255,7 +286,7 @@ export class Phone {
     const before = await look();
     await sleep(milliseconds);
     const after = await look();
-    await this.input.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+    await this.input.send('Emulation.setCPUThrottlingRate', { rate: this.slowed });
     const frames = after.frames - before.frames;
     return { frames, programMs: (after.scriptMs - before.scriptMs) / frames, scriptMs: (after.script - before.script) / frames };
   }
@@ -298,9 +329,22 @@ export class Phone {
     await this.input.send('Profiler.start');
     await sleep(milliseconds);
     const { profile } = await this.input.send('Profiler.stop');
-    await this.input.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+    await this.input.send('Emulation.setCPUThrottlingRate', { rate: this.slowed });
     await this.input.send('Profiler.disable');
     return profile;
+  }
+
+  // As a phone too busy to draw for a while: each frame takes so many milliseconds of script, for so many seconds.
+  async stallFrames(milliseconds, seconds) {
+    await this.evaluate(([each, most]) => {
+      const until = performance.now() + most * 1000;
+      const spin = () => {
+        for (const end = performance.now() + each; performance.now() < end;);
+        if (performance.now() < until) requestAnimationFrame(spin);
+      };
+      requestAnimationFrame(spin);
+    }, [milliseconds, seconds]);
+    await sleep(seconds * 1000 + milliseconds);
   }
 
   // As when the phone takes the graphics memory back for a while.

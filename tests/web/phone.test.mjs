@@ -9,8 +9,9 @@ const pictures = join(root, 'build/web-tests');
 mkdirSync(pictures, { recursive: true });
 
 let game, browser;
+// POTLUCK_WEB_SITE=FOLDER plays another browser build, served by the server alone.
 before(async () => {
-  game = await startGame();
+  game = await startGame({ site: process.env.POTLUCK_WEB_SITE });
   browser = await launchBrowser();
 });
 after(async () => {
@@ -28,11 +29,8 @@ function assertNoProblems(...phones) {
   assert.deepEqual(phones.flatMap((phone) => phone.problems), []);
 }
 
-// The phone of a player who has played the tutorial in the first test, for the party.
-let ann;
-
 test('a new player plays the tutorial to its end, and a reload keeps the progress', async () => {
-  const phone = (ann = await Phone.open(browser, game.url, { name: 'ann' }));
+  const phone = await Phone.open(browser, game.url, { name: 'ann' });
   const { downloadedAt, compiledAt, startedAt, firstFrameAt } = await phone.evaluate(() => window.potluck.stats);
   console.log(`Downloaded ${phone.downloaded} bytes by ${downloadedAt} ms; compiled by ${compiledAt} ms, started by ` +
     `${startedAt} ms; the first frame by ${firstFrameAt} ms`);
@@ -73,19 +71,25 @@ test('a new player plays the tutorial to its end, and a reload keeps the progres
   const lost = await pictureDifference(browser, join(pictures, 'before-loss.png'), join(pictures, 'after-loss.png'));
   assert.ok(lost.mean < 16 && lost.plainShare < 0.1, `before and after the loss: ${JSON.stringify(lost)}`);
   assertNoProblems(phone);
+  await phone.close();
 });
 
-async function playTutorial(phone) {
+// With `again`, Continue is tapped again if Home does not come, as a player would.
+async function playTutorial(phone, again = true) {
   await phone.until('Tutorial', 60);
-  await phone.cook(300);
-  await continueHome(phone);
+  // The cook plays until the tutorial's match ends, however long a slowed phone on a busy machine takes: its frames
+  // may come so seldom that the match's own clock runs at a fraction of the real one.
+  await phone.cook(900);
+  await continueHome(phone, again);
 }
 
-// The score board takes taps once its coins have landed, which on a slow phone takes a while: a player taps again.
-async function continueHome(phone) {
+// The score board takes taps once its coins have landed, which on a slow phone takes a while.
+async function continueHome(phone, again = true) {
   await phone.until('"Continue"', 60);
   await new Promise((done) => setTimeout(done, 2000));
-  await phone.tapFor('"Continue"', 'Modes/Party', 60);
+  if (again) return phone.tapFor('"Continue"', 'Modes/Party', 60);
+  await phone.tap('"Continue"', 60);
+  assert.ok(await phone.seesWithin('Modes/Party', 30), `Continue was tapped, and Home never came\n${await phone.screen()}`);
 }
 
 // The ingredients on the phone's own table.
@@ -105,10 +109,50 @@ async function table(phone) {
   };
 }
 
+// A slow phone, or one on a busy machine, draws a few frames a second, and a person's finger keeps its pace: a tap's
+// press and lifting come in one frame, in two, or with a long frame between. Every tap takes, the first time.
+test('a phone slowed six times takes every tap the first time', async () => {
+  const phone = await Phone.open(browser, game.url, { name: 'cat', slowed: 6 });
+  // Every other tap is lifted only after a long frame: the tutorial's taps on the chopping board among them.
+  phone.lateLifts = true;
+  // The kitchen's taps too: the tutorial's crate gives a salmon, and five taps on the board chop it.
+  const answered = async (target, what) => assert.ok(await phone.seesWithin(target, 20), `${what}\n${await phone.screen()}`);
+  await phone.until('Tutorial', 60);
+  await phone.tap('Local Slot 0', 60);
+  await answered('Speech/Drag_To_Board', 'the crate was tapped, and gave no salmon');
+  await phone.drag('Local Slot 0', 'Local Slot 1', 60);
+  await answered('Speech/Chop', 'the salmon was dragged, and never came onto the board');
+  for (let taps = 0; taps < 5; ++taps) await phone.tap('Local Slot 1', 60);
+  await answered('Speech/Drag_To_Order', 'the board was tapped five times, and the salmon is not chopped');
+  await playTutorial(phone, false);
+  // Each tap, and what it opens; `!` for what it closes. The party's intro comes the first time only.
+  const round = (first) => [
+    ['Home/Panel/Safe/Settings', 'Settings/Panel'], ['Settings/Panel/Safe/Header/Back', '!Settings/Panel'],
+    ['Home/Panel/Safe/Menu/Shop', 'Shop/Panel'], ['Shop/Panel/Safe/Header/Back', '!Shop/Panel'],
+    ...(first ? [['Home/Panel/Safe/Modes/Party', '"Let\'s go!"'], ['"Let\'s go!"', 'LobbyLayer/Party/Panel']]
+      : [['Home/Panel/Safe/Modes/Party', 'LobbyLayer/Party/Panel']]),
+    ['LobbyLayer/Party/Panel/Safe/Header/Back', '!LobbyLayer/Party/Panel'],
+  ];
+  for (const [target, result] of [...round(true), ...round(false)]) {
+    await phone.tap(target, 60);
+    const gone = result.startsWith('!');
+    const answered = async () => (await phone.sees(result.replace('!', ''))) !== gone;
+    const deadline = Date.now() + 20000;
+    while (!(await answered()) && Date.now() < deadline) await new Promise((done) => setTimeout(done, 100));
+    assert.ok(await answered(), `${target} was tapped, and ${result} never came\n${await phone.screen()}`);
+    // Once what the tap opened has come to rest.
+    await new Promise((done) => setTimeout(done, 2000));
+  }
+  assertNoProblems(phone);
+  await phone.close();
+});
+
 test('two browsers join one party by its code and pass an ingredient', async () => {
-  assert.ok(ann, 'the first test leaves a player at home');
-  const bob = await Phone.open(browser, game.url, { name: 'bob' });
-  await playTutorial(bob);
+  const [ann, bob] = await Promise.all(['ann', 'bob'].map(async (name) => {
+    const phone = await Phone.open(browser, game.url, { name });
+    await playTutorial(phone);
+    return phone;
+  }));
 
   await ann.tapFor('"Party"', '"Let\'s go!"');
   await ann.tapAway('"Let\'s go!"');
@@ -184,6 +228,11 @@ test('two browsers join one party by its code and pass an ingredient', async () 
     if (dragged && (await arrived(10))) break;
     assert.ok(tries < 3, `${taker.name} never got the food\n${await taker.screen()}\n${await giver.screen()}`);
   }
+
+  // A phone too busy to draw for a while, a frame every three seconds, keeps its link, and so its kitchen.
+  await bob.stallFrames(3000, 16);
+  assert.doesNotMatch(game.output(), /rooms: dropped/);
+  assert.equal(await bob.sees('Taken_Out'), false, `bob was put out of the kitchen\n${await bob.screen()}`);
   await Promise.all([ann.shot(join(pictures, 'party-ann.png')), bob.shot(join(pictures, 'party-bob.png'))]);
   assertNoProblems(ann, bob);
   await Promise.all([ann.close(), bob.close()]);

@@ -1,17 +1,21 @@
 #include "economy/currencies/soft_currency.h"
 
+#include "services/player_data/play_fab_data.h"
 #include "services/save/local_save_load.h"
 
 namespace potluck {
 
 REGISTER_ASSET(SoftCurrency);
 
+// A purchase that spends gems may pay coins too, or grant them: they are given back, or taken, if the spend is refused.
 void SoftCurrency::Spend(float value) {
+  if (currencyType == CurrencyType::Coins) PlayFabData::Purchase::Bought("coins", -RoundToInt(value));
   Currency::Spend(value);
   Store();
 }
 
 void SoftCurrency::Recieve(float value) {
+  if (currencyType == CurrencyType::Coins) PlayFabData::Purchase::Bought("coins", RoundToInt(value));
   OnSoftCurrencyReceieved(RoundToInt(value));
   Currency::Recieve(value);
   Store();

@@ -65,8 +65,11 @@ void Purchasable::Purchase(bool isStoreItem) {
   if (isStoreItem) price.component.reset();  // the store page takes no components
   NoteCharges(price);
 
-  const bool paid = price.Charge([] { OnCouponSpent(); });
-  if (paid || price.isEmpty()) Deliver();
+  {
+    const PlayFabData::Purchase purchase;  // what it delivers is sent only if its gems are spent
+    const bool paid = price.Charge([] { OnCouponSpent(); });
+    if (paid || price.isEmpty()) Deliver();
+  }
   Announce();
 }
 

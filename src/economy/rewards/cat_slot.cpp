@@ -1,17 +1,14 @@
 #include "economy/rewards/cat_slot.h"
 
 #include "engine/ui/text.h"
+#include "foundation/localization/localization.h"
 #include "services/notifications/push_notification.h"
 
 namespace potluck {
 namespace {
 
 std::string TimeLeftText(TimeSpan left) {
-  const int hours = static_cast<int>(left.totalHours());
-  if (hours < 1) {
-    return Format("<size=75%>{0}<size=50%>m</size> {1}<size=50%>s</size></size>", left.minutes(), left.seconds());
-  }
-  return Format("{0}<size=75%>h\n{1}<size=50%>m</size> {2}<size=50%>s</size>", hours, left.minutes(), left.seconds());
+  return Localization::StackedCountdown(static_cast<int>(left.totalHours()), left.minutes(), left.seconds());
 }
 
 }  // namespace

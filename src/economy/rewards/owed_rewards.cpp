@@ -18,12 +18,35 @@ using Owed = LocalSaveLoad::OwedReward;
 
 constexpr std::string_view kComponentPrefix = "UC";  // the ids of upgrade components
 
+using Change = LocalSaveLoad::OwedChange;
+
 std::vector<Owed>& AllOwed() { return LocalSaveLoad::data->owedRewards; }
+std::vector<Change>& Changes() { return LocalSaveLoad::data->owedChanges; }
+
+// A change counted again (the same match's rewards, or its bonus) takes the place of its own earlier change while no
+// upload has been kept since; once one has, it is a change of its own.
+void Record(Change change) {
+  change.serial = ++LocalSaveLoad::data->lastOwedChange;
+  const auto same = [&](const Change& each) { return !each.paid && each.owed.id == change.owed.id; };
+  if (!change.paid && !change.owed.id.empty() && !Changes().empty() && same(Changes().back())) Changes().pop_back();
+  Changes().push_back(std::move(change));
+}
+
+// Of the match whose id it is, or of its bonus.
+bool IsOf(const Owed& owed, const std::string& matchId) {
+  return owed.id == matchId ||
+         (owed.id.size() > matchId.size() && owed.id.starts_with(matchId) && owed.id[matchId.size()] == '/');
+}
 
 }  // namespace
 
 void OwedRewards::Owe(const RewardsData& r, bool countedAgain) {
-  if (countedAgain && !AllOwed().empty()) AllOwed().pop_back();
+  std::string id;
+  if (countedAgain && !AllOwed().empty()) {
+    id = AllOwed().back().id;
+    AllOwed().pop_back();
+  }
+  if (id.empty()) id = PlayFabData::NewWriteId();
   AllOwed().push_back({.coins = r.tokenStarCount + r.tokenBoosters,
                        .experience = r.experienceStarCount + r.experienceBoosters,
                        .gems = r.gemsAmount,
@@ -32,7 +55,9 @@ void OwedRewards::Owe(const RewardsData& r, bool countedAgain) {
                        .itemAmount = r.item ? r.itemAmount : 0,
                        .goldStars = r.goldStarCount,
                        .amberStars = r.amberStarCount,
-                       .purpleStars = r.purpleStarCount});
+                       .purpleStars = r.purpleStarCount,
+                       .id = std::move(id)});
+  Record({.owed = AllOwed().back()});
   LocalSaveLoad::Save();
 }
 
@@ -44,6 +69,15 @@ void OwedRewards::OweBonus(const RewardsData& b) {
   owed.bonusExperience = b.experienceStarCount;
   owed.bonusGems = b.gemsAmount;
   owed.bonusItemAmount = b.item && b.item->itemID == owed.itemId ? b.itemAmount : 0;
+  if (owed.id.empty()) owed.id = PlayFabData::NewWriteId();
+  // The bonus on its own, as the account's list may hold the match's rewards without it.
+  Record({.owed = {.itemId = owed.itemId,
+                   .itemCatalog = owed.itemCatalog,
+                   .bonusCoins = owed.bonusCoins,
+                   .bonusExperience = owed.bonusExperience,
+                   .bonusGems = owed.bonusGems,
+                   .bonusItemAmount = owed.bonusItemAmount,
+                   .id = owed.id + "/bonus"}});
   LocalSaveLoad::Save();
 }
 
@@ -59,6 +93,7 @@ OwedRewards::Paid OwedRewards::Pay() {
   // paid stays within what a balance holds.
   int64_t coins = 0, gems = 0, experience = 0;
   for (const Owed& owed : std::exchange(AllOwed(), {})) {
+    if (!owed.id.empty()) Record({.owed = {.id = owed.id}, .paid = true});
     coins += int64_t{owed.coins} + owed.bonusCoins;
     gems += int64_t{owed.gems} + owed.bonusGems;
     experience += int64_t{owed.experience} + owed.bonusExperience;
@@ -84,6 +119,29 @@ OwedRewards::Paid OwedRewards::Pay() {
   if (data->gems) data->gems->Recieve(static_cast<float>(paid.gems));
   LocalSaveLoad::SaveAtEndOfFrame();
   return paid;
+}
+
+int64_t OwedRewards::LastChange() { return LocalSaveLoad::localDataLoaded ? LocalSaveLoad::data->lastOwedChange : 0; }
+
+void OwedRewards::Kept(int64_t upTo) {
+  if (!LocalSaveLoad::localDataLoaded) return;
+  std::erase_if(Changes(), [&](const Change& change) { return change.serial <= upTo; });
+}
+
+void OwedRewards::LayOverMerged(int64_t heldUpTo) {
+  for (const Change& change : Changes()) {
+    if (change.serial <= heldUpTo) continue;
+    if (change.paid) {
+      // What is left of it to pay is what the save holds: the coins, experience and stars.
+      for (Owed& owed : AllOwed()) {
+        if (!IsOf(owed, change.owed.id)) continue;
+        owed.gems = owed.bonusGems = owed.itemAmount = owed.bonusItemAmount = 0;
+      }
+    } else if (std::ranges::find(AllOwed(), change.owed.id, &Owed::id) == AllOwed().end()) {
+      Log::Info("A reward owed that the account's copy lacks is owed again");
+      AllOwed().push_back(change.owed);
+    }
+  }
 }
 
 }  // namespace potluck

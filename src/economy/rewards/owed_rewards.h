@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace potluck {
 
 struct RewardsData;
@@ -20,6 +22,14 @@ class OwedRewards {
   // Everything owed, into the currencies, the save and the backend's outbox, in one step: the save that records the
   // payment no longer owes it.
   static Paid Pay();
+
+  // Every change of what is owed has a serial; an upload of the save names the last that it holds.
+  static int64_t LastChange();
+  static void Kept(int64_t upTo);  // an upload that held the changes up to this one has been kept by the backend
+  // After the account's list has been merged in: the changes that no kept upload, nor any upload still waiting, holds
+  // (those after `heldUpTo`) are laid over it again: a reward owed is owed again if the list lacks it, and a reward
+  // already paid pays only what lives in the save, its gems and items having gone in writes of their own.
+  static void LayOverMerged(int64_t heldUpTo);
 };
 
 }  // namespace potluck

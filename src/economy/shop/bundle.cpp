@@ -8,6 +8,7 @@
 #include "foundation/data/data_base.h"
 #include "foundation/fly_to/currency_animation.h"
 #include "foundation/localization/localization.h"
+#include "services/player_data/play_fab_data.h"
 
 namespace potluck {
 
@@ -23,6 +24,7 @@ bool Bundle::PurchaseBundle() {
   price.component.reset();  // bundles are not sold for components
   // A second tap on Buy while the page fades out comes after the balance fell.
   if (expired || iapPurchase || !price.Covered()) return false;
+  const PlayFabData::Purchase purchase;  // what it grants is sent, and its coins kept, only if its gems are spent
   price.Charge();
   GrantBundle();
   return true;

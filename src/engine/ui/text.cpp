@@ -1,10 +1,14 @@
 #include "engine/ui/text.h"
 
+#include <span>
+
 #include "engine/core/device.h"
+#include "engine/core/lists.h"
 #include "engine/core/time.h"
 #include "engine/render/brush.h"
 #include "engine/render/svg_picture.h"
 #include "engine/text/utf8.h"
+#include "engine/ui/layout.h"
 
 namespace potluck {
 namespace {
@@ -43,6 +47,22 @@ void PaintInline(Brush& brush, TextureCache::Handle& handle, int number, Vec2 pe
   const Vec2 pixels = extent * brush.pixelsPerUnit();
   brush.Quad(brush.textures.OfPicture(handle, picture, RoundToInt(pixels.x), RoundToInt(pixels.y)),
              {corner, corner + extent}, kWhite.WithAlpha(alpha));
+}
+
+bool IsRow(const LayoutGroup* group) {
+  if (const auto* linear = dynamic_cast<const LinearLayoutGroup*>(group)) return linear->direction() == kAxisX;
+  return dynamic_cast<const GridLayoutGroup*>(group) != nullptr;
+}
+
+// Calls `each` with every active object that the names lead to from `from`, the next name down last: several children
+// of one name are each a way down.
+template <class Each>
+void ForEachAt(const Object& from, std::span<const std::string* const> upward, const Each& each) {
+  if (!from.activeInHierarchy()) return;
+  if (upward.empty()) return each(from);
+  for (const Object* child : from.children()) {
+    if (child->name == *upward.back()) ForEachAt(*child, upward.first(upward.size() - 1), each);
+  }
 }
 
 }  // namespace
@@ -96,9 +116,46 @@ void Text::CopyLook(const Text& other) {
 }
 
 // A side without room puts no bound on the text.
-TextFrame Text::Frame(Vec2 room) const {
+TextFrame Text::Frame(Vec2 room, float largest) const {
   const auto bound = [](float length) { return length > 0 ? length : TextFrame::kUnbounded; };
-  return {fontSize, fontSize * minScale, bound(room.x), bound(room.y), lineSpacing, wrap};
+  const float size = largest > 0 ? std::min(fontSize, largest) : fontSize;
+  return {size, fontSize * minScale, bound(room.x), bound(room.y), lineSpacing, wrap};
+}
+
+float Text::SizeInOwnRoom() {
+  const Vec2 room = object().size();
+  if (room.x <= 0 || room.y <= 0 || text.empty()) return 0;
+  Typeset(alone_, Frame(room));
+  return alone_.block.fontSize;
+}
+
+std::vector<Text*> Text::Alike(bool bySizeAlone) {
+  std::vector<Text*> alike{this};
+  std::vector<const std::string*> upward;  // the names from this text up to the item of a row that holds it
+  const auto consider = [&](const Object& place) {
+    Text* like = place.ui.text;
+    const bool shrinksAlike = like && like->minScale == minScale && like->wrap == wrap;
+    if (like && like->fontSize == fontSize && (shrinksAlike || bySizeAlone) && !Contains(alike, like))
+      alike.push_back(like);
+  };
+  for (const Object* each = &object(); each->parent(); each = each->parent()) {
+    const Object& row = *each->parent();
+    if (IsRow(row.ui.layoutGroup)) {
+      for (const Object* item : row.children()) ForEachAt(*item, upward, consider);
+    }
+    upward.push_back(&each->name);
+  }
+  return alike;
+}
+
+float Text::SizeInItsRow() {
+  if (minScale >= 1) return 0;
+  float size = 0;
+  for (Text* like : Alike()) {
+    const float fitted = like->SizeInOwnRoom();
+    if (fitted > 0) size = size > 0 ? std::min(size, fitted) : fitted;
+  }
+  return size;
 }
 
 int Text::Refresh() {
@@ -107,7 +164,7 @@ int Text::Refresh() {
   parsedRich_ = richText;
   parsedFrame_ = Frame({});
   characters_ = richText ? ParseRichText(text, fontSize) : ParsePlainText(text);
-  unwrapped_.valid = wrapped_.valid = shown_.valid = false;
+  unwrapped_.valid = wrapped_.valid = shown_.valid = alone_.valid = false;
   return ++revision_;
 }
 
@@ -140,13 +197,13 @@ std::string Text::ShownText() const {
 
 TextBlock Text::SetIn(Vec2 room) {
   Refresh();
-  return typesetter->Set(characters_, Frame(room));
+  return typesetter->Set(characters_, Frame(room, SizeInItsRow()));
 }
 
 void Text::Paint(Brush& brush, const Rect& rect) {
   if (color.a <= 0) return;
   const TextBlock& block = shown_.block;
-  if (Typeset(shown_, Frame(rect.size()))) textures_.resize(block.runs.size());
+  if (Typeset(shown_, Frame(rect.size(), SizeInItsRow()))) textures_.resize(block.runs.size());
 
   const float top = rect.max.y - (rect.height() - block.height) * (1 - alignment.y);
   const auto penOf = [&](const TextRun& run) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/text/terms.h"
@@ -13,6 +14,10 @@ namespace potluck {
 struct CachedTexture;
 
 // Shows text in its rectangle: wrapped, aligned, and shrunk if it would not fit. See rich_text.h for the tags.
+//
+// A label among like ones shrinks with them: in a row or a grid, the texts at the same place within each of its items
+// (the name of every tile of a shelf, the label of every button of a row), set at one size, are drawn at the size that
+// fits the longest, so that one long name does not stand smaller than its neighbours.
 class Text : public UiPart<Text, &UiParts::text, Graphic> {
  public:
   std::string text;
@@ -40,6 +45,10 @@ class Text : public UiPart<Text, &UiParts::text, Graphic> {
   void SetParameter(std::string_view name, std::string value);
   Hook onLocalize;  // after each translation while it is active, and when it is enabled
 
+  // The texts that it is alike with, itself first: in every row or grid around it, the texts at its place within each
+  // item of the row that are drawn, set at its size and, unless by size alone, shrinking as far and wrapping alike.
+  std::vector<Text*> Alike(bool bySizeAlone = false);
+
   // Measures, always up to date.
   float PreferredWidth();   // unwrapped
   float PreferredHeight();  // wrapped at its present width
@@ -66,7 +75,9 @@ class Text : public UiPart<Text, &UiParts::text, Graphic> {
 
   void OnEnable() override;
   void Translate();
-  TextFrame Frame(Vec2 room) const;
+  TextFrame Frame(Vec2 room, float largest = 0) const;  // no larger than `largest`, when it is positive
+  float SizeInItsRow();  // the largest size that each of its kind in its row fits at, or 0
+  float SizeInOwnRoom();
   bool Typeset(Setting& setting, const TextFrame& frame);
   void PaintRun(Brush& brush, const TextRun& run, Vec2 pen, RunTextures& textures, bool outline);
 
@@ -78,8 +89,8 @@ class Text : public UiPart<Text, &UiParts::text, Graphic> {
   TextFrame parsedFrame_;
   int revision_ = 0;
   std::vector<StyledCharacter> characters_;
-  Setting unwrapped_, wrapped_, shown_;
-  std::vector<RunTextures> textures_;  // for each run of `shown_`
+  Setting unwrapped_, wrapped_, shown_, alone_;  // alone_: in its own room, as if it had no row
+  std::vector<RunTextures> textures_;            // for each run of `shown_`
 };
 
 // For labels that a page may leave out.

@@ -87,7 +87,11 @@ void LevelData::UnlockLevel(bool showUIWhenCantUnlock) {
     return;
   }
   locked = false;
-  if (!free) PayPrice();
+  if (!free) {
+    const PlayFabData::Purchase purchase;  // a refused spend locks it again, and gives back its coins
+    PlayFabData::Purchase::Bought("level", uniqueID);
+    PayPrice();
+  }
   LocalSaveLoad::Save();
   OnLevelUnlocked(*this);
 }

@@ -54,6 +54,7 @@ class LevelData : public Addressable {
   using WithMenu = StaticEvent<ThemeData&>;
   static inline WithLevel OnLevelUnlocked;
   static inline WithLevel OnLevelUnlockInvalid;
+  static inline WithLevel OnLevelLockedAgain;  // its purchase was refused by the backend
   static inline WithMenu OnAllMenusInThemeCompleted;
 
   LevelData() { NewPlayerSets(kPlayerCounts); }

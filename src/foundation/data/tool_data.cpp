@@ -71,6 +71,7 @@ void ToolData::ApplyUpgradeMultipliers() { rate = RateAt(currentLevel()); }
 
 void ToolData::UpgradeTool() {
   OnToolUpgraded();
+  PlayFabData::Purchase::Bought("tool", Json::Object({{"id", uniqueID}, {"level", upgradeLevel}}));
   ++upgradeLevel;
   ApplyUpgradeMultipliers();
   if (!PlayFabData::instance) return;

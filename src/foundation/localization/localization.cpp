@@ -36,6 +36,15 @@ std::string Localization::Countdown(int hours, int minutes, int seconds) {
               {std::to_string(hours), std::to_string(minutes), std::to_string(seconds)});
 }
 
+std::string Localization::StackedCountdown(int hours, int minutes, int seconds) {
+  if (hours < 1) {
+    return Fill("Common/Countdown_Minutes", "<size=75%>{0}<size=50%>m</size> {1}<size=50%>s</size></size>",
+                {std::to_string(minutes), std::to_string(seconds)});
+  }
+  return Fill("Common/Countdown_Stacked", "{0}<size=75%>h\n{1}<size=50%>m</size> {2}<size=50%>s</size>",
+              {std::to_string(hours), std::to_string(minutes), std::to_string(seconds)});
+}
+
 bool Localization::KeyExists(std::string_view key) { return Terms::Find(key) != nullptr; }
 
 const std::vector<std::string>& Localization::supportedLanguages() { return Terms::Languages(); }

@@ -22,6 +22,9 @@ class Localization : public Component {
   // A time left, written the same by every countdown of the game: the whole hours (which may pass 23), the minutes
   // and the seconds.
   static std::string Countdown(int hours, int minutes, int seconds);
+  // The same in a small bubble, in the same units: the hours large over the minutes and seconds, or under an hour the
+  // minutes and seconds alone.
+  static std::string StackedCountdown(int hours, int minutes, int seconds);
 
   // Languages. A change is stored in the device settings.
   static const std::vector<std::string>& supportedLanguages();

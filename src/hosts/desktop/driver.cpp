@@ -33,12 +33,16 @@ void WindowDriver::Act(double seconds) {
     Obey(Trim(line));
   }
 
+  if (framesToCount_ > 0 && --framesToCount_ == 0) {
+    busy_ = false;
+    Answer(Format("drawn {}", window_.framesDrawn() - drawnBefore_));
+  }
   if (!aimedAt_.empty()) Aim(seconds);
   playerSecondsLeft_ -= seconds;
   const bool dismissed = playerSecondsLeft_ <= 0 && !finger_.pressed();  // never in the middle of a gesture
   if (player_ && !finger_.busy() && (dismissed || !player_->Act(finger_))) player_.reset();
   SendTouches(seconds);
-  if (busy_ && aimedAt_.empty() && !player_ && !finger_.busy()) {
+  if (busy_ && aimedAt_.empty() && !player_ && !finger_.busy() && framesToCount_ == 0) {
     busy_ = false;
     Answer("done");
   }
@@ -54,10 +58,16 @@ void WindowDriver::Obey(std::string_view line) {
     return Answer(text ? Format("\"{}\"", Replace(*text, "\n", "\\n")) : "none");
   }
   if (command == "see") return Answer(sim::DescribeScreen() + "end");
-  if (command != "tap" && command != "cook") return Answer(Format("failed: there is no command \"{}\"", command));
+  if (command != "tap" && command != "cook" && command != "frames")
+    return Answer(Format("failed: there is no command \"{}\"", command));
   if (busy_) return Answer("failed: the last action has not ended");
 
   busy_ = true;
+  if (command == "frames") {
+    framesToCount_ = std::max<int64_t>(ParseInt(target).value_or(1), 1);
+    drawnBefore_ = window_.framesDrawn();
+    return;
+  }
   if (command == "tap") {
     aimedAt_ = target;
     lastPlace_.reset();

@@ -36,6 +36,10 @@ class WindowDriver {
   double playerSecondsLeft_ = 0;
   bool busy_ = false;  // an action runs, and will answer when it ends
 
+  // Counting the pictures put on screen over a number of frames, untouched.
+  int64_t framesToCount_ = 0;
+  int64_t drawnBefore_ = 0;
+
   // A tap waits for its target to come to rest, as a person's does.
   std::string aimedAt_;
   std::optional<Vec2> lastPlace_;

@@ -98,7 +98,10 @@ void Window::ShowFrame(Device& device, double seconds, const std::function<void(
   if (beforeStep) beforeStep(seconds);
   const bool shown = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) == 0;
   device.Step(seconds, shown ? Device::Drawing::Draw : Device::Drawing::Skip);
-  if (shown) SDL_RenderPresent(renderer_);
+  if (shown && painter_->drewNew()) {
+    SDL_RenderPresent(renderer_);
+    ++framesDrawn_;
+  }
   // Pages and kitchens free many small blocks among ones still in use, and the allocator gives back only the end of
   // its heap by itself; the free pages in between would stay with the game.
   if (++framesShown_ % kFramesBetweenTrims == 0) malloc_trim(0);
@@ -145,7 +148,12 @@ void Window::Deliver(const SDL_Event& event, Device& device) {
       // As on a phone, the app loses focus by leaving the screen: two windows side by side both play on.
       if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) device.SetFocus(false);
       if (event.window.event == SDL_WINDOWEVENT_RESTORED) device.SetFocus(true);
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        painter_->PictureLost();
+      }
       break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: painter_->PictureLost(); break;
     default: break;
   }
 }

@@ -35,6 +35,8 @@ class Window {
   void ShowFrame(Device& device, double seconds, const std::function<void(double)>& beforeStep = {});
 
   Vec2 ToDesktop(Vec2 canvas) const;  // from the canvas to where on the desktop a pointer would be there
+  // How many frames have put a new picture on the screen: a still one is shown once.
+  int64_t framesDrawn() const { return framesDrawn_; }
 
  private:
   void Deliver(const SDL_Event& event, Device& device);
@@ -48,6 +50,7 @@ class Window {
   bool displayMissing_ = false;
   float pixelsPerPoint_ = 1;
   int64_t framesShown_ = 0;
+  int64_t framesDrawn_ = 0;
 };
 
 }  // namespace potluck

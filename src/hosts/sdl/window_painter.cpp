@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 namespace potluck {
 
 WindowPainter::~WindowPainter() {
@@ -23,6 +25,8 @@ void WindowPainter::Release(TextureId texture) {
 }
 
 void WindowPainter::Draw(const DrawList& list) {
+  drewNew_ = std::exchange(pictureLost_, false) || !list.sameAsLast;
+  if (!drewNew_) return;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

@@ -16,13 +16,19 @@ class WindowPainter : public SdlPainter {
   ~WindowPainter() override;
 
   void Release(TextureId texture) override;
+  // Leaves the renderer's picture as it is when the list is the one drawn last, so that a still screen costs no
+  // drawing; `drewNew` tells whether there is a new picture to present.
   void Draw(const DrawList& list) override;
+  bool drewNew() const { return drewNew_; }
+  void PictureLost() { pictureLost_ = true; }  // the window was exposed or resized: draw in full next time
 
  private:
   void Keep(TextureId id, Bitmap bitmap) override;
 
   SDL_Renderer* renderer_;
   std::map<TextureId, SDL_Texture*> textures_;
+  bool pictureLost_ = true;
+  bool drewNew_ = false;
 };
 
 }  // namespace potluck

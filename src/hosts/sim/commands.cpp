@@ -158,6 +158,11 @@ Failure RestartServer(const Call& call) {
   return {};
 }
 
+Failure StopServer(const Call& call) {
+  call.simulation.StopServer();
+  return {};
+}
+
 Failure Include(const Call& call) { return call.script.RunFile(call.text()); }
 
 using enum Command::Needs;
@@ -202,6 +207,7 @@ constexpr Command kCommands[] = {
     {"frames MS", AnyPhone, Frames},
     {"clock +SECONDS", Nothing, SkipClock},
     {"restart-server", Nothing, RestartServer},
+    {"stop-server", Nothing, StopServer},
 
     {"account [JSON...]", AnyPhone, Account},
     {"expect-account TEXT...", AnyPhone, ExpectAccount},

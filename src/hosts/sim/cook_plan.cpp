@@ -162,11 +162,19 @@ class Planner {
     }
   }
 
-  // Food that would spoil on the way waits for its ticket, which cannot come to a full table.
-  static bool Unreachable(const SlotUI& food, const Chain& chain, const Need& need) {
-    const bool spoils = chain.steps == 0 && need.wanted->volatileOutput;
-    return spoils && food.table != need.ticket->table && !AvatarWithRoom(*food.table);
+  // Ready food on another table meets its ticket only if one of them is handed over. Food that would spoil on the way
+  // waits for its ticket, which a person hands to any room and a chef only where that leaves a slot free. Other food
+  // comes to my ticket from a chef unasked only where a slot stays free after it, so I make my own.
+  bool Unreachable(const SlotUI& food, const Chain& chain, const Need& need) const {
+    if (chain.steps > 0 || food.table == need.ticket->table) return false;
+    if (need.wanted->volatileOutput) {
+      return IsChefs(*need.ticket->table) ? food.table->GetNumEmptySlots() <= 1 : !AvatarWithRoom(*food.table);
+    }
+    return IsMine(need.ticket) && IsChefs(*food.table) && need.ticket->table->GetNumEmptySlots() <= 1 &&
+           !AskedFor(need.wanted);
   }
+
+  static bool IsChefs(const PlayerTable& table) { return table.player && table.player->isAI(); }
 
   bool IsClaimed(const SlotUI* slot) const { return std::ranges::find(needs_, slot, &Need::food) != needs_.end(); }
 

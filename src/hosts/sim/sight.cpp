@@ -12,6 +12,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/snap_scroller.h"
+#include "engine/ui/text.h"
 
 namespace potluck::sim {
 namespace {
@@ -295,6 +296,30 @@ std::vector<std::string> OverlapFaults(const std::vector<VisibleObject>& inSight
   return faults;
 }
 
+// Labels alike, as the names of the tiles of one shelf or the labels of one row of buttons, are drawn at one size: one
+// shrunk on its own to fit stands smaller than its neighbours and reads as a fault. Labels set at one size are alike
+// here however far each may shrink.
+constexpr float kLikeSizes = 1.02f;  // the most that two alike labels' drawn sizes may differ by, as a ratio
+
+std::vector<std::string> SizeFaults(const std::vector<VisibleObject>& inSight) {
+  std::vector<std::string> faults;
+  for (const VisibleObject& label : inSight) {
+    Text* text = label.object->GetComponent<Text>();
+    if (label.text.empty() || label.rect.empty() || !text || !text->enabled()) continue;
+    const VisibleObject* largest = &label;
+    for (const Text* like : text->Alike(true)) {
+      const auto seen = std::ranges::find_if(inSight, [&](const VisibleObject& each) {
+        return each.object.get() == &like->object() && !each.text.empty() && !each.rect.empty();
+      });
+      if (seen != inSight.end() && seen->fontSize > largest->fontSize) largest = &*seen;
+    }
+    if (label.fontSize * kLikeSizes >= largest->fontSize) continue;
+    faults.push_back(Format("{}: is drawn at {:.0f}, smaller than its like {} at {:.0f}", Describe(label),
+                            label.fontSize, largest->path, largest->fontSize));
+  }
+  return faults;
+}
+
 struct Band {
   float from = 0, to = 0;
   float length() const { return to - from; }
@@ -436,6 +461,7 @@ std::vector<std::string> LookFaults() {
   const std::vector<VisibleObject> inSight = InSight();
   std::vector<std::string> faults = RoomFaults(inSight);
   std::ranges::move(OverlapFaults(inSight), std::back_inserter(faults));
+  std::ranges::move(SizeFaults(inSight), std::back_inserter(faults));
   for (const VisibleObject& visible : inSight) {
     std::string fault = FaultOf(visible);
     if (fault.empty()) fault = EdgeFault(visible, inSight);

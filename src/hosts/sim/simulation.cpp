@@ -49,6 +49,12 @@ void Simulation::RestartServer() {
   services_.reset();  // while the sockets it holds are still there
   network_.Sever();
   StartServer();
+  serverStopped_ = false;
+}
+
+void Simulation::StopServer() {
+  serverStopped_ = true;
+  network_.Sever();
 }
 
 Phone& Simulation::AddPhone(const std::string& name) {
@@ -58,7 +64,7 @@ Phone& Simulation::AddPhone(const std::string& name) {
   phone.assetFiles.behind = assets_.get();
   phone.screen = painter_.get();
   phone.connect = [this, link = phone.link](std::string_view path) {
-    return network_.Connect(services_->Find(path), link);
+    return network_.Connect(serverStopped_ ? nullptr : services_->Find(path), link);
   };
   return phone;
 }
@@ -115,7 +121,7 @@ DateTime Simulation::now() const { return DateTime::From(2030, 3, 4, 10).AddSeco
 void Simulation::Step() {
   ++frame_;
   network_.Advance(seconds());
-  services_->Tick(seconds());
+  if (!serverStopped_) services_->Tick(seconds());
   for (const auto& phone : phones_) {
     if (!phone->running()) continue;
     phone->now = now();

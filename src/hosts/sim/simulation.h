@@ -60,6 +60,9 @@ class Simulation {
   // Stops the server at once and starts it again: every socket closes, and only what is in its files lasts, so without
   // a data folder it starts empty.
   void RestartServer();
+  // Takes the server away at once, as when the machine that runs it is switched off: every socket closes and new ones
+  // fail, until RestartServer. What it holds stays readable here.
+  void StopServer();
 
   uint64_t DrawSeed() { return seeds_.Bits(); }
   const Options& options() const { return options_; }
@@ -72,6 +75,7 @@ class Simulation {
   RandomSource seeds_;
   int64_t frame_ = 0;
   bool serverStarted_ = false;
+  bool serverStopped_ = false;
   TimeSpan skipped_;
   std::unique_ptr<AssetFiles> assets_;
   std::unique_ptr<OffscreenPainter> painter_;

@@ -21,9 +21,11 @@ namespace {
 
 // The one phone of this page, from potluck_start on. The page never ends it: a closed tab is a killed app.
 struct Page {
+  // A driven page plays the same game every run, as the desktop's driven window does.
   Page(std::string assets, std::string_view flags)
       : host(std::move(assets), HasText(flags, "verbose")),
-        device(host, {.seed = host.SecretBits(), .developmentBuild = HasText(flags, "dev")}),
+        device(host,
+               {.seed = HasText(flags, "drive") ? 1 : host.SecretBits(), .developmentBuild = HasText(flags, "dev")}),
         driver(HasText(flags, "drive") ? std::make_unique<TestDriver>() : nullptr) {}
 
   WebHost host;
@@ -97,7 +99,11 @@ POTLUCK_TO_PAGE(potluck_focus) void Focus(int32_t focused) {
 // A pointer's id is -1 for the mouse and counts from 0 for fingers; the kind is PointerInput::Kind's.
 POTLUCK_TO_PAGE(potluck_pointer) void Pointer(int32_t kind, int32_t id, float x, float y) {
   if (kind < 0 || kind > static_cast<int32_t>(PointerInput::Kind::Cancel)) return;
-  Deliver([&] { Input::Push({static_cast<PointerInput::Kind>(kind), id, Screen::ToCanvas({x, y})}); });
+  Deliver([&] {
+    const PointerInput input{static_cast<PointerInput::Kind>(kind), id, Screen::ToCanvas({x, y})};
+    Input::Push(input);
+    if (page->driver) page->driver->Arrived(input);
+  });
 }
 
 // The keyboard kind (KeyboardKind's) that a tap at this place in pixels would open, or -1 for none.

@@ -1,10 +1,19 @@
 #include "hosts/web/test_driver.h"
 
+#include <algorithm>
+
 #include "engine/core/screen.h"
 #include "hosts/sim/sight.h"
 #include "hosts/web/browser.h"
 
 namespace potluck {
+namespace {
+
+// How long the driver waits for its touches to come back: a page that draws a frame every few seconds takes them late.
+constexpr double kArrivalPatience = 5;  // real seconds
+constexpr int kArrivalFrames = 10;
+
+}  // namespace
 
 bool TestDriver::Tap(std::string_view target) {
   const auto place = sim::PlaceOf(target);
@@ -38,11 +47,25 @@ std::string TestDriver::Describe() const { return sim::DescribeScreen(); }
 void TestDriver::Act(double seconds) {
   playerSecondsLeft_ -= seconds;
   const bool dismissed = playerSecondsLeft_ <= 0 && !finger_.pressed();  // never in the middle of a gesture
-  if (player_ && !finger_.busy() && (dismissed || !player_->Act(finger_))) player_.reset();
-  if (const auto touch = finger_.TakeFrame()) {
-    const Vec2 pixel = Screen::ToPixel(touch->position);
-    browser::driven_touch(static_cast<int32_t>(touch->kind), pixel.x, pixel.y);
+  // The player looks at a screen that its own touches have reached, or it would do again what it has just done. A
+  // touch that the page passed elsewhere, as to a text field over the game, never comes back.
+  unarrivedFor_ = unarrived_ > 0 ? unarrivedFor_ + seconds : 0;
+  unarrivedFrames_ = unarrived_ > 0 ? unarrivedFrames_ + 1 : 0;
+  if (unarrivedFor_ > kArrivalPatience && unarrivedFrames_ > kArrivalFrames) unarrived_ = 0;
+  const bool idle = !finger_.busy() && unarrived_ == 0;
+  if (player_ && idle && (dismissed || !player_->Act(finger_))) player_.reset();
+  for (const PointerInput& touch : finger_.TakeFor(seconds)) {
+    const Vec2 pixel = Screen::ToPixel(touch.position);
+    browser::driven_touch(static_cast<int32_t>(touch.kind), pixel.x, pixel.y);
+    if (touch.kind != PointerInput::Kind::Move) ++unarrived_;
   }
+}
+
+void TestDriver::Arrived(const PointerInput& touch) {
+  if (touch.kind == PointerInput::Kind::Move || touch.id == kMousePointer) return;
+  unarrived_ = std::max(0, unarrived_ - 1);
+  unarrivedFor_ = 0;
+  unarrivedFrames_ = 0;
 }
 
 }  // namespace potluck

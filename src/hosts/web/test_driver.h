@@ -14,22 +14,29 @@ namespace potluck {
 
 class TestDriver {
  public:
-  // Each one queues a gesture and answers whether it could; the test sees its touches come out frame by frame.
+  // Each one queues a gesture and answers whether it could; the test sees its touches come out at a finger's pace,
+  // several in a slow frame.
   bool Tap(std::string_view target);
   bool Drag(std::string_view from, std::string_view to);
   std::optional<Vec2> Place(std::string_view target) const;  // where a tap on it would land, in the page's pixels
   void Cook(float speed, double seconds);
 
-  bool busy() const { return finger_.busy() || player_ != nullptr; }
+  bool busy() const { return finger_.busy() || player_ != nullptr || unarrived_ > 0; }
   bool Sees(std::string_view target) const;
   std::string Describe() const;
 
   void Act(double seconds);  // once a frame, before the device's step
+  // A touch has reached the page. The test hands the touches over through the browser, which takes a while on a busy
+  // machine: until the presses and liftings sent have come back, the game has not seen them, and the player waits.
+  void Arrived(const PointerInput& touch);
 
  private:
   sim::Finger finger_;
   std::unique_ptr<sim::Player> player_;
   double playerSecondsLeft_ = 0;
+  int unarrived_ = 0;        // presses and liftings; the browser may merge moves
+  double unarrivedFor_ = 0;  // seconds since the last came back, and frames
+  int unarrivedFrames_ = 0;
 };
 
 }  // namespace potluck

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "kitchen/avatars/emoji.h"
+#include "kitchen/touch/press_timer.h"
 #include "kitchen/touch/touch_object.h"
 
 namespace potluck {
@@ -69,7 +70,7 @@ class CharacterSlot : public TouchObject {
 
  private:
   void TouchManager_OnTouchUp(TouchObject& touched) override;
-  void TouchManager_OnTouchDown(TouchObject& touched) override;
+  void TouchManager_OnTouchDown(TouchObject& pressed) override;
   void TouchManager_OnHoverEnter(TouchObject& hovered, ObjectBaseClass* draggingItem) override;
   void TouchManager_OnHoverExit(TouchObject& hovered, ObjectBaseClass* draggingItem) override;
 
@@ -86,7 +87,7 @@ class CharacterSlot : public TouchObject {
   void ShowTable(bool shown);
   void SetHover(bool hovered);
 
-  float t = 0;  // seconds that it has been touched or hovered
+  PressTimer touched;  // how long it has been touched or hovered
   bool touchDown = false;
   bool hover = false;
   float timeUntilPoke = 0;  // seconds since the last poke

@@ -18,10 +18,14 @@ void ShowActionHint(Ref<Object> InformationPanel::* hint, bool shown) {
 
 }  // namespace
 
-void CharacterSlot::TouchManager_OnTouchDown(TouchObject& touched) { touchDown = AvatarsAnswer() && &touched == this; }
+void CharacterSlot::TouchManager_OnTouchDown(TouchObject& pressed) {
+  touchDown = AvatarsAnswer() && &pressed == this;
+  if (touchDown) touched.Start();
+}
 
+// A tap pokes; a press that lasts shows the chef's table instead.
 void CharacterSlot::TouchManager_OnTouchUp(TouchObject&) {
-  if (touchDown && t < timeUntilBoardShow && timeUntilPoke > PokeCoolDown && GM::IsKitchenOpen()) {
+  if (touchDown && touched.seconds() < timeUntilBoardShow && timeUntilPoke > PokeCoolDown && GM::IsKitchenOpen()) {
     Poke();
     timeUntilPoke = 0;
   }
@@ -51,12 +55,12 @@ void CharacterSlot::SetHover(bool hovered) {
 
 void CharacterSlot::UpdatePeek() {
   if (!GM::IsKitchenOpen() || !(touchDown || hover)) {
-    t = 0;
+    touched.Start();
     HideInvalidPeek();
     return HideBoards();
   }
-  t += Time::Delta();
-  if (t >= timeUntilBoardShow) isOwnAvatar() ? ShowInvalidPeek() : ShowBoards();
+  touched.Tick(timeUntilBoardShow);
+  if (touched.seconds() >= timeUntilBoardShow) isOwnAvatar() ? ShowInvalidPeek() : ShowBoards();
 }
 
 void CharacterSlot::ShowBoards() {

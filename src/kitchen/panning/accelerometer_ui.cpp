@@ -102,13 +102,16 @@ void AccelerometerUI::AlertIfUnseen(const SlotUI* slot) {
 // TappingEdgeArea.
 
 void TappingEdgeArea::OnPointerDown(const PointerEvent&) {
-  if (accelerometerUI->UseTapEdge) clickCheckTimer = clickCheckDuration;
+  pressed_ = accelerometerUI->UseTapEdge;
+  press_.Start();
 }
 
 void TappingEdgeArea::OnPointerUp(const PointerEvent&) {
-  if (clickCheckTimer > 0) accelerometerUI->ChangePos(DirOfClick);
+  if (std::exchange(pressed_, false) && press_.seconds() < clickCheckDuration) accelerometerUI->ChangePos(DirOfClick);
 }
 
-void TappingEdgeArea::Update() { clickCheckTimer = MoveTowards(clickCheckTimer, 0, Time::Delta()); }
+void TappingEdgeArea::Update() {
+  if (pressed_) press_.Tick(clickCheckDuration);
+}
 
 }  // namespace potluck

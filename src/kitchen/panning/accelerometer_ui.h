@@ -4,6 +4,7 @@
 
 #include "engine/core/core.h"
 #include "engine/ui/pointer.h"
+#include "kitchen/touch/press_timer.h"
 
 namespace potluck {
 
@@ -71,7 +72,8 @@ class TappingEdgeArea : public Component, public PointerDownHandler, public Poin
  private:
   void Update() override;
 
-  float clickCheckTimer = 0;
+  bool pressed_ = false;
+  PressTimer press_;
 };
 
 }  // namespace potluck

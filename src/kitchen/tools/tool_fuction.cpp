@@ -49,7 +49,11 @@ void ToolFuction::ListenToMoves() {
     if (slot && slot == slotUI() && AsFood(moved)) IngredientTakeOut();
   };
   LevelEvents::OnPickUpDelegate.Add(this, [=](auto* source, auto*, auto* moved, auto*) { takeOut(source, moved); });
-  LevelEvents::OnRevertDelegate.Add(this, [=](auto* source, auto*, auto* moved, auto*) { putIn(source, moved); });
+  // A refused swap leaves the food that it would have displaced, and had let go of, where it was, to be worked on.
+  LevelEvents::OnRevertDelegate.Add(this, [=, this](auto* source, auto* target, auto* moved, auto*) {
+    putIn(source, moved);
+    if (target && !obj) putIn(target, target->currentIngredient.get());
+  });
   LevelEvents::OnPutDownDelegate.Add(this, [=](auto*, auto* target, auto* moved, auto*) { putIn(target, moved); });
   LevelEvents::OnSwappedDelegate.Add(this, [=](auto* source, auto* target, auto*, auto* displaced) {
     putIn(source, displaced);

@@ -38,8 +38,7 @@ void TouchManager::TouchDown(TouchObject& target, const PointerEvent& event) {
   touching = true;
   _pointerEventData = &event;
   _startTouchPosition = event.position;
-  _dragCheckTimer = 0;
-  _pressFrame = Time::Frame();
+  _pressTimer.Start();
   _defineTouchAction = true;
   OnTouchDown(target);
 }
@@ -79,13 +78,12 @@ Vec2 TouchManager::pointerPosition() const {
 void TouchManager::Update() {
   if (useVirtualFinger && virtualFinger) virtualFinger->SetPosition(pointerPosition());
   if (!_defineTouchAction || !GM::IsKitchenOpen()) return;
-  // The frame that brought the press began before it: its length is not the press's.
-  if (Time::Frame() != _pressFrame) _dragCheckTimer += Time::Delta();
+  _pressTimer.Tick(dragCheckDuration);
   DefineTouchAction();
 }
 
 void TouchManager::DefineTouchAction(bool lifting) {
-  const bool held = _dragCheckTimer >= dragCheckDuration;
+  const bool held = _pressTimer.seconds() >= dragCheckDuration;
   const bool moved = HasMoved();
   if (!held && touching && !moved && !lifting) return;
 

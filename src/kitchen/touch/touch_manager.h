@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/core.h"
+#include "kitchen/touch/press_timer.h"
 
 namespace potluck {
 
@@ -73,8 +74,7 @@ class TouchManager : public Component {
   Ref<TouchObject> pointingObject;                  // under the pointer now
   const PointerEvent* _pointerEventData = nullptr;  // of the last press; it goes on reporting the position
   Vec2 _startTouchPosition;
-  float _dragCheckTimer = 0;  // how long the press has lasted, counted from the frame after the one it came in
-  int64_t _pressFrame = -1;
+  PressTimer _pressTimer;
   bool _defineTouchAction = false;  // a press waits for its decision
 };
 

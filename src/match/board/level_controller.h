@@ -124,6 +124,8 @@ class LevelController : public rooms::View {
   void PassingToBin(ObjectBaseClass* obj, SlotUI* sourceSlot, SlotUI* targetSlot, int ai);
   void PassingToAvatar(ObjectBaseClass* obj, SlotUI* sourceSlot, TouchObject* target, int ai);
   void RevertDrag(ObjectBaseClass* obj, SlotUI* sourceSlot, SlotUI* targetSlot, bool isAI);
+  // Food that a move takes off a tool is no longer worked there while the server relays the move.
+  static void Lifted(ObjectBaseClass& obj, SlotUI& slot, bool isAi);
   static bool IsVolatileOnCorrectTool(const IngredientData& ingredient, const SlotUI& targetSlot);
 
   // Commands. For an order, `state` is whether it holds a plate, `progress` its seconds left and `arg` its customer.

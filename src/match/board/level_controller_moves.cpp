@@ -122,8 +122,12 @@ bool LevelController::PassingToSlot(ObjectBaseClass* obj, ObjectBaseClass* targe
   const bool isAi = ai != kLocalPlayer;
   const ObjectType type = obj->objectType;
   const bool fair = obj == Liftable(*sourceSlot) && targetSlot && TakesDrops(*targetSlot);
+  const Drop drop = fair ? JudgeDrop(*obj, targetObj, *sourceSlot, *targetSlot) : Drop::Revert;
+  if (drop != Drop::Revert) Lifted(*obj, *sourceSlot, isAi);
+  // What the drop displaces leaves its tool too, for a finger as for a chef.
+  if (drop == Drop::Swap) Lifted(*targetObj, *targetSlot, true);
 
-  switch (fair ? JudgeDrop(*obj, targetObj, *sourceSlot, *targetSlot) : Drop::Revert) {
+  switch (drop) {
     case Drop::Put:
       if (SpoilIfVolatile(player, *obj, {sourceSlot, targetSlot}, *targetSlot)) return true;
       CmdPut(player, sourceSlot->slotID, targetSlot->slotID, type, isAi);
@@ -172,10 +176,18 @@ void LevelController::PassingToBin(ObjectBaseClass* obj, SlotUI* sourceSlot, Slo
   IngredientData* food = FoodOf(obj);
   const Recipe* order = InWarmUp() ? nullptr : dynamic_cast<const Recipe*>(obj);
   if (!food && !order) return RevertDrag(obj, sourceSlot, targetSlot, ai != kLocalPlayer);
+  Lifted(*obj, *sourceSlot, ai != kLocalPlayer);
 
   CmdDelete(ActingPlayer(ai), sourceSlot->slotID, obj->objectType, order && order->hasPlate, order != nullptr, true);
   LevelEvents::instance->OnTrashed();
   if (food && food->isIndestructable) StartRoutine(SpawnIngredient(food));
+}
+
+// A finger's drag has announced its lift already. Otherwise the tool would go on working the food until the move came
+// back from the server, finish it as it leaves, and its output would replace whatever had taken the food's place, while
+// the food, marked as replaced, could never be lifted again.
+void LevelController::Lifted(ObjectBaseClass& obj, SlotUI& slot, bool isAi) {
+  if (isAi && LevelEvents::instance) LevelEvents::instance->onPickUp(&slot, nullptr, &obj, nullptr, true);
 }
 
 void LevelController::RevertDrag(ObjectBaseClass* obj, SlotUI* sourceSlot, SlotUI* targetSlot, bool isAI) {

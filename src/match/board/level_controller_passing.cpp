@@ -70,6 +70,7 @@ void LevelController::PassingToAvatar(ObjectBaseClass* obj, SlotUI* sourceSlot, 
   if (targetSlotID == kNoSlot && food) targetSlotID = table->FindSpaceSaverSlot(food);
   if (targetSlotID == kNoSlot) return RefuseAsFull(*obj, *sourceSlot, source, receiver, isAi);
 
+  Lifted(*obj, *sourceSlot, isAi);
   CmdSendRequest(source, receiver, sourceSlot->slotID, targetSlotID, *obj);
   LevelEvents::instance->Sent(food && food->volatileOutput);
 }

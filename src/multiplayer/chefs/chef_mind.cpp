@@ -53,11 +53,18 @@ void ChefMind::HoldBack(ObjectType type) {
   if (type == ObjectType::Ingredient) counterIngredientSend = 0;
 }
 
-void ChefMind::Given(int slotID) { givenAt_[slotID] = Time::Now(); }
+void ChefMind::Given(int slotID, int giver, ObjectType type, int id) {
+  std::erase_if(gifts_, [](const Gift& gift) { return Time::Now() - gift.at >= kKeepsWhatItWasGiven; });
+  gifts_.push_back({Time::Now(), giver, slotID, type, id});
+}
 
-bool ChefMind::JustGiven(const ObjectBaseClass& thing) const {
-  const auto given = thing.slot ? givenAt_.find(thing.slot->slotID) : givenAt_.end();
-  return given != givenAt_.end() && Time::Now() - given->second < kKeepsWhatItWasGiven;
+// A chef moves what it was given about its table, so the seat that gave it is told by the kind of thing it gave.
+bool ChefMind::JustGiven(const ObjectBaseClass& thing, int by) const {
+  return thing.data && std::ranges::any_of(gifts_, [&](const Gift& gift) {
+           const bool same = by == -1 ? thing.slot && gift.slotID == thing.slot->slotID : gift.giver == by;
+           return same && gift.type == thing.objectType && gift.id == thing.data->id &&
+                  Time::Now() - gift.at < kKeepsWhatItWasGiven;
+         });
 }
 
 void ChefMind::Think(int seat, const PlayerTable& table, bool warmUp) {

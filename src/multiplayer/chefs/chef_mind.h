@@ -33,7 +33,7 @@ class ChefMind {
   void SitDown();
   void StartCooking(int seat);                                  // what it asked for in the warm-up was for the warm-up
   void HoldBack(ObjectType type);                               // starts its wait before sending such a thing afresh
-  void Given(int slotID);                                       // another seat's pass lands there
+  void Given(int slotID, int giver, ObjectType type, int id);   // another seat's pass lands there
   void Think(int seat, const PlayerTable& table, bool warmUp);  // once a frame
 
  private:
@@ -60,8 +60,8 @@ class ChefMind {
   bool TryHandRecipeToWhereItsFoodIsMade(Recipe& recipe);
   void AskForAToolInWarmUp();
   std::vector<int> ToolsWanted() const;
-  std::string Describe() const;  // its table and its requests, for the log
-  bool JustGiven(const ObjectBaseClass& thing) const;
+  std::string Describe() const;                                     // its table and its requests, for the log
+  bool JustGiven(const ObjectBaseClass& thing, int by = -1) const;  // of its kind by that seat, or itself by any
 
   // chef_mind_moves.cpp: the hands, and a look at the others.
   void PerformToolFunction();
@@ -92,8 +92,15 @@ class ChefMind {
   Ref<Recipe> targetRecipe;             // the last one that it looked at
   Ref<Tool> performingTool;
   Ref<ToolRecipe> performingToolRecipe;
-  mutable std::string did_;       // by the current decision, for the log
-  std::map<int, float> givenAt_;  // slot: when another seat's pass was let in there
+  mutable std::string did_;  // by the current decision, for the log
+  struct Gift {
+    float at = 0;
+    int giver = -1;
+    int slotID = -1;
+    ObjectType type = ObjectType::Ingredient;
+    int id = -1;
+  };
+  std::vector<Gift> gifts_;  // the other seats' passes let in of late
 
   float counterLogic = 0;
   float counterToolPerform = 0;

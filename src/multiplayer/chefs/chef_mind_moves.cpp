@@ -49,10 +49,15 @@ bool ChefMind::DragToObject(ObjectBaseClass& source, ObjectBaseClass& target) co
   return done;
 }
 
-// The board answers a pass later; what it refuses at once is what a finger could not have lifted.
+// The board answers a pass later; what it refuses at once is what a finger could not have lifted. Nothing goes back
+// to the seat that has just given it, whichever step would send it: a request, an order that wants it or a full table.
 bool ChefMind::DragToAvatar(ObjectBaseClass& object, int seat) const {
-  const bool fair = object.slot && LevelController::Liftable(*object.slot) == &object;
-  did_ += Format("passes {} to seat {}{}", ChefTable::NameOf(object), seat, fair ? "" : ", refused; ");
+  const bool back = JustGiven(object, seat);
+  const bool fair = object.slot && LevelController::Liftable(*object.slot) == &object && !back;
+  did_ += Format("passes {} to seat {}{}", ChefTable::NameOf(object), seat,
+                 fair   ? ""
+                 : back ? ", not back so soon; "
+                        : ", refused; ");
   PhotonCustomPlayer* player = PhotonNetworkManager::PlayerAt(seat);
   CharacterSlot* avatar = player ? player->gameCharacter() : nullptr;
   if (avatar && fair) Board().PassingToAvatar(&object, object.slot, avatar, seat_);

@@ -195,12 +195,12 @@ void PhotonAIPlayer::LevelEvents_OnTimeOut() {
 }
 
 // It keeps an order that it was just given for a while, and waits before it tries a full table again.
-void PhotonAIPlayer::OnObjectPassed(int sourcePlayerID, int targetPlayerID, int, int targetSlotID, int, ObjectType type,
-                                    bool targetHasFreeSlot) {
+void PhotonAIPlayer::OnObjectPassed(int sourcePlayerID, int targetPlayerID, int, int targetSlotID, int id,
+                                    ObjectType type, bool targetHasFreeSlot) {
   const bool givenAnOrder = targetPlayerID == thisPlayerID && type == ObjectType::Recipe;
   const bool bounced = sourcePlayerID == thisPlayerID && !targetHasFreeSlot;
   if (givenAnOrder || bounced) mind_.HoldBack(type);
-  if (targetPlayerID == thisPlayerID && targetHasFreeSlot) mind_.Given(targetSlotID);
+  if (targetPlayerID == thisPlayerID && targetHasFreeSlot) mind_.Given(targetSlotID, sourcePlayerID, type, id);
 }
 
 }  // namespace potluck

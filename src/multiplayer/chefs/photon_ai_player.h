@@ -50,7 +50,8 @@ class PhotonAIPlayer : public PhotonCustomPlayer {
   void LevelEvents_OnGamePrep() override { isAIrunning = true; }
   void LevelEvents_OnGameStart(float stateDuration) override;
   void LevelEvents_OnTimeOut() override;
-  void OnObjectPassed(int sourcePlayerID, int targetPlayerID, int, int, int, ObjectType type, bool targetHasFreeSlot);
+  void OnObjectPassed(int sourcePlayerID, int targetPlayerID, int, int targetSlotID, int id, ObjectType type,
+                      bool targetHasFreeSlot);
   void OnStartUnloadingGameScene();
 
   void RpcAssignBot(int seat);

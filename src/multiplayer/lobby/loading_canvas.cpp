@@ -12,6 +12,7 @@
 #include "match/gm.h"
 #include "match/in_game_pause.h"
 #include "match/level_events.h"
+#include "match/match_keys.h"
 #include "match/scene_numbers.h"
 #include "multiplayer/lobby/room_lobby_page.h"
 #include "multiplayer/manager/photon_network_manager.h"
@@ -32,6 +33,9 @@ constexpr float kRejoinDelay = 0.4f;   // seconds
 constexpr float kAbortTimeout = 7;     // seconds for the abort call to come
 constexpr float kSceneLoadBound = 30;  // seconds from the match page's opening to its scene's being up
 constexpr float kPageOutlives = 60;    // seconds past the scene's load: a host that drops out on the way is replaced
+// Seconds past the room's warm-up that the page may stand on a phone in the room, whose own scene is up: it goes 2 s
+// after the warm-up begins, and one still there waits for nobody.
+constexpr double kWarmUpOverdue = 5;
 
 void Show(const Ref<Object>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -51,6 +55,7 @@ void LoadingCanvas::Awake() {
   Base::OnRoomSearchFailed.Add(this, &LoadingCanvas::OnJoinResult);
   Base::OnRoomHostSucceed.Add(this, [this] { Close(gameLobbyLoadingScreen, kCloseDelay); });
   Base::OnRoomHostFailed.Add(this, [this] { Close(gameLobbyLoadingScreen, kCloseDelay); });
+  Base::OnConnectionLost.Add(this, &LoadingCanvas::StopLoadingAll);  // its notice, over the page that asked
   RoomLobbyPage::OnAllPlayerReadyLobby.Add(this, &LoadingCanvas::OnAllPlayerReadyLobby);
   MigrationController::OnRejoinedPlayerLoaded.Add(this, [this] { Close(gameLoadingScreen, kCloseDelay); });
   LevelEvents::OnGamePrep.Add(this, [this] { Close(gameLoadingScreen, kCloseDelay); });
@@ -100,28 +105,39 @@ void LoadingCanvas::StopLoadingAll() {
 
 void LoadingCanvas::MultiplayerJoinRoomBase_OnPlayerRejoining() {
   Open(gameLoadingScreen, kRejoinDelay);
-  WatchMatchPage();
+  WatchMatchPage(true);
 }
 
 // The match page goes once the warm-up has begun. One that stands long after its scene is up waits for what will never
-// come: an error, and the match's notice of a lost link, whose Reconnect is the way on.
-void LoadingCanvas::WatchMatchPage() {
+// come: an error, and the match's notice of a lost link, whose Reconnect is the way on. A page at a match's start waits
+// for the master's warm-up, as long as a master that drops out takes to be replaced; once the room's warm-up has begun
+// and gone by, the page waits for nothing. A rejoin waits for the master's answer instead.
+void LoadingCanvas::WatchMatchPage(bool rejoining) {
   matchPageWatch_.Stop();
-  matchPageWatch_ = StartRoutine(MatchPageWatch());
+  matchPageWatch_ = StartRoutine(MatchPageWatch(rejoining));
 }
 
-Routine LoadingCanvas::MatchPageWatch() {
+bool LoadingCanvas::WarmUpWentBy() {
+  const double warmUp = Manager::GetPropertyDouble(MatchKeys::kPrepTime, MatchKeys::kNoTime);
+  return GameControllerBase::instance && Manager::isInRoom() && warmUp != MatchKeys::kNoTime &&
+         rooms::Client::Get().time() - warmUp > kWarmUpOverdue;
+}
+
+Routine LoadingCanvas::MatchPageWatch(bool rejoining) {
   const auto open = [this] { return gameLoadingScreen && gameLoadingScreen->isOpened; };
   co_await Seconds(1);  // the page comes at once, or after a rejoin's delay
   for (float waited = 0; waited < kSceneLoadBound && open() && !GameControllerBase::instance; waited += 1) {
     co_await Seconds(1);
   }
-  for (float waited = 0; waited < kPageOutlives; waited += 1) {
+  float waited = 0;
+  for (; waited < kPageOutlives && (rejoining || !WarmUpWentBy()); waited += 1) {
     if (!open()) co_return;
     co_await Seconds(1);
   }
   if (!open()) co_return;
-  Log::Error("The match's loading page has stood {} s past its load", kPageOutlives);
+  Log::Error("The match's loading page has stood {} s past its load", waited);
+  // Out of step with a kitchen that goes on: out of the room, as after a lost link, and back by the rejoin.
+  if (Manager::isInRoom()) rooms::Client::Get().Leave();
   OnMatchPageOutlived();
   if (open()) StopLoadingAll();  // no match to say so: at least the page goes
 }
@@ -157,7 +173,7 @@ void LoadingCanvas::OnAllPlayerReadyLobby() {
     themeLoadingBackground->sprite = level->themeData->themeImage;
   if (Manager::isTutor()) return;
   Open(gameLoadingScreen, 0);
-  WatchMatchPage();
+  WatchMatchPage(false);
 }
 
 // ---- Ways out ----

@@ -72,8 +72,9 @@ class LoadingCanvas : public rooms::View {
   void ShowContent(bool host, bool guest, bool solo);
   void Abort(MatchMakingType type);
   Routine AbortTimeout();
-  void WatchMatchPage();
-  Routine MatchPageWatch();
+  void WatchMatchPage(bool rejoining);
+  Routine MatchPageWatch(bool rejoining);
+  static bool WarmUpWentBy();  // a while ago, on a phone in the room whose own scene is up
 
   void OnStartMatchMaking(GameMode mode, bool rejoining);
   void OnStartHosting(GameMode mode, bool rejoining);

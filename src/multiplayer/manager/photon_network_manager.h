@@ -107,6 +107,10 @@ class PhotonNetworkManager : public rooms::Listener {
   static bool RoomIsLocal(std::string_view name);
   static bool CheckRoomIsInGame(std::string_view name);
   bool RoomIsFull(std::string_view name) const;
+  static bool MayComeBackTo(const rooms::RoomInfo& room);  // this player dropped out of its match
+  // Whether a party host-to-be goes into the listed party room of that name instead: the kitchen this phone opened
+  // last, or a match under way that this player dropped out of. A room that it merely was in last is neither.
+  bool IsRoomToComeBackTo(std::string_view name) const;
 
   // ---- Hosting, joining and leaving ----
 
@@ -220,6 +224,7 @@ class PhotonNetworkManager : public rooms::Listener {
   }
 
   std::string _roomName;
+  std::string ownRoomName_;                     // of the room this phone hosted last
   std::vector<std::string> leftPlayersIdCache;  // never cleared
   bool quickRejoining_ = false;
   RoutineHandle chefSpawn_;

@@ -1,6 +1,7 @@
 // What the manager does when the room client calls back.
 #include "match/gm.h"
 #include "multiplayer/chefs/photon_ai_player.h"
+#include "multiplayer/connection/network_connection.h"
 #include "multiplayer/manager/photon_network_manager.h"
 #include "multiplayer/manager/room_keys.h"
 #include "services/login/play_fab_auth_service.h"
@@ -21,9 +22,11 @@ void PhotonNetworkManager::OnConnectFailed(rooms::ConnectStatus status) {
   Trace("Failed to connect to the room service. Status: {} Server: {}", status, rooms::Client::Get().serverAddress());
 }
 
+// A link that drops, where no disconnect was asked for, is the connection lost that the watchdog's listeners hear of.
 void PhotonNetworkManager::OnConnectionEnded() {
   Trace("Disconnected from the room service");
   OnPlayerDisconnectedFromPhoton();
+  if (rooms::Client::Get().lastEndWasDrop()) NetworkConnection::OnDisconnected();
 }
 
 void PhotonNetworkManager::OnCreatedRoom() {

@@ -51,6 +51,17 @@ bool PhotonNetworkManager::RoomIsFull(std::string_view name) const {
   return isParty() && room->playerCount >= maxPlayers;
 }
 
+bool PhotonNetworkManager::MayComeBackTo(const rooms::RoomInfo& room) {
+  return Contains(room.Get(RoomKeys::kLeftPlayers, std::vector<std::string>()), *PlayFabAuthService::PlayFabId);
+}
+
+// Only party kitchens are come back to: an online host has chosen a kitchen to open, a chef's or a new one.
+bool PhotonNetworkManager::IsRoomToComeBackTo(std::string_view name) const {
+  const rooms::RoomInfo* room = GetRoomInfoFromList(name);
+  if (!room || !isParty() || room->Get(RoomKeys::kOnline, false)) return false;
+  return name == ownRoomName_ || (room->Get(MatchKeys::kInGame, false) && MayComeBackTo(*room));
+}
+
 // ---- Hosting ----
 
 void PhotonNetworkManager::SetRoomName(std::string name) {
@@ -94,6 +105,7 @@ rooms::RoomOptions PhotonNetworkManager::GetDefaultRoomOption() const {
 
 void PhotonNetworkManager::HostRoom(const std::string& room, rooms::RoomOptions options) {
   SetRoomName(FullRoomName(room));
+  ownRoomName_ = _roomName;
   if (GM::instance && GM::instance->bot) {
     Trace("Bot is on, make room invisible");
     options.visible = options.open = false;
@@ -163,7 +175,7 @@ void PhotonNetworkManager::CheckWasInRoom() {
 
 void PhotonNetworkManager::QuickRejoinRoom(const std::string& name) {
   if (const rooms::RoomInfo* room = GetRoomInfoFromList(name)) {
-    if (Contains(room->Get(RoomKeys::kLeftPlayers, std::vector<std::string>()), *PlayFabAuthService::PlayFabId)) {
+    if (MayComeBackTo(*room)) {
       Trace("Player was previously in this room, show prompt to quick join ...");
       SetRoomName(name);
       SetCurrentMode(GameMode::Party);

@@ -1,7 +1,9 @@
 #include "multiplayer/matchmaking/multiplayer_join_room_base.h"
 
+#include "engine/core/time.h"
 #include "match/gm.h"
 #include "multiplayer/manager/photon_network_manager.h"
+#include "screens/notices/connection_notices.h"
 
 namespace potluck {
 namespace {
@@ -28,6 +30,7 @@ void MultiplayerJoinRoomBase::EndEveryAttempt() { OnEndEveryAttempt(); }
 // ---- Starting ----
 
 void MultiplayerJoinRoomBase::StartMatchMaking() {
+  attemptSince_ = Time::PreciseRealNow();
   OnStartMatchMaking(Mode(), rejoin);
   currentSearchCount = 0;
   StartRoomSearchEvent();
@@ -36,6 +39,7 @@ void MultiplayerJoinRoomBase::StartMatchMaking() {
 }
 
 void MultiplayerJoinRoomBase::StartHosting() {
+  attemptSince_ = Time::PreciseRealNow();
   OnStartHosting(Mode(), rejoin);
   StartRoomHostEvent();
   EndEveryAttempt();
@@ -43,6 +47,7 @@ void MultiplayerJoinRoomBase::StartHosting() {
 }
 
 void MultiplayerJoinRoomBase::StartBotHosting() {
+  attemptSince_ = Time::PreciseRealNow();
   OnStartHosting(Mode(), rejoin);
   StartRoomHostEvent();
   EndEveryAttempt();
@@ -63,13 +68,21 @@ Routine MultiplayerJoinRoomBase::DelayStartMatchMaking(MatchMakingType type) {
 Routine MultiplayerJoinRoomBase::RoomSearch() {
   const auto taken = [] { return Manager::isInRoom() && !*rejoin; };
   timeOut = searchMatchMaxDuration;
-  co_await Until([&taken] { return taken() || Manager::isOnMasterServer(); });
+  co_await Until([this, &taken] { return taken() || Manager::isOnMasterServer() || LinkLost(); });
+  if (!taken() && LinkLost()) {
+    NoConnection(MatchMakingType::Join);
+    co_return;
+  }
   StartRoutine(MatchMakingTimeOut());
   if (!taken() && manager()) {
     manager()->JoinRoomByName();
-    co_await While([this] { return CheckTimeOut(); });
+    co_await While([this] { return CheckTimeOut() && !LinkLost(); });
   }
 
+  if (!taken() && LinkLost()) {
+    NoConnection(MatchMakingType::Join);
+    co_return;
+  }
   if (timeOut <= 0 && !taken()) {
     if (currentSearchCount > searchTryHowManyTimes) {
       Trace("Room search failed");
@@ -91,18 +104,26 @@ Routine MultiplayerJoinRoomBase::RoomSearch() {
 
 Routine MultiplayerJoinRoomBase::RoomHost() {
   timeOut = searchMatchMaxDuration;
-  co_await Until(Manager::isOnMasterServer);
+  co_await Until([this] { return Manager::isOnMasterServer() || LinkLost(); });
+  if (LinkLost()) {
+    NoConnection(MatchMakingType::Host);
+    co_return;
+  }
   StartRoutine(MatchMakingTimeOut());
   if (!manager()) co_return;
 
-  if (Manager::CheckRoomExists(manager()->RoomName())) {
+  if (manager()->IsRoomToComeBackTo(manager()->RoomName())) {
     Trace("Your restaurant is still open, joining instead...");
     CancelMatchMaking(MatchMakingType::Host);
     StartMatchMaking();
     co_return;
   }
   options ? manager()->HostRoom(*options) : manager()->HostRoom();
-  co_await While([this] { return CheckTimeOut(); });
+  co_await While([this] { return CheckTimeOut() && !LinkLost(); });
+  if (LinkLost() && !Manager::isInRoom()) {
+    NoConnection(MatchMakingType::Host);
+    co_return;
+  }
 
   if (timeOut <= 0) {
     Trace("Timeout, try hosting again...");
@@ -120,7 +141,11 @@ Routine MultiplayerJoinRoomBase::JoinRoomIfLeft(std::string roomName) {
   timeOut = searchMatchMaxDuration;
   StartRoutine(MatchMakingTimeOut());
   if (!Manager::isInRoom()) rooms::Client::Get().Join(roomName);  // else an earlier attempt's answer has come
-  co_await While([this] { return CheckTimeOut(); });
+  co_await While([this] { return CheckTimeOut() && !LinkLost(); });
+  if (LinkLost() && !Manager::isInRoom()) {
+    NoConnection(MatchMakingType::Join);
+    co_return;
+  }
 
   if (timeOut > 0 || Manager::isInRoom()) {
     Trace("Room join succeeded, initate migration check to see if player had left ...");
@@ -142,6 +167,20 @@ Routine MultiplayerJoinRoomBase::MatchMakingTimeOut() {
   co_await Seconds(1);
   --timeOut;
   if (timeOut >= 0) StartRoutine(MatchMakingTimeOut());
+}
+
+// The room service went silent or could not be reached since the player asked: no answer is coming, and another try
+// on that link would wait as long again.
+bool MultiplayerJoinRoomBase::LinkLost() const { return rooms::Client::Get().lostAt() >= attemptSince_; }
+
+// The attempt ends at once, and the player is told why, with the way back to the page that asked.
+void MultiplayerJoinRoomBase::NoConnection(MatchMakingType type) {
+  Trace("The room service is lost: the attempt ends");
+  StopAllRoutines();
+  type == MatchMakingType::Join ? RoomSearchFailed() : RoomHostFailed();
+  rejoin = false;
+  OnConnectionLost();
+  InternetNotAccessible::ShowNoInternet();
 }
 
 bool MultiplayerJoinRoomBase::CheckTimeOut() {

@@ -14,7 +14,8 @@ class PhotonNetworkManager;
 
 // The base of every page that puts the player into a room. It runs one attempt at a time, as a chain of routines on
 // its own component: wait for the room service, ask the manager to join or to host, then wait for a seat or for the
-// attempt's time. A join gives up after its retries; hosting tries until it succeeds or is cancelled. Retrying or
+// attempt's time. A join gives up after its retries; hosting tries until it succeeds or is cancelled; either ends at
+// once, with the notice that there is no connection, when the room service is lost meanwhile. Retrying or
 // cancelling an attempt stops every routine of the component, the page's own ones too; starting one stops those of
 // every such component.
 //
@@ -29,6 +30,7 @@ class MultiplayerJoinRoomBase : public Component {
   static inline StaticEvent<GameMode, bool> OnStartHosting, OnRoomHostSucceed, OnRoomHostFailed;
   static inline StaticEvent<> OnCancelMatchMaking;
   static inline StaticEvent<> OnPlayerRejoining;  // back in the room; the master has yet to agree
+  static inline StaticEvent<> OnConnectionLost;   // an attempt ended on a lost link, after its failure
 
   // Set by the scene.
   bool debugMode = false;
@@ -78,10 +80,13 @@ class MultiplayerJoinRoomBase : public Component {
   Routine RoomHost();
   Routine MatchMakingTimeOut();  // one tick of a second
   bool CheckTimeOut();           // nobody is seated, and there is time left
+  bool LinkLost() const;
+  void NoConnection(MatchMakingType type);
 
   static inline StaticEvent<> OnEndEveryAttempt;
 
   Ref<PhotonNetworkManager> _manager;
+  double attemptSince_ = 0;  // real seconds when the player last asked for a room
 };
 
 }  // namespace potluck

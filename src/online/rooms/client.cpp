@@ -57,6 +57,7 @@ void Client::FailToConnect(ConnectStatus status) {
 
 void Client::Disconnect() {
   if (!isConnected()) return;
+  dropped_ = false;
   if (room_) deferred_.push_back([this, objects = ExitRoom()] { AnnounceExit(objects); });
   deferred_.push_back([this] { Tell(listeners_, &Listener::OnConnectionEnded); });
   offline_ = false;
@@ -72,11 +73,13 @@ void Client::SetOfflineMode(bool offline) {
 }
 
 void Client::Drop() {
+  lostAt_ = Time::PreciseRealNow();
   if (state_ == ClientState::Connecting) return FailToConnect(ConnectStatus::Unreachable);
 
   const bool wasInRoom = inRoom();
   const Objects objects = wasInRoom ? ExitRoom() : Objects();
   CloseSocket();
+  dropped_ = true;
   Tell(listeners_, &Listener::OnConnectionEnded);
   Tell(objects, &Listener::OnConnectionEnded);
   if (wasInRoom) AnnounceExit(objects);

@@ -54,12 +54,16 @@ class Client : public Service {
   bool isConnected() const { return connectionState() != ConnectionState::Disconnected; }  // or on the way there
   bool isConnectedAndReady() const { return connectionState() == ConnectionState::Connected; }
   bool offlineMode() const { return offline_; }
+  bool lastEndWasDrop() const { return dropped_; }  // rather than a disconnect that was asked for
   Server server() const;
   std::string serverAddress() const;
   const std::string& region() const { return region_; }  // of the last connection
   int roundTripMs() const;
   double time() const;                                      // the seconds that all clients of a room agree on
   int64_t bytesReceived() const { return bytesReceived_; }  // of all packets from the service, since the start
+  // Real seconds when the service was last lost against the client's will: its link went silent or closed, or a connect
+  // could not reach it. A request made before that has no answer to wait for.
+  double lostAt() const { return lostAt_; }
 
   // ---- Lobby ----
 
@@ -196,11 +200,13 @@ class Client : public Service {
   std::string region_;
   std::unique_ptr<Socket> socket_;
   bool lost_ = false;  // the socket has ended; the drop follows what is still in the inbox
+  bool dropped_ = false;
   std::deque<wire::ServerMessage> inbox_;
   int64_t bytesReceived_ = 0;
   std::deque<std::function<void()>> deferred_;  // callbacks that a request of this client has caused
   double heardAt_ = 0;
   double pingDue_ = 0;
+  double lostAt_ = -1;
   NetworkClock clock_;
 
   bool inLobby_ = false;

@@ -123,7 +123,7 @@ void BuildMedalOfferTile(Node root) {
   bonus.At(kTopRight, {-4, -76});  // on the picture's corner, clear of the name
   entry.visibleBonusHolder = bonus;
   entry.visibleBonusTxt = kit::Outlined(bonus, "Label", "", kit::kSmallText).OneLine().Inset({10, 4});
-  BuildBuyButton(tile, entry, kit::Secondary).Height(120);
+  BuildBuyButton(tile, entry, kit::GemPack).Height(120);
 }
 
 // A free entry, paid with a video.

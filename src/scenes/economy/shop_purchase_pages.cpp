@@ -182,17 +182,25 @@ void BuildIapPages(MainScene& scene) {
   pages.purchaseFailedPage = failed.page;
 }
 
+// How the prices on a shelf of the store look. Every shelf's tiles are built from one template, as the last child of
+// their shelf, so each tile asks its shelf.
+struct ShelfLook : Component {
+  kit::Tone price = kit::Primary;
+};
+
 void BuildStoreItem(Node root) {
+  const ShelfLook* shelf = root->parent() ? root->parent()->GetComponent<ShelfLook>() : nullptr;
   auto& item = root.AsColumn().Align(kTop).Add<StoreItem>();
   item.coins = DataBase::instance->coins;
   item.gems = DataBase::instance->gems;
-  Node card = kit::Card(root, "Card").Padding(20).Gap(12);
+  // As high as its cell, as its neighbours are: a pack of gems, which shows no name, has a larger picture instead.
+  Node card = kit::Card(root, "Card").Padding(20).Gap(12).Height(kStoreTile.y);
   item.notTimedObj = card;
   item.itemName = kit::Body(card, "Name").OneLine();
-  Node picture = card.Box("Picture", kit::kSand, 28).Height(170);
+  Node picture = card.Box("Picture", kit::kSand, 28).MinSize(0, 170).Grow();
   item.notTimedIcon = picture.Picture("Icon").Inset(16);
   item.quantity = kit::Outlined(picture, "Amount", "", kit::kBodyText).OneLine().Height(64).At(kBottomRight, {-10, 4});
-  Node buy = kit::Button(card, "Buy", kit::Primary, "", kit::kHeadingText).Height(120);
+  Node buy = kit::Button(card, "Buy", shelf ? shelf->price : kit::Primary, "", kit::kHeadingText).Height(120);
   buy.OnClick(item, &StoreItem::OpenItem);
   item.notTimedPrice = kit::LabelOf(buy);
 }
@@ -208,14 +216,16 @@ void BuildStoreBundle(Node root) {
   tile.timer = kit::Heading(card, "Timer").Grow();
 }
 
-Node Shelf(Node list, const char* name, Term title) {
+Node Shelf(Node list, const char* name, Term title, kit::Tone price = kit::Primary) {
   Node shelf = list.Column(name, 16);
   kit::Heading(shelf, "Heading", std::move(title)).Align(kLeft);
   // Filled from the left, as the shop's rows are, whether a shelf holds one tile or six.
-  return shelf.Grid("Holder", 3, kStoreTile, kit::kGap)
-      .Width(3 * kStoreTile.x + 2 * kit::kGap)
-      .HugHeight()
-      .Align(kTopLeft);
+  Node holder = shelf.Grid("Holder", 3, kStoreTile, kit::kGap)
+                    .Width(3 * kStoreTile.x + 2 * kit::kGap)
+                    .HugHeight()
+                    .Align(kTopLeft);
+  holder.Add<ShelfLook>().price = price;
+  return holder;
 }
 
 void BuildStore(MainScene& scene, Node storeButton) {
@@ -231,7 +241,7 @@ void BuildStore(MainScene& scene, Node storeButton) {
   Node list = sheet.body.ScrollColumn("List", 40);
   sheet.page.OpenPageEvent.Wire(list.Parent().Get<ScrollView>(), &ScrollView::SetVerticalNormalizedPosition, 1.f);
   store.bundleParent = Shelf(list, "Bundles", Term("Shop/Bundles"));
-  store.hardCurrencyParent = Shelf(list, "Gems", Term("Shop/Gems"));
+  store.hardCurrencyParent = Shelf(list, "Gems", Term("Shop/Gems"), kit::GemPack);
   store.consumableBoosterParent = Shelf(list, "Boosters", Term("Shop/Boosters"));
   store.upgradeComponentParent = Shelf(list, "Components", Term("Shop/Components"));
   kit::WithIcon(kit::Button(list, "Restore", kit::Quiet, Term("Shop/Restore")), "refresh").OnClick([] {

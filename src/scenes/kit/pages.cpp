@@ -1,5 +1,6 @@
 #include "scenes/kit/pages.h"
 
+#include "engine/ui/safe_area.h"
 #include "foundation/pages/ui_page_tracker.h"
 
 namespace potluck::kit {
@@ -43,10 +44,17 @@ PageParts BuildSheet(UI_PageBase& page, Wording title) {
 
   const Node safe = parts.body;
   safe.Box("Floor", kSand).Outline(kOutline, kInk).Inset(kBeyond, kFloorTop, kBeyond, kBeyond);
-  const Node header = safe.Child("Header").Height(kHeaderHeight).At(kTop, {0, 14 - kTopBarHeight});
+  // On a screen wider than a tablet's, as a landscape window, the page stands in the middle at a tablet's width.
+  const auto limit = [](Node node, float margin) {
+    auto& limit = node.Add<WidthLimit>();
+    limit.most = kWidestPage - 2 * margin;
+    limit.margin = margin;
+    return node;
+  };
+  const Node header = limit(safe.Child("Header").Height(kHeaderHeight).At(kTop, {0, 14 - kTopBarHeight}), 0);
   IconButton(header, "Back", "back").At(kLeft, {kMargin, 0}).OnClick(GoBack(page));
   parts.title = Outlined(header, "Title", std::move(title), kTitleText).OneLine().Inset({2 * kMargin + kTouchSize, 0});
-  parts.body = safe.Column("Body", kGap).Inset(kMargin, kFloorTop + kGap, kMargin, kGap).Align(kTop);
+  parts.body = limit(safe.Column("Body", kGap).Inset(kMargin, kFloorTop + kGap, kMargin, kGap).Align(kTop), kMargin);
   return parts;
 }
 

@@ -37,6 +37,8 @@ inline constexpr Tone Special{kPurple, Color::Rgb(0x6f3fa8)};
 inline constexpr Tone Danger{kRed, Color::Rgb(0xc23a27)};
 inline constexpr Tone Gold{kYellow, Color::Rgb(0xe09412)};
 inline constexpr Tone Quiet{kCream, kStone, true};
+inline constexpr Tone GemPack =
+    Secondary;  // the price of a pack of gems, blue as the gems are, in the shop and the store
 
 // Font sizes.
 inline constexpr float kHugeText = 140;
@@ -52,6 +54,7 @@ inline constexpr float kMargin = 40;
 inline constexpr float kTouchSize = 120;
 inline constexpr float kButtonHeight = 140;
 inline constexpr float kTopBarHeight = 170;  // the strip of the safe area that the balances take
+inline constexpr float kWidestPage = 1440;   // a 3:4 screen's width, the widest that the pages are laid out for
 
 // Sorting orders, for what must cover other scenes. Menus and matches are at 0.
 inline constexpr int kPopupLayer = 100;

@@ -113,8 +113,9 @@ void BuildProcessRow(Node root) {
   auto& row = root.Add<ProcessIngredientSlot>();
   root.Box("Tile", kit::kSand, 28);
   const auto picture = [&](const char* name, float x, float size) { return root.Picture(name).Size(size).Move(x, 20); };
-  const auto caption = [&](const char* name, Vec2 side, Wording wording) {
-    return kit::Caption(root, name, std::move(wording))
+  // The three captions are of one kind, so that a long name shrinks every caption of the tip alike.
+  const auto caption = [&](Vec2 side, Wording wording) {
+    return kit::Caption(root, "Caption", std::move(wording))
         .Tint(kit::kInk)
         .OneLine()
         .Size(184, 38)
@@ -125,11 +126,11 @@ void BuildProcessRow(Node root) {
   row._inputIngredientImage = picture("Input", -136, 112);
   row._outputIngredientImage = picture("Output", 136, 112);
   row._fingerTap = TappingFinger(root, "Finger", 84).Move(-128, 20);
-  row._tapTextHolder = caption("Tap", kBottomLeft, Term("Kitchen/Tap"));
-  Node inputName = caption("Input Name", kBottomLeft, "");
+  row._tapTextHolder = caption(kBottomLeft, Term("Kitchen/Tap"));
+  Node inputName = caption(kBottomLeft, "");
   row._ingredientNameHolderLeft = inputName;
   row._inputIngredientText = inputName;
-  row._outputIngredientText = caption("Output Name", kBottomRight, "");
+  row._outputIngredientText = caption(kBottomRight, "");
 }
 
 void BuildIngredientsTip(Node root) {

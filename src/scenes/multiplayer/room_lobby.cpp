@@ -226,9 +226,12 @@ void BuildHostChanges(MainScene& scene, RoomLobbyPage& lobby, TopPanel& bar, Lob
   for (const GameMode mode : {GameMode::Party, GameMode::Online}) {
     events.LeftRoom[mode].Wire(tookOver, &UI_PageBase::ClosePage);
   }
-  // Idle in the lobby or in a match: either way the player finds out why they are out.
+  // Idle in the lobby or in a match: either way the player finds out why they are out. A lobby left because the link
+  // went is told by the notice of a lost connection instead, which has the way back.
   UI_PageBase& takenOut = Notice(scene.notices, "Taken_Out", kit::Danger);
-  bar.AFKDisconnected.Wire(takenOut, &UI_PageBase::OpenPage);
+  bar.AFKDisconnected.Wire([&takenOut] {
+    if (rooms::Client::Get().isConnected()) takenOut.OpenPage();
+  });
   events.OnForceQuit.Wire(takenOut, &UI_PageBase::OpenPage);
   PhotonNetworkManager::OnInterruptedRoomGone.Add(
       &takenOut, &UI_PageBase::OpenPage);  // such as when the server restarted under it

@@ -171,6 +171,9 @@ void DifficultyButton::OnClick() {
 void LevelSlot::Awake() {
   LevelData::OnLevelUnlocked.Add(this, &LevelSlot::LevelUnlocked);
   LevelData::OnLevelUnlockInvalid.Add(this, &LevelSlot::LevelUnlockInvalid);
+  LevelData::OnLevelLockedAgain.Add(this, [this](LevelData& level) {
+    if (&level == _thisLevel) Redraw();
+  });
   PhotonCustomPlayer::OnPlayerJoined.Add(this, [this](PhotonCustomPlayer&, int, int) { Redraw(); });
   PhotonCustomPlayer::OnPlayerDisconnectedFromPhoton.Add(this, [this](PhotonCustomPlayer&, int, int) { Redraw(); });
   RewardScreen::OnScoresAssigned.Add(this, &LevelSlot::Redraw);

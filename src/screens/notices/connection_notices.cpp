@@ -1,5 +1,6 @@
 #include "screens/notices/connection_notices.h"
 
+#include "engine/core/device.h"
 #include "foundation/localization/localization.h"
 #include "foundation/pages/ui_page_base.h"
 #include "match/gm.h"
@@ -22,12 +23,12 @@ bool MayInterrupt() {
 bool NoMatchUnderWay() { return MayInterrupt() || GM::IsState(GM::GameState::Offline); }
 
 // Opens the page on the notice's object; during start-up, before there is a game, also the reload dialog.
-void Interrupt(Component& notice, const char* term, const char* english) {
+void Interrupt(Component& notice, const std::string& message) {
   if (!MayInterrupt()) return;
   if (!GM::instance) {
-    PhotonNetworkManager::ShowSystemDialog(
-        ToUpper(Localization::Term("Common/Error", "Error")), Localization::Term(term, english),
-        Localization::Term("System/Reload_Game", "Reload game"), {notice, [] { LocalSaveLoad::Reload(); }});
+    PhotonNetworkManager::ShowSystemDialog(ToUpper(Localization::Term("Common/Error", "Error")), message,
+                                           Localization::Term("System/Reload_Game", "Reload game"),
+                                           {notice, [] { LocalSaveLoad::Reload(); }});
   }
   if (auto* page = notice.GetComponent<UI_PageBase>()) page->OpenPage();
 }
@@ -62,10 +63,31 @@ void NoInternetConnection::Awake() {
     Log::Info("PlayFabTitleConsumer_OnNoConnection");
     Show();
   });
-  NetworkConnection::OnDisconnected.Add(this, &NoInternetConnection::Show);
+  // Told when the link takes a room's lobby away; a match tells of it in its own way, and Home stays as it is, its
+  // online buttons answering for themselves.
+  NetworkConnection::OnDisconnected.Add(this, [this] {
+    linkLost = linkLost || GM::IsState(GM::GameState::Lobby) || GM::IsState(GM::GameState::LevelSelect);
+  });
 }
 
-void NoInternetConnection::Show() { Interrupt(*this, "Messages/No_Connection", "No Internet Connection"); }
+// The room that a lost link took away is left first, so that the notice stays over where the player is then: at home,
+// or at the start.
+void NoInternetConnection::Update() {
+  if (!linkLost || (GM::instance && !GM::IsState(GM::GameState::Offline))) return;
+  linkLost = false;
+  Log::Info("The link to the game's server was lost, and the player is told");
+  if (!GM::instance) return Show();
+  if (auto* page = GetComponent<UI_PageBase>()) page->OpenPage();
+}
+
+// The phone's network is only one of the ways to lose the server: where the phone has one, the server itself is away,
+// and the player is told which, by its address.
+void NoInternetConnection::Show() {
+  if (!App::HasNetwork())
+    return Interrupt(*this, Localization::Term("Messages/No_Connection", "No Internet Connection"));
+  Interrupt(*this, Localization::Fill("Messages/Server_Unreachable", "The game cannot reach its server at {0}.",
+                                      {App::System().serverAddress}));
+}
 
 void SaveNotKept::Update() {
   if (told || !LocalSaveLoad::SaveNotKept() || !NoMatchUnderWay()) return;
@@ -97,8 +119,9 @@ void NoInternetConnection::ReloadGame() { LocalSaveLoad::Reload(); }
 void ServerCannotStore::Awake() { Authentication::OnServerCannotStore.Add(this, &ServerCannotStore::Show); }
 
 void ServerCannotStore::Show() {
-  Interrupt(*this, "Messages/Server_Cannot_Store",
-            "The game's server is working, but it cannot keep your progress just now. Try again later.");
+  Interrupt(*this, Localization::Term(
+                       "Messages/Server_Cannot_Store",
+                       "The game's server is working, but it cannot keep your progress just now. Try again later."));
 }
 
 }  // namespace potluck

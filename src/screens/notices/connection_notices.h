@@ -28,15 +28,19 @@ class InternetConnectionNotActive : public Component {
   void Awake() override;
 };
 
-// Opens the page on its object when a login fails or the connection is lost, unless a match is under way. During
-// start-up it also shows the reload dialog.
+// Opens the page on its object when a login fails in the menus or a room's lobby, and when the connection to the game's
+// server is lost in a room's lobby, once the room it took away is left. During start-up it also shows the reload
+// dialog.
 class NoInternetConnection : public Component {
  public:
   void ReloadGame();
 
  private:
   void Awake() override;
+  void Update() override;
   void Show();
+
+  bool linkLost = false;  // and not told yet
 };
 
 // Opens the page on its object, as soon as no match is under way, when the backend has refused a write that the phone

@@ -20,6 +20,7 @@
 #include "screens/tools/tool_customization.h"
 #include "screens/tools/upgrade_center.h"
 #include "screens/tools/upgrade_rule.h"
+#include "services/player_data/play_fab_data.h"
 #include "services/save/local_save_load.h"
 
 namespace potluck {
@@ -173,8 +174,11 @@ void UpgradePanel::UpgradeTool() {
   if (!toolData || !upgrade_rule::CanUpgradeTool(*toolData)) return;
   ToolData& tool = *toolData;
   const ItemUnlockRequirement paid = requirementInfo ? *requirementInfo : ItemUnlockRequirement{};
-  DeductCost();
-  tool.UpgradeTool();
+  {
+    const PlayFabData::Purchase purchase;  // a refused spend of gems takes the level back, and gives back the rest
+    DeductCost();
+    tool.UpgradeTool();
+  }
   OnToolUpgradedAnalytic(tool, paid);
   OnToolUpgraded(tool);
   Open(tool);

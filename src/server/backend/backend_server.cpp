@@ -1,6 +1,8 @@
 #include "server/backend/backend_server.h"
 
 #include <algorithm>
+#include <mutex>
+#include <ranges>
 #include <utility>
 
 #include "engine/core/strings.h"
@@ -19,7 +21,46 @@ Error StorageError() { return Error::Of(ErrorCode::StorageFailed, "The server co
 // milliseconds, which another address's request would otherwise wait for.
 constexpr size_t kReadAwayBytes = 64 << 10;
 
+constexpr size_t kAccountsLookedOver = 64;  // remembered before the backend looks which it may forget
+
+// Serves a bulk read from what has been committed, on a thread of its own: it touches nothing of the backend but its
+// settings, which do not change.
+Reply ReadCommitted(Backend& backend, Database& db, const Request& request, DateTime now, std::string_view from) {
+  Call call{backend, now, "", from, db};
+  db.BeginRead();
+  Outcome<Json> outcome = Serve(call, request);
+  const bool failed = !db.failure().empty();
+  db.EndRead();
+  if (failed) return Reply{request.id, {}, StorageError()};
+  if (const Error* refusal = std::get_if<Error>(&outcome)) return Reply{request.id, {}, *refusal};
+  return Reply{request.id, std::move(std::get<Json>(outcome)), std::nullopt};
+}
+
 }  // namespace
+
+// Reading connections to the backend's file, one for each bulk read being served at once.
+class BackendServer::Readers {
+ public:
+  explicit Readers(std::string path) : path_(std::move(path)) {}
+
+  std::unique_ptr<Database> Take() {
+    const std::lock_guard lock(mutex_);
+    if (idle_.empty()) return std::make_unique<Database>(path_, Database::Access::Reader);
+    std::unique_ptr<Database> db = std::move(idle_.back());
+    idle_.pop_back();
+    return db;
+  }
+
+  void Give(std::unique_ptr<Database> db) {
+    const std::lock_guard lock(mutex_);
+    idle_.push_back(std::move(db));
+  }
+
+ private:
+  std::mutex mutex_;
+  std::string path_;
+  std::vector<std::unique_ptr<Database>> idle_;
+};
 
 BackendServer::BackendServer(BackendSettings settings, std::function<DateTime()> utcNow, LogLine log)
     : backend_(std::move(settings)), utcNow_(std::move(utcNow)), log_(std::move(log)) {
@@ -31,6 +72,9 @@ BackendServer::BackendServer(BackendSettings settings, std::function<DateTime()>
 void BackendServer::Share(Sharing sharing) {
   sharing_ = std::move(sharing);
   backend_.passwordsAway = static_cast<bool>(sharing_.slowWork);
+  // A database in memory has no second connection.
+  const std::string& path = backend_.settings.databasePath;
+  if (sharing_.slowWork && !path.empty()) readers_ = std::make_shared<Readers>(path);
 }
 
 void BackendServer::VerifyToken(const std::string& appId, const std::string& userId, const std::string& token,
@@ -67,36 +111,71 @@ void BackendServer::OnMessage(Connection& connection, std::string_view message) 
   }
 }
 
-// One request of that address, the first whose connection is not waiting for work away.
+// Its first request whose connection is not waiting for work away.
+BackendServer::Waiting* BackendServer::NextOf(Queue& queue) {
+  const auto ready = std::ranges::find_if(
+      queue.waiting, [&](const Waiting& waiting) { return !awaitingWork_.contains(waiting.link); });
+  return ready == queue.waiting.end() ? nullptr : &*ready;
+}
+
+// Whose account a request speaks for: that of its ticket, known once it has been read.
+const std::string* BackendServer::AccountOf(const Waiting& waiting) const {
+  return waiting.account.empty() ? nullptr : &waiting.account;
+}
+
+// How long the address has been served, or the account of its next request, whichever is more: the least goes first,
+// so that an address shares its turns among its accounts, and an account its turns among its addresses.
+double BackendServer::ServedOf(const std::string& address) {
+  Queue& queue = queues_[address];
+  const Waiting* next = NextOf(queue);
+  const std::string* account = next ? AccountOf(*next) : nullptr;
+  const auto served = account ? accountServed_.find(*account) : accountServed_.end();
+  return served == accountServed_.end() ? queue.served : std::max(queue.served, served->second);
+}
+
+void BackendServer::Charge(Queue& queue, const std::string* account, double seconds) {
+  queue.served += seconds;
+  if (account) accountServed_.try_emplace(*account, served_).first->second += seconds;
+  servedSinceTick_ += seconds;
+}
+
+// One request of that address. One just read whose account has had more than another waiting address waits again.
 void BackendServer::TakeTurn(const std::string& address) {
   Queue& queue = queues_[address];
   queue.inTurn = false;
-  const auto ready = std::ranges::find_if(
-      queue.waiting, [&](const Waiting& waiting) { return !awaitingWork_.contains(waiting.link); });
-  if (ready == queue.waiting.end()) {
+  Waiting* const ready = NextOf(queue);
+  if (!ready) {
     if (queue.waiting.empty()) queues_.erase(address);
     return;  // it takes its turn again when the work is back, or another request comes
   }
 
   Connection* connection = ready->connection;
   const int64_t link = ready->link;
+  const int64_t serial = ready->serial;
   const double started = sharing_.clock ? sharing_.clock() : 0;
-  const Served served = ServeWaiting(*ready);
+  const bool unread = !ready->request;
+  std::optional<Served> served = unread ? Read(*ready) : std::nullopt;
+  std::optional<std::string> account;
+  if (const std::string* known = AccountOf(*ready)) account = *known;
+  const double mine = ServedOf(address);
+  const bool waitsAgain = unread && !served &&
+                          std::ranges::any_of(turns_, [&](const std::string& other) { return ServedOf(other) < mine; });
+  if (!served && !waitsAgain) served = ServeWaiting(*ready);
   served_ = queue.served;
-  if (sharing_.clock) {
-    const double seconds = sharing_.clock() - started;
-    queue.served += seconds;
-    servedSinceTick_ += seconds;
-  }
-  switch (served) {
-    case Served::Answered: queue.waiting.erase(ready); break;
-    case Served::Away: awaitingWork_.insert(link); break;
+  if (sharing_.clock) Charge(queue, account ? &*account : nullptr, sharing_.clock() - started);
+
+  const auto waiting = std::ranges::find(queue.waiting, serial, &Waiting::serial);
+  switch (served.value_or(Served::Away)) {
+    case Served::Answered: queue.waiting.erase(waiting); break;
+    case Served::Away:
+      if (!waitsAgain) awaitingWork_.insert(link);
+      break;
     case Served::Malformed:
       log_("backend: dropped a client for a malformed message");
       if (connection) {
         Refuse(*connection);
       } else {
-        queue.waiting.erase(ready);
+        queue.waiting.erase(waiting);
       }
       break;
   }
@@ -108,39 +187,74 @@ void BackendServer::TakeTurn(const std::string& address) {
   }
 }
 
-BackendServer::Served BackendServer::ServeWaiting(Waiting& waiting) {
-  if (!waiting.request) {
-    if (sharing_.slowWork && !waiting.readAway && waiting.messageBytes > kReadAwayBytes) {
-      waiting.readAway = std::make_shared<std::optional<Request>>();
-      sharing_.slowWork(
-          waiting.address,
-          [read = waiting.readAway, text = std::exchange(waiting.message, {})] { *read = FromJsonText<Request>(text); },
-          [this, address = waiting.address, serial = waiting.serial] { Resume(address, serial); });
-      return Served::Away;
-    }
-    queues_[waiting.address].bytes -= std::exchange(waiting.messageBytes, 0);
-    waiting.request = waiting.readAway ? std::move(*waiting.readAway) : FromJsonText<Request>(waiting.message);
-    waiting.message = {};
-    waiting.readAway.reset();
-    if (!waiting.request) return Served::Malformed;
-    if (controls_) {
-      const BackendControls::Interference interference = controls_->Intercept(*waiting.request);
-      waiting.interference = interference.reply;
-      waiting.delay = interference.delay;
-    }
+// Reads the request, here or away: Away while it is being read, Malformed when it cannot be, and nothing once it has
+// been, and then its account is known.
+std::optional<BackendServer::Served> BackendServer::Read(Waiting& waiting) {
+  if (sharing_.slowWork && !waiting.readAway && waiting.messageBytes > kReadAwayBytes) {
+    waiting.readAway = std::make_shared<std::optional<Request>>();
+    const std::string* account = AccountOf(waiting);
+    sharing_.slowWork(
+        waiting.address, account ? *account : "",
+        [read = waiting.readAway, text = std::exchange(waiting.message, {})] { *read = FromJsonText<Request>(text); },
+        [this, address = waiting.address, serial = waiting.serial] { Resume(address, serial); });
+    return Served::Away;
   }
+  queues_[waiting.address].bytes -= std::exchange(waiting.messageBytes, 0);
+  waiting.request = waiting.readAway ? std::move(*waiting.readAway) : FromJsonText<Request>(waiting.message);
+  waiting.message = {};
+  waiting.readAway.reset();
+  if (!waiting.request) return Served::Malformed;
+  if (!waiting.request->ticket.empty()) {
+    waiting.account = HolderOf(backend_.db, Credential::Ticket, waiting.request->ticket).value_or("");
+  }
+  if (controls_) {
+    const BackendControls::Interference interference = controls_->Intercept(*waiting.request);
+    waiting.interference = interference.reply;
+    waiting.delay = interference.delay;
+  }
+  return std::nullopt;
+}
 
+BackendServer::Served BackendServer::ServeWaiting(Waiting& waiting) {
   const std::string& address = waiting.address;
   std::optional<Reply> reply = waiting.interference;
+  if (!reply && readers_ && IsBulkRead(*waiting.request)) {
+    if (!waiting.connection) return Served::Answered;  // nobody to read it for
+    if (!waiting.answeredAway) {
+      ReadAway(waiting);
+      return Served::Away;
+    }
+    // Read from what was stored, whatever becomes of this tick's commit.
+    held_.push_back(
+        {waiting.connection, waiting.request->id, std::move(**waiting.answeredAway), now_ + waiting.delay, true});
+    return Served::Answered;
+  }
   if (!reply) reply = Answer(*waiting.request, address, waiting.work);
   if (!reply) {
     sharing_.slowWork(
-        address, [work = waiting.work, &secrets = backend_.secrets] { work->Do(secrets); },
+        address, waiting.account, [work = waiting.work, &secrets = backend_.secrets] { work->Do(secrets); },
         [this, address, serial = waiting.serial] { Resume(address, serial); });
     return Served::Away;
   }
   if (waiting.connection) held_.push_back({waiting.connection, reply->id, ToJsonText(*reply), now_ + waiting.delay});
   return Served::Answered;
+}
+
+// Sent away after the commit, so that it sees every write served before it; its connection's later requests wait for
+// it.
+void BackendServer::ReadAway(Waiting& waiting) {
+  waiting.answeredAway = std::make_shared<std::optional<std::string>>();
+  afterCommit_.push_back([this, answer = waiting.answeredAway, request = *waiting.request, address = waiting.address,
+                          account = waiting.account, serial = waiting.serial, now = utcNow_()] {
+    sharing_.slowWork(
+        address, account,
+        [answer, request, address, now, readers = readers_, &backend = backend_] {
+          std::unique_ptr<Database> db = readers->Take();
+          *answer = ToJsonText(ReadCommitted(backend, *db, request, now, address));
+          readers->Give(std::move(db));
+        },
+        [this, address, serial] { Resume(address, serial); });
+  });
 }
 
 // The request whose work is back is served again at its address's next turn, ahead of the others.
@@ -217,7 +331,7 @@ void BackendServer::Tick(double now) {
   const double until = sharing_.clock ? sharing_.clock() + sharing_.servingSeconds : 0;
   for (bool first = true; !turns_.empty() && (first || !sharing_.clock || sharing_.clock() < until); first = false) {
     const auto next = std::ranges::min_element(turns_, {}, [&](const std::string& address) {
-      return queues_[address].served;  // the first of those equal: without a clock, all are
+      return ServedOf(address);  // the first of those equal: without a clock, all are
     });
     const std::string address = std::move(*next);
     turns_.erase(next);
@@ -226,10 +340,22 @@ void BackendServer::Tick(double now) {
 
   Commit();
   servedSinceTick_ = 0;
+  for (const auto& send : std::exchange(afterCommit_, {})) send();
+  ForgetAccounts();
   for (const HeldReply& held : held_) {
     if (held.due <= now) held.connection->Send(held.text);
   }
   std::erase_if(held_, [&](const HeldReply& held) { return held.due <= now; });
+}
+
+// An account matters while it may be ahead of an address that waits: with none waiting, none is, and one no further
+// ahead than the least served of them is as one never served. Looked over only as often as the accounts double.
+void BackendServer::ForgetAccounts() {
+  if (queues_.empty()) return accountServed_.clear();
+  if (accountServed_.size() < accountsLookedOver_) return;
+  const double least = std::ranges::min(queues_ | std::views::values, {}, &Queue::served).served;
+  std::erase_if(accountServed_, [&](const auto& entry) { return entry.second <= least; });
+  accountsLookedOver_ = std::max<size_t>(kAccountsLookedOver, 2 * accountServed_.size());
 }
 
 void BackendServer::Commit() {

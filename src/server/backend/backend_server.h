@@ -19,9 +19,12 @@ class BackendControls;
 
 // The game backend: accounts, their data and items, leaderboards and title data. It knows no sockets and no clock.
 // Requests wait in a queue for each network address, and the addresses take turns, a request each, the one that has
-// been served for the least time first, so that no client's pile of work holds up another's. `Tick` serves them,
+// been served for the least time first, counting the time of its next request's account as well, so that no client's
+// pile of work holds up another's, whether it comes from one address or from many. `Tick` serves them,
 // commits what they wrote together and only then sends their replies, so whatever has been answered is on disk. It
-// blocks on the disk: a real server gives it a thread of its own, and shares its work with `Share`.
+// blocks on the disk: a real server gives it a thread of its own, and shares its work with `Share`: then the reads
+// that answer with all an account holds are served away from that thread, each by a connection of its own that reads
+// what has been committed.
 class BackendServer : public Endpoint {
  public:
   BackendServer(BackendSettings settings, std::function<DateTime()> utcNow, LogLine log);
@@ -29,9 +32,11 @@ class BackendServer : public Endpoint {
   // How a real server shares its backend's work. Without it, as in simulations, a tick serves every request that has
   // come, and passwords are hashed on the serving thread.
   struct Sharing {
-    // Runs `work` away from the serving thread, fairly among clients, and then has `done` called on it: password
-    // hashing, and the reading of large messages.
-    std::function<void(const std::string& client, std::function<void()> work, std::function<void()> done)> slowWork;
+    // Runs `work` away from the serving thread, fairly among clients and their accounts, and then has `done` called on
+    // it: password hashing, the reading of large messages, and bulk reads. The account is empty where none is known.
+    std::function<void(const std::string& client, const std::string& account, std::function<void()> work,
+                       std::function<void()> done)>
+        slowWork;
     std::function<double()> clock;  // steady seconds
     double servingSeconds = 0.01;   // of a tick, before it commits and answers
   };
@@ -52,6 +57,7 @@ class BackendServer : public Endpoint {
 
  private:
   friend class BackendControls;
+  class Readers;
 
   // A request that has come and not been answered yet. One whose client has gone is still served: the client may have
   // asked for a write on its way out.
@@ -66,7 +72,9 @@ class BackendServer : public Endpoint {
     std::shared_ptr<std::optional<backend::Request>> readAway;  // a large message, read away from this thread
     std::optional<backend::Reply> interference;                 // from the controls
     double delay = 0;
-    std::shared_ptr<PasswordWork> work;  // away, when not done
+    std::shared_ptr<PasswordWork> work;                        // away, when not done
+    std::shared_ptr<std::optional<std::string>> answeredAway;  // a bulk read's reply, once it is back
+    std::string account;                                       // of its ticket, once read; empty for none
   };
   // The requests from one network address.
   struct Queue {
@@ -84,13 +92,20 @@ class BackendServer : public Endpoint {
     bool committed = false;
   };
 
+  Waiting* NextOf(Queue& queue);
+  const std::string* AccountOf(const Waiting& waiting) const;
+  double ServedOf(const std::string& address);
+  void Charge(Queue& queue, const std::string* account, double seconds);
   void TakeTurn(const std::string& address);
+  std::optional<Served> Read(Waiting& waiting);
   Served ServeWaiting(Waiting& waiting);
+  void ReadAway(Waiting& waiting);
   void Resume(const std::string& address, int64_t serial);
   void Refuse(Connection& connection);  // its requests that wait, and the connection
   void ForgetIfIdle(const std::string& address);
   std::optional<backend::Reply> Answer(const backend::Request& request, std::string_view from,
                                        std::shared_ptr<PasswordWork>& work);
+  void ForgetAccounts();
   void Commit();
 
   Backend backend_;
@@ -105,10 +120,14 @@ class BackendServer : public Endpoint {
   std::map<std::string, Queue> queues_;  // by address
   std::deque<std::string> turns_;        // the addresses that have a request ready, in the order of their turns
   int64_t links_ = 0;
-  std::map<Connection*, int64_t> linkOf_;  // of the connections open
-  std::set<int64_t> awaitingWork_;         // a connection's later requests wait for the one whose work is away
+  std::map<Connection*, int64_t> linkOf_;        // of the connections open
+  std::map<std::string, double> accountServed_;  // as `Queue::served`, of the accounts served lately
+  size_t accountsLookedOver_ = 64;               // how many, before they are looked over again
+  std::set<int64_t> awaitingWork_;               // a connection's later requests wait for the one whose work is away
   std::vector<HeldReply> held_;
-  BackendControls* controls_ = nullptr;  // only in tests and simulations
+  std::shared_ptr<Readers> readers_;                // where bulk reads are served away
+  std::vector<std::function<void()>> afterCommit_;  // bulk reads, sent away once all served before them is stored
+  BackendControls* controls_ = nullptr;             // only in tests and simulations
 };
 
 }  // namespace potluck::server

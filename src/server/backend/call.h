@@ -143,6 +143,7 @@ Outcome<backend::TrackerResult> Serve(Call& call, const backend::TimeUntilNextDa
 
 // routes.cpp
 bool IsServed(std::string_view name);  // of an operation or a function
+bool IsBulkRead(const backend::Request& request);
 Outcome<backend::FunctionResult> Serve(Call& call, const backend::ExecuteFunction& request);
 Outcome<Json> Serve(Call& call, const backend::Request& request);  // checks the ticket and fills in the player
 

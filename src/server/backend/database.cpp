@@ -33,7 +33,12 @@ std::string Database::Rows::Text(int column) const {
 
 bool Database::Rows::IsNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
 
-Database::Database(const std::string& path) {
+Database::Database(const std::string& path, Access access) {
+  if (access == Access::Reader) {
+    Check(sqlite3_open_v2(path.c_str(), &connection_, SQLITE_OPEN_READONLY, nullptr));
+    Check(sqlite3_busy_timeout(connection_, kLockWaitMilliseconds));
+    return;  // the writer has set the file's journal
+  }
   Check(sqlite3_open(path.empty() ? ":memory:" : path.c_str(), &connection_));
   // Another connection to the file, such as a backup's, holds its lock only briefly: wait for it rather than fail.
   Check(sqlite3_busy_timeout(connection_, kLockWaitMilliseconds));
@@ -76,6 +81,15 @@ bool Database::Commit() {
   if (failure_.empty()) Run("COMMIT");
   if (inTransaction()) Run("ROLLBACK");
   return failure_.empty();
+}
+
+void Database::BeginRead() {
+  failure_.clear();
+  Run("BEGIN");
+}
+
+void Database::EndRead() {
+  if (inTransaction()) Run("COMMIT");
 }
 
 bool Database::inTransaction() const { return !sqlite3_get_autocommit(connection_); }

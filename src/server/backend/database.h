@@ -34,8 +34,9 @@ class Database {
     sqlite3_stmt* statement_;
   };
 
-  // An empty path keeps everything in memory.
-  explicit Database(const std::string& path);
+  // An empty path keeps everything in memory. A reader never writes, and reads beside the writer what it has committed.
+  enum class Access { Writer, Reader };
+  explicit Database(const std::string& path, Access access = Access::Writer);
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
   ~Database();
@@ -47,6 +48,10 @@ class Database {
   bool KeepStep();  // undoes it instead, and answers false, when anything in it failed
   void UndoStep();
   bool Commit();  // true when every step kept since the last commit is on disk; otherwise none is
+
+  // A reader's queries between these see one committed state.
+  void BeginRead();
+  void EndRead();
 
   // Several statements without parameters.
   void RunScript(const char* sql);

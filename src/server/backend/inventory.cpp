@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <limits>
 #include <set>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/core/lists.h"
@@ -105,7 +106,9 @@ Outcome<GrantResult> Serve(Call& call, const GrantItems& request) {
   // reading it and the inventory once. Each copy of a single-use item and each other item not yet held makes an
   // instance, and no more items are held than instances: a grant that would make too many with none held is refused
   // as soon as that is plain, before any query.
-  std::map<std::string_view, int> copies;
+  // Hashed, for a grant may name tens of thousands of ids: only its sums are read, never its order.
+  std::unordered_map<std::string_view, int> copies;
+  copies.reserve(std::min<std::size_t>(ids.size(), settings.maxItemInstances + 1));
   int64_t mostMade = 0;
   for (const std::string& id : ids) {
     if (!call.IsName(id)) return Invalid("An item id is empty or too long");

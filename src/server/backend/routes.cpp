@@ -10,8 +10,10 @@ using namespace backend;
 namespace {
 
 enum class Access { Anyone, Player };
-// A write's answer is kept for a repeat under the same request id; a read is simply served again.
-enum class Kind { Read, Write };
+// A write's answer is kept for a repeat under the same request id; a read is simply served again. A bulk read answers
+// with as much as an account or the title holds, and reads nothing but stored rows: a real server serves it away from
+// the serving thread, from what has been committed.
+enum class Kind { Read, Bulk, Write };
 
 struct Route {
   std::string_view name;
@@ -38,6 +40,10 @@ constexpr Route Reading() {
   return To<Operation>(Access::Player);
 }
 template <class Operation>
+constexpr Route BulkReading() {
+  return To<Operation>(Access::Player, Kind::Bulk);
+}
+template <class Operation>
 constexpr Route Writing() {
   return To<Operation>(Access::Player, Kind::Write);
 }
@@ -59,14 +65,14 @@ constexpr Route kOperations[] = {
     Reading<GetTime>(),
     Reading<GetAccountInfo>(),
     Writing<SetDisplayName>(),
-    Reading<GetUserData>(),
+    BulkReading<GetUserData>(),
     Writing<UpdateUserData>(),
-    Reading<GetTitleData>(),
-    Reading<GetInventory>(),
+    BulkReading<GetTitleData>(),
+    BulkReading<GetInventory>(),
     Writing<ConsumeItem>(),
     Writing<PurchaseItem>(),
-    Reading<GetCatalog>(),
-    Reading<GetLeaderboard>(),
+    BulkReading<GetCatalog>(),
+    BulkReading<GetLeaderboard>(),
     Reading<ExecuteFunction>(),  // as its function
 };
 
@@ -124,6 +130,11 @@ Outcome<Json> ServeOnce(Call& call, const Route& route, const Request& request) 
 }  // namespace
 
 bool IsServed(std::string_view name) { return Find(kOperations, name) || Find(kFunctions, name); }
+
+bool IsBulkRead(const Request& request) {
+  const Route* route = Find(kOperations, request.operation);
+  return route && route->kind == Kind::Bulk;
+}
 
 Outcome<FunctionResult> Serve(Call& call, const ExecuteFunction& request) {
   const Route* route = Find(kFunctions, request.function);

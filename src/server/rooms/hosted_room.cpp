@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "server/rooms/kept_memory.h"
+
 namespace potluck::server {
 
 namespace wire = rooms::wire;
@@ -14,7 +16,7 @@ HostedRoom::HostedRoom(std::string name, std::string creator, std::string creato
       creator_(std::move(creator)),
       creatorAddress_(std::move(creatorAddress)),
       options_(std::move(options)) {
-  for (const auto& [key, value] : options_.properties) written_[key] = {1, wire::EncodedSize(key, value)};
+  for (const auto& [key, value] : options_.properties) written_[key] = {1, RoomPropertyBytes(key, value)};
 }
 
 // What does not fit is left out, so that one large property cannot push the others out of the list.
@@ -164,7 +166,7 @@ Verdict HostedRoom::Relay(int from, wire::SetRoom change, SendBudget& budget, do
     return Verdict::Refused;
   }
   for (const auto& [key, value] : change.properties) {
-    written_[key] = {from, wire::EncodedSize(key, value)};
+    written_[key] = {from, RoomPropertyBytes(key, value)};
     options_.properties[key] = value;
   }
   options_.open = change.open.value_or(options_.open);
@@ -195,8 +197,20 @@ bool HostedRoom::FitsRoomShare(int from, const rooms::Properties& changes) const
   for (const auto& [key, written] : written_) {
     if (written.writer == from && !changes.contains(key)) bytes += written.bytes;
   }
-  for (const auto& [key, value] : changes) bytes += wire::EncodedSize(key, value);
+  for (const auto& [key, value] : changes) bytes += RoomPropertyBytes(key, value);
   return bytes <= settings_.maxPropertyBytes;
+}
+
+// A room's property is kept with the record of who wrote it.
+std::size_t HostedRoom::RoomPropertyBytes(const std::string& key, const rooms::Value& value) {
+  return kept::PropertyBytes(key, value) + kept::kNodeBytes<std::pair<const std::string, Written>> +
+         kept::HeapBytes(key);
+}
+
+std::size_t HostedRoom::KeptBytesOf(const rooms::Properties& properties) {
+  std::size_t bytes = 0;
+  for (const auto& [key, value] : properties) bytes += RoomPropertyBytes(key, value);
+  return bytes;
 }
 
 wire::SetRoom HostedRoom::Current(const wire::SetRoom& change) const {
@@ -214,7 +228,7 @@ Verdict HostedRoom::Relay(int from, wire::SetPlayer change, SendBudget& budget, 
   rooms::Properties& properties = participants_.at(from).properties;
   rooms::Properties merged = properties;
   rooms::Merge(merged, change.properties);
-  if (wire::EncodedSize(merged) > settings_.maxPropertyBytes) return Verdict::Refused;
+  if (kept::PropertyBytes(merged) > settings_.maxPropertyBytes) return Verdict::Refused;
   const std::string bytes = wire::EncodeForClient(wire::PlayerChanged{from, std::move(change.properties)});
   if (!budget.Spend(bytes.size(), ReadersOf(kNobody), now, settings_)) return Verdict::Refused;
   properties = std::move(merged);
@@ -319,15 +333,10 @@ bool SendBudget::Spend(std::size_t bytes, int readers, double now, const RoomSet
   return true;
 }
 
-// Each kept message costs the server more than its bytes: its place in the replay and in its view's list, each a node
-// of an ordered map. A share of tiny messages would otherwise cost many times what it allows.
+// Each kept message costs the server more than its bytes: its place in the replay and in its view's list.
 std::size_t HostedRoom::CostOf(const std::string& bytes) {
-  constexpr std::size_t kAllocation = 16;    // the allocator's own, for each block
-  constexpr std::size_t kTreeLinks = 4 * 8;  // of a node
-  constexpr std::size_t kBookkeeping = kAllocation + kTreeLinks + sizeof(std::pair<const std::uint64_t, Kept>) +
-                                       kAllocation + kTreeLinks + sizeof(std::pair<const rooms::ViewId, std::uint64_t>);
-  const bool inPlace = bytes.size() <= std::string().capacity();  // by its size, so that a copy costs the same
-  return kBookkeeping + (inPlace ? 0 : kAllocation + bytes.size() + 1);
+  return kept::kNodeBytes<std::pair<const std::uint64_t, Kept>> +
+         kept::kNodeBytes<std::pair<const rooms::ViewId, std::uint64_t>> + kept::HeapBytes(bytes);
 }
 
 bool HostedRoom::Keep(int sender, rooms::ViewId view, const std::string& bytes) {

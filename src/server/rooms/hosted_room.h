@@ -54,6 +54,8 @@ class HostedRoom {
   rooms::RoomInfo Listing(std::size_t mostBytes) const;
   std::optional<RoomRoster> RosterFor(std::string_view userId) const;  // none for a stranger
   std::size_t ReplayShareOf(std::string_view userId) const;            // in bytes, bookkeeping included
+  // What the room keeps for those room properties, in bytes: a creator's share must hold them.
+  static std::size_t KeptBytesOf(const rooms::Properties& properties);
 
   // Coming and going. Enter answers the participant's number: its old one, if it was kept inactive.
   std::optional<rooms::wire::Failed> Refusal() const;
@@ -105,6 +107,7 @@ class HostedRoom {
   bool MayChange(int from, const rooms::wire::SetRoom& change) const;
   bool FitsRoomShare(int from, const rooms::Properties& changes) const;
   rooms::wire::SetRoom Current(const rooms::wire::SetRoom& change) const;
+  static std::size_t RoomPropertyBytes(const std::string& key, const rooms::Value& value);
   static std::size_t CostOf(const std::string& bytes);
   bool Keep(int sender, rooms::ViewId view, const std::string& bytes);
   bool MakeRoomInReplay(std::size_t cost);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "server/rooms/kept_memory.h"
+
 namespace potluck::server {
 
 namespace wire = rooms::wire;
@@ -200,12 +202,13 @@ bool RoomServer::IsBetweenRooms(const Session& session) {
 }
 
 bool RoomServer::Fits(const rooms::Properties& properties) const {
-  return wire::EncodedSize(properties) <= settings_.maxPropertyBytes;
+  return kept::PropertyBytes(properties) <= settings_.maxPropertyBytes;
 }
 
 Verdict RoomServer::Handle(Session& session, wire::Create create) {
   if (!IsBetweenRooms(session) || create.name.size() > settings_.maxNameBytes) return Verdict::Foul;
-  if (!Fits(create.options.properties) || !Fits(create.playerProperties)) return Verdict::Foul;
+  if (HostedRoom::KeptBytesOf(create.options.properties) > settings_.maxPropertyBytes) return Verdict::Foul;
+  if (!Fits(create.playerProperties)) return Verdict::Foul;
 
   Lobby& lobby = session.lobby->second;
   if (lobby.Find(create.name)) {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "server/web/frame_length.h"
 #include "server/web/web_socket_session.h"
 
 namespace potluck::server {
@@ -21,7 +22,7 @@ namespace websocket = beast::websocket;
 using namespace std::chrono_literals;
 
 // The bits of a frame's first two bytes, and its kinds.
-constexpr std::uint8_t kFinal = 0x80, kReserved = 0x70, kKind = 0x0F, kMasked = 0x80, kShortLength = 0x7F;
+constexpr std::uint8_t kFinal = 0x80, kReserved = 0x70, kKind = 0x0F, kMasked = 0x80;
 enum Kind : std::uint8_t { kContinuation = 0, kText = 1, kBinary = 2, kClose = 8, kPing = 9, kPong = 10 };
 
 void Unmask(char* bytes, std::size_t size, const unsigned char* key) {
@@ -207,14 +208,10 @@ class FramedSession final : public Connection, public std::enable_shared_from_th
       if ((frame[0] & kReserved) != 0 || (frame[1] & kMasked) == 0) return false;
       const std::uint8_t kind = frame[0] & kKind;
       const bool final = (frame[0] & kFinal) != 0;
-      std::uint64_t size = frame[1] & kShortLength;
-      std::size_t header = 2;
-      if (size >= 126) {
-        header = size == 126 ? 4 : 10;
-        if (left < header) break;
-        size = 0;
-        for (std::size_t i = 2; i < header; ++i) size = size << 8 | frame[i];
-      }
+      const std::optional<FrameLength> length = ReadFrameLength({in_.data() + at, left});
+      if (!length) break;
+      std::size_t header = length->header;
+      const std::uint64_t size = length->payload;
       const bool control = kind >= kClose;
       if (control ? size > 125 || !final : size > limits_.messageBytes - std::min(limits_.messageBytes, parts_.size()))
         return false;

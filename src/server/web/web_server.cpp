@@ -194,8 +194,9 @@ class WebServer::Running {
   }
 
   // Asked on the backend's thread; `done` goes back to it.
-  void HashAway(const std::string& client, std::function<void()> work, std::function<void()> done) {
-    passwordWorkers_.Add(client, std::move(work),
+  void HashAway(const std::string& client, const std::string& account, std::function<void()> work,
+                std::function<void()> done) {
+    passwordWorkers_.Add(client, account, std::move(work),
                          [this, done = std::move(done)] { asio::post(backendThread_.context, done); });
   }
 

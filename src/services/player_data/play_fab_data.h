@@ -99,6 +99,7 @@ class PlayFabData : public Component {
   // inventory would show the backend's older state, so the download waits for the outbox to empty.
   bool HasUnsentInventoryWrites() const;
   static std::string NewWriteId();
+  static constexpr char kOwedRewardsKey[] = "OwedRewards";  // of the account's copy of the save
 
   // User data. All saves of one frame become one update; it waits in the outbox as one entry until it has been sent.
   void SaveUserData(Callback<> callback = nullptr) { SaveUserData(true, true, std::move(callback)); }
@@ -131,6 +132,23 @@ class PlayFabData : public Component {
   void GetCatalogItems(std::string catalogName);
   bool HasCatalog(const std::string& catalogName) const { return allCatalogItems.contains(catalogName); }
   const std::vector<backend::CatalogItem>* GetCatalog(const std::string& catalogName);  // asks for one that it lacks
+
+  // A purchase with gems: its spend, and what the spend buys, recorded together. While one is open (for the call that
+  // makes it), the first gem spend queued is its spend, every other write queued (the grants of what it buys, the uses
+  // of what else it charges) leaves after the spend and only if the spend is kept, and `Bought` records each change of
+  // the save that it makes. A spend that the backend refuses takes all of it back, whatever kind of purchase it was
+  // (`TakeBack`). A write that it pays for later opens it again by its spend's id.
+  class Purchase {
+   public:
+    Purchase() : Purchase(std::string()) {}
+    explicit Purchase(std::string spend);
+    ~Purchase();
+    Purchase(const Purchase&) = delete;
+    Purchase& operator=(const Purchase&) = delete;
+
+    static std::string OpenSpend();                   // the open purchase's spend, once queued
+    static void Bought(std::string kind, Json what);  // a change of the save by the open purchase, if one is open
+  };
 
   // Gems, through the outbox. The caller changes the local amount itself. A spend beyond the account's balance is
   // refused whole, with what it paid for; the download that follows shows the balance.
@@ -215,6 +233,7 @@ class PlayFabData : public Component {
   Routine ReloadWhenNoMatch();
   void VersionDownloaded(int64_t version);  // sends the uploads that waited for it
   static backend::UserDataResult WithUnsentUploads(backend::UserDataResult result);
+  static int64_t OwedChangesWaiting();  // the last change of what is owed that an upload in the outbox holds
 
   // play_fab_data_leaderboard.cpp
   void GetLastRank(std::string statisticName);

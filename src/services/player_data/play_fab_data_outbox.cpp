@@ -3,6 +3,8 @@
 #include <functional>
 #include <set>
 
+#include "economy/items/take_back.h"
+#include "economy/rewards/owed_rewards.h"
 #include "engine/core/preferences.h"
 #include "engine/core/time.h"
 #include "match/gm.h"
@@ -58,20 +60,34 @@ Entry* Find(const std::string& id) {
 
 bool IsUpload(const Entry& entry) { return entry.operation == backend::UpdateUserData::kName; }
 
+// An upload of the whole save holds every change of what is owed made until now.
+int64_t OwedChangesHeldBy(const Json& upload) {
+  const Json* data = upload.IsObject() ? upload.Find("data") : nullptr;
+  return data && data->IsObject() && data->Find(PlayFabData::kOwedRewardsKey) ? OwedRewards::LastChange() : 0;
+}
+
 bool IsCallOf(const Entry& entry, std::string_view function) {
   if (entry.operation != backend::ExecuteFunction::kName) return false;
   const Json* name = entry.body.Find("function");
   return name && name->IsString() && name->AsString() == function;
 }
 
-// The gem spend of this frame, whose grants queued after it in the frame are what it pays for.
-struct Spend {
-  std::string id;
-  int64_t frame = -1;
+// The purchase open now: its spend, once queued, the other writes queued while it is open, and what it bought.
+struct OpenPurchase {
+  int depth = 0;  // a purchase made inside another is part of it
+  std::string spend;
+  std::vector<std::string> paid;
+  Json bought = Json::Array();
 };
-Spend& LastSpend() {
-  static PerDevice<Spend> spend;
-  return *spend;
+OpenPurchase& Opened() {
+  static PerDevice<OpenPurchase> open;
+  return *open;
+}
+
+// The writes that the backend refused in this run, for a purchase opened again after its spend's refusal.
+std::set<std::string>& RefusedSpends() {
+  static PerDevice<std::set<std::string>> ids;
+  return *ids;
 }
 
 // The version of the backend's copy of the save that the next upload is based on, from the download of this login or
@@ -95,6 +111,23 @@ void DropAlong(const std::function<bool(const Entry&)>& dropped, int refusal) {
   for (const Entry& entry : Outbox())
     if (dropped(entry)) PlayFabData::OnWriteRefused(WriteOf(entry, refusal));
   std::erase_if(Outbox(), dropped);
+}
+
+// A save is not part of a purchase: what the purchase changed in it is undone in the save itself.
+void JoinOpenPurchase(const Entry& entry) {
+  OpenPurchase& open = Opened();
+  if (open.depth == 0 || IsUpload(entry)) return;
+  const bool isSpend =
+      entry.operation == backend::PurchaseItem::kName || IsCallOf(entry, backend::SubtractVirtualCurrency::kName);
+  if (isSpend && open.spend.empty()) {
+    open.spend = entry.id;
+  } else {
+    open.paid.push_back(entry.id);
+  }
+}
+
+void JoinOpenPurchase(const std::string& grantId) {
+  if (Opened().depth > 0) Opened().paid.push_back(grantId);
 }
 
 void PutInOutbox(Entry entry) {
@@ -130,6 +163,7 @@ void PlayFabData::Queue(std::string operation, Json body, Callback<const Json&> 
     Entry& last = Outbox().back();
     if (IsUpload(last) && last.player == player && NotSentYet().contains(last.id)) {
       for (const auto& [key, value] : body["data"].members()) last.body.At("data").Set(key, value);
+      last.owedUpTo = std::max(last.owedUpTo, OwedChangesHeldBy(body));
       OnWriteQueued(WriteOf(last));
       LocalSaveLoad::KeepAtEndOfFrame();
       Callback<const Json&>& done = outboxDone_[last.id];
@@ -142,8 +176,8 @@ void PlayFabData::Queue(std::string operation, Json body, Callback<const Json&> 
   }
 
   Entry entry{NewEntryId(), player, std::move(operation), std::move(body)};
-  if (IsCallOf(entry, backend::SubtractVirtualCurrency::kName)) LastSpend() = {entry.id, Time::Frame()};
-  if (IsCallOf(entry, backend::GrantItems::kName) && LastSpend().frame == Time::Frame()) entry.paidBy = LastSpend().id;
+  entry.owedUpTo = OwedChangesHeldBy(entry.body);
+  JoinOpenPurchase(entry);
   if (onDone) outboxDone_[entry.id] = std::move(onDone);
   const bool isUpload = IsUpload(entry);
   if (isUpload) NotSentYet().insert(entry.id);
@@ -156,6 +190,51 @@ void PlayFabData::Queue(std::string operation, Json body, Callback<const Json&> 
 
 std::string PlayFabData::NewWriteId() { return NewEntryId(); }
 
+PlayFabData::Purchase::Purchase(std::string spend) {
+  OpenPurchase& open = Opened();
+  if (open.depth++ == 0) open = {1, std::move(spend)};
+}
+
+// The spend goes first, and what it pays for after it; none of them has left yet, as sending waits for the frame's end.
+PlayFabData::Purchase::~Purchase() {
+  OpenPurchase& open = Opened();
+  if (--open.depth > 0) return;
+  const OpenPurchase closed = std::exchange(open, {});
+  if (closed.spend.empty() || !LocalSaveLoad::localDataLoaded) return;
+  const auto spend = std::ranges::find(Outbox(), closed.spend, &Entry::id);
+  if (spend == Outbox().end()) {  // answered already: kept, or refused
+    if (!RefusedSpends().contains(closed.spend)) return;
+    const int refusal = static_cast<int>(backend::ErrorCode::NotEnoughGems);
+    DropAlong([&](const Entry& entry) { return std::ranges::find(closed.paid, entry.id) != closed.paid.end(); },
+              refusal);
+    TakeBack(closed.bought);
+    return;
+  }
+  if (closed.bought.size() > 0) {
+    if (!spend->bought.IsArray()) spend->bought = Json::Array();
+    for (const Json& change : closed.bought.items()) spend->bought.Push(change);
+  }
+  auto first = spend;
+  for (const std::string& id : closed.paid) {
+    const auto paid = std::ranges::find(Outbox(), id, &Entry::id);
+    if (paid == Outbox().end()) continue;
+    paid->paidBy = closed.spend;
+    first = std::min(first, paid);
+  }
+  std::rotate(first, spend, spend + 1);
+  LocalSaveLoad::SaveLocally();
+}
+
+std::string PlayFabData::Purchase::OpenSpend() { return Opened().depth > 0 ? Opened().spend : ""; }
+
+void PlayFabData::Purchase::Bought(std::string kind, Json what) {
+  if (Opened().depth == 0) return;
+  Json change = Json::Array();
+  change.Push(Json(std::move(kind)));
+  change.Push(std::move(what));
+  Opened().bought.Push(std::move(change));
+}
+
 void PlayFabData::QueueFunction(std::string function, Json argument, Callback<const backend::FunctionResult&> onDone,
                                 std::string id) {
   const auto done = [onDone](const Json& answer) { onDone(ResultOf(answer)); };
@@ -166,6 +245,7 @@ void PlayFabData::QueueFunction(std::string function, Json argument, Callback<co
   if (!LocalSaveLoad::localDataLoaded || SignedInPlayer().empty())
     return Log::Error("No save or player for {}", function);
   outboxDone_[id] = done;
+  JoinOpenPurchase(id);
   PutInOutbox(
       {id, SignedInPlayer(), backend::ExecuteFunction::kName, FunctionCall(std::move(function), std::move(argument))});
   LocalSaveLoad::SaveAtEndOfFrame();
@@ -224,6 +304,9 @@ void PlayFabData::SendOutbox() {
     if (std::exchange(inventoryWanted_, false)) GetUserInventory();
     return;
   }
+  // A purchase's refusal takes back what it changed in the save, which must be the merged record, not the one that the
+  // merge will replace: its spend leaves once the backend's copy is merged.
+  if (next->bought.IsArray() && next->bought.size() > 0 && LocalSaveLoad::isAwaitingMerge()) return;
   // Written in once, as it first leaves, and kept at once (it may leave as the app quits): a retry names the version
   // that the first try named, and goes without waiting for the download, which the merge would lay it over.
   if (IsUpload(*next) && !next->body.Find(kBasedOnKey)) {
@@ -252,6 +335,7 @@ void PlayFabData::OutboxAnswered(const std::string& id, const Json& answer) {
     std::optional<int64_t>& known = KnownVersion().version;
     known = std::max(known.value_or(0), version->AsInt64());
   }
+  if (entry && IsUpload(*entry)) OwedRewards::Kept(entry->owedUpTo);
   if (entry && entry->operation == backend::ExecuteFunction::kName) {
     if (const backend::FunctionResult result = ResultOf(answer); result.failure) {
       const auto failure = backend::Error::Of(backend::ErrorCode::ConnectionError, result.failure->message);
@@ -270,8 +354,11 @@ void PlayFabData::OutboxFailed(const std::string& id, const backend::Error& erro
     const std::string report = Format("The backend refused a write, which is dropped: {}", error.Report());
     lacked ? Log::Warning(report) : Log::Error(report);
     if (const Entry* entry = Find(id)) OnWriteRefused(WriteOf(*entry, error.code));
-    // What a refused spend would have paid for is not asked for either; the download that follows shows the balance.
+    // What a refused spend would have paid for is not asked for either, and what it changed in the save is undone; the
+    // download that follows shows the balance.
     DropAlong([&](const Entry& entry) { return !entry.paidBy.empty() && entry.paidBy == id; }, error.code);
+    RefusedSpends().insert(id);
+    if (const Entry* entry = Find(id); entry && entry->bought.IsArray()) TakeBack(entry->bought);
     return FinishEntry(id, Json());
   }
   if (outboxInFlight_ != id) return;  // sent before the last login
@@ -333,6 +420,13 @@ Routine PlayFabData::RetryOutbox(float pause) {
   co_await Seconds(pause);
   outboxWaiting_ = false;
   SendOutbox();
+}
+
+int64_t PlayFabData::OwedChangesWaiting() {
+  int64_t held = 0;
+  for (const Entry& entry : Outbox())
+    if (IsUpload(entry) && entry.player == SignedInPlayer()) held = std::max(held, entry.owedUpTo);
+  return held;
 }
 
 // The backend's copy as it will be once the uploads still in the outbox have arrived.

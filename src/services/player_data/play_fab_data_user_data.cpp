@@ -30,7 +30,7 @@ constexpr char kMarketKey[] = "Market";
 constexpr char kMarketRefreshKey[] = "MarketRefreshTime";
 constexpr char kPlayerKey[] = "Player";
 constexpr char kShopKey[] = "ShopInfo";
-constexpr char kOwedKey[] = "OwedRewards";
+constexpr const char* kOwedKey = PlayFabData::kOwedRewardsKey;
 
 struct PlayFabCosmeticStruct {
   std::string hairID, skinID, bodyID, faceID;
@@ -146,6 +146,7 @@ void PlayFabData::CheckUserDataValues(const UserDataResult& result) {
   const bool playerReplaced = MergePlayer(result);
   // The backend's list wins as the other keys do: it is the file's, or newer. Paid below, once.
   if (auto owed = Read<PlayFabOwedRewards>(result, kOwedKey)) Save().owedRewards = std::move(owed->owed);
+  OwedRewards::LayOverMerged(OwedChangesWaiting());  // what an upload refused, or never made, took away from it
 
   // The merged record, each key from the backend or the file, is checked whole before the game takes anything from it.
   Save().ValidateAgainstTables();
@@ -159,6 +160,7 @@ void PlayFabData::CheckUserDataValues(const UserDataResult& result) {
   mergedFor_ = PlayFabAuthService::PlayFabId;
   LocalSaveLoad::MergeFinished();
   OwedRewards::Pay();  // those of a match that ended in a kill, a quit or a lost link
+  SendOutbox();        // a purchase's spend waits for the merge
 }
 
 void PlayFabData::CheckUserWasInGame(const UserDataResult& result) const {

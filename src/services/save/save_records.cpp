@@ -169,6 +169,7 @@ bool Within(int amount, int64_t most) { return amount >= 0 && amount <= most; }
 
 bool SaveRecords::OutboxEntry::IsWithinRange() const {
   if (!IsWellFormedId(id) || player.empty() || player.size() > kLongestName || !body.IsObject()) return false;
+  if (owedUpTo < 0) return false;
   if (operation == backend::UpdateUserData::kName) return IsUploadWithinRange(body);
   if (operation == backend::SetDisplayName::kName) return body["displayName"].IsString();
   if (operation == backend::ConsumeItem::kName)
@@ -296,6 +297,7 @@ void SaveRecords::LocalSaveData::ValidateAgainstTables() {
   KeepAtMost(shopInfo.activePromotions, kMostOfAKind);
   KeepAtMost(tipsStatsList, kMostOfAKind);
   const OwedReward most = OwedReward::MostOfAMatch();
+  std::erase_if(owedChanges, [&](const OwedChange& change) { return !change.owed.IsWithin(most); });
   std::erase_if(owedRewards, [&](const OwedReward& owed) {
     if (owed.IsWithin(most)) return false;
     Log::Error("An owed reward in the save is more than a match gives, and is not paid: {} coins, {} of {}",
@@ -431,6 +433,13 @@ void SaveRecords::LocalSaveData::ValidateLoaded() {
   std::erase_if(owedRewards, [](const OwedReward& owed) { return !owed.IsWithinRange(); });
   if (owedRewards.size() > kMostOwedRewards)
     owedRewards.erase(owedRewards.begin(), owedRewards.end() - kMostOwedRewards);
+  lastOwedChange = std::max<int64_t>(lastOwedChange, 0);
+  // Each reward owed makes a change or two (its bonus, its payment) until an upload is kept.
+  std::erase_if(owedChanges, [&](const OwedChange& change) {
+    return !change.owed.IsWithinRange() || change.serial < 1 || change.serial > lastOwedChange;
+  });
+  if (owedChanges.size() > 3 * kMostOwedRewards)
+    owedChanges.erase(owedChanges.begin(), owedChanges.end() - 3 * kMostOwedRewards);
 
   std::set<std::string> ids;
   std::erase_if(outbox, [&](const OutboxEntry& entry) {

@@ -331,10 +331,14 @@ struct SaveRecords {
     std::string player;     // whose account it writes to
     std::string operation;  // of the backend's wire format
     Json body;
-    // The gem spend, queued in the same step, that pays for this grant: a spend that the backend refuses takes its
-    // grants with it, so that nothing is delivered that was not paid for.
+    // The gem spend that pays for this write, which leaves after it: a spend that the backend refuses takes the writes
+    // that it paid for with it, so that nothing is delivered that was not paid for.
     std::string paidBy;
-    FIELDS(id, player, operation, body, paidBy)
+    // Of a gem spend: what its purchase changed in the save, as [kind, what] pairs, undone if the spend is refused.
+    Json bought;
+    // An upload of the whole save: the last of the save's `owedChanges` that it holds, as owed or as paid.
+    int64_t owedUpTo = 0;
+    FIELDS(id, player, operation, body, paidBy, owedUpTo, bought)
   };
 
   // A match's rewards (with its bonus, once watched) from the moment the results showed them as the player's until they
@@ -355,8 +359,20 @@ struct SaveRecords {
     int itemAmount = 0;
     int goldStars = 0, amberStars = 0, purpleStars = 0;
     int bonusCoins = 0, bonusExperience = 0, bonusGems = 0, bonusItemAmount = 0;  // of the watched bonus
+    std::string id;  // of the match's rewards; blank in a save from before ids, and the bonus's has its match's and "/"
     FIELDS(coins, experience, gems, itemId, itemCatalog, itemAmount, goldStars, amberStars, purpleStars, bonusCoins,
-           bonusExperience, bonusGems, bonusItemAmount)
+           bonusExperience, bonusGems, bonusItemAmount, id)
+  };
+
+  // A change of `owedRewards` that no upload the backend has kept holds yet: a reward owed (a match's, or its watched
+  // bonus), or the payment of one. An upload that carried it may be refused and dropped (another phone on the account
+  // uploaded first), and the merge then takes the account's list, which lacks it: the merge lays these over that list
+  // again, so that each reward is paid once, whatever order the uploads, the payment and the merge come in.
+  struct OwedChange {
+    int64_t serial = 0;  // in the order made
+    OwedReward owed;     // the reward owed; of a payment, only its id
+    bool paid = false;   // its gems and items have left in writes of their own, and its coins are in the save
+    FIELDS(serial, owed, paid)
   };
 
   struct LocalSaveData {
@@ -404,9 +420,12 @@ struct SaveRecords {
     ShopInfo shopInfo;
     std::vector<TipsStats> tipsStatsList;
     std::vector<OwedReward> owedRewards;
-    std::vector<OutboxEntry> outbox;  // in the order asked
+    std::vector<OutboxEntry> outbox;      // in the order asked
+    std::vector<OwedChange> owedChanges;  // in the order made
+    int64_t lastOwedChange = 0;           // the serial of the newest change made
     FIELDS(saveVersion, player, softCurrency, currentOutLook, currentToolSkins, cuisineProgression, themeProgression,
-           autoRequestEnabled, market, bundles, shopInfo, tipsStatsList, owedRewards, outbox)
+           autoRequestEnabled, market, bundles, shopInfo, tipsStatsList, owedRewards, outbox, owedChanges,
+           lastOwedChange)
   };
 };
 

@@ -98,26 +98,37 @@ TEST_F(RoomTiming, ClocksAgreeAndNeverRunBack) {
   EXPECT_NEAR(far->roundTripMs(), 430, 100);
 }
 
+// The client tells when it lost the service against its will, so that a request made before stops waiting: at the drop
+// and at a connect that finds nobody, never at a disconnect of its own.
 TEST_F(RoomTiming, TenSecondsOfSilenceAreADrop) {
   Phone& ann = Hosting("ann");
   Phone& bob = Joining("bob");
   bob->Instantiate("Probe");
   Wait();
   ForgetHeard();
+  EXPECT_LT(bob->lostAt(), 0);
   bob.link->cut = true;
   Wait(9);
   EXPECT_TRUE(bob->inRoom());
   EXPECT_EQ(ann->playerCount(), 2);
+  EXPECT_LT(bob->lostAt(), 0);
   Wait(2);
   EXPECT_THAT(bob.Heard(),
               ElementsAre("disconnected", "object disconnected", "left", "object left", "object destroyed"));
   EXPECT_EQ(ann->playerCount(), 1);
+  const double dropped = bob->lostAt();
+  EXPECT_GT(dropped, 0);
 
   bob->ConnectBest("1");
   Wait();
   EXPECT_THAT(bob.Heard(), ElementsAre(Format("connect failed {}", ConnectStatus::Unreachable)));
+  const double unreachable = bob->lostAt();
+  EXPECT_GT(unreachable, dropped);
   bob.link->cut = false;
   EXPECT_EQ(Joining("bob")->local().number, 2);
+  bob->Disconnect();
+  Wait();
+  EXPECT_EQ(bob->lostAt(), unreachable);
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+
+namespace potluck {
+
+// How long a press has lasted, as far as the frames can tell. The frame that brought the press began before it, so
+// the count starts with the next one. Nor does a slow frame tell how long the finger stayed: on a slow or busy phone
+// what the finger did meanwhile, its lifting or its moves, comes a frame or two later. So each frame counts for a
+// fifth at most of the time that decides, and a press is seen over five frames before it has lasted so long.
+class PressTimer {
+ public:
+  static constexpr int kFewestFrames = 5;
+
+  void Start() {
+    seconds_ = 0;
+    pressFrame_ = Time::Frame();
+  }
+  // Once a frame while the press lasts, against the time that decides what the press is.
+  void Tick(float decisive) {
+    if (Time::Frame() != pressFrame_) seconds_ += std::min(Time::Delta(), decisive / kFewestFrames);
+  }
+  float seconds() const { return seconds_; }
+
+ private:
+  float seconds_ = 0;
+  int64_t pressFrame_ = -1;
+};
+
+}  // namespace potluck
