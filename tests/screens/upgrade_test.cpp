@@ -123,15 +123,22 @@ TEST_F(UpgradeTest, TheShortagePopupNamesTheFirstThingThatIsLacking) {
 }
 
 // A tool's ground (its burner, its shadow) is drawn to the tool's own frame, as in the kitchen: in the same square and
-// under it, on the tool cards, in the carousel and on the new-skins tag. Apart from the tool it is a stray bar.
+// under it, on the tool cards, in the carousel, on the new-skins tag and in the celebration. Apart from the tool it is
+// a stray bar.
 TEST_F(UpgradeTest, EveryToolPictureLiesOverItsGroundInOneSquare) {
+  Price({Needs(ItemType::Coin, 100)});
   OpenPanel();
+  Panel().UpgradeTool();  // and the celebration opens over the page
+  simulation.Wait(0.5);
+  ASSERT_FALSE(FindComponents<ToolUpgraded>().empty()) << "no celebration";
   std::vector<std::pair<const Image*, const Image*>> looks;  // the tool, its ground
+  for (const ToolUpgraded* popup : FindComponents<ToolUpgraded>())
+    looks.emplace_back(popup->upgradedTool, popup->secondUpgradedTool);
   for (const ToolUpgrade* card : FindComponents<ToolUpgrade>())
     looks.emplace_back(card->primaryImage, card->secondaryImage);
   for (const ToolSkinSlot* slot : FindComponents<ToolSkinSlot>()) looks.emplace_back(slot->mainIcon, slot->subIcon);
   for (const ToolSkinPopup* tag : FindComponents<ToolSkinPopup>()) looks.emplace_back(tag->imgUp, tag->imgDown);
-  ASSERT_GE(looks.size(), 3u);
+  ASSERT_GE(looks.size(), 4u);
   for (const auto& [tool, ground] : looks) {
     ASSERT_TRUE(tool && ground);
     const std::string where = tool->object().path();
