@@ -1,4 +1,7 @@
 #include "economy/store/store.h"
+
+#include <set>
+
 #include "economy/cosmetics/cosmetic_db.h"
 #include "economy/economy_test.h"
 #include "economy/items/consumable_booster.h"
@@ -242,6 +245,21 @@ TEST_F(StoreTest, ALimitedBundleCountsDownFromItsActivation) {
   PassHours(72);
   EXPECT_EQ(welcome->timer->text, "EXPIRED");
   EXPECT_TRUE(welcome->thisBundle.bundle->expired);
+}
+
+// A shelf's names stand alike: each bundle's in its name's label, and a countdown under it only where it has one.
+TEST_F(StoreTest, EveryBundleShowsItsNameInOnePlaceAndOnlyALimitedOneACountdown) {
+  ASSERT_TRUE(Play("tap Home/Menu/Shop \n wait 1 \n tap StoreButton \n wait 1"));
+  std::set<bool> limits;
+  for (StoreBundle* tile : FindComponents<StoreBundle>()) {
+    const Bundle* bundle = tile->thisBundle.bundle;
+    if (!bundle) continue;
+    limits.insert(bundle->limitedBundle);
+    EXPECT_EQ(tile->bundleName->text, bundle->locName()) << bundle->bundleId;
+    EXPECT_TRUE(tile->bundleName->object().activeSelf()) << bundle->bundleId;
+    EXPECT_EQ(tile->timer->object().activeSelf(), bundle->limitedBundle) << bundle->bundleId;
+  }
+  EXPECT_EQ(limits, (std::set<bool>{false, true})) << "a shelf with a lasting bundle and a limited one";
 }
 
 // The menus show no bundle badge and no new-bundle popup, so their operations are tried here alone.

@@ -1,5 +1,6 @@
 #include "economy/economy_test.h"
 #include "economy/items/tool_skin.h"
+#include "engine/ui/image.h"
 #include "engine/ui/snap_scroller.h"
 #include "engine/ui/text.h"
 #include "foundation/data/level_design_data.h"
@@ -119,6 +120,32 @@ TEST_F(UpgradeTest, TheShortagePopupNamesTheFirstThingThatIsLacking) {
   theme.levelDatas[0].unlockCondition = {.gems = 150, .coins = 800};
   popup.UpdateNeedMoreUI(theme);
   EXPECT_THAT(popup.requirmentText->ShownText(), testing::HasSubstr("50 more Gems"));
+}
+
+// A tool's ground (its burner, its shadow) is drawn to the tool's own frame, as in the kitchen: in the same square and
+// under it, on the tool cards, in the carousel, on the new-skins tag and in the celebration. Apart from the tool it is
+// a stray bar.
+TEST_F(UpgradeTest, EveryToolPictureLiesOverItsGroundInOneSquare) {
+  Price({Needs(ItemType::Coin, 100)});
+  OpenPanel();
+  Panel().UpgradeTool();  // and the celebration opens over the page
+  simulation.Wait(0.5);
+  ASSERT_FALSE(FindComponents<ToolUpgraded>().empty()) << "no celebration";
+  std::vector<std::pair<const Image*, const Image*>> looks;  // the tool, its ground
+  for (const ToolUpgraded* popup : FindComponents<ToolUpgraded>())
+    looks.emplace_back(popup->upgradedTool, popup->secondUpgradedTool);
+  for (const ToolUpgrade* card : FindComponents<ToolUpgrade>())
+    looks.emplace_back(card->primaryImage, card->secondaryImage);
+  for (const ToolSkinSlot* slot : FindComponents<ToolSkinSlot>()) looks.emplace_back(slot->mainIcon, slot->subIcon);
+  for (const ToolSkinPopup* tag : FindComponents<ToolSkinPopup>()) looks.emplace_back(tag->imgUp, tag->imgDown);
+  ASSERT_GE(looks.size(), 4u);
+  for (const auto& [tool, ground] : looks) {
+    ASSERT_TRUE(tool && ground);
+    const std::string where = tool->object().path();
+    EXPECT_EQ(ground->object().worldRect(), tool->object().worldRect()) << where;
+    EXPECT_EQ(ground->object().parent(), tool->object().parent()) << where;
+    EXPECT_LT(ground->object().siblingIndex(), tool->object().siblingIndex()) << where << " is drawn under its ground";
+  }
 }
 
 TEST_F(UpgradeTest, OnlyAnOwnedSkinIsWorn) {

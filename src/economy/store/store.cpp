@@ -106,15 +106,14 @@ void StoreBundle::SetBundle(const ActiveBundle& bundle) {
   thisBundle = bundle;
   if (!bundle.bundle) return;
   if (icon) icon->sprite = bundle.bundle->icon;
-  if (bundleName) {
-    bundleName->text = bundle.bundle->locName();
-    bundleName->object().SetActive(bundle.bundle->limitedBundle);
-  }
+  if (bundleName) bundleName->text = bundle.bundle->locName();
+  if (timer) timer->object().SetActive(bundle.bundle->limitedBundle);
 }
 
+// The name stays in its own label whether or not a countdown stands under it, so that the names of a shelf are alike.
 void StoreBundle::Update() {
-  if (!thisBundle.bundle || !timer) return;
-  timer->text = TickBundle(*thisBundle.bundle, thisBundle.bundle->locName());
+  if (!thisBundle.bundle || !timer || !thisBundle.bundle->limitedBundle) return;
+  timer->text = TickBundle(*thisBundle.bundle, "");
 }
 
 }  // namespace potluck

@@ -22,8 +22,8 @@ class StoreBundle : public Component {
   static inline StaticEvent<const ActiveBundle&> OnStoreBundleOpen;
 
   ActiveBundle thisBundle;
-  Ref<Text> timer;
-  Ref<Text> bundleName;  // above a countdown
+  Ref<Text> timer;       // a limited bundle's countdown
+  Ref<Text> bundleName;  // above it
   Ref<Image> icon;
 
   void SetBundle(const ActiveBundle& bundle);

@@ -12,6 +12,8 @@ class NetworkConnection : public Component {
   // The watchdog mends a lost connection quietly, and so raises neither.
   static inline StaticEvent<> OnDisconnected;
   static inline StaticEvent<> OnNoConnection;
+  // A connect after the link dropped could not reach the room service: the server is away, not just the link.
+  static inline StaticEvent<> OnServerUnreachable;
 
   // Set by the scene.
   int heartbeat = 8;  // seconds between checks

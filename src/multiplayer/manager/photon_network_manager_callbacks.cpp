@@ -20,6 +20,8 @@ void PhotonNetworkManager::OnConnectedToMaster() {
 
 void PhotonNetworkManager::OnConnectFailed(rooms::ConnectStatus status) {
   Trace("Failed to connect to the room service. Status: {} Server: {}", status, rooms::Client::Get().serverAddress());
+  if (status == rooms::ConnectStatus::Unreachable && rooms::Client::Get().lastEndWasDrop())
+    NetworkConnection::OnServerUnreachable();
 }
 
 // A link that drops, where no disconnect was asked for, is the connection lost that the watchdog's listeners hear of.

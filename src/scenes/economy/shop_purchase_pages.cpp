@@ -213,7 +213,7 @@ void BuildStoreBundle(Node root) {
   card.OnClick(tile, &StoreBundle::OpenStoreBundle);
   tile.icon = kit::Bob(kit::Icon(card, "Gift", "Items/gift", 150));
   tile.bundleName = kit::Body(card, "Name").Grow();
-  tile.timer = kit::Heading(card, "Timer").Grow();
+  tile.timer = kit::Body(card, "Timer").OneLine().Hidden();
 }
 
 Node Shelf(Node list, const char* name, Term title, kit::Tone price = kit::Primary) {

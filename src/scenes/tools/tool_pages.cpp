@@ -29,6 +29,17 @@ int SkinSlotCount() {
   return most;
 }
 
+// A tool's two pictures, drawn as the kitchen draws them: its ground (a burner, a shadow) is drawn to the tool's own
+// frame, under it, so the two share one square. Apart, the ground alone is a stray bar.
+struct ToolLook {
+  Node tool, ground;
+};
+
+ToolLook BuildToolLook(Node square, const char* tool, const char* ground, float inset = 0) {
+  Node under = square.Picture(ground).Floating().Inset(inset);
+  return {.tool = square.Picture(tool).Floating().Inset(inset), .ground = under};
+}
+
 // Star slots of three layers, lit from the first layer of every slot on.
 Node BuildLayeredStars(Node parent, float size) {
   Node stars = parent.Row("Stars", 6);
@@ -43,8 +54,9 @@ void BuildToolCard(Node root) {
   auto& card = root.AsColumn().Add<ToolUpgrade>();
   Node face = kit::Card(root, "Card").AsRow(kit::kGap).Padding(24);
   Node pictures = kit::Tile(face, "Pictures").Size(240);
-  card.primaryImage = pictures.Picture("Primary").Floating().Inset(16);
-  card.secondaryImage = pictures.Picture("Secondary").Floating().Size(110).At(kBottomRight, {-6, 6});
+  const ToolLook look = BuildToolLook(pictures, "Primary", "Secondary", 16);
+  card.primaryImage = look.tool;
+  card.secondaryImage = look.ground;
 
   Node middle = face.Column("Middle", 12).Grow();
   card.toolName = kit::Heading(middle, "Name").OneLine();
@@ -75,8 +87,9 @@ ToolSkinSlot& BuildSkinSlot(Node parent, int id, float size) {
   auto& slot = root.Add<ToolSkinSlot>();
   slot.id = id;
   Node frame = root.Box("Frame", kit::kSand, 40).Outline(kit::kOutline, kit::kInk).Height(size).At(kTop);
-  slot.mainIcon = frame.Picture("Main").Inset(30);
-  slot.subIcon = frame.Picture("Sub").Size(size * 0.4f).At(kBottomRight, {-10, 10});
+  const ToolLook look = BuildToolLook(frame, "Main", "Sub", 30);
+  slot.mainIcon = look.tool;
+  slot.subIcon = look.ground;
   slot.highlight = frame.Box("Dim", kit::kShade, 40).Hidden();
   slot.overlays = {frame.Child("Owned"), kit::Icon(frame, "Locked", "lock", size * 0.4f).Hidden(),
                    kit::Icon(frame, "ForSale", "lock", size * 0.4f).Hidden()};
@@ -143,8 +156,9 @@ void BuildSkinCarousel(Node parent, UpgradePanel& panel) {
   // A tag, not a badge: it tells of the new looks, and asks for no tap.
   Node tag = kit::Pill(tile, "New", kit::kRed).Size(150, 56).Padding({8, 0});
   kit::Outlined(tag, "Label", Term("Tools/New_Skins"), kit::kSmallText).OneLine().Grow();
-  badge.imgUp = tile.Picture("Up").Size(80);
-  badge.imgDown = tile.Picture("Down").Size(80);
+  const ToolLook look = BuildToolLook(tile.Child("Look").Size(80), "Up", "Down");
+  badge.imgUp = look.tool;
+  badge.imgDown = look.ground;
   for (const ToolData* tool : DataBase::instance->levelDesignData->toolsList) {
     if (!tool || Count(tool->skins) < 2 || !tool->skins.back()) continue;
     badge.availableToolIds.push_back(tool->uniqueID);
@@ -199,8 +213,9 @@ void BuildCelebration(MainScene& scene, Node upgradePage) {
   auto& popup = dialog.root.Add<ToolUpgraded>();
   popup.upgradePanel = upgradePage;
   Node pictures = kit::Tile(dialog.body, "Pictures").Size(320).Align(kCenter);
-  popup.upgradedTool = kit::Bob(pictures.Picture("Tool").Floating().Inset(24));
-  popup.secondUpgradedTool = pictures.Picture("Second").Floating().Size(130).At(kBottomRight, {-8, 8});
+  const ToolLook look = BuildToolLook(kit::Bob(pictures.Child("Look").Floating().Inset(24)), "Tool", "Second");
+  popup.upgradedTool = look.tool;
+  popup.secondUpgradedTool = look.ground;
   popup.upgradedToolText = kit::Heading(dialog.body, "Name");
   popup.starsHolder = BuildLayeredStars(dialog.body, 96);
   kit::Button(dialog.body, "Continue", kit::Primary, Term("Common/Continue"))

@@ -63,10 +63,17 @@ void NoInternetConnection::Awake() {
     Log::Info("PlayFabTitleConsumer_OnNoConnection");
     Show();
   });
-  // Told when the link takes a room's lobby away; a match tells of it in its own way, and Home stays as it is, its
-  // online buttons answering for themselves.
+  // A drop of the link is told once, by why it matters: at once when it takes a room's lobby away; out of a room, only
+  // once the server itself cannot be reached again, for the watchdog mends a blip quietly, and a phone off its network
+  // plays on, its online buttons answering for themselves. A match tells of it in its own way, with its Reconnect.
   NetworkConnection::OnDisconnected.Add(this, [this] {
-    linkLost = linkLost || GM::IsState(GM::GameState::Lobby) || GM::IsState(GM::GameState::LevelSelect);
+    const bool roomLost = GM::IsState(GM::GameState::Lobby) || GM::IsState(GM::GameState::LevelSelect);
+    linkLost = linkLost || roomLost;
+    dropTold = roomLost || (GM::instance && !GM::IsState(GM::GameState::Offline));
+  });
+  NetworkConnection::OnServerUnreachable.Add(this, [this] {
+    if (!App::HasNetwork() || std::exchange(dropTold, true)) return;
+    linkLost = true;
   });
 }
 

@@ -29,8 +29,8 @@ class InternetConnectionNotActive : public Component {
 };
 
 // Opens the page on its object when a login fails in the menus or a room's lobby, and when the connection to the game's
-// server is lost in a room's lobby, once the room it took away is left. During start-up it also shows the reload
-// dialog.
+// server is lost: in a room's lobby, once the room it took away is left; at Home, once the server cannot be reached
+// again. During start-up it also shows the reload dialog.
 class NoInternetConnection : public Component {
  public:
   void ReloadGame();
@@ -41,6 +41,7 @@ class NoInternetConnection : public Component {
   void Show();
 
   bool linkLost = false;  // and not told yet
+  bool dropTold = true;   // the last drop of the link, by the notice or by a room's own
 };
 
 // Opens the page on its object, as soon as no match is under way, when the backend has refused a write that the phone
