@@ -78,6 +78,7 @@ struct OpenPurchase {
   std::string spend;
   std::vector<std::string> paid;
   Json bought = Json::Array();
+  bool again = false;  // opened again by its spend's id, which may have left already
 };
 OpenPurchase& Opened() {
   static PerDevice<OpenPurchase> open;
@@ -260,7 +261,9 @@ std::string PlayFabData::NewWriteId() { return NewEntryId(); }
 
 PlayFabData::Purchase::Purchase(std::string spend) {
   OpenPurchase& open = Opened();
-  if (open.depth++ == 0) open = {1, std::move(spend)};
+  if (open.depth++ > 0) return;
+  const bool again = !spend.empty();
+  open = {.depth = 1, .spend = std::move(spend), .again = again};
 }
 
 // The spend goes first, and what it pays for after it; a purchase that changed the save goes behind its upload.
@@ -283,7 +286,7 @@ PlayFabData::Purchase::~Purchase() {
     for (const Json& change : closed.bought.items()) spend->bought.Push(change);
   }
   PutBehind(closed.spend, closed.paid);
-  if (closed.bought.size() > 0)
+  if (closed.bought.size() > 0 && !closed.again)
     for (const Json& bought : BehindItsUpload({closed.spend})) TakeBack(bought);
 }
 
@@ -507,10 +510,15 @@ int64_t PlayFabData::OwedChangesWaiting() {
   return held;
 }
 
-// The backend's copy as it will be once the uploads still in the outbox have arrived.
+// The backend's copy as it will be once the uploads still in the outbox have arrived. One that has left based on
+// another version than the download's is not laid over it: either it was kept before the answer was lost, and newer
+// uploads, perhaps another phone's, have followed it, or it will be refused as based on an older copy. Either way its
+// values are older than the download's.
 backend::UserDataResult PlayFabData::WithUnsentUploads(backend::UserDataResult result) {
   for (const Entry& entry : Outbox()) {
     if (!IsUpload(entry) || entry.player != SignedInPlayer()) continue;
+    const Json* basedOn = entry.body.Find(kBasedOnKey);
+    if (basedOn && basedOn->IsInteger() && basedOn->AsInt64() != result.version) continue;
     for (const auto& [key, value] : entry.body["data"].members()) {
       if (value.IsNull()) {
         result.data.erase(key);
