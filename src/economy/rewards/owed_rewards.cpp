@@ -89,11 +89,13 @@ OwedRewards::Paid OwedRewards::Pay() {
     Log::Error("No data base to pay the owed rewards into");
     return paid;
   }
+  // Another phone on the account may pay the same rewards from the account's copy: the gems and items go only once the
+  // upload that records this payment is kept, and that of the phone whose copy is older is refused.
+  const PlayFabData::Payment payment;
   // Each reward is within what a match gives, and only a few are kept; the sums are wide all the same, and what is
   // paid stays within what a balance holds.
   int64_t coins = 0, gems = 0, experience = 0;
   for (const Owed& owed : std::exchange(AllOwed(), {})) {
-    if (!owed.id.empty()) Record({.owed = {.id = owed.id}, .paid = true});
     coins += int64_t{owed.coins} + owed.bonusCoins;
     gems += int64_t{owed.gems} + owed.bonusGems;
     experience += int64_t{owed.experience} + owed.bonusExperience;
@@ -117,7 +119,6 @@ OwedRewards::Paid OwedRewards::Pay() {
   if (data->coins) data->coins->Recieve(static_cast<float>(paid.coins));
   if (data->exp) data->exp->Recieve(static_cast<float>(paid.experience));
   if (data->gems) data->gems->Recieve(static_cast<float>(paid.gems));
-  LocalSaveLoad::SaveAtEndOfFrame();
   return paid;
 }
 
@@ -132,7 +133,9 @@ void OwedRewards::LayOverMerged(int64_t heldUpTo) {
   for (const Change& change : Changes()) {
     if (change.serial <= heldUpTo) continue;
     if (change.paid) {
-      // What is left of it to pay is what the save holds: the coins, experience and stars.
+      // Kept by an older version, which sent a payment's gems and items at once: what is left of it to pay is what the
+      // save holds, the coins, experience and stars. A payment now sends them only once its upload is kept, and so
+      // leaves no change of its own: a reward paid by an upload that was not kept is owed whole.
       for (Owed& owed : AllOwed()) {
         if (!IsOf(owed, change.owed.id)) continue;
         owed.gems = owed.bonusGems = owed.itemAmount = owed.bonusItemAmount = 0;

@@ -20,15 +20,16 @@ class OwedRewards {
   static void OweBonus(const RewardsData& bonus);  // the watched bonus of the last match owed
 
   // Everything owed, into the currencies, the save and the backend's outbox, in one step: the save that records the
-  // payment no longer owes it.
+  // payment no longer owes it, and its upload pays for the grants and gems (`PlayFabData::Payment`).
   static Paid Pay();
 
   // Every change of what is owed has a serial; an upload of the save names the last that it holds.
   static int64_t LastChange();
   static void Kept(int64_t upTo);  // an upload that held the changes up to this one has been kept by the backend
   // After the account's list has been merged in: the changes that no kept upload, nor any upload still waiting, holds
-  // (those after `heldUpTo`) are laid over it again: a reward owed is owed again if the list lacks it, and a reward
-  // already paid pays only what lives in the save, its gems and items having gone in writes of their own.
+  // (those after `heldUpTo`) are laid over it again: a reward owed is owed again if the list lacks it. A payment is no
+  // change of its own: its gems and items leave only behind the upload that records it, and go with it when it is
+  // refused, so that the list says what is still owed.
   static void LayOverMerged(int64_t heldUpTo);
 };
 

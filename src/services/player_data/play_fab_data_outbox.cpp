@@ -78,9 +78,20 @@ struct OpenPurchase {
   std::string spend;
   std::vector<std::string> paid;
   Json bought = Json::Array();
+  bool again = false;  // opened again by its spend's id, which may have left already
 };
 OpenPurchase& Opened() {
   static PerDevice<OpenPurchase> open;
+  return *open;
+}
+
+// The payment of what is owed open now, and the writes queued while it is open, which its upload pays for.
+struct OpenPayment {
+  int depth = 0;
+  std::vector<std::string> paid;
+};
+OpenPayment& OpenedPayment() {
+  static PerDevice<OpenPayment> open;
   return *open;
 }
 
@@ -113,21 +124,79 @@ void DropAlong(const std::function<bool(const Entry&)>& dropped, int refusal) {
   std::erase_if(Outbox(), dropped);
 }
 
-// A save is not part of a purchase: what the purchase changed in it is undone in the save itself.
+// Drops what the payers paid for, and what that paid for in turn (the spend behind an upload pays for its grants), and
+// answers what the dropped spends had changed in the save.
+std::vector<Json> DropPaidFor(const std::set<std::string>& payers, int refusal) {
+  std::set<std::string> paid;
+  for (size_t known = 1; known != paid.size();) {
+    known = paid.size();
+    for (const Entry& entry : Outbox())
+      if (payers.contains(entry.paidBy) || paid.contains(entry.paidBy)) paid.insert(entry.id);
+  }
+  std::vector<Json> bought;
+  for (const Entry& entry : Outbox())
+    if (paid.contains(entry.id) && entry.bought.IsArray()) bought.push_back(entry.bought);
+  DropAlong([&](const Entry& entry) { return paid.contains(entry.id); }, refusal);
+  return bought;
+}
+
+void JoinOpenPurchase(const std::string& grantId) {
+  if (Opened().depth > 0) Opened().paid.push_back(grantId);
+  if (OpenedPayment().depth > 0) OpenedPayment().paid.push_back(grantId);
+}
+
+// A save is not part of a purchase: what the purchase changed in it is undone in the save itself. Nor is it part of a
+// payment, which its upload records.
 void JoinOpenPurchase(const Entry& entry) {
   OpenPurchase& open = Opened();
-  if (open.depth == 0 || IsUpload(entry)) return;
+  if (IsUpload(entry)) return;
+  if (open.depth == 0) return JoinOpenPurchase(entry.id);
   const bool isSpend =
       entry.operation == backend::PurchaseItem::kName || IsCallOf(entry, backend::SubtractVirtualCurrency::kName);
   if (isSpend && open.spend.empty()) {
     open.spend = entry.id;
   } else {
-    open.paid.push_back(entry.id);
+    JoinOpenPurchase(entry.id);
   }
 }
 
-void JoinOpenPurchase(const std::string& grantId) {
-  if (Opened().depth > 0) Opened().paid.push_back(grantId);
+// Each write that the payer pays for leaves after it, and only if the backend keeps it: one refused takes them along.
+// None of them has left yet, as sending waits for the frame's end.
+void PutBehind(const std::string& payer, const std::vector<std::string>& paid) {
+  const auto at = std::ranges::find(Outbox(), payer, &Entry::id);
+  auto first = at;
+  for (const std::string& id : paid) {
+    const auto each = std::ranges::find(Outbox(), id, &Entry::id);
+    if (each == Outbox().end()) continue;
+    each->paidBy = payer;
+    first = std::min(first, each);
+  }
+  std::rotate(first, at, at + 1);
+  LocalSaveLoad::SaveLocally();
+}
+
+// A change of the save that charges gems or sends grants (a purchase that unlocks, a payment of what is owed) is
+// recorded by an upload first, made now: its writes leave behind that upload, and only if the backend keeps it. One
+// refused as based on an older copy than the account's takes them with it, and the newer copy, loaded next, holds
+// neither the change nor its charge. Without an upload to record it (the account's copy is awaited, or known to be
+// newer), none of them leaves, and what they changed is answered; the merge that follows says what holds.
+std::vector<Json> BehindItsUpload(const std::vector<std::string>& writes) {
+  LocalSaveLoad::Save();
+  if (writes.empty()) return {};
+  // With any write queued, the last entry is one of them unless the save has just been queued after them.
+  if (const Entry& last = Outbox().back(); IsUpload(last) && NotSentYet().contains(last.id)) {
+    PutBehind(last.id, writes);
+    return {};
+  }
+  Log::Warning("No upload can record a change that charges or sends; it waits for the account's copy");
+  const std::set<std::string> dropped(writes.begin(), writes.end());
+  const int refusal = static_cast<int>(backend::ErrorCode::StaleUpload);
+  std::vector<Json> bought = DropPaidFor(dropped, refusal);
+  for (const Entry& entry : Outbox())
+    if (dropped.contains(entry.id) && entry.bought.IsArray()) bought.push_back(entry.bought);
+  DropAlong([&](const Entry& entry) { return dropped.contains(entry.id); }, refusal);
+  LocalSaveLoad::SaveLocally();
+  return bought;
 }
 
 void PutInOutbox(Entry entry) {
@@ -192,10 +261,12 @@ std::string PlayFabData::NewWriteId() { return NewEntryId(); }
 
 PlayFabData::Purchase::Purchase(std::string spend) {
   OpenPurchase& open = Opened();
-  if (open.depth++ == 0) open = {1, std::move(spend)};
+  if (open.depth++ > 0) return;
+  const bool again = !spend.empty();
+  open = {.depth = 1, .spend = std::move(spend), .again = again};
 }
 
-// The spend goes first, and what it pays for after it; none of them has left yet, as sending waits for the frame's end.
+// The spend goes first, and what it pays for after it; a purchase that changed the save goes behind its upload.
 PlayFabData::Purchase::~Purchase() {
   OpenPurchase& open = Opened();
   if (--open.depth > 0) return;
@@ -214,15 +285,19 @@ PlayFabData::Purchase::~Purchase() {
     if (!spend->bought.IsArray()) spend->bought = Json::Array();
     for (const Json& change : closed.bought.items()) spend->bought.Push(change);
   }
-  auto first = spend;
-  for (const std::string& id : closed.paid) {
-    const auto paid = std::ranges::find(Outbox(), id, &Entry::id);
-    if (paid == Outbox().end()) continue;
-    paid->paidBy = closed.spend;
-    first = std::min(first, paid);
-  }
-  std::rotate(first, spend, spend + 1);
-  LocalSaveLoad::SaveLocally();
+  PutBehind(closed.spend, closed.paid);
+  if (closed.bought.size() > 0 && !closed.again)
+    for (const Json& bought : BehindItsUpload({closed.spend})) TakeBack(bought);
+}
+
+PlayFabData::Payment::Payment() { ++OpenedPayment().depth; }
+
+// What the payment sends goes behind the upload that records it. Unsent, it is owed again by the copy merged next.
+PlayFabData::Payment::~Payment() {
+  OpenPayment& open = OpenedPayment();
+  if (--open.depth > 0) return;
+  const std::vector<std::string> paid = std::exchange(open.paid, {});
+  if (LocalSaveLoad::localDataLoaded) BehindItsUpload(paid);
 }
 
 std::string PlayFabData::Purchase::OpenSpend() { return Opened().depth > 0 ? Opened().spend : ""; }
@@ -356,9 +431,10 @@ void PlayFabData::OutboxFailed(const std::string& id, const backend::Error& erro
     if (const Entry* entry = Find(id)) OnWriteRefused(WriteOf(*entry, error.code));
     // What a refused spend would have paid for is not asked for either, and what it changed in the save is undone; the
     // download that follows shows the balance.
-    DropAlong([&](const Entry& entry) { return !entry.paidBy.empty() && entry.paidBy == id; }, error.code);
+    std::vector<Json> bought = DropPaidFor({id}, error.code);
     RefusedSpends().insert(id);
-    if (const Entry* entry = Find(id); entry && entry->bought.IsArray()) TakeBack(entry->bought);
+    if (const Entry* entry = Find(id); entry && entry->bought.IsArray()) bought.push_back(entry->bought);
+    for (const Json& each : bought) TakeBack(each);
     return FinishEntry(id, Json());
   }
   if (outboxInFlight_ != id) return;  // sent before the last login
@@ -396,7 +472,12 @@ void PlayFabData::FinishEntry(const std::string& id, const Json& answer) {
 void PlayFabData::StaleUploadRefused(const std::string& id, int refusal) {
   Log::Warning("The account's copy of the save is newer than this phone's; it is loaded again");
   const std::string player = SignedInPlayer();
-  DropAlong([&](const Entry& entry) { return IsUpload(entry) && entry.player == player; }, refusal);
+  std::set<std::string> uploads;
+  for (const Entry& entry : Outbox())
+    if (IsUpload(entry) && entry.player == player) uploads.insert(entry.id);
+  // What a change recorded by one of them would charge or send goes with it: the newer copy holds neither.
+  DropPaidFor(uploads, refusal);
+  DropAlong([&](const Entry& entry) { return uploads.contains(entry.id); }, refusal);
   LocalSaveLoad::SaveLocally();
   mergedFor_.clear();  // no save is uploaded until the newer copy is merged
   if (!staleReload_.running()) staleReload_ = StartRoutine(ReloadWhenNoMatch());
@@ -429,10 +510,15 @@ int64_t PlayFabData::OwedChangesWaiting() {
   return held;
 }
 
-// The backend's copy as it will be once the uploads still in the outbox have arrived.
+// The backend's copy as it will be once the uploads still in the outbox have arrived. One that has left based on
+// another version than the download's is not laid over it: either it was kept before the answer was lost, and newer
+// uploads, perhaps another phone's, have followed it, or it will be refused as based on an older copy. Either way its
+// values are older than the download's.
 backend::UserDataResult PlayFabData::WithUnsentUploads(backend::UserDataResult result) {
   for (const Entry& entry : Outbox()) {
     if (!IsUpload(entry) || entry.player != SignedInPlayer()) continue;
+    const Json* basedOn = entry.body.Find(kBasedOnKey);
+    if (basedOn && basedOn->IsInteger() && basedOn->AsInt64() != result.version) continue;
     for (const auto& [key, value] : entry.body["data"].members()) {
       if (value.IsNull()) {
         result.data.erase(key);

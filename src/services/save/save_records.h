@@ -331,12 +331,13 @@ struct SaveRecords {
     std::string player;     // whose account it writes to
     std::string operation;  // of the backend's wire format
     Json body;
-    // The gem spend that pays for this write, which leaves after it: a spend that the backend refuses takes the writes
-    // that it paid for with it, so that nothing is delivered that was not paid for.
+    // The gem spend that pays for this write, or the upload that records the payment of what was owed, which leaves
+    // after it: one that the backend refuses takes the writes that it paid for with it, so that nothing is delivered
+    // that was not paid for, nor an owed reward that another phone on the account has paid.
     std::string paidBy;
     // Of a gem spend: what its purchase changed in the save, as [kind, what] pairs, undone if the spend is refused.
     Json bought;
-    // An upload of the whole save: the last of the save's `owedChanges` that it holds, as owed or as paid.
+    // An upload of the whole save: the last of the save's `owedChanges` that it holds.
     int64_t owedUpTo = 0;
     FIELDS(id, player, operation, body, paidBy, owedUpTo, bought)
   };
@@ -365,13 +366,14 @@ struct SaveRecords {
   };
 
   // A change of `owedRewards` that no upload the backend has kept holds yet: a reward owed (a match's, or its watched
-  // bonus), or the payment of one. An upload that carried it may be refused and dropped (another phone on the account
-  // uploaded first), and the merge then takes the account's list, which lacks it: the merge lays these over that list
-  // again, so that each reward is paid once, whatever order the uploads, the payment and the merge come in.
+  // bonus); an older version kept the payment of one too. An upload that carried it may be refused and dropped (another
+  // phone on the account uploaded first), and the merge then takes the account's list, which lacks it: the merge lays
+  // these over that list again, so that each reward is paid once, whatever order the uploads, the payment and the merge
+  // come in.
   struct OwedChange {
     int64_t serial = 0;  // in the order made
     OwedReward owed;     // the reward owed; of a payment, only its id
-    bool paid = false;   // its gems and items have left in writes of their own, and its coins are in the save
+    bool paid = false;   // of an older version: its gems and items have left in writes of their own
     FIELDS(serial, owed, paid)
   };
 
