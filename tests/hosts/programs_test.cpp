@@ -282,5 +282,18 @@ TEST(Programs, TheGamePlaysInAWindowWithoutSoundAndQuitsWhenAsked) {
   EXPECT_THAT(game->output(), HasSubstr("There is no sound device, so the game is silent"));
 }
 
+// SDL's own software renderer, which a machine without a graphics driver may be given, draws the home page too: a
+// picture across the whole window, such as the page's backdrop, is drawn in parts that it fills correctly.
+TEST(Programs, TheGameDrawsOnTheSoftwareRenderer) {
+  const VirtualDisplay display;
+  ASSERT_FALSE(display.name.empty());
+  const ScratchFolder folder;
+  Process game({"env", "DISPLAY=" + display.name, "SDL_AUDIODRIVER=none", "SDL_RENDER_DRIVER=software",
+                "ASAN_OPTIONS=detect_leaks=0", Program("potluck"), "--data", RegularPlayer(folder.path), "--port",
+                std::to_string(FreePort())});
+  EXPECT_TRUE(Eventually([&] { return IsGreen(display.Screen(), kPartyButton); }, 60)) << game.output();
+  EXPECT_EQ(game.Stop(SIGTERM), 0) << game.output();
+}
+
 }  // namespace
 }  // namespace potluck

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 
 #include "hosts/sdl/sdl_painter.h"
@@ -12,7 +13,7 @@ namespace potluck {
 // Draws with a window's renderer, which must outlive it. Presenting the frame is left to the window's owner.
 class WindowPainter : public SdlPainter {
  public:
-  explicit WindowPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit WindowPainter(SDL_Renderer* renderer);
   ~WindowPainter() override;
 
   void Release(TextureId texture) override;
@@ -27,6 +28,8 @@ class WindowPainter : public SdlPainter {
 
   SDL_Renderer* renderer_;
   std::map<TextureId, SDL_Texture*> textures_;
+  float largestTriangle_ = std::numeric_limits<float>::infinity();  // pixels across; larger ones are drawn in parts
+  bool trianglesApart_ = false;                                     // each in a call of its own
   bool pictureLost_ = true;
   bool drewNew_ = false;
 };
