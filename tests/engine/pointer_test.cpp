@@ -83,6 +83,55 @@ TEST_F(PointerTest, AListCoastsStopsAtItsEndAndClipsItsButtons) {
   EXPECT_EQ(ObjectAt(kMiddle), list->GetChild(4));
 }
 
+// A swipe up a long list at a finger's pace, a move every 60th of a second with its own time, seen by frames of
+// some length; a slow phone's frame may bring it all at once. The fling is the finger's, however the frames fell.
+TEST_F(PointerTest, AFlungListFliesAsFarHoweverTheFramesFall) {
+  const Node list = page.ScrollColumn("List");
+  list.Parent().Height(600);
+  for (int i = 0; i < 40; ++i) list.Child("Row").Height(200);
+  Step();
+  const auto swipe = [&](double frameSeconds, int restTicks) {
+    list->transform.anchoredPosition.y = 0;
+    Step();
+    const float start = list->position().y;
+    const int lifting = 10 + restTicks;
+    double unframed = 0;
+    for (int tick = 0; tick <= lifting; ++tick) {
+      unframed += kFrame;
+      const float y = 700 + 500 * static_cast<float>(std::min(tick, 9)) / 9;
+      const PointerInput::Kind kind = tick == 0 ? Down : tick == lifting ? Up : Move;
+      if (tick < 10 || tick == lifting) Input::Push({kind, 0, {540, y}, device.clock().realNow + unframed});
+      if (unframed + 1e-9 >= frameSeconds) device.Step(std::exchange(unframed, 0));
+    }
+    if (unframed > 0) device.Step(frameSeconds);
+    Wait(4);
+    return list->position().y - start;
+  };
+  const float steady = swipe(kFrame, 0);
+  EXPECT_GT(steady, 1200) << "the finger's 500 units and a fling beyond";
+  struct Shape {
+    std::string_view name;
+    double frameSeconds;
+    int restTicks;  // of a 60th of a second, between the last move and the lifting
+    bool flies;
+  };
+  for (const Shape& shape : {
+           Shape{"all in one frame of 250 ms", 0.25, 0, true},
+           Shape{"spread over frames of 100 ms", 0.1, 0, true},
+           Shape{"over frames of 50 ms", 0.05, 0, true},
+           Shape{"frames of 16 ms, with a pause before the lifting", kFrame, 12, false},
+           Shape{"all in one frame of 500 ms, with a pause before the lifting", 0.5, 12, false},
+       }) {
+    SCOPED_TRACE(shape.name);
+    const float travelled = swipe(shape.frameSeconds, shape.restTicks);
+    if (shape.flies) {
+      EXPECT_NEAR(travelled, steady, 0.05f * steady);
+    } else {
+      EXPECT_NEAR(travelled, 500, 20) << "the finger stood still before it lifted";
+    }
+  }
+}
+
 TEST_F(PointerTest, PagesTurnBySwipesOverAListAndByButtons) {
   std::vector<int> seen;
   const Node pages = page.Pages("Pages");

@@ -64,6 +64,14 @@ TEST_F(GesturesTest, ATapOnASlowPhoneIsATapHoweverItsFramesFall) {
   frame();
   EXPECT_EQ(FoodOn(3), kRice) << "a drag whose moves come two long frames after its press";
   Slot(3).ResetSlot();
+  Put(3, kRice);
+  phone().SetFrameSeconds(0.25);
+  frame();
+  phone().finger.Drag(PlaceOf(3), PlaceOf(2), 0.15f);  // its press, moves and lifting all in the next frame
+  frame();
+  frame();
+  EXPECT_EQ(FoodOn(2), kRice) << "a drag whose press, moves and lifting all come in one slow frame";
+  Slot(2).ResetSlot();
   phone().SetFrameSeconds(0);
 
   // A drag whose press, one move and lifting all come in one frame, as a browser gives a whole flick.

@@ -4,6 +4,7 @@
 #include "economy/currencies/soft_currency.h"
 #include "economy/items/consumable_booster.h"
 #include "economy/items/upgrade_component.h"
+#include "engine/core/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
@@ -192,6 +193,25 @@ TEST_F(DebugAidsTest, ImportErrorsAreListedOneALine) {
   sync.AddErrorLog("Oven: no such tool");
   sync.AddErrorLog("Row 4");
   EXPECT_EQ(text.text, " - Oven: no such tool\n - Row 4\n");
+}
+
+// A slow phone brings a quick tap's press and lifting in one frame: the marker goes with the last of them.
+TEST_F(DebugAidsTest, TheTouchMarkerIsOutAfterATapInOneFrame) {
+  using enum PointerInput::Kind;
+  Object& marker = NewObject("Marker");
+  const TouchVisualiser& visualiser = Spawn<TouchVisualiser>([&](TouchVisualiser& made) { made.touchVisual = marker; });
+  const auto shownAfter = [&](std::initializer_list<PointerInput> touches) {
+    for (const PointerInput& touch : touches) Input::Push(touch);
+    Step();
+    return marker.activeSelf();
+  };
+  EXPECT_TRUE(shownAfter({{Down, 0, {10, 10}}}));
+  EXPECT_FALSE(shownAfter({{Up, 0, {10, 10}}}));
+  EXPECT_FALSE(shownAfter({{Down, 0, {10, 10}}, {Up, 0, {10, 10}}}));
+  EXPECT_TRUE(
+      shownAfter({{Down, kMousePointer, {10, 10}}, {Up, kMousePointer, {10, 10}}, {Down, kMousePointer, {10, 10}}}));
+  EXPECT_TRUE(shownAfter({{Down, 1, {10, 10}}, {Up, 1, {10, 10}}})) << "a second finger is not followed";
+  EXPECT_TRUE(visualiser.isTouching);
 }
 
 TEST_F(DebugAidsTest, TheQuickLoginSignsInWithTheTestAccountAsIfTyped) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/lists.h"
 #include "engine/core/per_device.h"
+#include "engine/core/time.h"
 
 namespace potluck::Input {
 namespace {
@@ -22,6 +23,7 @@ struct State {
   std::vector<Key> heldKeys;
   bool mouseHeld = false;
   Vec2 lastPosition;
+  double lastTime = 0;  // of the latest pointer event
   Tilt rotationRate;
 };
 
@@ -75,9 +77,19 @@ void SetHeld(Key key, bool held) {
   if (held) state->heldKeys.push_back(key);
 }
 
+// A host's clock may stray a little from the frames', and an untimed event is as late as can be.
+void Stamp(PointerInput& event) {
+  const double frameTime = Time::PreciseRealNow();
+  if (event.time < 0 || event.time > frameTime) event.time = frameTime;
+  event.time = state->lastTime = std::max(event.time, state->lastTime);
+}
+
 void BeginFrame() {
   state->current = std::exchange(state->coming, {});
-  for (const PointerInput& event : PointerEvents()) Track(event);
+  for (PointerInput& event : state->current.pointerEvents) {
+    Stamp(event);
+    Track(event);
+  }
 }
 
 }  // namespace potluck::Input

@@ -16,6 +16,12 @@ struct PointerInput {
   Kind kind = Kind::Move;
   int id = 0;
   Vec2 position;  // canvas units
+  // When it happened, in seconds of the device's real clock (Time::PreciseRealNow); below 0 when the host cannot say,
+  // and then it is taken to have happened as the frame that brings it began. A slow frame may bring many events at
+  // once: their own times, not the frame's, tell how fast the finger went.
+  double time = kUntimed;
+
+  static constexpr double kUntimed = -1;
 };
 
 struct Touch {
@@ -25,7 +31,8 @@ struct Touch {
 
 enum class Key { Back, Backspace, Enter, Space, Left, Right, Up, Down };  // Back is Escape, or the browser's back
 
-// The current device's raw input. What a host pushes between two frames is the input of the second.
+// The current device's raw input. What a host pushes between two frames is the input of the second. Each frame's
+// pointer events come in the order of their times, none later than the frame.
 namespace Input {
 
 const std::vector<PointerInput>& PointerEvents();

@@ -12,6 +12,11 @@ struct PointerEvent {
   Vec2 position;      // world units, like Object::position
   Vec2 delta;         // since the previous event
   Vec2 pressPosition;
+  double time = 0;  // when the latest event happened, on the real clock (Time::PreciseRealNow)
+  // How fast the pointer went just before `time`, in world units a second, as the events' own times tell: however the
+  // frames fell, a flick is as fast as the finger made it, and a finger that stood still a moment before it lifted
+  // has none.
+  Vec2 velocity;
   Ref<Object> target;  // the object under the pointer now, if any
 };
 

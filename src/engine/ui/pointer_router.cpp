@@ -44,7 +44,9 @@ void PointerRouter::Route(const PointerInput& input) {
   Pointer& pointer = pointers_[input.id];
   pointer.event.pointerId = input.id;
   if (input.kind == Down && pointer.down) Lift(pointer, false);  // its lifting was lost on the way
+  if (input.kind == Down) pointer.trail.clear();
   MoveTo(pointer, input.position);
+  Follow(pointer, input.time);
   if (input.kind == Down) return Press(pointer);
   if (pointer.down && input.kind != Cancel) Drag(pointer);
   if (input.kind == Move) return;
@@ -57,6 +59,25 @@ void PointerRouter::MoveTo(Pointer& pointer, Vec2 position) {
   pointer.event.position = position;
   pointer.event.target = ObjectAt(position);
   Hover(pointer, pointer.event.target);
+}
+
+// The speed over the latest window of the trail, from where the pointer was as it began: between the two events around
+// that moment, as though it went straight and steadily from one to the other. From the press, if that came later.
+void PointerRouter::Follow(Pointer& pointer, double time) {
+  std::deque<Sample>& trail = pointer.trail;
+  trail.push_back({time, pointer.event.position});
+  const double windowStart = time - kSpeedWindow;
+  while (trail.size() > 2 && trail[1].time <= windowStart) trail.pop_front();
+  Sample from = trail.front();
+  if (trail.size() > 1 && from.time < windowStart) {
+    const Sample& next = trail[1];
+    const auto along = static_cast<float>((windowStart - from.time) / (next.time - from.time));
+    from = {windowStart, Lerp(from.position, next.position, along)};
+  }
+  const double seconds = time - from.time;
+  constexpr double kShortest = 1e-3;  // events nearer than this in time cannot tell a speed
+  pointer.event.time = time;
+  pointer.event.velocity = seconds < kShortest ? Vec2{} : (trail.back().position - from.position) / float(seconds);
 }
 
 void PointerRouter::Hover(Pointer& pointer, Object* hit) {

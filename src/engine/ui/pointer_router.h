@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 
 #include "engine/core/component.h"
@@ -31,12 +32,18 @@ inline Object* PressTarget(Object* hit) {
 class PointerRouter {
  public:
   static constexpr float kDragThreshold = 24;  // world units
+  static constexpr double kSpeedWindow = 0.1;  // seconds of the latest events that tell the pointer's speed
 
   void RouteFrame();
 
  private:
+  struct Sample {
+    double time = 0;
+    Vec2 position;
+  };
   struct Pointer {
     PointerEvent event;
+    std::deque<Sample> trail;  // since the press: the latest window of it, and the one event before
     bool down = false;
     bool dragDecided = false;
     Ref<Object> hovered, pressed, dragged;
@@ -45,6 +52,7 @@ class PointerRouter {
 
   void Route(const PointerInput& input);
   static void MoveTo(Pointer& pointer, Vec2 position);
+  static void Follow(Pointer& pointer, double time);
   static void Hover(Pointer& pointer, Object* hit);
   static void Press(Pointer& pointer);
   static void Drag(Pointer& pointer);

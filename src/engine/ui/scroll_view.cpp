@@ -9,7 +9,6 @@ namespace {
 constexpr float kGive = 0.35f;     // the part of a pull past an end that the content follows
 constexpr float kFriction = 2.5f;  // rates of decay, a second
 constexpr float kSpring = 14;
-constexpr float kSpeedSmoothing = 20;
 constexpr float kRestSpeed = 8;  // units a second
 constexpr float kRestDistance = 0.5f;
 
@@ -50,7 +49,7 @@ void ScrollView::SetNormalized(Axis axis, float position) {
 void ScrollView::ScrollTo(const Object& item) {
   RebuildLayout(moved());
   const Object* view = moved().parent();
-  const auto toView = view ? view->LocalToWorld().Inverse() : std::nullopt;
+  const auto toView = ToView();
   if (toView) ScrollBy(view->rect().center() - (*toView)(item.worldRect().center()));
 }
 
@@ -71,15 +70,26 @@ void ScrollView::OnBeginDrag(const PointerEvent&) {
   onBeginDrag();
 }
 
-void ScrollView::OnDrag(const PointerEvent& event) {
-  const auto toView = moved().parent() ? moved().parent()->LocalToWorld().Inverse() : std::nullopt;
-  if (!dragging_ || !toView) return;
-  pulledTo_ += toView->Direction(event.delta) * Vec2{horizontal ? 1.f : 0, vertical ? 1.f : 0};
-  moved().transform.anchoredPosition = Lerp(Nearest(pulledTo_, Range()), pulledTo_, kGive);
+std::optional<Affine> ScrollView::ToView() const {
+  return moved().parent() ? moved().parent()->LocalToWorld().Inverse() : std::nullopt;
 }
 
-void ScrollView::OnEndDrag(const PointerEvent&) {
-  if (std::exchange(dragging_, false)) onEndDrag();
+void ScrollView::OnDrag(const PointerEvent& event) {
+  const auto toView = ToView();
+  if (!dragging_ || !toView) return;
+  pulledTo_ += toView->Direction(event.delta) * axes();
+  moved().transform.anchoredPosition = Lerp(Nearest(pulledTo_, Range()), pulledTo_, kGive);
+  velocity = toView->Direction(event.velocity) * axes();
+}
+
+// The content flies on at the finger's speed as it lifted, which the events' own times tell: a whole swipe may have
+// come in one slow frame.
+void ScrollView::OnEndDrag(const PointerEvent& event) {
+  if (!std::exchange(dragging_, false)) return;
+  const auto toView = ToView();
+  velocity = toView ? toView->Direction(event.velocity) * axes() : Vec2{};
+  liftedAt_ = event.time;
+  onEndDrag();
 }
 
 void ScrollView::OnDisable() {
@@ -88,25 +98,27 @@ void ScrollView::OnDisable() {
 }
 
 void ScrollView::Update() {
-  const float seconds = Time::UnscaledDelta();
-  if (seconds <= 0) return;
   const Vec2& position = moved().transform.anchoredPosition;
-  if (dragging_) {
-    velocity = Lerp(velocity, (position - lastPosition_) / seconds, seconds * kSpeedSmoothing);
-  } else {
-    Coast(seconds);
-  }
+  // A fling sets out as the finger lifts, which may be well into a slow frame.
+  const auto sinceLifted = static_cast<float>(Time::PreciseRealNow() - liftedAt_);
+  const float seconds = std::min(Time::UnscaledDelta(), sinceLifted);
+  if (!dragging_ && seconds > 0) Coast(seconds);
   if (std::exchange(lastPosition_, position) != position) onValueChanged(normalizedPosition());
 }
 
+// The speed decays at a steady rate, and the content goes as far as that decay takes it within the frame: a fling goes
+// as far in a few slow frames as in many quick ones.
 void ScrollView::Coast(float seconds) {
   Vec2& position = moved().transform.anchoredPosition;
   if (!inertia || velocity.magnitude() < kRestSpeed) velocity = {};
-  position += velocity * seconds;
-  const Vec2 inside = Nearest(position, Range());
-  const Vec2 overshoot = position - inside;
-  velocity *= std::exp(-seconds * (overshoot == Vec2{} ? kFriction : 2 * kSpring));
-  position = overshoot.magnitude() < kRestDistance ? inside : inside + overshoot * std::exp(-seconds * kSpring);
+  const bool inside = Nearest(position, Range()) == position;
+  const float decay = inside ? kFriction : 2 * kSpring;
+  const float kept = std::exp(-seconds * decay);
+  position += velocity * ((1 - kept) / decay);
+  velocity *= kept;
+  const Vec2 within = Nearest(position, Range());
+  const Vec2 overshoot = position - within;
+  position = overshoot.magnitude() < kRestDistance ? within : within + overshoot * std::exp(-seconds * kSpring);
 }
 
 }  // namespace potluck

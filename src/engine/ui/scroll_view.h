@@ -13,7 +13,7 @@ class ScrollView : public Component, public DragHandler {
   bool horizontal = false;
   bool vertical = true;
   bool inertia = true;
-  Vec2 velocity;  // units a second
+  Vec2 velocity;  // units a second: the finger's while it drags, then the fling's
 
   HookOf<Vec2> onValueChanged;  // with the normalized position
   Hook onBeginDrag, onEndDrag;
@@ -36,13 +36,16 @@ class ScrollView : public Component, public DragHandler {
 
   Object& moved() const { return content ? *content : object(); }
   bool Scrolls(float Vec2::* axis) const { return axis == &Vec2::x ? horizontal : vertical; }
-  Rect Range() const;  // of the content's anchored position
+  Vec2 axes() const { return {horizontal ? 1.f : 0, vertical ? 1.f : 0}; }
+  Rect Range() const;                    // of the content's anchored position
+  std::optional<Affine> ToView() const;  // from the world into the view's own units
   void SetNormalized(float Vec2::* axis, float position);
   void Coast(float seconds);
 
   bool dragging_ = false;
   Vec2 pulledTo_;  // where the finger would have the content, were there no ends
   Vec2 lastPosition_;
+  double liftedAt_ = 0;  // on the real clock
 };
 
 }  // namespace potluck

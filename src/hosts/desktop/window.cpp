@@ -94,6 +94,8 @@ void Window::Run(Device& device, const std::function<void(double)>& eachFrame) {
 
 void Window::ShowFrame(Device& device, double seconds, const std::function<void(double)>& beforeStep) {
   FitScreen();
+  frameTime_ = device.clock().realNow + seconds;
+  frameTicks_ = SDL_GetTicks();
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) Deliver(event, device);
   if (beforeStep) beforeStep(seconds);
   const bool shown = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) == 0;
@@ -123,18 +125,26 @@ Vec2 Window::ToDesktop(Vec2 canvas) const {
 
 Vec2 Window::ToCanvas(int x, int y) const { return Screen::ToCanvas(Vec2{float(x), float(y)} * pixelsPerPoint_); }
 
+// An event's age tells its time, the two clocks having no other meeting point. The difference holds across the wrap of
+// the milliseconds.
+double Window::EventTime(uint32_t timestamp) const {
+  return frameTime_ - static_cast<double>(static_cast<int32_t>(frameTicks_ - timestamp)) / 1000;
+}
+
 void Window::Deliver(const SDL_Event& event, Device& device) {
   using enum PointerInput::Kind;
   switch (event.type) {
     case SDL_QUIT: device.quitRequested = true; break;
-    case SDL_MOUSEMOTION: Input::Push({Move, kMousePointer, ToCanvas(event.motion.x, event.motion.y)}); break;
+    case SDL_MOUSEMOTION:
+      Input::Push({Move, kMousePointer, ToCanvas(event.motion.x, event.motion.y), EventTime(event.motion.timestamp)});
+      break;
     case SDL_MOUSEWHEEL: Input::PushScroll(event.wheel.preciseY); break;
     case SDL_TEXTINPUT: Input::PushText(event.text.text); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) break;
-      Input::Push(
-          {event.button.state == SDL_PRESSED ? Down : Up, kMousePointer, ToCanvas(event.button.x, event.button.y)});
+      Input::Push({event.button.state == SDL_PRESSED ? Down : Up, kMousePointer,
+                   ToCanvas(event.button.x, event.button.y), EventTime(event.button.timestamp)});
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:

@@ -42,6 +42,7 @@ class Window {
   void Deliver(const SDL_Event& event, Device& device);
   void FitScreen();
   Vec2 ToCanvas(int x, int y) const;
+  double EventTime(uint32_t timestamp) const;  // on the device's real clock
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -51,6 +52,9 @@ class Window {
   float pixelsPerPoint_ = 1;
   int64_t framesShown_ = 0;
   int64_t framesDrawn_ = 0;
+  // The same moment, the coming frame's, on the device's real clock and on the events' clock (milliseconds).
+  double frameTime_ = 0;
+  uint32_t frameTicks_ = 0;
 };
 
 }  // namespace potluck

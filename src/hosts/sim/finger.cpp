@@ -43,8 +43,11 @@ void Finger::Lift() {
   frames_.emplace_back(PointerInput{Up, id_, position_});
 }
 
-void Finger::Act() {
-  if (const auto input = TakeFrame()) Input::Push(*input);
+void Finger::Act(double time) {
+  auto input = TakeFrame();
+  if (!input) return;
+  input->time = time;
+  Input::Push(*input);
 }
 
 std::optional<PointerInput> Finger::TakeFrame() {

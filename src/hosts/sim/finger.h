@@ -27,9 +27,9 @@ class Finger {
 
   bool busy() const { return !frames_.empty(); }
   int framesQueued() const { return static_cast<int>(frames_.size()); }
-  bool pressed() const { return pressed_; }  // at the end of what is queued
-  void Act();                                // gives the current device this frame's input
-  std::optional<PointerInput> TakeFrame();   // this frame's input, for a host that delivers it otherwise
+  bool pressed() const { return pressed_; }        // at the end of what is queued
+  void Act(double time = PointerInput::kUntimed);  // gives the current device this tick's input, as of that time
+  std::optional<PointerInput> TakeFrame();         // this frame's input, for a host that delivers it otherwise
   // What the finger does over so many seconds at the simulation's pace, for a host whose frames come as they may: a
   // person's finger keeps its pace however slowly the phone draws, so one slow frame may bring a whole tap.
   std::vector<PointerInput> TakeFor(double seconds);

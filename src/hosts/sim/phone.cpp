@@ -53,9 +53,11 @@ void Phone::Step(double seconds) {
   if (player_ && !finger.busy() && (dismissed || !player_->Act(finger))) player_.reset();
   const bool touched = finger.busy() || std::ranges::any_of(moreFingers, &Finger::busy);
   untouchedSeconds_ = touched ? 0 : untouchedSeconds_ + seconds;
-  finger.Act();
-  for (Finger& more : moreFingers) more.Act();
+  // The fingers move at the end of the tick, on the device's clock: a slow frame brings each move with its own time.
   unframedSeconds_ += seconds;
+  const double touchTime = device_->clock().realNow + unframedSeconds_;
+  finger.Act(touchTime);
+  for (Finger& more : moreFingers) more.Act(touchTime);
   constexpr double kSlack = 1e-9;  // sums of ticks fall a hair short
   if (unframedSeconds_ + kSlack < frameSeconds_) return;
   seconds = std::exchange(unframedSeconds_, 0);

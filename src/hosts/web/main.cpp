@@ -96,11 +96,12 @@ POTLUCK_TO_PAGE(potluck_focus) void Focus(int32_t focused) {
   if (page) page->device.SetFocus(focused != 0);
 }
 
-// A pointer's id is -1 for the mouse and counts from 0 for fingers; the kind is PointerInput::Kind's.
-POTLUCK_TO_PAGE(potluck_pointer) void Pointer(int32_t kind, int32_t id, float x, float y) {
+// A pointer's id is -1 for the mouse and counts from 0 for fingers; the kind is PointerInput::Kind's. The time is in
+// seconds of the device's real clock, or below 0 when the page cannot tell it.
+POTLUCK_TO_PAGE(potluck_pointer) void Pointer(int32_t kind, int32_t id, float x, float y, double time) {
   if (kind < 0 || kind > static_cast<int32_t>(PointerInput::Kind::Cancel)) return;
   Deliver([&] {
-    const PointerInput input{static_cast<PointerInput::Kind>(kind), id, Screen::ToCanvas({x, y})};
+    const PointerInput input{static_cast<PointerInput::Kind>(kind), id, Screen::ToCanvas({x, y}), time};
     Input::Push(input);
     if (page->driver) page->driver->Arrived(input);
   });

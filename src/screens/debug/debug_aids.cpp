@@ -1,6 +1,7 @@
 #include "screens/debug/debug_aids.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/device.h"
 #include "engine/core/input.h"
@@ -16,10 +17,15 @@ namespace {
 
 constexpr float kAfterLogin = 1;  // seconds
 
-bool Happened(PointerInput::Kind kind, bool mouse) {
-  return std::ranges::any_of(Input::PointerEvents(), [&](const PointerInput& event) {
-    return event.kind == kind && (event.id == kMousePointer) == mouse && (mouse || event.id == 0);
-  });
+// Whether the first finger or the mouse is down after this frame's events, if they said: a quick tap presses and lifts
+// in one frame on a slow phone.
+std::optional<bool> PressedAfterFrame() {
+  std::optional<bool> pressed;
+  for (const PointerInput& event : Input::PointerEvents()) {
+    if (event.id > 0 || event.kind == PointerInput::Kind::Move) continue;
+    pressed = event.kind == PointerInput::Kind::Down;
+  }
+  return pressed;
 }
 
 bool MouseHeld() { return Input::AnyPointerHeld() && Input::Touches().empty(); }
@@ -62,11 +68,7 @@ void QuarnQuickLogIn::QuickLogIn() {
 
 void TouchVisualiser::Update() {
   if (!touchVisual) return;
-  if (Happened(PointerInput::Kind::Down, false) || Happened(PointerInput::Kind::Down, true)) {
-    isTouching = true;
-  } else if (Happened(PointerInput::Kind::Up, false) || Happened(PointerInput::Kind::Up, true)) {
-    isTouching = false;
-  }
+  if (const std::optional<bool> pressed = PressedAfterFrame()) isTouching = *pressed;
   touchVisual->SetActive(isTouching);
   if (!isTouching) return;
   const std::vector<Touch>& touches = Input::Touches();

@@ -712,6 +712,7 @@ void main() {
   let audio = null;
   let soundAt = 0;
   let lastFrame = null;
+  let gameSeconds = 0;  // the game's real clock at lastFrame: the sum of the frames' seconds
   let firstTouchSeen = false;
 
   function firstTouch() {
@@ -793,6 +794,7 @@ void main() {
     // clock, and the game itself keeps its game time from leaping after a long frame.
     const seconds = lastFrame === null ? 1 / 60 : (time - lastFrame) / 1000;
     lastFrame = time;
+    gameSeconds += seconds;
     if (flags.includes('drive')) program.potluck_drive_act(seconds);
     const began = performance.now();
     fitScreen();
@@ -842,7 +844,10 @@ void main() {
     }
     const box = canvas.getBoundingClientRect();
     const x = (event.clientX - box.left) * canvas.width / box.width, y = (event.clientY - box.top) * canvas.height / box.height;
-    program.potluck_pointer(kind, id, x, y);
+    // When it happened on the game's clock, which counts from the frames' times as the event's does: a slow frame
+    // brings a whole flick at once, and only these times tell how fast it was.
+    const at = lastFrame === null ? -1 : gameSeconds + (event.timeStamp - lastFrame) / 1000;
+    program.potluck_pointer(kind, id, x, y, at);
     if (kind === 2) primeKeyboard(program.potluck_keyboard_at(x, y), x, y);
   }
 
