@@ -358,6 +358,17 @@ export class Phone {
     }, milliseconds);
   }
 
+  // As a phone freezes a page in a pocket: its script stands still, every frame and timer with it, while its sockets
+  // stay open and what comes over them waits. The browser's own lifecycle state of 'frozen' does not do it here: in a
+  // headless browser the page's timers run on, and so does its link.
+  async freeze(seconds) {
+    await this.input.send('Debugger.enable');
+    await this.input.send('Debugger.pause');
+    await sleep(seconds * 1000);
+    await this.input.send('Debugger.resume');
+    await this.input.send('Debugger.disable');
+  }
+
   async close() {
     await this.context.close();
   }

@@ -162,6 +162,17 @@ test('two browsers join one party by its code and pass an ingredient', async () 
 
   await bob.tapFor('"Party"', '"Let\'s go!"');
   await bob.tapAway('"Let\'s go!"');
+  // A page frozen in a pocket for longer than the room service keeps a silent link: once woken, a wrong code is
+  // answered within seconds, and the right one joins.
+  await bob.until('Join/Line/Code');
+  await bob.freeze(15);
+  await bob.typeInto('Join/Line/Code', 'WXYZ');
+  await bob.tap('JoinButton');
+  assert.ok(await bob.seesWithin('RoomDoesNotExist/Panel', 20), `a wrong code got no answer\n${await bob.screen()}`);
+  await bob.tapIf('RoomDoesNotExist/Panel/Safe/Card/OK', 5);
+  await bob.untilGone('RoomDoesNotExist/Panel');
+  await bob.tapFor('Party/Panel/Safe/Header/Back', 'Modes/Party');
+  await bob.tapFor('"Party"', 'Join/Line/Code');
   await bob.typeInto('Join/Line/Code', code);
   await bob.tapFor('JoinButton', 'Seats/Seat1');
 

@@ -228,7 +228,7 @@ void PhotonNetworkManager::MarkMatchAborted() {
 
 void PhotonNetworkManager::LeaveRoom() {
   Time::SetScale(1);
-  const bool loadCancelled = GM::instance && GM::instance->CancelMatchLoad();  // while it can still tell the others
+  if (GM::instance) GM::instance->CancelMatchLoad();  // while it can still tell the others
   rooms::Client::Get().Leave(/*keepInactive=*/true);
   if (GM::instance) GM::instance->ChangeGameState(GM::GameState::Offline);
   if (isSolo() || isTutor()) {
@@ -238,8 +238,9 @@ void PhotonNetworkManager::LeaveRoom() {
   }
   OnLeftRoomEvent(currentMode);
   if (LevelEvents::instance) LevelEvents::instance->onGameEnd();
-  // A match that never began does not leave the game at its end, where the menus' connection checks stand still.
-  if (loadCancelled) GM::instance->ChangeGameState(GM::GameState::Offline);
+  // Out of the room the player is in the menus, whose watchdog keeps the link: the end of the match, announced just
+  // now, must not leave the game at its end, where the watchdog stands still for good.
+  if (GM::instance) GM::instance->ChangeGameState(GM::GameState::Offline);
 }
 
 }  // namespace potluck
