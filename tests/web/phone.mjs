@@ -218,7 +218,8 @@ export class Phone {
     for (let tries = 1; await this.seesWithin(target, 0); ++tries) {
       await sleep(3000);
       if (tries === 4 || !(await this.sees(target))) return this.untilGone(target, seconds);
-      await this.tap(target, seconds);
+      // A tap that the game answers slowly takes meanwhile: then the target goes before it is tapped again.
+      if (!(await this.tap(target, seconds).then(() => true, () => false))) return this.untilGone(target, seconds);
     }
   }
 

@@ -33,8 +33,8 @@ constexpr float kRejoinDelay = 0.4f;   // seconds
 constexpr float kAbortTimeout = 7;     // seconds for the abort call to come
 constexpr float kSceneLoadBound = 30;  // seconds from the match page's opening to its scene's being up
 constexpr float kPageOutlives = 60;    // seconds past the scene's load: a host that drops out on the way is replaced
-// Seconds past the room's warm-up that the page may stand on a phone in the room, whose own scene is up: it goes 2 s
-// after the warm-up begins, and one still there waits for nobody.
+// Seconds past the room's warm-up that the page may stand on a phone in the room, whose own scene is up, untold of the
+// warm-up: the master's call comes with the warm-up's time, and one still untold waits for nobody.
 constexpr double kWarmUpOverdue = 5;
 
 void Show(const Ref<Object>& object, bool shown) {
@@ -117,9 +117,12 @@ void LoadingCanvas::WatchMatchPage(bool rejoining) {
   matchPageWatch_ = StartRoutine(MatchPageWatch(rejoining));
 }
 
+// A phone told of the warm-up closes the page itself, 2 s of its own time after the warm-up's start: on a phone whose
+// frames come slower than its clock's longest step, that is later by the room's clock than the overdue, and still it
+// comes.
 bool LoadingCanvas::WarmUpWentBy() {
   const double warmUp = Manager::GetPropertyDouble(MatchKeys::kPrepTime, MatchKeys::kNoTime);
-  return GameControllerBase::instance && Manager::isInRoom() && warmUp != MatchKeys::kNoTime &&
+  return GameControllerBase::instance && Manager::isInRoom() && !GM::IsKitchenOpen() && warmUp != MatchKeys::kNoTime &&
          rooms::Client::Get().time() - warmUp > kWarmUpOverdue;
 }
 
