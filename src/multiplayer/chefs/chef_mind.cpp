@@ -98,7 +98,7 @@ void ChefMind::Think(int seat, const PlayerTable& table, bool warmUp) {
 
   // The crate gets one tap for each decision; any other tool is worked steadily.
   const bool atCrate = performingTool && performingTool->data->id == ChefTable::kCrate;
-  if (decides && atCrate) PerformToolFunction();
+  if (decides && atCrate && CrateToTap()) PerformToolFunction();
   if ((performingTool && !atCrate) || performingToolRecipe) {
     counterToolPerform += Time::Delta();
     if (counterToolPerform >= toolPerformInterval) PerformToolFunction();
@@ -171,6 +171,7 @@ void ChefMind::AskForAToolInWarmUp() {
 }
 
 bool ChefMind::Decide() {
+  WithdrawStaleRequests();  // takes no turn
   const std::vector<Recipe*> RecipeList = own().GetRecipeList();
   const auto anyRecipe = [&](auto step, auto... arguments) {
     return std::ranges::any_of(RecipeList, [&](Recipe* recipe) {
@@ -337,8 +338,11 @@ bool ChefMind::Logic_TryProcessFoodForRequest(Steps steps) {
   for (const PlayerRequests& entry : list) {
     for (const RequestItem& item : entry.requests) {
       const int id = item.IngredientRequest;
-      if (id != -1 && own().IngredientSteps(id, false) == steps && Logic_TryProcess(id, steps == Steps::One))
-        return true;
+      if (id == -1 || own().IngredientSteps(id, false) != steps) continue;
+      askingFor_ = {entry.playerID, id};
+      const bool processes = Logic_TryProcess(id, steps == Steps::One);
+      askingFor_ = {};
+      if (processes) return true;
     }
   }
   return false;
@@ -383,21 +387,28 @@ bool ChefMind::TryHandInputToItsTool(int id) {
       continue;
     }
     Ingredient* input = own().GetIngredient(pair.input->id);
-    Tool* crate = own().GetTool(ChefTable::kCrate);
+    Tool* crate = CrateToTap();
     if (!input && !(crate && ChefTable::IngredientCanBeSpawned(pair.input->id))) continue;
-    for (int seat = 0; seat < LevelController::kSeats; ++seat) {
-      const PlayerTable* table = seat == seat_ ? nullptr : LevelController::instance->GetTable(seat);
-      if (!table || IsOtherTableFull(seat) || !ChefTable(*table).GetFreeTool(pair.tool->id)) continue;
-      if (table->CountIngredient(pair.input) > 0 || table->CountIngredient(food) > 0) continue;
-      if (!input) {
-        performingTool = crate;
-        did_ = Format("takes {} from the crate for seat {}", pair.input->objNameEditor, seat);
-        return true;
-      }
-      return HandFood(*input, seat);
+    const int seat = SeatThatWorks(pair);
+    if (seat == -1) continue;
+    if (!input) {
+      performingTool = crate;
+      did_ = Format("takes {} from the crate for seat {}", pair.input->objNameEditor, seat);
+      return true;
     }
+    return HandFood(*input, seat);
   }
   return false;
+}
+
+// Another table with room and a free tool of the step, where neither its input nor its outcome lies yet.
+int ChefMind::SeatThatWorks(const ToolInOutput& step) const {
+  for (int seat = 0; seat < LevelController::kSeats; ++seat) {
+    const PlayerTable* table = seat == seat_ ? nullptr : LevelController::instance->GetTable(seat);
+    if (!table || IsOtherTableFull(seat) || !step.tool || !ChefTable(*table).GetFreeTool(step.tool->id)) continue;
+    if (table->CountIngredient(step.input) == 0 && table->CountIngredient(step.output) == 0) return seat;
+  }
+  return -1;
 }
 
 // Follows the chain of inputs down to something that it can cook, take from the crate or ask for.
@@ -406,8 +417,9 @@ bool ChefMind::Logic_TryProcess(int id, bool canRequest) {
   while (!Contains(visited, id)) {
     visited.push_back(id);
     if (ChefTable::IngredientCanBeSpawned(id)) {
-      Tool* crate = own().GetTool(ChefTable::kCrate);
-      if (!crate) return RequestIngre(id);
+      if (!own().GetTool(ChefTable::kCrate)) return RequestIngre(id);
+      Tool* crate = CrateToTap();
+      if (!crate) return false;
       performingTool = crate;
       did_ = "taps the crate for " + ChefTable::NameOf(id);
       return true;
