@@ -98,7 +98,7 @@ void ChefMind::Think(int seat, const PlayerTable& table, bool warmUp) {
 
   // The crate gets one tap for each decision; any other tool is worked steadily.
   const bool atCrate = performingTool && performingTool->data->id == ChefTable::kCrate;
-  if (decides && atCrate && CrateToTap()) PerformToolFunction();
+  if (decides && atCrate) PerformToolFunction();
   if ((performingTool && !atCrate) || performingToolRecipe) {
     counterToolPerform += Time::Delta();
     if (counterToolPerform >= toolPerformInterval) PerformToolFunction();
@@ -387,28 +387,21 @@ bool ChefMind::TryHandInputToItsTool(int id) {
       continue;
     }
     Ingredient* input = own().GetIngredient(pair.input->id);
-    Tool* crate = CrateToTap();
+    Tool* crate = own().GetTool(ChefTable::kCrate);
     if (!input && !(crate && ChefTable::IngredientCanBeSpawned(pair.input->id))) continue;
-    const int seat = SeatThatWorks(pair);
-    if (seat == -1) continue;
-    if (!input) {
-      performingTool = crate;
-      did_ = Format("takes {} from the crate for seat {}", pair.input->objNameEditor, seat);
-      return true;
+    for (int seat = 0; seat < LevelController::kSeats; ++seat) {
+      const PlayerTable* table = seat == seat_ ? nullptr : LevelController::instance->GetTable(seat);
+      if (!table || IsOtherTableFull(seat) || !ChefTable(*table).GetFreeTool(pair.tool->id)) continue;
+      if (table->CountIngredient(pair.input) > 0 || table->CountIngredient(food) > 0) continue;
+      if (!input) {
+        performingTool = crate;
+        did_ = Format("takes {} from the crate for seat {}", pair.input->objNameEditor, seat);
+        return true;
+      }
+      return HandFood(*input, seat);
     }
-    return HandFood(*input, seat);
   }
   return false;
-}
-
-// Another table with room and a free tool of the step, where neither its input nor its outcome lies yet.
-int ChefMind::SeatThatWorks(const ToolInOutput& step) const {
-  for (int seat = 0; seat < LevelController::kSeats; ++seat) {
-    const PlayerTable* table = seat == seat_ ? nullptr : LevelController::instance->GetTable(seat);
-    if (!table || IsOtherTableFull(seat) || !step.tool || !ChefTable(*table).GetFreeTool(step.tool->id)) continue;
-    if (table->CountIngredient(step.input) == 0 && table->CountIngredient(step.output) == 0) return seat;
-  }
-  return -1;
 }
 
 // Follows the chain of inputs down to something that it can cook, take from the crate or ask for.
@@ -417,9 +410,8 @@ bool ChefMind::Logic_TryProcess(int id, bool canRequest) {
   while (!Contains(visited, id)) {
     visited.push_back(id);
     if (ChefTable::IngredientCanBeSpawned(id)) {
-      if (!own().GetTool(ChefTable::kCrate)) return RequestIngre(id);
-      Tool* crate = CrateToTap();
-      if (!crate) return false;
+      Tool* crate = own().GetTool(ChefTable::kCrate);
+      if (!crate) return RequestIngre(id);
       performingTool = crate;
       did_ = "taps the crate for " + ChefTable::NameOf(id);
       return true;

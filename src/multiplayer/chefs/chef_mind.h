@@ -74,11 +74,8 @@ class ChefMind {
   bool RequestIngre(int id);
   void WithdrawStaleRequests();
   bool StillWanted(int id) const;
-  bool Leads(int id, int wanted) const;           // the food is the wanted one, or becomes it on tools here
-  bool OrdersWant(int id) const;                  // as it is, or after tools here
-  bool Wanted(const IngredientData& food) const;  // see CrateToTap
-  int SeatThatWorks(const ToolInOutput& step) const;
-  Tool* CrateToTap();  // its crate, unless a tap would throw away food that it wants
+  bool Leads(int id, int wanted) const;  // the food is the wanted one, or becomes it on tools here
+  bool OrdersWant(int id) const;         // as it is, or after tools here
   bool RequestTool(int id) const;
   void RequestClearAll() const;
   bool MyRequestHasIngredient(int id) const;
@@ -113,10 +110,8 @@ class ChefMind {
     int seat = -1;
     int food = -1;
   };
-  std::map<int, Reason> asked_;              // by the food asked for
-  Reason askingFor_;                         // of the step that is deciding
-  const IngredientData* onCrate_ = nullptr;  // what the crate has shown since then
-  float onCrateSince_ = 0;
+  std::map<int, Reason> asked_;  // by the food asked for
+  Reason askingFor_;             // of the step that is deciding
 
   float counterLogic = 0;
   float counterToolPerform = 0;

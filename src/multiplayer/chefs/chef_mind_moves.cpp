@@ -1,6 +1,5 @@
 #include "foundation/common/list_extensions.h"
 #include "foundation/data/ingredient_data.h"
-#include "foundation/data/level_data.h"
 #include "foundation/data/level_design_data.h"
 #include "foundation/data/tool_data.h"
 #include "kitchen/avatars/character_slot.h"
@@ -20,8 +19,7 @@
 namespace potluck {
 namespace {
 
-constexpr int kMostClutter = 2;       // tools and open orders on the table of a person who is given one more
-constexpr float kKeepsCrateFood = 8;  // seconds
+constexpr int kMostClutter = 2;  // tools and open orders on the table of a person who is given one more
 
 LevelController& Board() { return *LevelController::instance; }
 
@@ -138,32 +136,6 @@ bool ChefMind::OrdersWant(int id) const {
   return std::ranges::any_of(own().GetRecipeList(), [&](const Recipe* order) {
     return std::ranges::any_of(ChefTable::MissingIngredients(*order), [&](int wanted) { return Leads(id, wanted); });
   });
-}
-
-// What this chef would move on itself: food that its orders wait for, as it is or after its own tools, or after a free
-// tool of another table that it would hand the food to, or food that another seat asks for as it is.
-bool ChefMind::Wanted(const IngredientData& food) const {
-  const bool asked = std::ranges::any_of(list, [&](const PlayerRequests& entry) {
-    return ChatManagerScript::FindRequestIndex(entry.requests, ObjectType::Ingredient, food.id) != -1;
-  });
-  const LevelData* level = LevelController::instance->currentLevel;
-  return asked || OrdersWant(food.id) || std::ranges::any_of(food.outputPairs, [&](const ToolInOutput& step) {
-           return step.output && step.CanPerformInLevel(level) && OrdersWant(step.output->id) &&
-                  SeatThatWorks(step) != -1;
-         });
-}
-
-// Each tap on the crate puts the next food of the level's list in place of the one lying there. The chef looking for
-// one food would otherwise tap away the food it has waited for, for another order or request, and look for that again.
-// It keeps such food there only for a while: the table that wants it may have no room for it.
-Tool* ChefMind::CrateToTap() {
-  Tool* crate = own().GetTool(ChefTable::kCrate);
-  const Ingredient* lying = crate ? crate->slot->currentIngredient.get() : nullptr;
-  const IngredientData* food = lying ? lying->ingredientData : nullptr;
-  if (food != onCrate_) onCrateSince_ = Time::Now();
-  onCrate_ = food;
-  const bool keeps = food && Time::Now() - onCrateSince_ < kKeepsCrateFood && Wanted(*food);
-  return keeps ? nullptr : crate;
 }
 
 // The way that processing follows: from the wanted food to the input of the first of its steps that a tool here takes.
