@@ -430,7 +430,8 @@ INSTANTIATE_TEST_SUITE_P(Found, EveryLevelTest,
                                          Found("SU0101", kOnline, 666616), Found("PI0101", kOnline, 5),
                                          Found("SU0201", kOnline, 7), Found("TA0000", kOnline, 5),
                                          Found("SU0100", kOnline, 9001), Found("SO0201", kOnline, 9012),
-                                         Found("BU0201", kOnline, 9003), Found("FS0200", kOnline, 9051)),
+                                         Found("BU0201", kOnline, 9003), Found("FS0200", kOnline, 9051),
+                                         Found("FS0201", kOnline, 9014), Found("FS0201", kOnline, 9060)),
                          NameOf);
 
 // The whole run, and the measures beside it, only when scripts/play_every_level.sh asks for them.

@@ -22,6 +22,13 @@ using Chat = ChatManagerScript;
 
 class OnlineKitchenTest : public MatchTest {};
 
+int FoodId(std::string_view name) {
+  const auto& foods = GM::levelDesignData()->ingredientsList;
+  const auto food =
+      std::ranges::find_if(foods, [&](const IngredientData* it) { return it && it->objNameEditor == name; });
+  return food == foods.end() ? -1 : (*food)->id;
+}
+
 // A chef asks for what it lacks until it holds as many requests as anyone may; it then goes on to pass the orders that
 // it cannot make to the host, who has room, instead of asking on unheard, turn after turn. The other chef has no room.
 TEST_F(OnlineKitchenTest, AChefThatMayAskForNoMorePassesOnWhatItCannotMake) {
@@ -35,14 +42,15 @@ TEST_F(OnlineKitchenTest, AChefThatMayAskForNoMorePassesOnWhatItCannotMake) {
 }
 
 // A chef without orders passes what lies on its board to the table whose order waits for it, though that table may ask
-// for nothing more, and so frees its board.
+// for nothing more (its orders want a Plate, Rice and Salmon for its grill), and so frees its board.
 TEST_F(OnlineKitchenTest, AChefPassesOnFoodThatOnlyAnotherTablesOrderWants) {
   StartOnline("FS0200");
   StartClock();
   EmptyKitchen();
-  for (const int food : {0, 60, 2}) Chat::instance->ItemRequest(2, ObjectType::Ingredient, food);
+  Lay(2, "#Salmon Nigiri, #Salmon Steak, -, Grill");
+  for (const std::string_view food : {"Plate", "Rice", "Salmon"})
+    Chat::instance->ItemRequest(2, ObjectType::Ingredient, FoodId(food));
   Lay(1, "Board+Lemon, -, Board+Sliced Salmon");
-  Lay(2, "#Salmon Nigiri, -, -, Grill");
   ASSERT_TRUE(Eventually([] { return Count(Chat::instance->RequestsOf(2)) == Chat::MAX_REQUEST_COUNT; }, 2));
   EXPECT_TRUE(Eventually([] { return Table(1).ends_with(", -, Board"); }, 20)) << Kitchen();
   EXPECT_NE(Table(2).find("Salmon"), std::string::npos) << Kitchen();

@@ -171,6 +171,7 @@ void ChefMind::AskForAToolInWarmUp() {
 }
 
 bool ChefMind::Decide() {
+  WithdrawStaleRequests();  // takes no turn
   const std::vector<Recipe*> RecipeList = own().GetRecipeList();
   const auto anyRecipe = [&](auto step, auto... arguments) {
     return std::ranges::any_of(RecipeList, [&](Recipe* recipe) {
@@ -337,8 +338,11 @@ bool ChefMind::Logic_TryProcessFoodForRequest(Steps steps) {
   for (const PlayerRequests& entry : list) {
     for (const RequestItem& item : entry.requests) {
       const int id = item.IngredientRequest;
-      if (id != -1 && own().IngredientSteps(id, false) == steps && Logic_TryProcess(id, steps == Steps::One))
-        return true;
+      if (id == -1 || own().IngredientSteps(id, false) != steps) continue;
+      askingFor_ = {entry.playerID, id};
+      const bool processes = Logic_TryProcess(id, steps == Steps::One);
+      askingFor_ = {};
+      if (processes) return true;
     }
   }
   return false;

@@ -71,7 +71,11 @@ class ChefMind {
   bool TryCook(Ingredient& ingredient, Tool& tool);
   bool HandOver(Recipe& recipe, int seat) const;
   bool HandFood(Ingredient& food, int seat);
-  bool RequestIngre(int id) const;
+  bool RequestIngre(int id);
+  void WithdrawStaleRequests();
+  bool StillWanted(int id) const;
+  bool Leads(int id, int wanted) const;  // the food is the wanted one, or becomes it on tools here
+  bool OrdersWant(int id) const;         // as it is, or after tools here
   bool RequestTool(int id) const;
   void RequestClearAll() const;
   bool MyRequestHasIngredient(int id) const;
@@ -101,6 +105,13 @@ class ChefMind {
     int id = -1;
   };
   std::vector<Gift> gifts_;  // the other seats' passes let in of late
+  // Why it asked for a food: for its own orders (no seat), or for what another seat asked for.
+  struct Reason {
+    int seat = -1;
+    int food = -1;
+  };
+  std::map<int, Reason> asked_;  // by the food asked for
+  Reason askingFor_;             // of the step that is deciding
 
   float counterLogic = 0;
   float counterToolPerform = 0;

@@ -98,12 +98,56 @@ bool ChefMind::HandOver(Recipe& recipe, int seat) const {
 // Every receiver turns away a request beyond the most a seat may hold, so asking then would use up the turn for
 // nothing, turn after turn, and the chef would never get to passing on an order it cannot make.
 // Food that spoils on the way would come broken, so it is never asked for.
-bool ChefMind::RequestIngre(int id) const {
+bool ChefMind::RequestIngre(int id) {
   if (!ChatManagerScript::instance || MyRequestHasIngredient(id) || ChefTable::SpoilsOnTheWay(id)) return false;
   if (Count(ChatManagerScript::instance->RequestsOf(seat_)) >= ChatManagerScript::MAX_REQUEST_COUNT) return false;
   ChatManagerScript::instance->ItemRequest(seat_, ObjectType::Ingredient, id);
+  asked_[id] = askingFor_;
   did_ += "asks for " + ChefTable::NameOf(id);
   return true;
+}
+
+// As a person's asking does, a chef takes back what it asked for once nothing waits for it any more: its orders were
+// filled another way, or the seat it asked for has what it wanted. A request left standing would have the others make
+// and pass food that nobody uses, turn after turn, and it would hold one of the few requests that a seat may make.
+void ChefMind::WithdrawStaleRequests() {
+  if (!ChatManagerScript::instance) return;
+  for (const RequestItem item : std::vector(ChatManagerScript::instance->RequestsOf(seat_))) {
+    const int id = item.IngredientRequest;
+    if (id == -1 || StillWanted(id)) continue;
+    ChatManagerScript::instance->DeleteItemRequest(seat_, ObjectType::Ingredient, id);
+    asked_.erase(id);
+    did_ += "takes back its request for " + ChefTable::NameOf(id) + "; ";
+  }
+}
+
+bool ChefMind::StillWanted(int id) const {
+  const auto reason = asked_.find(id);
+  if (reason != asked_.end() && reason->second.seat != -1) {
+    const Reason& asked = reason->second;
+    const std::vector<RequestItem>& theirs = ChatManagerScript::instance->RequestsOf(asked.seat);
+    return ChatManagerScript::FindRequestIndex(theirs, ObjectType::Ingredient, asked.food) != -1 &&
+           Leads(id, asked.food);
+  }
+  return OrdersWant(id);
+}
+
+bool ChefMind::OrdersWant(int id) const {
+  return std::ranges::any_of(own().GetRecipeList(), [&](const Recipe* order) {
+    return std::ranges::any_of(ChefTable::MissingIngredients(*order), [&](int wanted) { return Leads(id, wanted); });
+  });
+}
+
+// The way that processing follows: from the wanted food to the input of the first of its steps that a tool here takes.
+bool ChefMind::Leads(int id, int wanted) const {
+  std::vector<int> visited;  // the design data may hold a loop
+  while (wanted != -1 && !Contains(visited, wanted)) {
+    if (wanted == id) return true;
+    visited.push_back(wanted);
+    const ToolInOutput* step = own().GetInOutputforIngredient(wanted);
+    wanted = step && step->input ? step->input->id : -1;
+  }
+  return false;
 }
 
 bool ChefMind::RequestTool(int id) const {
