@@ -33,8 +33,9 @@ constexpr float kRejoinDelay = 0.4f;   // seconds
 constexpr float kAbortTimeout = 7;     // seconds for the abort call to come
 constexpr float kSceneLoadBound = 30;  // seconds from the match page's opening to its scene's being up
 constexpr float kPageOutlives = 60;    // seconds past the scene's load: a host that drops out on the way is replaced
-// Seconds past the room's warm-up that the page may stand on a phone in the room, whose own scene is up, untold of the
-// warm-up: the master's call comes with the warm-up's time, and one still untold waits for nobody.
+// Seconds past the warm-up that the page may stand on a phone in the room whose own scene is up: by the room's clock on
+// a phone untold of it (the master's call comes with the warm-up's time, and one still untold waits for nobody); by the
+// phone's own game time once it has been told, as the page goes 2 s of that time into the warm-up.
 constexpr double kWarmUpOverdue = 5;
 
 void Show(const Ref<Object>& object, bool shown) {
@@ -119,11 +120,12 @@ void LoadingCanvas::WatchMatchPage(bool rejoining) {
 
 // A phone told of the warm-up closes the page itself, 2 s of its own time after the warm-up's start: on a phone whose
 // frames come slower than its clock's longest step, that is later by the room's clock than the overdue, and still it
-// comes.
-bool LoadingCanvas::WarmUpWentBy() {
+// comes, unless the phone's own start has gone missing; so a told phone's wait is counted in its own time.
+bool LoadingCanvas::WarmUpWentBy(float toldSecondsAgo) {
+  if (!GameControllerBase::instance || !Manager::isInRoom()) return false;
+  if (GM::IsKitchenOpen()) return toldSecondsAgo > kWarmUpOverdue;
   const double warmUp = Manager::GetPropertyDouble(MatchKeys::kPrepTime, MatchKeys::kNoTime);
-  return GameControllerBase::instance && Manager::isInRoom() && !GM::IsKitchenOpen() && warmUp != MatchKeys::kNoTime &&
-         rooms::Client::Get().time() - warmUp > kWarmUpOverdue;
+  return warmUp != MatchKeys::kNoTime && rooms::Client::Get().time() - warmUp > kWarmUpOverdue;
 }
 
 Routine LoadingCanvas::MatchPageWatch(bool rejoining) {
@@ -132,10 +134,11 @@ Routine LoadingCanvas::MatchPageWatch(bool rejoining) {
   for (float waited = 0; waited < kSceneLoadBound && open() && !GameControllerBase::instance; waited += 1) {
     co_await Seconds(1);
   }
-  float waited = 0;
-  for (; waited < kPageOutlives && (rejoining || !WarmUpWentBy()); waited += 1) {
+  float waited = 0, told = 0;
+  for (; waited < kPageOutlives && (rejoining || !WarmUpWentBy(told)); waited += 1) {
     if (!open()) co_return;
     co_await Seconds(1);
+    if (GM::IsKitchenOpen()) told += 1;
   }
   if (!open()) co_return;
   Log::Error("The match's loading page has stood {} s past its load", waited);

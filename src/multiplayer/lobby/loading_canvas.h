@@ -74,7 +74,7 @@ class LoadingCanvas : public rooms::View {
   Routine AbortTimeout();
   void WatchMatchPage(bool rejoining);
   Routine MatchPageWatch(bool rejoining);
-  static bool WarmUpWentBy();  // a while ago, untold, on a phone in the room whose own scene is up
+  static bool WarmUpWentBy(float toldSecondsAgo);  // a while ago, on a phone in the room whose own scene is up
 
   void OnStartMatchMaking(GameMode mode, bool rejoining);
   void OnStartHosting(GameMode mode, bool rejoining);
