@@ -175,6 +175,9 @@ test('two browsers join one party by its code and pass an ingredient', async () 
   await bob.tapFor('"Party"', 'Join/Line/Code');
   await bob.typeInto('Join/Line/Code', code);
   await bob.tapFor('JoinButton', 'Seats/Seat1');
+  // The frozen page's silent link was rightly dropped; from here on no link is.
+  assert.match(game.output(), /rooms: dropped \w+: silent/, 'the frozen page kept its link');
+  const heardUpTo = game.output().length;
 
   await ann.until('Seats/Seat1', 30);
   // Again only once the kitchens have had time to come: they slide in under the button, and a tap too soon after the
@@ -242,7 +245,7 @@ test('two browsers join one party by its code and pass an ingredient', async () 
 
   // A phone too busy to draw for a while, a frame every three seconds, keeps its link, and so its kitchen.
   await bob.stallFrames(3000, 16);
-  assert.doesNotMatch(game.output(), /rooms: dropped/);
+  assert.doesNotMatch(game.output().slice(heardUpTo), /rooms: dropped/);
   assert.equal(await bob.sees('Taken_Out'), false, `bob was put out of the kitchen\n${await bob.screen()}`);
   await Promise.all([ann.shot(join(pictures, 'party-ann.png')), bob.shot(join(pictures, 'party-bob.png'))]);
   assertNoProblems(ann, bob);
