@@ -1,6 +1,7 @@
 #include "engine/core/scenes.h"
 #include "engine/core/template.h"
 #include "engine/ui/inspect.h"
+#include "engine/ui/text.h"
 #include "hosts/native/disk.h"
 #include "hosts/sim/sight.h"
 #include "scenes/kit/pages.h"
@@ -291,6 +292,48 @@ TEST(SimulatorLook, APageStandsInTheMiddleOfAWideScreenAtATabletsWidth) {
     const std::vector<VisibleObject> back = sim::FindTarget("Shelf/Panel/Safe/Header/Back");
     ASSERT_FALSE(back.empty()) << screen;
     EXPECT_NEAR(back.front().whole.min.x, left, 1) << screen << ": the Back button over the page's left edge";
+  }
+}
+
+// A clipped window so far in from the screen's right edge, and in it a label whose box comes so far into the window
+// from its right edge, its line drawn at the middle of the box or at its start.
+struct Peek {
+  float windowIn, boxIn;
+  Vec2 alignment;
+};
+
+void BuildPeek(Node root, Peek peek) {
+  constexpr float kWindow = 120;
+  Node window = root.Child("Window").Size(kWindow, 400).At(kRight, {-peek.windowIn, 0}).Clipped();
+  Node hint = window.Label("Hint", "Toca", 48).Size(380, 64).At(kLeft, {kWindow - peek.boxIn, 0});
+  hint.Get<Text>().alignment = peek.alignment;
+}
+
+// What a clipped window shows of a text is its lines: a box whose lines lie beyond the screen shows nothing, but lines
+// that the window or the screen's edge cuts are cut off.
+TEST(SimulatorLook, ATextIsCutOffWhereItsLinesAreNotWhereItsBoxIs) {
+  const struct {
+    Peek peek;
+    bool cut;
+  } cases[] = {
+      {{.windowIn = 0, .boxIn = 3, .alignment = kCenter}, false},
+      {{.windowIn = 0, .boxIn = 40, .alignment = kLeft}, true},
+      {{.windowIn = 200, .boxIn = 3, .alignment = kCenter}, true},
+  };
+  for (const auto& [peek, cut] : cases) {
+    sim::Simulation simulation({.boot = [peek] {
+      Scenes::Define(0, "Scene", [peek](Node root) { BuildPeek(root, peek); });
+      Scenes::Load(0);
+    }});
+    sim::Script script(simulation, nullptr);
+    const auto failure = script.RunText("phone ann \n wait 1 \n expect-tidy", "test");
+    const std::string seen = Format("a window {} in, a box {} into it", peek.windowIn, peek.boxIn);
+    const auto isCut = testing::HasSubstr("\"Toca\": is cut off");
+    if (cut) {
+      EXPECT_THAT(failure.value_or("tidy"), isCut) << seen;
+    } else {
+      EXPECT_THAT(failure.value_or("tidy"), testing::Not(isCut)) << seen;  // the bare screen is all it finds
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include "kitchen/requests/chat_manager_script.h"
 #include "kitchen/requests/item_request_display.h"
 #include "kitchen/tools/tool_rapid_tap.h"
+#include "kitchen/tools/tool_tap_on_off.h"
 #include "multiplayer/players/photon_custom_player.h"
 
 namespace potluck {
@@ -126,6 +127,61 @@ TEST_F(PartyTest, ATapPokesAndARestingFingerPeeks) {
   phone().finger.Hold(Chef(kBob).object().position(), 0.95f);
   ASSERT_TRUE(Play("wait 2 \n expect-no " + title));
   EXPECT_EQ(*pokes, 2);
+}
+
+// The guards between two taps, the pot's against a double tap and a chef's against a second poke, go by the taps' own
+// times: one slow frame that brings both taps does not make them one, and its game time, which is cut short, does not
+// stretch the guard over the next frame.
+TEST_F(PartyTest, AGuardBetweenTwoTapsGoesByTheirOwnTimesHoweverTheFramesFall) {
+  StartClock();
+  Tune(ToolId::Pot, 1);
+  const auto pokes = Counter(LevelEvents::instance->ForceTouchSourceDevice);
+  const auto nextFrame = [&] {
+    const int64_t at = phone().device().clock().frame;
+    while (phone().device().clock().frame == at) simulation.Step();
+  };
+  // From the start of a frame, two taps so many seconds apart from press to press; whether the second landed.
+  const auto secondLands = [&](bool onPot, double frameSeconds, double apart) {
+    if (onPot) {
+      Slot(0).ResetSlot();
+      Put(0, ToolId::Pot);
+      Put(0, kNoodles);
+    }
+    Wait(1);
+    const Vec2 place = onPot ? PlaceOf(0) : Chef(kBob).object().position();
+    const int pokesBefore = *pokes;
+    phone().SetFrameSeconds(frameSeconds);
+    nextFrame();
+    phone().finger.Tap(place);
+    phone().finger.Rest(apart - phone().finger.framesQueued() / double(sim::kFramesPerSecond));
+    phone().finger.Tap(place);
+    while (phone().finger.busy()) simulation.Step();
+    nextFrame();
+    phone().SetFrameSeconds(0);
+    Wait(0.2);
+    if (!onPot) return *pokes - pokesBefore == 2;
+    return !In<Tool_TapOnOff>(0)->cooking;  // the first tap switched it on, the second off
+  };
+  const struct {
+    const char* what;
+    bool onPot;
+    double frameSeconds, apart;
+    bool lands;
+  } cases[] = {
+      {"pot, one slow frame", true, 0.6, 0.5, true},
+      {"pot, two slow frames", true, 0.6, 0.7, true},
+      {"pot, quick frames", true, 0, 0.5, true},
+      {"pot, a double tap in one slow frame", true, 0.6, 0.3, false},
+      {"pot, a double tap in quick frames", true, 0, 0.3, false},
+      {"chef, one slow frame", false, 0.6, 0.5, true},
+      {"chef, quick frames", false, 0, 0.35, true},
+      {"chef, too soon in one slow frame", false, 0.6, 0.15, false},
+      {"chef, too soon in quick frames", false, 0, 0.15, false},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(secondLands(each.onPot, each.frameSeconds, each.apart), each.lands)
+        << Format("{}: taps {} s apart in frames of {} s", each.what, each.apart, each.frameSeconds);
+  }
 }
 
 // A crowd of six stands along the whole counter, which a wider screen makes longer, and none of them is cut at its

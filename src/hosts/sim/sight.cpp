@@ -105,13 +105,17 @@ bool LooksLikeKey(const std::string& text) {
          std::isalpha(static_cast<unsigned char>(text[0])) && std::isalpha(static_cast<unsigned char>(text[slash + 1]));
 }
 
+// A text shows its lines, not its box: one whose lines all lie beyond the screen's edge shows nothing, though its box
+// comes in, as the hint of a column that peeks in beside a phone's view does.
+bool ShowsNoLine(const VisibleObject& visible) { return visible.ink.Intersection(Screen::Canvas()).empty(); }
+
 // What is wrong with one thing in sight, or nothing.
 std::string FaultOf(const VisibleObject& visible) {
   if (!visible.text.empty()) {
     if (LooksLikeKey(visible.text)) return "shows a term's key";
     if (!visible.textFits)
       return Format("overflows its box of {:.0f}x{:.0f}", visible.whole.width(), visible.whole.height());
-    if (!Scrolled(*visible.object) && !Within(visible.ink, visible.clip)) return "is cut off";
+    if (!Scrolled(*visible.object) && !Within(visible.ink, visible.clip) && !ShowsNoLine(visible)) return "is cut off";
   }
   const bool target = (visible.tappable || visible.draggable) && PlaceToPress(visible);
   if (target && std::min(visible.whole.width(), visible.whole.height()) < kFingerSize - kLeeway) {

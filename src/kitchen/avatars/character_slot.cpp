@@ -44,7 +44,6 @@ void CharacterSlot::OnDisable() {
 
 void CharacterSlot::Update() {
   FollowPlayer();
-  timeUntilPoke += Time::Delta();
   UpdatePeek();
   ShowFreeSlots();
 }

@@ -56,7 +56,7 @@ class CharacterSlot : public TouchObject {
   Ref<AvatarImageController> avatarImageController;
   Ref<Object> PeekHover, sendHover, sendHoverInvalid;
   float timeUntilBoardShow = 0.5f;  // seconds
-  float PokeCoolDown = 0.25f;
+  float PokeCoolDown = 0.25f;       // seconds from one poke's tap to the next
   Template ForceTouchHeyPrefab, ForceTouchPulsePrefab;
   Ref<Object> pokeTextSpawn, pokePulseSpawn, popUpSpawn;
   Ref<ItemRequestDisplay> requestDisplay;
@@ -69,8 +69,8 @@ class CharacterSlot : public TouchObject {
   void Update() override;
 
  private:
-  void TouchManager_OnTouchUp(TouchObject& touched) override;
-  void TouchManager_OnTouchDown(TouchObject& pressed) override;
+  void TouchManager_OnTouchUp(TouchObject& touched, double time) override;
+  void TouchManager_OnTouchDown(TouchObject& pressed, double time) override;
   void TouchManager_OnHoverEnter(TouchObject& hovered, ObjectBaseClass* draggingItem) override;
   void TouchManager_OnHoverExit(TouchObject& hovered, ObjectBaseClass* draggingItem) override;
 
@@ -90,7 +90,7 @@ class CharacterSlot : public TouchObject {
   PressTimer touched;  // how long it has been touched or hovered
   bool touchDown = false;
   bool hover = false;
-  float timeUntilPoke = 0;  // seconds since the last poke
+  TapGuard pokeGuard;  // from the last poke's tap
 };
 
 }  // namespace potluck

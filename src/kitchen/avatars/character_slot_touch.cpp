@@ -18,16 +18,17 @@ void ShowActionHint(Ref<Object> InformationPanel::* hint, bool shown) {
 
 }  // namespace
 
-void CharacterSlot::TouchManager_OnTouchDown(TouchObject& pressed) {
+void CharacterSlot::TouchManager_OnTouchDown(TouchObject& pressed, double) {
   touchDown = AvatarsAnswer() && &pressed == this;
   if (touchDown) touched.Start();
 }
 
 // A tap pokes; a press that lasts shows the chef's table instead.
-void CharacterSlot::TouchManager_OnTouchUp(TouchObject&) {
-  if (touchDown && touched.seconds() < timeUntilBoardShow && timeUntilPoke > PokeCoolDown && GM::IsKitchenOpen()) {
+void CharacterSlot::TouchManager_OnTouchUp(TouchObject&, double time) {
+  if (touchDown && touched.seconds() < timeUntilBoardShow && pokeGuard.Lets(time, PokeCoolDown) &&
+      GM::IsKitchenOpen()) {
     Poke();
-    timeUntilPoke = 0;
+    pokeGuard.Start(time);
   }
   touchDown = false;
   SetHover(false);

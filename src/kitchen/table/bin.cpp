@@ -26,9 +26,9 @@ void Bin::OnRecieveFullEvent() {
   if (_flashAlertOnce) _flashAlertOnce->Show();
 }
 
-void Bin::TouchManager_OnTouchUp(TouchObject&) { HoverOnBin(false); }
+void Bin::TouchManager_OnTouchUp(TouchObject&, double) { HoverOnBin(false); }
 
-void Bin::TouchManager_OnTouchDown(TouchObject& touched) {
+void Bin::TouchManager_OnTouchDown(TouchObject& touched, double) {
   if (&touched == this) HoverOnBin(true);
 }
 

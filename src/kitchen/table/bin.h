@@ -28,8 +28,8 @@ class Bin : public TouchObject {
  private:
   void Update() override;
 
-  void TouchManager_OnTouchUp(TouchObject& touched) override;
-  void TouchManager_OnTouchDown(TouchObject& touched) override;
+  void TouchManager_OnTouchUp(TouchObject& touched, double time) override;
+  void TouchManager_OnTouchDown(TouchObject& touched, double time) override;
   void TouchManager_OnHoverEnter(TouchObject& hovered, ObjectBaseClass* draggingItem) override;
 };
 

@@ -62,7 +62,7 @@ void ToolFuction::ListenToMoves() {
 }
 
 void ToolFuction::OnEnable() {
-  clickCooldown = 0;
+  clickGuard.Reset();
   StartRoutine(ListenToOverheat());
 }
 
@@ -82,12 +82,11 @@ Routine ToolFuction::ListenToOverheat() {
 }
 
 void ToolFuction::LevelEvents_OnGameStart() {
-  clickCooldown = 0;
+  clickGuard.Reset();
   tool().HideToolTip();
 }
 
 void ToolFuction::Update() {
-  if (clickCooldown > 0) clickCooldown -= Time::Delta();
   if (!slotUI()) return;
   DropWorkThatHasGone();
   TakeOverSlot();
@@ -137,12 +136,13 @@ void ToolFuction::SetProgress(float value) {
 
 // Gestures.
 
-void ToolFuction::EnterClick() {
-  if (TakesTaps()) ClickThis();
+void ToolFuction::EnterClick(double time) {
+  if (TakesTaps(time)) ClickThis(kByTouch, 0, time);
 }
 
-void ToolFuction::ClickThis(int aiID, int param) {
+void ToolFuction::ClickThis(int aiID, int param, double time) {
   isAI = aiID != kByTouch;
+  tappedAt = time;
   DismissPopUps();
   DropWorkThatHasGone();
   if (isWorkedHere()) Tap(param == kEcho);
@@ -162,7 +162,7 @@ void ToolFuction::ClickSameToolInTable(bool isEcho) {
   for (const SlotUI* slot : LocalTable()->slots) {
     const Tool* other = slot && slot != slotUI() ? slot->currentTool.get() : nullptr;
     if (!other || other->data != tool().data) continue;
-    if (other->toolFunction()->IsEffectiveClicking()) other->toolFunction()->ClickThis(kByTouch, kEcho);
+    if (other->toolFunction()->IsEffectiveClicking()) other->toolFunction()->ClickThis(kByTouch, kEcho, tappedAt);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/core.h"
 #include "foundation/data/tool_ability.h"
+#include "kitchen/touch/press_timer.h"
 
 namespace potluck {
 
@@ -26,10 +27,11 @@ class ToolFuction : public Component {
 
   static inline StaticEvent<ToolFuction&> OnStartBurning;
 
-  // Gestures. A tap, by a finger or an AI chef, lands only while no double tap's cooldown runs.
-  bool TakesTaps() const { return clickCooldown <= 0; }
-  void EnterClick();
-  void ClickThis(int aiID = kByTouch, int param = 0);
+  // Gestures. A tap, by a finger or an AI chef, lands only while no double tap's cooldown runs. `time` is the tap's
+  // own, as PointerEvent::time; one that comes from no finger happens as its frame began.
+  bool TakesTaps(double time = Time::PreciseRealNow()) const { return clickGuard.Lets(time, coolDownOnClick); }
+  void EnterClick(double time);
+  void ClickThis(int aiID = kByTouch, int param = 0, double time = Time::PreciseRealNow());
   void EnterDrag();
   virtual void EnterHold();
   virtual void ExitHold();
@@ -57,7 +59,7 @@ class ToolFuction : public Component {
   Event<> onTapped, onProgressFull;
 
   // Set by the template.
-  float coolDownOnClick = 0;  // seconds
+  float coolDownOnClick = 0;  // seconds from a tap that starts it, to the next tap that lands
   SfxData* burntSound = nullptr;
   Ref<Object> _tapAssist;
   Hook onUsingTool;
@@ -85,7 +87,7 @@ class ToolFuction : public Component {
   void CountUse();
   void ReportAction(bool burning);
   void DoToolEffect(bool altEffect = false);
-  void StartCoolDownOnClick() { clickCooldown = coolDownOnClick; }
+  void StartCoolDownOnClick() { clickGuard.Start(tappedAt); }
   void ClickSameToolInTable(bool isEcho);
 
   // Each ends the work: there is no second output.
@@ -107,8 +109,9 @@ class ToolFuction : public Component {
   void Output(int ingredientID);
 
   Ref<OverHeatEvent> overheat;
-  float clickCooldown = 0;
-  bool isAI = false;  // the last click came from an AI chef
+  TapGuard clickGuard;
+  double tappedAt = 0;  // the time of the tap that is being answered
+  bool isAI = false;    // the last click came from an AI chef
   bool wasWorkedHere = false;
 };
 

@@ -45,6 +45,7 @@ void Tool_TapOnOff::Tap(bool isEcho) {
   if (!cooking) {
     StartCoolDownOnClick();
     StartUpdateProgress();
+    cooking = true;  // from the tap, not from its first step a frame later: a second tap in the same frame takes it off
     ClickSameToolInTable(isEcho);
   } else if (!toolRecipe || isBurning()) {  // an order cannot be taken off early
     const bool hadWork = hasWork();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/time.h"
 
@@ -27,6 +28,22 @@ class PressTimer {
  private:
   float seconds_ = 0;
   int64_t pressFrame_ = -1;
+};
+
+// A guard between two taps, such as the one that keeps a double tap from switching a tool off again. It is measured
+// between the taps' own times (PointerEvent::time, on the real clock), never in frames: two taps that one slow frame
+// brings together are as far apart as the finger made them, and game time, which a slow frame cuts short, does not
+// stretch the guard. A tap that comes from no finger, an AI chef's, happens at the time of its frame.
+class TapGuard {
+ public:
+  // Whether a tap at `time` comes at least `seconds` after the one that started the guard.
+  bool Lets(double time, float seconds) const { return time - startedAt_ >= seconds; }
+  void Start(double time) { startedAt_ = time; }
+  void Reset() { startedAt_ = kNever; }
+
+ private:
+  static constexpr double kNever = -std::numeric_limits<double>::infinity();
+  double startedAt_ = kNever;
 };
 
 }  // namespace potluck

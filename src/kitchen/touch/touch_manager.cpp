@@ -40,17 +40,18 @@ void TouchManager::TouchDown(TouchObject& target, const PointerEvent& event) {
   _startTouchPosition = event.position;
   _pressTimer.Start();
   _defineTouchAction = true;
-  OnTouchDown(target);
+  OnTouchDown(target, event.time);
 }
 
 void TouchManager::TouchUp(const PointerEvent& event) {
   if (IsFurtherFinger(event)) return;
+  _liftedAt = event.time;
   // A press is decided at the latest when it ends, by how long it lasted until then: a flick that is over before the
   // next frame is a drag, and a tap whose lifting comes a long frame later is still a click, not a hold.
   if (_defineTouchAction && GM::IsKitchenOpen()) DefineTouchAction(/*lifting=*/true);
 
   SetActiveIfPresent(virtualFinger, false);
-  if (touchingObject) OnTouchUp(*touchingObject);
+  if (touchingObject) OnTouchUp(*touchingObject, event.time);
   touching = false;
   if (actionState == TouchAction::Dragging)
     ExitDrag(event.target ? event.target->GetComponentInParent<TouchObject>() : nullptr);
@@ -129,7 +130,7 @@ void TouchManager::EnterClick() {
 
   if (ToolFuction* tool = touchedTool()) {
     Trace("Tell the tool Clicked");
-    tool->EnterClick();
+    tool->EnterClick(_liftedAt);
   } else if (touchedTicket() && GM::instance->tapToFinishRecipeInstantly) {
     Trace("Cheat Mode Enabled and clicked on recipe, finish this recipe now");
     touchedTicket()->FinishRecipeNow();

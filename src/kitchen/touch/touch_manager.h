@@ -18,7 +18,8 @@ enum class TouchAction { Click, Holding, Dragging, NotTouching };
 // finger; a drag lifts an object off a slot, and its drop goes to the level board.
 class TouchManager : public Component {
  public:
-  using Touch = StaticEvent<TouchObject& /*pressed*/>;
+  // With the time of the press or of the lifting, as PointerEvent::time: taps are told apart by these, not by frames.
+  using Touch = StaticEvent<TouchObject& /*pressed*/, double /*time*/>;
   using Hover = StaticEvent<TouchObject& /*hovered*/, ObjectBaseClass* /*dragged*/>;
 
   static inline Instance<TouchManager> instance;
@@ -74,6 +75,7 @@ class TouchManager : public Component {
   Ref<TouchObject> pointingObject;                  // under the pointer now
   const PointerEvent* _pointerEventData = nullptr;  // of the last press; it goes on reporting the position
   Vec2 _startTouchPosition;
+  double _liftedAt = 0;  // the time of the last press's lifting, which makes it a click
   PressTimer _pressTimer;
   bool _defineTouchAction = false;  // a press waits for its decision
 };

@@ -28,9 +28,9 @@ class TouchObject : public Component,
   void OnEnable() override;
   void OnDisable() override;
 
-  // `touched` is where the press began.
-  virtual void TouchManager_OnTouchUp(TouchObject& /*touched*/) {}
-  virtual void TouchManager_OnTouchDown(TouchObject& /*touched*/) {}
+  // `touched` is where the press began; `time` when it was pressed or lifted, as PointerEvent::time.
+  virtual void TouchManager_OnTouchUp(TouchObject& /*touched*/, double /*time*/) {}
+  virtual void TouchManager_OnTouchDown(TouchObject& /*touched*/, double /*time*/) {}
   virtual void TouchManager_OnHoverEnter(TouchObject& /*hovered*/, ObjectBaseClass* /*draggingItem*/) {}
   virtual void TouchManager_OnHoverExit(TouchObject& /*hovered*/, ObjectBaseClass* /*draggingItem*/) {}
 };

@@ -46,6 +46,8 @@ void GameControllerBase::Awake() {
 void GameControllerBase::Start() { secLeftProgress = gameTimelimit; }
 
 void GameControllerBase::Update() {
+  // The round trip of the link there is: a lost link has none, and its last figure would read as though it held.
+  if (pingNumberContainer) pingNumberContainer->SetActive(NM::photonConnectionIsActive());
   if (pingNumberText) pingNumberText->text = Format("{}", rooms::Client::Get().roundTripMs());
   levelController->CheckTable();
 }
