@@ -1,6 +1,7 @@
 // What one hostile client can cost the backend's other players, against the real server program: its work must not
 // hold up another address's login, save or room join, and what it stores is bounded. The hostile client speaks from
-// 127.0.0.1 on many sockets at once, the honest player from 127.0.0.2.
+// 127.0.0.1 on many sockets at once, or from many addresses at once signed in to one account, the honest player from
+// 127.0.0.2.
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
@@ -56,6 +57,7 @@ struct Attack {
   std::function<void(Client& socket)> prepare;  // once for each socket, before the attack
   std::function<void(Client& socket, int round)> step;
   std::function<void()> afterwards;  // checks what the attack left
+  int addresses = 1;                 // the sockets are spread over as many addresses of 127.0.1.x
 };
 
 // The attack's sockets, asking from threads of their own until told to stop.
@@ -69,7 +71,8 @@ class Attacker {
         boost::asio::io_context context;
         std::deque<Client> sockets;
         for (int s = t; s < attack.sockets; s += kThreads) {
-          sockets.emplace_back(context, kHostile, port);
+          const std::string from = attack.addresses == 1 ? kHostile : Format("127.0.1.{}", s % attack.addresses + 1);
+          sockets.emplace_back(context, from, port);
           if (attack.prepare) attack.prepare(sockets.back());
         }
         ++ready_;
@@ -239,6 +242,18 @@ TEST_F(HostileBackendClient, HoldsUpNoOtherAddress) {
          static std::atomic<int> made = 0;
          socket.Send(backend::LoginWithDevice{{Format("new{}", ++made), "model", "system"}});
        }},
+      // One account from many addresses takes the turns of one client, however many addresses it asks from.
+      {"reading one account's 10,000 items over 128 sockets of 32 addresses", 128, logInAs("hoarder"),
+       [](Client& socket, int) { socket.Send(backend::GetInventory{}); }, nullptr, 32},
+      {"reading one account's 2 MB of user data from 32 addresses", 32, logInAs("hostile"),
+       [](Client& socket, int) { socket.Send(backend::GetUserData{}); }, nullptr, 32},
+      {"setting one account's password from 32 addresses", 32, logInAs("setter"),
+       [](Client& socket, int round) {
+         socket.Send(backend::AddUsernamePassword{"setter", "setter@example.org", Format("password{}", round)});
+       },
+       nullptr, 32},
+      {"grants of 90,000 distinct ids to one account from 32 addresses", 32, logInAs("granter"),
+       [&](Client& socket, int) { SendSame(socket, distinctGrant); }, nullptr, 32},
   };
   for (const Attack& attack : attacks) {
     SCOPED_TRACE(attack.name);
@@ -256,7 +271,8 @@ TEST_F(HostileBackendClient, HoldsUpNoOtherAddress) {
     // a login's own password check, a tenth of a second of a processor, takes twice that when the processors are
     // shared. A machine busy with other work stretches every wait by what that work takes, so there the bound is what
     // an attack that holds up the others costs them: seconds (an honest login took 3.7 to 4.1 s, against 0.2 s, while
-    // the attacks held the backend's thread).
+    // the attacks held the backend's thread; 3.5 s while one account set its password from 32 addresses, with turns
+    // given by address alone).
     if (!kMeasuredAsShipped) continue;
     const double bound = std::getenv("POTLUCK_QUIET_MACHINE") ? 0.2 : 2;
     EXPECT_LT(waits.login - quiet.login, bound);

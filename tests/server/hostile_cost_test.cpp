@@ -286,27 +286,41 @@ TEST_F(HostileCost, AReplayShareCostsWhatItAllows) {
 }
 
 // Properties that cost the server many times their size on the wire, an empty text each byte, filling what each of
-// many hosts may set of its room's and of its own: the server's memory grows by about what the shares allow.
+// many hosts may set of its room's and of its own, and rooms made with a packet's worth of empty keys to list and to
+// share with members: the server's memory grows by about what the shares allow.
 TEST_F(HostileCost, APropertyShareCostsWhatItAllows) {
   const double memoryBefore = ResidentMegabytes(server->id());
   constexpr int kHoarders = 32;
   const rooms::Value empties = std::vector<std::string>(kLimits.maxPropertyBytes - 16, "");
+  const std::vector<std::string> keys(kLimits.maxPacketBytes / 2 - 64, "");
+  const wire::SetRoom roomShare{{{"e", empties}}};
+  const wire::SetPlayer ownShare{{{"e", empties}}};
+  std::size_t sent = 0;
   {
     WebSockets sockets;
     std::vector<std::unique_ptr<BarePlayer>> hoarders;
     for (int i = 0; i < kHoarders; ++i) {
       auto& hoarder = *hoarders.emplace_back(std::make_unique<BarePlayer>(sockets, server->address, Format("p{}", i)));
       ASSERT_TRUE(hoarder.Enter(Format("HOARD{}", i), true));
-      hoarder.Send(wire::SetRoom{{{"e", empties}}});
-      hoarder.Send(wire::SetPlayer{{{"e", empties}}});
+      hoarder.Send(roomShare);
+      hoarder.Send(ownShare);
       ASSERT_TRUE(Handled(hoarder));
+
+      auto& keeper = *hoarders.emplace_back(std::make_unique<BarePlayer>(sockets, server->address, Format("k{}", i)));
+      const wire::Create keyed{Format("KEYS{}", i), {.listedKeys = keys, .memberKeys = keys}};
+      keeper.Send(keyed);
+      ASSERT_TRUE(Handled(keeper));  // refused, or kept
+      for (const wire::ClientMessage& message :
+           {wire::ClientMessage(roomShare), wire::ClientMessage(ownShare), wire::ClientMessage(keyed)}) {
+        sent += wire::EncodeForServer(message).size();
+      }
     }
     TimeAnHonestPlayer("properties of empty texts");
   }
   const double grown = ResidentMegabytes(server->id()) - memoryBefore;
-  std::cout << Format("properties of empty texts: {:.1f} MB more\n", grown);
+  std::cout << Format("properties of empty texts: {:.1f} MB more, for {:.1f} MB on the wire\n", grown, sent / 1e6);
   if (kMeasuredAsShipped)
-    EXPECT_LT(grown, 2.0 * kHoarders * 2 * static_cast<double>(kLimits.maxPropertyBytes) / 1e6 + 8);
+    EXPECT_LT(grown, 2.0 * kHoarders * 3 * static_cast<double>(kLimits.maxPropertyBytes) / 1e6 + 8);
 }
 
 // A message that a client's backlog cannot take ends that client at once, from within another's turn; that once ended

@@ -173,6 +173,35 @@ TEST_F(HostileMember, CannotRewriteTheRoomNorGetTheMasterDropped) {
   EXPECT_FALSE(WasDropped(host) || WasDropped(guest) || WasDropped(late));
 }
 
+// The keys that a creator names to list and to share with members are kept while the room lasts, each as large as the
+// server keeps it: a room made with a packet of empty ones drops its sender, and those that fit are in the creator's
+// share of the room's properties.
+TEST_F(HostileMember, ARoomsKeysAreInItsCreatorsShare) {
+  BarePlayer hoarder(sockets, server->address, "hoarder"), host(sockets, server->address, "host");
+  hoarder.Send(wire::Create{"KEYS", {.listedKeys = std::vector<std::string>(30'000, "")}});
+  hoarder.Send(wire::Ping{});
+  ASSERT_TRUE(Eventually([&] {  // answered, or dropped
+    return !hoarder.Take<wire::Pong>().empty() || hoarder.socket->state() == Socket::State::Closed;
+  }));
+  EXPECT_TRUE(Eventually([&] { return WasDropped(hoarder); }, kUsualSeconds));
+
+  const std::vector<std::string> keys(256, "");  // 256 bytes on the wire, 8 KB as kept
+  host.Send(wire::Create{"SOUP", {.memberKeys = keys}});
+  ASSERT_TRUE(host.Await<wire::Joined>());
+  host.Send(wire::SetRoom{{{"note", std::string(10'000, 'x')}}});  // beyond what the keys leave
+  host.Send(wire::SetRoom{{{"line", std::string(5'000, 'x')}}});
+  std::vector<std::pair<std::string, std::size_t>> changes;  // each key that came back, with the length of its text
+  ASSERT_TRUE(Eventually([&] {
+    for (const wire::RoomChanged& changed : host.Take<wire::RoomChanged>()) {
+      for (const auto& [key, value] : changed.change.properties)
+        changes.emplace_back(key, rooms::Get(changed.change.properties, key, std::string()).size());
+    }
+    return changes.size() >= 2;
+  }));
+  EXPECT_THAT(changes, testing::ElementsAre(testing::Pair("note", 0), testing::Pair("line", 5'000)));  // refused, kept
+  EXPECT_FALSE(WasDropped(host));
+}
+
 TEST_F(HostileMember, CannotFloodTheRoomList) {
   BarePlayer host(sockets, server->address, "host");
   host.Send(wire::Create{"SOUP", {.properties = {{"hostName", "Ann"}}, .listedKeys = {"hostName"}}});

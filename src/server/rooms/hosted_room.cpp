@@ -15,8 +15,9 @@ HostedRoom::HostedRoom(std::string name, std::string creator, std::string creato
       name_(std::move(name)),
       creator_(std::move(creator)),
       creatorAddress_(std::move(creatorAddress)),
-      options_(std::move(options)) {
-  for (const auto& [key, value] : options_.properties) written_[key] = {1, RoomPropertyBytes(key, value)};
+      options_(std::move(options)),
+      keyBytes_(KeyBytesOf(options_)) {
+  for (const auto& [key, value] : options_.properties) written_[key] = {kCreator, RoomPropertyBytes(key, value)};
 }
 
 // What does not fit is left out, so that one large property cannot push the others out of the list.
@@ -191,9 +192,10 @@ bool HostedRoom::MayChange(int from, const wire::SetRoom& change) const {
   });
 }
 
-// A writer's share holds the properties that it wrote last; overwriting one moves it from the other's share.
+// A writer's share holds the properties that it wrote last; overwriting one moves it from the other's share. The
+// creator's also holds the keys it named.
 bool HostedRoom::FitsRoomShare(int from, const rooms::Properties& changes) const {
-  std::size_t bytes = 0;
+  std::size_t bytes = from == kCreator ? keyBytes_ : 0;
   for (const auto& [key, written] : written_) {
     if (written.writer == from && !changes.contains(key)) bytes += written.bytes;
   }
@@ -211,6 +213,14 @@ std::size_t HostedRoom::KeptBytesOf(const rooms::Properties& properties) {
   std::size_t bytes = 0;
   for (const auto& [key, value] : properties) bytes += RoomPropertyBytes(key, value);
   return bytes;
+}
+
+std::size_t HostedRoom::KeptBytesOf(const rooms::RoomOptions& options) {
+  return KeptBytesOf(options.properties) + KeyBytesOf(options);
+}
+
+std::size_t HostedRoom::KeyBytesOf(const rooms::RoomOptions& options) {
+  return kept::HeapBytes(options.listedKeys) + kept::HeapBytes(options.memberKeys);
 }
 
 wire::SetRoom HostedRoom::Current(const wire::SetRoom& change) const {

@@ -54,8 +54,10 @@ class HostedRoom {
   rooms::RoomInfo Listing(std::size_t mostBytes) const;
   std::optional<RoomRoster> RosterFor(std::string_view userId) const;  // none for a stranger
   std::size_t ReplayShareOf(std::string_view userId) const;            // in bytes, bookkeeping included
-  // What the room keeps for those room properties, in bytes: a creator's share must hold them.
+  // What the room keeps for those room properties, in bytes; and for those options, their keys to list and to share
+  // with members included: a creator's share must hold them.
   static std::size_t KeptBytesOf(const rooms::Properties& properties);
+  static std::size_t KeptBytesOf(const rooms::RoomOptions& options);
 
   // Coming and going. Enter answers the participant's number: its old one, if it was kept inactive.
   std::optional<rooms::wire::Failed> Refusal() const;
@@ -96,6 +98,7 @@ class HostedRoom {
     std::size_t bytes = 0;
   };
   static constexpr int kNobody = 0;
+  static constexpr int kCreator = 1;
 
   bool IsActive(int number) const;
   bool Exists(rooms::ViewId view) const { return view.isScene() || objects_.contains(view); }
@@ -108,6 +111,7 @@ class HostedRoom {
   bool FitsRoomShare(int from, const rooms::Properties& changes) const;
   rooms::wire::SetRoom Current(const rooms::wire::SetRoom& change) const;
   static std::size_t RoomPropertyBytes(const std::string& key, const rooms::Value& value);
+  static std::size_t KeyBytesOf(const rooms::RoomOptions& options);
   static std::size_t CostOf(const std::string& bytes);
   bool Keep(int sender, rooms::ViewId view, const std::string& bytes);
   bool MakeRoomInReplay(std::size_t cost);
@@ -120,6 +124,7 @@ class HostedRoom {
   std::string creatorAddress_;
   rooms::RoomOptions options_;
   std::map<std::string, Written, std::less<>> written_;  // of each room property
+  std::size_t keyBytes_ = 0;                             // of the options' keys, in the creator's share while it lasts
   std::map<int, Participant> participants_;
   int lastNumber_ = 0;
   int master_ = 1;

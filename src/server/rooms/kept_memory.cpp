@@ -11,16 +11,18 @@ std::size_t HeapBytes(const std::string& text) {
   return text.size() <= std::string().capacity() ? 0 : kAllocation + text.size() + 1;
 }
 
+std::size_t HeapBytes(const std::vector<std::string>& texts) {
+  std::size_t bytes = texts.empty() ? 0 : kAllocation + texts.size() * sizeof(std::string);
+  for (const std::string& text : texts) bytes += HeapBytes(text);
+  return bytes;
+}
+
 std::size_t HeapBytes(const rooms::Value& value) {
   return std::visit(
       [](const auto& held) -> std::size_t {
         using Held = std::decay_t<decltype(held)>;
-        if constexpr (std::is_same_v<Held, std::string>) {
+        if constexpr (std::is_same_v<Held, std::string> || std::is_same_v<Held, std::vector<std::string>>) {
           return HeapBytes(held);
-        } else if constexpr (std::is_same_v<Held, std::vector<std::string>>) {
-          std::size_t bytes = held.empty() ? 0 : kAllocation + held.size() * sizeof(std::string);
-          for (const std::string& text : held) bytes += HeapBytes(text);
-          return bytes;
         } else if constexpr (std::is_same_v<Held, std::vector<int>>) {
           return held.empty() ? 0 : kAllocation + held.size() * sizeof(int);
         } else if constexpr (std::is_same_v<Held, std::vector<bool>>) {

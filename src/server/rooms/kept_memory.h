@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "online/rooms/value.h"
 
@@ -20,6 +21,7 @@ inline constexpr std::size_t kNodeBytes = kAllocation + kTreeLinks + sizeof(Entr
 // What a string holds beyond itself: nothing when its text fits in place, judged by its size so that a copy costs
 // the same.
 std::size_t HeapBytes(const std::string& text);
+std::size_t HeapBytes(const std::vector<std::string>& texts);
 std::size_t HeapBytes(const rooms::Value& value);
 
 // A property, as its map keeps it. It is counted at its size on the wire where that is the larger, for each joiner is

@@ -207,7 +207,7 @@ bool RoomServer::Fits(const rooms::Properties& properties) const {
 
 Verdict RoomServer::Handle(Session& session, wire::Create create) {
   if (!IsBetweenRooms(session) || create.name.size() > settings_.maxNameBytes) return Verdict::Foul;
-  if (HostedRoom::KeptBytesOf(create.options.properties) > settings_.maxPropertyBytes) return Verdict::Foul;
+  if (HostedRoom::KeptBytesOf(create.options) > settings_.maxPropertyBytes) return Verdict::Foul;
   if (!Fits(create.playerProperties)) return Verdict::Foul;
 
   Lobby& lobby = session.lobby->second;
