@@ -113,6 +113,27 @@ DataVersion& KnownVersion() {
 }
 constexpr char kBasedOnKey[] = "basedOn";
 
+std::optional<int64_t> BaseOf(const Entry& upload) {
+  const Json* basedOn = upload.body.Find(kBasedOnKey);
+  return basedOn && basedOn->IsInteger() ? std::optional(basedOn->AsInt64()) : std::nullopt;
+}
+
+// A new upload is built on the save as it is now: the version last known, with each of the player's uploads still
+// waiting that will make a version of its own once kept (one based on an older version than known has made its own
+// already, or will be refused). Written in as it is queued, so that it stays the base of the run that made it: at a
+// later start, the download may name a newer version that another phone made since.
+std::optional<int64_t> BaseForNewUpload(const std::string& player) {
+  const std::optional<int64_t> known = KnownVersion().version;
+  if (KnownVersion().awaited || !known) return std::nullopt;
+  int64_t base = *known;
+  for (const Entry& entry : Outbox()) {
+    if (entry.player != player || !IsUpload(entry)) continue;
+    const std::optional<int64_t> before = BaseOf(entry);
+    if (!before || *before >= *known) ++base;
+  }
+  return base;
+}
+
 PlayFabData::Write WriteOf(const Entry& entry, int refusal = 0) {
   return {entry.id, entry.player, entry.operation, entry.body, refusal};
 }
@@ -199,6 +220,17 @@ std::vector<Json> BehindItsUpload(const std::vector<std::string>& writes) {
   return bought;
 }
 
+// The uploads queued behind one that makes no version after all were based on the one that it would have made. (One
+// based on an older version than known was not counted in theirs.)
+void UploadDropped(const Entry& dropped) {
+  const std::optional<int64_t> base = BaseOf(dropped);
+  if (!base || *base < KnownVersion().version.value_or(0)) return;
+  for (Entry& entry : Outbox())
+    if (const std::optional<int64_t> later = BaseOf(entry);
+        IsUpload(entry) && entry.player == dropped.player && later && *later > *base)
+      entry.body.Set(kBasedOnKey, *later - 1);
+}
+
 void PutInOutbox(Entry entry) {
   Outbox().push_back(std::move(entry));
   PlayFabData::OnWriteQueued(WriteOf(Outbox().back()));
@@ -249,6 +281,8 @@ void PlayFabData::Queue(std::string operation, Json body, Callback<const Json&> 
   JoinOpenPurchase(entry);
   if (onDone) outboxDone_[entry.id] = std::move(onDone);
   const bool isUpload = IsUpload(entry);
+  if (const std::optional<int64_t> base = isUpload ? BaseForNewUpload(player) : std::nullopt)
+    entry.body.Set(kBasedOnKey, *base);
   if (isUpload) NotSentYet().insert(entry.id);
   PutInOutbox(std::move(entry));
   // Every write is kept with the save by the end of its frame. An upload changes no progress of its own, so the file
@@ -382,8 +416,9 @@ void PlayFabData::SendOutbox() {
   // A purchase's refusal takes back what it changed in the save, which must be the merged record, not the one that the
   // merge will replace: its spend leaves once the backend's copy is merged.
   if (next->bought.IsArray() && next->bought.size() > 0 && LocalSaveLoad::isAwaitingMerge()) return;
-  // Written in once, as it first leaves, and kept at once (it may leave as the app quits): a retry names the version
-  // that the first try named, and goes without waiting for the download, which the merge would lay it over.
+  // One queued before the version was known takes it as it first leaves, kept at once (it may leave as the app quits):
+  // a retry names the version that the first try named, and goes without waiting for the download, which the merge
+  // would lay it over.
   if (IsUpload(*next) && !next->body.Find(kBasedOnKey)) {
     if (KnownVersion().awaited) return;  // the download of this login comes first, and sends the outbox again
     if (KnownVersion().version) {
@@ -429,6 +464,7 @@ void PlayFabData::OutboxFailed(const std::string& id, const backend::Error& erro
     const std::string report = Format("The backend refused a write, which is dropped: {}", error.Report());
     lacked ? Log::Warning(report) : Log::Error(report);
     if (const Entry* entry = Find(id)) OnWriteRefused(WriteOf(*entry, error.code));
+    if (const Entry* entry = Find(id); entry && IsUpload(*entry)) UploadDropped(*entry);
     // What a refused spend would have paid for is not asked for either, and what it changed in the save is undone; the
     // download that follows shows the balance.
     std::vector<Json> bought = DropPaidFor({id}, error.code);
@@ -517,8 +553,7 @@ int64_t PlayFabData::OwedChangesWaiting() {
 backend::UserDataResult PlayFabData::WithUnsentUploads(backend::UserDataResult result) {
   for (const Entry& entry : Outbox()) {
     if (!IsUpload(entry) || entry.player != SignedInPlayer()) continue;
-    const Json* basedOn = entry.body.Find(kBasedOnKey);
-    if (basedOn && basedOn->IsInteger() && basedOn->AsInt64() != result.version) continue;
+    if (const std::optional<int64_t> base = BaseOf(entry); base && *base != result.version) continue;
     for (const auto& [key, value] : entry.body["data"].members()) {
       if (value.IsNull()) {
         result.data.erase(key);

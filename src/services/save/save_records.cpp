@@ -124,7 +124,7 @@ bool IsGemChange(const Json& argument) {
 }
 
 // An upload names keys of texts, or deletes them; the coins in it are a whole number that the save could hold, or
-// blank where a download is blanked. The version it is based on, once it has left, is a count of uploads.
+// blank where a download is blanked. The version it is based on is a count of uploads.
 bool IsUploadWithinRange(const Json& body) {
   const Json& data = body["data"];
   if (!data.IsObject()) return false;
