@@ -60,10 +60,27 @@ Entry* Find(const std::string& id) {
 
 bool IsUpload(const Entry& entry) { return entry.operation == backend::UpdateUserData::kName; }
 
-// An upload of the whole save holds every change of what is owed made until now.
-int64_t OwedChangesHeldBy(const Json& upload) {
+bool HoldsWholeSave(const Json& upload) {
   const Json* data = upload.IsObject() ? upload.Find("data") : nullptr;
-  return data && data->IsObject() && data->Find(PlayFabData::kOwedRewardsKey) ? OwedRewards::LastChange() : 0;
+  return data && data->IsObject() && data->Find(PlayFabData::kOwedRewardsKey);
+}
+
+// An upload of the whole save holds every change of what is owed made until now, and every undoing of a purchase.
+void NoteHeldBy(Entry& upload, const Json& body) {
+  if (!HoldsWholeSave(body)) return;
+  upload.owedUpTo = std::max(upload.owedUpTo, OwedRewards::LastChange());
+  upload.takenBackUpTo = std::max(upload.takenBackUpTo, LocalSaveLoad::data->lastTakenBack);
+}
+
+// Undoes what a refused spend's purchase changed in the save. If the upload that recorded the purchase was kept (the
+// spend left behind it), the undoing is kept as well, until an upload that holds it is kept.
+void TakeBackRefused(const Json& bought, const Entry& spend) {
+  if (!spend.paidBy.empty() && bought.IsArray() && bought.size() > 0) {
+    auto& undone = LocalSaveLoad::data->takenBack;
+    undone.push_back({++LocalSaveLoad::data->lastTakenBack, spend.player, bought});
+    if (undone.size() > LocalSaveLoad::LocalSaveData::kMostTakenBack) undone.erase(undone.begin());
+  }
+  TakeBack(bought);
 }
 
 bool IsCallOf(const Entry& entry, std::string_view function) {
@@ -264,7 +281,7 @@ void PlayFabData::Queue(std::string operation, Json body, Callback<const Json&> 
     Entry& last = Outbox().back();
     if (IsUpload(last) && last.player == player && NotSentYet().contains(last.id)) {
       for (const auto& [key, value] : body["data"].members()) last.body.At("data").Set(key, value);
-      last.owedUpTo = std::max(last.owedUpTo, OwedChangesHeldBy(body));
+      NoteHeldBy(last, body);
       OnWriteQueued(WriteOf(last));
       LocalSaveLoad::KeepAtEndOfFrame();
       Callback<const Json&>& done = outboxDone_[last.id];
@@ -277,7 +294,7 @@ void PlayFabData::Queue(std::string operation, Json body, Callback<const Json&> 
   }
 
   Entry entry{NewEntryId(), player, std::move(operation), std::move(body)};
-  entry.owedUpTo = OwedChangesHeldBy(entry.body);
+  NoteHeldBy(entry, entry.body);
   JoinOpenPurchase(entry);
   if (onDone) outboxDone_[entry.id] = std::move(onDone);
   const bool isUpload = IsUpload(entry);
@@ -445,7 +462,11 @@ void PlayFabData::OutboxAnswered(const std::string& id, const Json& answer) {
     std::optional<int64_t>& known = KnownVersion().version;
     known = std::max(known.value_or(0), version->AsInt64());
   }
-  if (entry && IsUpload(*entry)) OwedRewards::Kept(entry->owedUpTo);
+  if (entry && IsUpload(*entry)) {
+    OwedRewards::Kept(entry->owedUpTo);
+    std::erase_if(LocalSaveLoad::data->takenBack,
+                  [&](const LocalSaveLoad::TakenBack& undone) { return undone.serial <= entry->takenBackUpTo; });
+  }
   if (entry && entry->operation == backend::ExecuteFunction::kName) {
     if (const backend::FunctionResult result = ResultOf(answer); result.failure) {
       const auto failure = backend::Error::Of(backend::ErrorCode::ConnectionError, result.failure->message);
@@ -469,8 +490,9 @@ void PlayFabData::OutboxFailed(const std::string& id, const backend::Error& erro
     // download that follows shows the balance.
     std::vector<Json> bought = DropPaidFor({id}, error.code);
     RefusedSpends().insert(id);
-    if (const Entry* entry = Find(id); entry && entry->bought.IsArray()) bought.push_back(entry->bought);
-    for (const Json& each : bought) TakeBack(each);
+    const Entry spend = Find(id) ? *Find(id) : Entry();
+    if (spend.bought.IsArray()) bought.push_back(spend.bought);
+    for (const Json& each : bought) TakeBackRefused(each, spend);
     return FinishEntry(id, Json());
   }
   if (outboxInFlight_ != id) return;  // sent before the last login
@@ -537,6 +559,16 @@ Routine PlayFabData::RetryOutbox(float pause) {
   co_await Seconds(pause);
   outboxWaiting_ = false;
   SendOutbox();
+}
+
+// Over the merged copy, what the purchases of refused spends had changed is undone again, unless an upload still
+// waiting holds the undoing; each is kept until an upload that holds it is kept.
+void PlayFabData::TakeBackOverMerged() {
+  int64_t held = 0;
+  for (const Entry& entry : Outbox())
+    if (IsUpload(entry) && entry.player == SignedInPlayer()) held = std::max(held, entry.takenBackUpTo);
+  for (const LocalSaveLoad::TakenBack& undone : std::vector(LocalSaveLoad::data->takenBack))
+    if (undone.serial > held && undone.player == SignedInPlayer()) TakeBack(undone.bought);
 }
 
 int64_t PlayFabData::OwedChangesWaiting() {
