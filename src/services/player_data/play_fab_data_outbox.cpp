@@ -218,13 +218,14 @@ void PutBehind(const std::string& payer, const std::vector<std::string>& paid) {
 // refused as based on an older copy than the account's takes them with it, and the newer copy, loaded next, holds
 // neither the change nor its charge. Without an upload to record it (the account's copy is awaited, or known to be
 // newer), none of them leaves, and what they changed is answered; the merge that follows says what holds.
-std::vector<Json> BehindItsUpload(const std::vector<std::string>& writes) {
+// Whether they wait behind it; if not, `undo` has what the dropped writes had bought.
+bool BehindItsUpload(const std::vector<std::string>& writes, std::vector<Json>& undo) {
   LocalSaveLoad::Save();
-  if (writes.empty()) return {};
+  if (writes.empty()) return true;
   // With any write queued, the last entry is one of them unless the save has just been queued after them.
   if (const Entry& last = Outbox().back(); IsUpload(last) && NotSentYet().contains(last.id)) {
     PutBehind(last.id, writes);
-    return {};
+    return true;
   }
   Log::Warning("No upload can record a change that charges or sends; it waits for the account's copy");
   const std::set<std::string> dropped(writes.begin(), writes.end());
@@ -234,7 +235,8 @@ std::vector<Json> BehindItsUpload(const std::vector<std::string>& writes) {
     if (dropped.contains(entry.id) && entry.bought.IsArray()) bought.push_back(entry.bought);
   DropAlong([&](const Entry& entry) { return dropped.contains(entry.id); }, refusal);
   LocalSaveLoad::SaveLocally();
-  return bought;
+  undo = std::move(bought);
+  return false;
 }
 
 // The uploads queued behind one that makes no version after all were based on the one that it would have made. (One
@@ -322,7 +324,15 @@ PlayFabData::Purchase::~Purchase() {
   OpenPurchase& open = Opened();
   if (--open.depth > 0) return;
   const OpenPurchase closed = std::exchange(open, {});
-  if (closed.spend.empty() || !LocalSaveLoad::localDataLoaded) return;
+  if (!LocalSaveLoad::localDataLoaded) return;
+  // Paid in coins alone, which live in the save: what it delivers is recorded by the upload of the coins paid, as a
+  // payment's grants are, so that a stale phone whose upload is refused has delivered nothing either.
+  if (closed.spend.empty()) {
+    std::vector<Json> undo;
+    if (closed.bought.size() > 0 && !closed.paid.empty() && !BehindItsUpload(closed.paid, undo))
+      TakeBack(closed.bought);
+    return;
+  }
   const auto spend = std::ranges::find(Outbox(), closed.spend, &Entry::id);
   if (spend == Outbox().end()) {  // answered already: kept, or refused
     if (!RefusedSpends().contains(closed.spend)) return;
@@ -337,8 +347,9 @@ PlayFabData::Purchase::~Purchase() {
     for (const Json& change : closed.bought.items()) spend->bought.Push(change);
   }
   PutBehind(closed.spend, closed.paid);
-  if (closed.bought.size() > 0 && !closed.again)
-    for (const Json& bought : BehindItsUpload({closed.spend})) TakeBack(bought);
+  std::vector<Json> undo;
+  if (closed.bought.size() > 0 && !closed.again && !BehindItsUpload({closed.spend}, undo))
+    for (const Json& bought : undo) TakeBack(bought);
 }
 
 PlayFabData::Payment::Payment() { ++OpenedPayment().depth; }
@@ -348,7 +359,8 @@ PlayFabData::Payment::~Payment() {
   OpenPayment& open = OpenedPayment();
   if (--open.depth > 0) return;
   const std::vector<std::string> paid = std::exchange(open.paid, {});
-  if (LocalSaveLoad::localDataLoaded) BehindItsUpload(paid);
+  std::vector<Json> undo;
+  if (LocalSaveLoad::localDataLoaded) BehindItsUpload(paid, undo);
 }
 
 std::string PlayFabData::Purchase::OpenSpend() { return Opened().depth > 0 ? Opened().spend : ""; }
