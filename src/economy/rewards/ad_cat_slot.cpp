@@ -47,7 +47,6 @@ void AdCatSlot::PressCat() {
 
 void AdCatSlot::CollectReward(bool watched) {
   if (!watched) return;
-  const PlayFabData::Payment payment;  // another phone on the account may collect this reward as well
   Report(EngagementState::Payout);
   const std::vector<AdCatData>& rewards = Table().allData;
   if (!rewards.empty()) rewards[std::clamp(Saved().index, 0, Count(rewards) - 1)].Collect();
