@@ -247,9 +247,8 @@ class PlayFabData : public Component {
   Routine ReloadWhenNoMatch();
   void VersionDownloaded(int64_t version);  // sends the uploads that waited for it
   static backend::UserDataResult WithUnsentUploads(backend::UserDataResult result);
-  static int64_t OwedChangesWaiting();
-  static void TakeBackOverMerged();  // what refused spends' purchases changed, which the merged copy may have  // the
-                                     // last change of what is owed that an upload in the outbox holds
+  static int64_t OwedChangesWaiting();  // the last change of what is owed that an upload in the outbox holds
+  static void TakeBackOverMerged();     // what refused spends' purchases changed, which the merged copy may have
 
   // play_fab_data_leaderboard.cpp
   void GetLastRank(std::string statisticName);
