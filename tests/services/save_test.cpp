@@ -102,7 +102,8 @@ TEST_F(SaveTest, FilesAndUploadsHaveTheirFixedLayout) {
   const Json file = *Json::Parse(phone().files.files.at("LocalBackUp"));
   EXPECT_EQ(KeysOf(file),
             "saveVersion player softCurrency currentOutLook currentToolSkins cuisineProgression themeProgression "
-            "autoRequestEnabled market bundles shopInfo tipsStatsList owedRewards outbox owedChanges lastOwedChange");
+            "autoRequestEnabled market bundles shopInfo tipsStatsList owedRewards outbox owedChanges lastOwedChange "
+            "takenBack lastTakenBack");
   EXPECT_THAT(KeysOf(file["player"]),
               testing::EndsWith("playerName restaurantId dailyCat adCat bonusReward experience challengeGroups tools "
                                 "recentRooms tracker analytic loginInfo"));
@@ -291,12 +292,16 @@ TEST_F(SaveTest, StoppingInAnyFrameOfASaveKeepsAWholeSave) {
   EXPECT_TRUE(answered);
 }
 
+// The account's copy lacks the progress as the phone downloads it; a copy made after that download would be another
+// phone's, newer, which the upload based on the older does not take back.
 TEST_F(SaveTest, TheFileAloneIsEnoughWhenNoUploadEverArrived) {
+  ASSERT_TRUE(Boot());
+  ASSERT_TRUE(Play("quit"));
+  Patch(R"({"userData": {"Player": null, "CurrentToolSkins": {"skins": []}}})");
   ASSERT_TRUE(Boot());
   Earn();
   earned = Progress();
   ASSERT_TRUE(Play("kill"));  // before the frame's end
-  Patch(R"({"userData": {"Player": null, "CurrentToolSkins": {"skins": []}}})");
   ASSERT_TRUE(Boot());
   Save().SetCurrentToolSkin(Tool().uniqueID, 1);  // the one thing that an empty backend copy clears
   EXPECT_EQ(Progress(), earned);

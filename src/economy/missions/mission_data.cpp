@@ -36,6 +36,7 @@ void MissionData::FinishMission() {
 
 void MissionData::MissionCompleted() {
   if (!mission) return;
+  const PlayFabData::Payment payment;  // another phone on the account may collect this mission as well
   mission->CollectMission();
   active = false;
   starsCollected = 0;

@@ -47,6 +47,7 @@ void DailyCatSlot::OpenLoginRewardPage() {
 }
 
 void DailyCatSlot::CollectReward() {
+  const PlayFabData::Payment payment;  // another phone on the account may collect this gift as well
   NextReward().Collect();
   ResetData();
   Refresh();

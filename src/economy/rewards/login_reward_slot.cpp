@@ -66,6 +66,7 @@ void LoginRewardSlot::TryCollect() {
 
 void LoginRewardSlot::Collect() {
   Log::Info("Collect login reward:{0}", day);
+  const PlayFabData::Payment payment;  // another phone on the account may collect this day as well
   SetActiveState(State::Collected);
 
   auto& progress = LocalSaveLoad::data->player.loginInfo;

@@ -12,6 +12,7 @@
 #include "foundation/fly_to/currency_animation.h"
 #include "foundation/localization/localization.h"
 #include "match/game_mode.h"
+#include "services/player_data/play_fab_data.h"
 #include "services/save/local_save_load.h"
 
 namespace potluck {
@@ -165,6 +166,7 @@ void Challenge::Advance() {
 void Challenge::CollectReward() {
   if (complete || !InRange(steps, currentStep)) return;
   ChallengeStep& step = steps[currentStep];
+  const PlayFabData::Payment payment;  // another phone on the account may collect this step as well
   collectedStep = currentStep;
   GrantReward(step);
   UpdatePlayerProgress();

@@ -150,11 +150,12 @@ class PlayFabData : public Component {
     static void Bought(std::string kind, Json what);  // a change of the save by the open purchase, if one is open
   };
 
-  // A payment of what the save owes, which the account's copy owes as well, so that another phone on the account may
-  // pay it too. While one is open, every write queued (its grants, its gems) leaves after the upload of the save that
-  // records the payment, made as it closes, and only if the backend keeps that upload: one based on an older copy than
-  // the account's is refused and takes them with it, and the newer copy, loaded next, says what is still owed. Without
-  // an upload to record it (the newer copy awaited), nothing of it leaves.
+  // A payment of what the save owes or offers (a match's owed rewards; the gift cat's gift, the day's login gift, a
+  // mission's or a task's reward), which the account's copy owes or offers as well, so that another phone on the
+  // account may pay it too. While one is open, every write queued (its grants, its gems) leaves after the upload of the
+  // save that records the payment, made as it closes, and only if the backend keeps that upload: one based on an older
+  // copy than the account's is refused and takes them with it, and the newer copy, loaded next, says what is still
+  // owed. Without an upload to record it (the newer copy awaited), nothing of it leaves.
   class Payment {
    public:
     Payment();
@@ -247,6 +248,7 @@ class PlayFabData : public Component {
   void VersionDownloaded(int64_t version);  // sends the uploads that waited for it
   static backend::UserDataResult WithUnsentUploads(backend::UserDataResult result);
   static int64_t OwedChangesWaiting();  // the last change of what is owed that an upload in the outbox holds
+  static void TakeBackOverMerged();     // what refused spends' purchases changed, which the merged copy may have
 
   // play_fab_data_leaderboard.cpp
   void GetLastRank(std::string statisticName);

@@ -60,10 +60,27 @@ Entry* Find(const std::string& id) {
 
 bool IsUpload(const Entry& entry) { return entry.operation == backend::UpdateUserData::kName; }
 
-// An upload of the whole save holds every change of what is owed made until now.
-int64_t OwedChangesHeldBy(const Json& upload) {
+bool HoldsWholeSave(const Json& upload) {
   const Json* data = upload.IsObject() ? upload.Find("data") : nullptr;
-  return data && data->IsObject() && data->Find(PlayFabData::kOwedRewardsKey) ? OwedRewards::LastChange() : 0;
+  return data && data->IsObject() && data->Find(PlayFabData::kOwedRewardsKey);
+}
+
+// An upload of the whole save holds every change of what is owed made until now, and every undoing of a purchase.
+void NoteHeldBy(Entry& upload, const Json& body) {
+  if (!HoldsWholeSave(body)) return;
+  upload.owedUpTo = std::max(upload.owedUpTo, OwedRewards::LastChange());
+  upload.takenBackUpTo = std::max(upload.takenBackUpTo, LocalSaveLoad::data->lastTakenBack);
+}
+
+// Undoes what a refused spend's purchase changed in the save. If the upload that recorded the purchase was kept (the
+// spend left behind it), the undoing is kept as well, until an upload that holds it is kept.
+void TakeBackRefused(const Json& bought, const Entry& spend) {
+  if (!spend.paidBy.empty() && bought.IsArray() && bought.size() > 0) {
+    auto& undone = LocalSaveLoad::data->takenBack;
+    undone.push_back({++LocalSaveLoad::data->lastTakenBack, spend.player, bought});
+    if (undone.size() > LocalSaveLoad::LocalSaveData::kMostTakenBack) undone.erase(undone.begin());
+  }
+  TakeBack(bought);
 }
 
 bool IsCallOf(const Entry& entry, std::string_view function) {
@@ -112,6 +129,27 @@ DataVersion& KnownVersion() {
   return *known;
 }
 constexpr char kBasedOnKey[] = "basedOn";
+
+std::optional<int64_t> BaseOf(const Entry& upload) {
+  const Json* basedOn = upload.body.Find(kBasedOnKey);
+  return basedOn && basedOn->IsInteger() ? std::optional(basedOn->AsInt64()) : std::nullopt;
+}
+
+// A new upload is built on the save as it is now: the version last known, with each of the player's uploads still
+// waiting that will make a version of its own once kept (one based on an older version than known has made its own
+// already, or will be refused). Written in as it is queued, so that it stays the base of the run that made it: at a
+// later start, the download may name a newer version that another phone made since.
+std::optional<int64_t> BaseForNewUpload(const std::string& player) {
+  const std::optional<int64_t> known = KnownVersion().version;
+  if (KnownVersion().awaited || !known) return std::nullopt;
+  int64_t base = *known;
+  for (const Entry& entry : Outbox()) {
+    if (entry.player != player || !IsUpload(entry)) continue;
+    const std::optional<int64_t> before = BaseOf(entry);
+    if (!before || *before >= *known) ++base;
+  }
+  return base;
+}
 
 PlayFabData::Write WriteOf(const Entry& entry, int refusal = 0) {
   return {entry.id, entry.player, entry.operation, entry.body, refusal};
@@ -180,13 +218,14 @@ void PutBehind(const std::string& payer, const std::vector<std::string>& paid) {
 // refused as based on an older copy than the account's takes them with it, and the newer copy, loaded next, holds
 // neither the change nor its charge. Without an upload to record it (the account's copy is awaited, or known to be
 // newer), none of them leaves, and what they changed is answered; the merge that follows says what holds.
-std::vector<Json> BehindItsUpload(const std::vector<std::string>& writes) {
+// Whether they wait behind it; if not, `undo` has what the dropped writes had bought.
+bool BehindItsUpload(const std::vector<std::string>& writes, std::vector<Json>& undo) {
   LocalSaveLoad::Save();
-  if (writes.empty()) return {};
+  if (writes.empty()) return true;
   // With any write queued, the last entry is one of them unless the save has just been queued after them.
   if (const Entry& last = Outbox().back(); IsUpload(last) && NotSentYet().contains(last.id)) {
     PutBehind(last.id, writes);
-    return {};
+    return true;
   }
   Log::Warning("No upload can record a change that charges or sends; it waits for the account's copy");
   const std::set<std::string> dropped(writes.begin(), writes.end());
@@ -196,7 +235,19 @@ std::vector<Json> BehindItsUpload(const std::vector<std::string>& writes) {
     if (dropped.contains(entry.id) && entry.bought.IsArray()) bought.push_back(entry.bought);
   DropAlong([&](const Entry& entry) { return dropped.contains(entry.id); }, refusal);
   LocalSaveLoad::SaveLocally();
-  return bought;
+  undo = std::move(bought);
+  return false;
+}
+
+// The uploads queued behind one that makes no version after all were based on the one that it would have made. (One
+// based on an older version than known was not counted in theirs.)
+void UploadDropped(const Entry& dropped) {
+  const std::optional<int64_t> base = BaseOf(dropped);
+  if (!base || *base < KnownVersion().version.value_or(0)) return;
+  for (Entry& entry : Outbox())
+    if (const std::optional<int64_t> later = BaseOf(entry);
+        IsUpload(entry) && entry.player == dropped.player && later && *later > *base)
+      entry.body.Set(kBasedOnKey, *later - 1);
 }
 
 void PutInOutbox(Entry entry) {
@@ -232,7 +283,7 @@ void PlayFabData::Queue(std::string operation, Json body, Callback<const Json&> 
     Entry& last = Outbox().back();
     if (IsUpload(last) && last.player == player && NotSentYet().contains(last.id)) {
       for (const auto& [key, value] : body["data"].members()) last.body.At("data").Set(key, value);
-      last.owedUpTo = std::max(last.owedUpTo, OwedChangesHeldBy(body));
+      NoteHeldBy(last, body);
       OnWriteQueued(WriteOf(last));
       LocalSaveLoad::KeepAtEndOfFrame();
       Callback<const Json&>& done = outboxDone_[last.id];
@@ -245,10 +296,12 @@ void PlayFabData::Queue(std::string operation, Json body, Callback<const Json&> 
   }
 
   Entry entry{NewEntryId(), player, std::move(operation), std::move(body)};
-  entry.owedUpTo = OwedChangesHeldBy(entry.body);
+  NoteHeldBy(entry, entry.body);
   JoinOpenPurchase(entry);
   if (onDone) outboxDone_[entry.id] = std::move(onDone);
   const bool isUpload = IsUpload(entry);
+  if (const std::optional<int64_t> base = isUpload ? BaseForNewUpload(player) : std::nullopt)
+    entry.body.Set(kBasedOnKey, *base);
   if (isUpload) NotSentYet().insert(entry.id);
   PutInOutbox(std::move(entry));
   // Every write is kept with the save by the end of its frame. An upload changes no progress of its own, so the file
@@ -271,7 +324,15 @@ PlayFabData::Purchase::~Purchase() {
   OpenPurchase& open = Opened();
   if (--open.depth > 0) return;
   const OpenPurchase closed = std::exchange(open, {});
-  if (closed.spend.empty() || !LocalSaveLoad::localDataLoaded) return;
+  if (!LocalSaveLoad::localDataLoaded) return;
+  // Paid in coins alone, which live in the save: what it delivers is recorded by the upload of the coins paid, as a
+  // payment's grants are, so that a stale phone whose upload is refused has delivered nothing either.
+  if (closed.spend.empty()) {
+    std::vector<Json> undo;
+    if (closed.bought.size() > 0 && !closed.paid.empty() && !BehindItsUpload(closed.paid, undo))
+      TakeBack(closed.bought);
+    return;
+  }
   const auto spend = std::ranges::find(Outbox(), closed.spend, &Entry::id);
   if (spend == Outbox().end()) {  // answered already: kept, or refused
     if (!RefusedSpends().contains(closed.spend)) return;
@@ -286,8 +347,9 @@ PlayFabData::Purchase::~Purchase() {
     for (const Json& change : closed.bought.items()) spend->bought.Push(change);
   }
   PutBehind(closed.spend, closed.paid);
-  if (closed.bought.size() > 0 && !closed.again)
-    for (const Json& bought : BehindItsUpload({closed.spend})) TakeBack(bought);
+  std::vector<Json> undo;
+  if (closed.bought.size() > 0 && !closed.again && !BehindItsUpload({closed.spend}, undo))
+    for (const Json& bought : undo) TakeBack(bought);
 }
 
 PlayFabData::Payment::Payment() { ++OpenedPayment().depth; }
@@ -297,7 +359,8 @@ PlayFabData::Payment::~Payment() {
   OpenPayment& open = OpenedPayment();
   if (--open.depth > 0) return;
   const std::vector<std::string> paid = std::exchange(open.paid, {});
-  if (LocalSaveLoad::localDataLoaded) BehindItsUpload(paid);
+  std::vector<Json> undo;
+  if (LocalSaveLoad::localDataLoaded) BehindItsUpload(paid, undo);
 }
 
 std::string PlayFabData::Purchase::OpenSpend() { return Opened().depth > 0 ? Opened().spend : ""; }
@@ -382,8 +445,9 @@ void PlayFabData::SendOutbox() {
   // A purchase's refusal takes back what it changed in the save, which must be the merged record, not the one that the
   // merge will replace: its spend leaves once the backend's copy is merged.
   if (next->bought.IsArray() && next->bought.size() > 0 && LocalSaveLoad::isAwaitingMerge()) return;
-  // Written in once, as it first leaves, and kept at once (it may leave as the app quits): a retry names the version
-  // that the first try named, and goes without waiting for the download, which the merge would lay it over.
+  // One queued before the version was known takes it as it first leaves, kept at once (it may leave as the app quits):
+  // a retry names the version that the first try named, and goes without waiting for the download, which the merge
+  // would lay it over.
   if (IsUpload(*next) && !next->body.Find(kBasedOnKey)) {
     if (KnownVersion().awaited) return;  // the download of this login comes first, and sends the outbox again
     if (KnownVersion().version) {
@@ -410,7 +474,11 @@ void PlayFabData::OutboxAnswered(const std::string& id, const Json& answer) {
     std::optional<int64_t>& known = KnownVersion().version;
     known = std::max(known.value_or(0), version->AsInt64());
   }
-  if (entry && IsUpload(*entry)) OwedRewards::Kept(entry->owedUpTo);
+  if (entry && IsUpload(*entry)) {
+    OwedRewards::Kept(entry->owedUpTo);
+    std::erase_if(LocalSaveLoad::data->takenBack,
+                  [&](const LocalSaveLoad::TakenBack& undone) { return undone.serial <= entry->takenBackUpTo; });
+  }
   if (entry && entry->operation == backend::ExecuteFunction::kName) {
     if (const backend::FunctionResult result = ResultOf(answer); result.failure) {
       const auto failure = backend::Error::Of(backend::ErrorCode::ConnectionError, result.failure->message);
@@ -429,12 +497,14 @@ void PlayFabData::OutboxFailed(const std::string& id, const backend::Error& erro
     const std::string report = Format("The backend refused a write, which is dropped: {}", error.Report());
     lacked ? Log::Warning(report) : Log::Error(report);
     if (const Entry* entry = Find(id)) OnWriteRefused(WriteOf(*entry, error.code));
+    if (const Entry* entry = Find(id); entry && IsUpload(*entry)) UploadDropped(*entry);
     // What a refused spend would have paid for is not asked for either, and what it changed in the save is undone; the
     // download that follows shows the balance.
     std::vector<Json> bought = DropPaidFor({id}, error.code);
     RefusedSpends().insert(id);
-    if (const Entry* entry = Find(id); entry && entry->bought.IsArray()) bought.push_back(entry->bought);
-    for (const Json& each : bought) TakeBack(each);
+    const Entry spend = Find(id) ? *Find(id) : Entry();
+    if (spend.bought.IsArray()) bought.push_back(spend.bought);
+    for (const Json& each : bought) TakeBackRefused(each, spend);
     return FinishEntry(id, Json());
   }
   if (outboxInFlight_ != id) return;  // sent before the last login
@@ -503,6 +573,16 @@ Routine PlayFabData::RetryOutbox(float pause) {
   SendOutbox();
 }
 
+// Over the merged copy, what the purchases of refused spends had changed is undone again, unless an upload still
+// waiting holds the undoing; each is kept until an upload that holds it is kept.
+void PlayFabData::TakeBackOverMerged() {
+  int64_t held = 0;
+  for (const Entry& entry : Outbox())
+    if (IsUpload(entry) && entry.player == SignedInPlayer()) held = std::max(held, entry.takenBackUpTo);
+  for (const LocalSaveLoad::TakenBack& undone : std::vector(LocalSaveLoad::data->takenBack))
+    if (undone.serial > held && undone.player == SignedInPlayer()) TakeBack(undone.bought);
+}
+
 int64_t PlayFabData::OwedChangesWaiting() {
   int64_t held = 0;
   for (const Entry& entry : Outbox())
@@ -517,8 +597,7 @@ int64_t PlayFabData::OwedChangesWaiting() {
 backend::UserDataResult PlayFabData::WithUnsentUploads(backend::UserDataResult result) {
   for (const Entry& entry : Outbox()) {
     if (!IsUpload(entry) || entry.player != SignedInPlayer()) continue;
-    const Json* basedOn = entry.body.Find(kBasedOnKey);
-    if (basedOn && basedOn->IsInteger() && basedOn->AsInt64() != result.version) continue;
+    if (const std::optional<int64_t> base = BaseOf(entry); base && *base != result.version) continue;
     for (const auto& [key, value] : entry.body["data"].members()) {
       if (value.IsNull()) {
         result.data.erase(key);

@@ -159,6 +159,7 @@ void PlayFabData::CheckUserDataValues(const UserDataResult& result) {
   gotUserData = true;
   mergedFor_ = PlayFabAuthService::PlayFabId;
   LocalSaveLoad::MergeFinished();
+  TakeBackOverMerged();
   OwedRewards::Pay();  // those of a match that ended in a kill, a quit or a lost link
   SendOutbox();        // a purchase's spend waits for the merge
 }

@@ -124,7 +124,7 @@ bool IsGemChange(const Json& argument) {
 }
 
 // An upload names keys of texts, or deletes them; the coins in it are a whole number that the save could hold, or
-// blank where a download is blanked. The version it is based on, once it has left, is a count of uploads.
+// blank where a download is blanked. The version it is based on is a count of uploads.
 bool IsUploadWithinRange(const Json& body) {
   const Json& data = body["data"];
   if (!data.IsObject()) return false;
@@ -440,6 +440,12 @@ void SaveRecords::LocalSaveData::ValidateLoaded() {
   });
   if (owedChanges.size() > 3 * kMostOwedRewards)
     owedChanges.erase(owedChanges.begin(), owedChanges.end() - 3 * kMostOwedRewards);
+  // Each change that `bought` names is checked as it is undone.
+  lastTakenBack = std::max<int64_t>(lastTakenBack, 0);
+  std::erase_if(takenBack, [&](const TakenBack& undone) {
+    return undone.serial < 1 || undone.serial > lastTakenBack || !undone.bought.IsArray();
+  });
+  if (takenBack.size() > kMostTakenBack) takenBack.erase(takenBack.begin(), takenBack.end() - kMostTakenBack);
 
   std::set<std::string> ids;
   std::erase_if(outbox, [&](const OutboxEntry& entry) {

@@ -337,9 +337,10 @@ struct SaveRecords {
     std::string paidBy;
     // Of a gem spend: what its purchase changed in the save, as [kind, what] pairs, undone if the spend is refused.
     Json bought;
-    // An upload of the whole save: the last of the save's `owedChanges` that it holds.
+    // An upload of the whole save: the last of the save's `owedChanges` that it holds, and of its `takenBack`.
     int64_t owedUpTo = 0;
-    FIELDS(id, player, operation, body, paidBy, owedUpTo, bought)
+    int64_t takenBackUpTo = 0;
+    FIELDS(id, player, operation, body, paidBy, owedUpTo, bought, takenBackUpTo)
   };
 
   // A match's rewards (with its bonus, once watched) from the moment the results showed them as the player's until they
@@ -377,6 +378,17 @@ struct SaveRecords {
     FIELDS(serial, owed, paid)
   };
 
+  // What a purchase had changed in the save, undone as the backend refused its spend, while no upload that the backend
+  // has kept holds the undoing. The upload that recorded the purchase was kept before its spend left, so the account's
+  // copy has the change, and so does every newer one that another phone made from it: the merge undoes it again over
+  // the copy that it takes, and the upload that follows holds that.
+  struct TakenBack {
+    int64_t serial = 0;  // in the order made
+    std::string player;  // whose account's copy has the change
+    Json bought;         // the spend's `bought`
+    FIELDS(serial, player, bought)
+  };
+
   struct LocalSaveData {
     // The chosen skin of a tool, by its unique id or its position in the design data; 0 without a choice.
     int FindToolSkinId(std::string_view uniqueId) const;
@@ -408,6 +420,8 @@ struct SaveRecords {
     // what play queues while a link is cut. A file holding more keeps the oldest of them, which were asked first. A
     // loaded entry that the game could not have queued, or that repeats the id of an earlier one, is dropped.
     static constexpr size_t kMostOutboxEntries = 10'000;
+    // Each is a spend refused after its purchase's upload was kept, until the next upload is kept.
+    static constexpr size_t kMostTakenBack = 16;
 
     float saveVersion = 0;
     Player player;
@@ -425,9 +439,11 @@ struct SaveRecords {
     std::vector<OutboxEntry> outbox;      // in the order asked
     std::vector<OwedChange> owedChanges;  // in the order made
     int64_t lastOwedChange = 0;           // the serial of the newest change made
+    std::vector<TakenBack> takenBack;     // in the order made
+    int64_t lastTakenBack = 0;            // the serial of the newest
     FIELDS(saveVersion, player, softCurrency, currentOutLook, currentToolSkins, cuisineProgression, themeProgression,
            autoRequestEnabled, market, bundles, shopInfo, tipsStatsList, owedRewards, outbox, owedChanges,
-           lastOwedChange)
+           lastOwedChange, takenBack, lastTakenBack)
   };
 };
 
