@@ -126,17 +126,36 @@ class MemoryNetwork::Pipe : public server::Connection {
   bool broken_ = false;  // it has met a cut
 };
 
+// What the phone sends before its socket opens leaves when the phone next looks at the socket, as a page's socket
+// sends from its open event and the desktop's from its poll: after a slow frame, seconds after the server opened it.
 class MemoryNetwork::ClientEnd : public Socket {
  public:
   explicit ClientEnd(std::shared_ptr<Pipe> pipe) : pipe_(std::move(pipe)) {}
   ~ClientEnd() override { pipe_->ClientClose(); }
 
-  State state() const override { return pipe_->clientState(); }
-  void Send(std::string_view message) override { pipe_->ClientSend(message); }
-  std::optional<std::string> Receive() override { return pipe_->ClientReceive(); }
+  State state() const override {
+    Release();
+    return pipe_->clientState();
+  }
+  void Send(std::string_view message) override {
+    if (pipe_->clientState() == State::Closed) return;
+    held_.emplace_back(message);
+    Release();
+  }
+  std::optional<std::string> Receive() override {
+    Release();
+    return pipe_->ClientReceive();
+  }
 
  private:
+  void Release() const {
+    if (pipe_->clientState() != State::Open) return;
+    for (const std::string& message : held_) pipe_->ClientSend(message);
+    held_.clear();
+  }
+
   std::shared_ptr<Pipe> pipe_;
+  mutable std::vector<std::string> held_;  // state() is the phone's look too
 };
 
 MemoryNetwork::MemoryNetwork(std::uint64_t seed) : random_(seed) {}

@@ -24,8 +24,11 @@ void NetworkConnection::Awake() {
   OnlineConnectivityButton::onInternetConnected.Add(this, &NetworkConnection::OnInternectConnected);
 }
 
+// The tutorial's own room needs no link. The mode stays the tutorial's until the player picks another, and a link lost
+// at home meanwhile, as the connect after the tutorial can be on the slow frames of the scene that follows, is mended
+// as any other.
 void NetworkConnection::Update() {
-  if (Manager::isTutor()) return;
+  if (Manager::isTutor() && rooms::Client::Get().offlineMode()) return;
   timer += Time::Delta();
   if (timer <= static_cast<float>(heartbeat)) return;
   timer = 0;

@@ -22,6 +22,12 @@ void Client::Probe(float timeout, Callback<bool> onReachable) {
 void Client::DispatchProbes() {
   for (ProbeCall& call : probes_) {
     if (call.reachable) continue;
+    // Its request leaves when this side sees the link open, on a slow frame seconds after it was asked for: the server
+    // could answer only from then, and the wait counts from then.
+    if (!call.opened && call.link->state() == Socket::State::Open) {
+      call.opened = true;
+      call.sentAt = Time::PreciseRealNow();
+    }
     if (const auto message = call.link->Receive()) {
       const std::optional<Reply> reply = FromJsonText<Reply>(*message);
       call.reachable = reply && !reply->error;

@@ -70,9 +70,10 @@ class Client : public Service {
   struct ProbeCall {
     std::unique_ptr<Socket> link;
     int64_t sentFrame = 0;
-    double sentAt = 0;
+    double sentAt = 0;  // once its link opened
     float timeout = 0;
     Callback<bool> answer;
+    bool opened = false;
     std::optional<bool> reachable;  // once known
   };
 

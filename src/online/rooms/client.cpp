@@ -29,6 +29,7 @@ void Client::ConnectRegion(std::string_view region, std::string_view version) {
   region_ = region;
   local_.userId = credentials_.userId;
   heardAt_ = Time::PreciseRealNow();
+  opened_ = false;
   socket_ = Device::Current().host().Connect("/rooms");
   Send(wire::Hello{wire::kProtocol, credentials_.appId, std::string(version), region_, credentials_.userId,
                    credentials_.token});
@@ -152,7 +153,11 @@ void Client::Dispatch() {
 
 void Client::ReceiveAll() {
   if (!socket_) return;
-  lost_ = socket_->state() == Socket::State::Closed;  // read first: what came before the close still counts
+  const Socket::State state = socket_->state();
+  lost_ = state == Socket::State::Closed;  // read first: what came before the close still counts
+  // The service can speak only once it has the hello, which leaves when this side sees the socket open: on a slow
+  // frame, seconds after the request. Its silence counts from then; until then, from the request.
+  if (state == Socket::State::Open && !std::exchange(opened_, true)) heardAt_ = Time::PreciseRealNow();
   while (const std::optional<std::string> packet = socket_->Receive()) {
     bytesReceived_ += static_cast<int64_t>(packet->size());
     auto messages = wire::DecodeFromServer(*packet);

@@ -204,7 +204,8 @@ class Client : public Service {
   std::deque<wire::ServerMessage> inbox_;
   int64_t bytesReceived_ = 0;
   std::deque<std::function<void()>> deferred_;  // callbacks that a request of this client has caused
-  double heardAt_ = 0;
+  double heardAt_ = 0;   // of the last packet, or of the socket's opening, or of the request to connect
+  bool opened_ = false;  // the socket has been seen open
   double pingDue_ = 0;
   double lostAt_ = -1;
   NetworkClock clock_;

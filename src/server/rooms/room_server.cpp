@@ -67,15 +67,16 @@ void RoomServer::OnClose(Connection& connection) {
   sessions_.erase(session);
 }
 
-// Only the outboxes that are due are visited; silence is looked for a few times a second.
+// Only the outboxes that are due are visited; silence is looked for a few times a second. A newcomer whose token is
+// still being checked may say nothing more until it is told the outcome, so that wait is not its silence.
 void RoomServer::Tick(double now) {
   now_ = now;
   held_.FlushDue(now);
   if (now - silenceCheckedAt_ >= kSilenceCheckInterval) {
     silenceCheckedAt_ = now;
     for (const auto& session : sessions_) {
-      if (session->stage != Session::Stage::Ended && now - session->heardAt > wire::kSilenceLimit)
-        Drop(*session, "silent");
+      const bool maySpeak = session->stage == Session::Stage::New || session->stage == Session::Stage::Admitted;
+      if (maySpeak && now - session->heardAt > wire::kSilenceLimit) Drop(*session, "silent");
     }
   }
   for (auto& [key, lobby] : lobbies_) {
@@ -113,6 +114,7 @@ void RoomServer::Admit(Session& session, const std::string& userId, const LobbyK
   if (auto earlier = byUser_.find(userId); earlier != byUser_.end()) Drop(*earlier->second, "connected again");
 
   session.stage = Session::Stage::Admitted;
+  session.heardAt = now_;  // its silence counts from the welcome, the first thing it may answer
   session.userId = userId;
   session.lobby = lobbies_.try_emplace(key).first;
   ++session.lobby->second.clients;

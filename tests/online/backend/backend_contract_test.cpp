@@ -252,6 +252,8 @@ TEST_P(BackendContract, ABadMessageDropsOnlyItsSender) {
     const std::unique_ptr<Socket> socket = transport->Connect(link);
     socket->Send(bad);
     Wait(0.3);
+    socket->state();  // what is sent before the open leaves at the first look after it, as a client's does
+    Wait(0.3);
     EXPECT_EQ(socket->state(), Socket::State::Closed) << bad.substr(0, 20);
   }
   EXPECT_EQ(Ask(ann, ExecuteFunction{"GrantItems", Json::Object({{"ItemIds", 7}})}).error, "InvalidParams");

@@ -31,6 +31,20 @@ TEST_F(BackendFaults, ASilentLinkFailsItsRequestsAndTheNextOneReconnects) {
   EXPECT_EQ(Ask(ann, GetTime{}).error, "");
 }
 
+// A probe's request leaves only once the phone sees its link open, which on a long frame is seconds after it asked:
+// the backend that answers at once is reachable all the same.
+TEST_F(BackendFaults, AProbeAskedJustBeforeALongFrameIsAnswered) {
+  Caller& ann = SignedIn("ann");
+  std::vector<bool> reachable;
+  {
+    const Device::Scope scope(ann.device);
+    Client::Get().Probe(5, [&](bool answer) { reachable.push_back(answer); });
+  }
+  ann.frames.still = 6;
+  Wait(8);
+  EXPECT_THAT(reachable, testing::ElementsAre(true));
+}
+
 class BackendOnDisk : public BackendFixture {
  protected:
   BackendOnDisk() {

@@ -25,7 +25,7 @@ void BackendFixture::Step() {
   now_ += kFrame;
   transport->Deliver(now_);
   server->Tick(now_);
-  for (Caller& caller : callers_) caller.device.Step(kFrame);
+  for (Caller& caller : callers_) caller.frames.Tick(caller.device, kFrame);
 }
 
 void BackendFixture::Wait(double seconds) {

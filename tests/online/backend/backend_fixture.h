@@ -14,6 +14,7 @@ class BackendFixture : public testing::Test {
     MemoryHost host;
     Device device{host, {}};
     std::string id;
+    rooms::Frames frames;
   };
 
   // An answer, or the name of the error.

@@ -304,6 +304,8 @@ TEST_P(RoomContract, BadMessagesDropOnlyTheirSender) {
     const auto socket = transport->Connect(std::make_shared<sim::Link>());
     socket->Send(packet);
     Wait();
+    socket->state();  // what is sent before the open leaves at the first look after it, as a client's does
+    Wait();
     while (socket->Receive()) continue;
     EXPECT_EQ(socket->state(), Socket::State::Closed) << &packet - packets;
   }

@@ -40,12 +40,15 @@ class MemoryTransport : public Transport {
 
 std::string TokenOf(const std::string& userId) { return "token-of-" + userId; }
 
-void VerifyToken(const std::string&, const std::string& userId, const std::string& token,
-                 const std::function<void(bool)>& done) {
-  done(token == TokenOf(userId));
-}
-
 }  // namespace
+
+void Frames::Tick(Device& device, double seconds) {
+  unframed_ += seconds;
+  constexpr double kSlack = 1e-9;  // sums of ticks fall a hair short
+  if (unframed_ + kSlack < std::max(every, still)) return;
+  still = 0;
+  device.Step(std::exchange(unframed_, 0));
+}
 
 void Probe::Awake() {
   if (sceneId != 0) BindSceneView(sceneId);
@@ -98,7 +101,15 @@ std::unique_ptr<Transport> RoomFixture::InMemory(server::Endpoint& endpoint) {
 }
 
 RoomFixture::RoomFixture(const MakeTransport& makeTransport)
-    : server({}, VerifyToken, [this](std::string_view line) { serverLog.emplace_back(line); }),
+    : server(
+          {},
+          [this](const std::string&, const std::string& userId, const std::string& token,
+                 const std::function<void(bool)>& done) {
+            const bool valid = token == TokenOf(userId);
+            if (verifySeconds <= 0) return done(valid);
+            verifying_.emplace_back(now_ + verifySeconds, [done, valid] { done(valid); });
+          },
+          [this](std::string_view line) { serverLog.emplace_back(line); }),
       transport(makeTransport(server)) {}
 
 Phone& RoomFixture::NewPhone(const std::string& userId) { return phones.emplace_back(*transport, userId); }
@@ -129,8 +140,17 @@ void RoomFixture::Wait(double seconds) {
   for (const double end = now_ + seconds; now_ < end;) {
     now_ += kFrame;
     transport->Deliver(now_);
+    for (auto due = verifying_.begin(); due != verifying_.end();) {
+      if (due->first > now_) {
+        ++due;
+        continue;
+      }
+      const std::function<void()> answer = std::move(due->second);
+      due = verifying_.erase(due);
+      answer();
+    }
     server.Tick(now_);
-    for (Phone& phone : phones) phone.device.Step(kFrame);
+    for (Phone& phone : phones) phone.frames.Tick(phone.device, kFrame);
   }
 }
 

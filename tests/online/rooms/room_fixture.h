@@ -27,6 +27,17 @@ using MakeTransport = std::function<std::unique_ptr<Transport>(server::Endpoint&
 
 using Lines = std::vector<std::string>;
 
+// When a fixture's device draws its frames: at every tick of the fixture, or slowly.
+struct Frames {
+  double every = 0;  // seconds between frames; 0 for one a tick
+  double still = 0;  // the next frame comes only after so many seconds, as on a long frame that has just begun
+
+  void Tick(Device& device, double seconds);
+
+ private:
+  double unframed_ = 0;  // seconds since the last frame
+};
+
 // A view that writes down what happens to it.
 class Probe : public View {
  public:
@@ -80,6 +91,7 @@ class Phone {
   Lines Heard();  // since last asked
 
   std::shared_ptr<sim::Link> link = std::make_shared<sim::Link>();
+  Frames frames;
   MemoryHost host;
   Device device{host, {}};
   Ref<Probe> scene;
@@ -96,6 +108,7 @@ class RoomFixture : public testing::Test {
   void Wait(double seconds = 0.3);
   void ForgetHeard();
 
+  double verifySeconds = 0;  // how long the server takes to check a token
   server::RoomServer server;
   std::unique_ptr<Transport> transport;
   std::deque<Phone> phones;
@@ -106,6 +119,7 @@ class RoomFixture : public testing::Test {
 
  private:
   double now_ = 0;
+  std::vector<std::pair<double, std::function<void()>>> verifying_;  // when each answer is due
 };
 
 // Instantiate it once for each transport.

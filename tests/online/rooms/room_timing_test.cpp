@@ -131,5 +131,42 @@ TEST_F(RoomTiming, TenSecondsOfSilenceAreADrop) {
   EXPECT_EQ(bob->lostAt(), unreachable);
 }
 
+// A phone's hello leaves only when its own code next sees the socket open, on a long frame seconds after the server
+// opened it; and while the server checks its token the phone may say nothing more. Neither side counts as silence what
+// the other could not have ended, and a phone slow to connect gets in and stays.
+struct SlowStart {
+  const char* name;
+  double delay;   // seconds each way
+  double still;   // the frame after the request lasts this long
+  double frames;  // seconds between the frames after it; 0 for quick ones
+  double verify;  // seconds the server takes over the token
+};
+
+class RoomSlowStart : public RoomFixture, public testing::WithParamInterface<SlowStart> {};
+
+TEST_P(RoomSlowStart, GetsInAndStays) {
+  const SlowStart& slow = GetParam();
+  Phone& ann = Hosting("ann");
+  Phone& bob = NewPhone("bob");
+  bob.link->delay = slow.delay;
+  verifySeconds = slow.verify;
+  bob->ConnectBest("1");
+  bob.frames.every = slow.frames;
+  bob.frames.still = slow.still;
+  Wait(30);
+  EXPECT_THAT(bob.Heard(), ElementsAre("on master"));
+  bob->Join("ABCD");
+  Wait(20);
+  EXPECT_TRUE(bob->inRoom());
+  EXPECT_EQ(ann->playerCount(), 2);
+  EXPECT_THAT(serverLog, testing::Not(testing::Contains(testing::HasSubstr("dropped"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RoomSlowStart,
+                         testing::Values(SlowStart{"HelloEightSecondsAfterTheOpen", 1.5, 8, 0, 0},
+                                         SlowStart{"TokenCheckedForNineSecondsFramesFourApart", 0, 0, 4, 9},
+                                         SlowStart{"FramesASecondApartOverASlowLink", 1, 1, 1, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace potluck::rooms
