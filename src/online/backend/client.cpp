@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/date_time.h"
 #include "engine/core/device.h"
+#include "engine/core/strings.h"
 #include "engine/core/time.h"
 
 namespace potluck::backend {
@@ -10,6 +12,10 @@ namespace {
 
 // Some callers try again as soon as they hear of an error. This keeps them from knocking in every frame.
 constexpr double kLeastSecondsToError = 0.25;
+
+// A link quiet for this long is left for a new one before the next request: judged by the clock, not by the requests
+// that the game makes at its own pace, which slow frames stretch.
+constexpr double kQuietLinkSeconds = kLongestQuietLink / 2;
 
 }  // namespace
 
@@ -53,8 +59,14 @@ void Client::DispatchProbes() {
 void Client::Post(std::string operation, Json body, float timeout, std::function<void(const Reply&)> finish,
                   std::string requestId) {
   CollectReplies();  // so that a link which has closed is replaced, not written to
+  const double now = Time::PreciseRealNow();
+  if (socket_ && unanswered_.empty() && now - lastSentAt_ > kQuietLinkSeconds) socket_.reset();
   if (!socket_) socket_ = Device::Current().host().Connect(kPath);
 
+  // Every request carries an id, since any may be sent again. The clock's milliseconds at the first keep this client's
+  // ids apart from those of its earlier runs, and from the outbox's.
+  if (requestIds_.empty()) requestIds_ = Format("{:x}.", DateTime::UtcNow().unixMilliseconds());
+  if (requestId.empty()) requestId = requestIds_ + std::to_string(lastId_ + 1);
   const Request request{++lastId_, titleId, ticket_, std::move(operation), std::move(body), std::move(requestId)};
   std::string message = ToJsonText(request);
   // The server would drop the link, and the same request would meet the same end each time it was sent.
@@ -64,8 +76,9 @@ void Client::Post(std::string operation, Json body, float timeout, std::function
         {Time::Frame(), Time::PreciseRealNow(), timeout, std::move(finish), {request.id, {}, tooLarge}});
     return;
   }
-  socket_->Send(std::move(message));
-  unanswered_.push_back({Time::Frame(), Time::PreciseRealNow(), timeout, std::move(finish), {request.id, {}, {}}});
+  socket_->Send(message);
+  lastSentAt_ = now;
+  unanswered_.push_back({Time::Frame(), now, timeout, std::move(finish), {request.id, {}, {}}, std::move(message)});
 }
 
 void Client::Dispatch() {
@@ -92,7 +105,25 @@ void Client::CollectReplies() {
     answered_.push_back(std::move(*call));
     unanswered_.erase(call);
   }
-  if (socket_->state() == Socket::State::Closed) Disconnect("The backend cannot be reached");
+  if (socket_->state() == Socket::State::Closed) SendAgain();
+}
+
+// The server may have closed the link as a request crossed the close on the wire, or while it served one: each is
+// sent again, once, on a new link. One that meets a second close fails.
+void Client::SendAgain() {
+  socket_.reset();
+  for (Call& call : std::exchange(unanswered_, {})) {
+    if (call.sentAgain) {
+      call.reply.error = Error::Of(ErrorCode::ConnectionError, "The backend cannot be reached");
+      answered_.push_back(std::move(call));
+      continue;
+    }
+    if (!socket_) socket_ = Device::Current().host().Connect(kPath);
+    socket_->Send(call.message);
+    lastSentAt_ = Time::PreciseRealNow();
+    call.sentAgain = true;
+    unanswered_.push_back(std::move(call));
+  }
 }
 
 void Client::Disconnect(const char* reason) {

@@ -17,7 +17,9 @@ namespace potluck::backend {
 using OnError = Callback<const Error&>;
 
 // A phone's link to the backend. It connects when there is something to send. Every request ends in exactly one of its
-// two callbacks, in a later frame and in the order of the server's replies.
+// two callbacks, in a later frame and in the order of the server's replies. A request is not lost to a close that the
+// phone did not make: one that a closed link leaves unanswered is sent once more on a new link, under the same request
+// id, so that the backend answers a write that it has done already from its record and does it no second time.
 //   backend::Client::Get().Send(backend::GetTime{}, {this, &Clock::OnTime}, {this, &Clock::OnFailure});
 class Client : public Service {
  public:
@@ -64,7 +66,9 @@ class Client : public Service {
     double sentAt = 0;
     float timeout = 0;
     std::function<void(const Reply&)> finish;
-    Reply reply;  // holds just the id until it has come
+    Reply reply;          // holds just the id until it has come
+    std::string message;  // the request as sent
+    bool sentAgain = false;
   };
 
   struct ProbeCall {
@@ -85,6 +89,7 @@ class Client : public Service {
   void KeepTicket(const LoginResult& login) { ticket_ = login.ticket, player_ = login.playerId; }
   void KeepTicket(const auto& /*otherAnswer*/) {}
   void CollectReplies();
+  void SendAgain();
   void Disconnect(const char* reason);
   static bool IsDue(const Call& call);
 
@@ -92,6 +97,8 @@ class Client : public Service {
   std::string ticket_;
   std::string player_;
   int64_t lastId_ = 0;
+  std::string requestIds_;  // the start of this client's own request ids; drawn at the first request
+  double lastSentAt_ = 0;   // on the link, in real seconds
   std::vector<Call> unanswered_;
   std::deque<Call> answered_;
   std::vector<ProbeCall> probes_;

@@ -21,8 +21,9 @@ struct WebSettings {
   size_t maxBacklogBytes = 4 << 20;  // unsent to one client
   // So that one client cannot hold all of the server's sockets. A party of six holds twelve.
   int mostConnectionsPerAddress = 256;
-  double requestSeconds = 10;      // for an HTTP request to come in whole
-  double backendIdleSeconds = 60;  // a backend client that asks nothing for that long is closed; phones ask every 10 s
+  double requestSeconds = 10;  // for an HTTP request to come in whole
+  // A backend client that asks nothing for that long is closed; a phone leaves a quiet link itself well before.
+  double backendIdleSeconds = potluck::backend::kLongestQuietLink;
   RoomSettings rooms;
   BackendSettings backend;
 };
