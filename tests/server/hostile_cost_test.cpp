@@ -3,9 +3,12 @@
 // their own, read as phones do, and are timed while the attack goes on.
 #include <gmock/gmock.h>
 
+#include <malloc.h>
+
 #include <iostream>
 
 #include "server/phone_socket.h"
+#include "server/rooms/hosted_room.h"
 #include "server/rooms/room_settings.h"
 #include "server/web/web_server.h"
 
@@ -283,6 +286,47 @@ TEST_F(HostileCost, AReplayShareCostsWhatItAllows) {
   const double grown = ResidentMegabytes(server->id()) - memoryBefore;
   std::cout << Format("tiny kept messages: {:.1f} MB more\n", grown);
   if (kMeasuredAsShipped) EXPECT_LT(grown, 2.0 * kHoarders * static_cast<double>(kLimits.maxReplayBytes) / 1e6 + 8);
+}
+
+// What a member's replay share is charged for each kept message is what the server's heap holds for it, records of
+// its objects included, so that the figures above hold for any mix of messages. A share filled with the smallest of
+// each kind, in this process, whose heap nothing else uses meanwhile.
+TEST(ReplayShare, ChargesWhatTheHeapHolds) {
+  struct Quiet final : server::Connection {
+    void Send(std::string_view) override {}
+    void Close() override {}
+  };
+  using Message = std::function<std::variant<wire::Instantiate, wire::Call>(int serial)>;
+  const std::vector<std::pair<std::string, Message>> kinds = {
+      {"instantiations", [](int serial) { return wire::Instantiate{{1, serial}, ""}; }},
+      {"calls kept on the scene", [](int) { return wire::Call{{0, 1}, rooms::To::AllBuffered, "Say", {}}; }},
+      {"calls kept on an object", [](int) { return wire::Call{{1, 1}, rooms::To::AllBuffered, "Say", {}}; }},
+  };
+  server::RoomSettings settings;  // a share large enough for the heap's own caches to be lost in it
+  settings.maxReplayBytes = settings.maxRoomReplayBytes = 1 << 20;
+  for (const auto& [kind, message] : kinds) {
+    Quiet phone;
+    server::HeldOutboxes held;
+    server::Outbox outbox(phone, held);
+    server::HostedRoom room("SOUP", "host", "", {}, settings);
+    room.Enter("host", {}, outbox);
+    server::SendBudget budget;
+    ASSERT_EQ(room.Relay(1, wire::Instantiate{{1, 1}, ""}, budget, 0), server::Verdict::Done);
+    const std::size_t chargedBefore = room.ReplayShareOf("host");
+    const std::size_t heldBefore = mallinfo2().uordblks;
+    for (int serial = 2;; ++serial) {
+      const server::Verdict verdict =
+          std::visit([&](auto each) { return room.Relay(1, std::move(each), budget, 0); }, message(serial));
+      ASSERT_NE(verdict, server::Verdict::Foul) << kind;
+      if (verdict == server::Verdict::Refused) break;
+    }
+    const auto charged = static_cast<double>(room.ReplayShareOf("host") - chargedBefore);
+    const auto grown = static_cast<double>(mallinfo2().uordblks - heldBefore);
+    std::cout << Format("{}: {:.0f} bytes charged, the heap grew by {:.0f}\n", kind, charged, grown);
+    EXPECT_GT(charged, 0.9 * static_cast<double>(settings.maxReplayBytes)) << kind;
+    EXPECT_LT(grown, 1.02 * charged) << kind;
+    EXPECT_GT(grown, 0.9 * charged) << kind;
+  }
 }
 
 // Properties that cost the server many times their size on the wire, an empty text each byte, filling what each of

@@ -147,7 +147,7 @@ void HostedRoom::ForgetWhatEnded(int alsoOf) {
   for (auto& [number, participant] : participants_) participant.replayBytes = 0;
   for (const auto& [order, kept] : replay_) {
     keptOn_.emplace(kept.view, order);
-    const std::size_t cost = CostOf(kept.bytes);
+    const std::size_t cost = CostOf(kept);
     participants_.at(kept.sender).replayBytes += cost;
     replayBytes_ += cost;
   }
@@ -252,7 +252,7 @@ Verdict HostedRoom::Relay(int from, wire::Instantiate order, SendBudget& budget,
   if (order.roomObject && from != master_) return Verdict::Foul;
 
   const std::string bytes = wire::EncodeForClient(order);
-  if (!budget.Spend(bytes.size(), ReadersOf(from), now, settings_) || !Keep(from, order.view, bytes))
+  if (!budget.Spend(bytes.size(), ReadersOf(from), now, settings_) || !Keep({order.view, from, true, bytes}))
     return Verdict::Refused;
   lastSerial = order.view.serial;
   objects_[order.view] = {order.roomObject, order.roomObject ? kNobody : from};
@@ -283,7 +283,7 @@ Verdict HostedRoom::Relay(int from, wire::Call call, SendBudget& budget, double 
   rooms::Sender sender{from, participants_.at(from).userId, from == master_};
   const std::string bytes = wire::EncodeForClient(wire::Called{++sequence_, std::move(sender), std::move(call)});
   const int readers = to == rooms::To::Master ? 1 : ReadersOf(except);
-  if (!budget.Spend(bytes.size(), readers, now, settings_) || (IsBuffered(to) && !Keep(from, view, bytes))) {
+  if (!budget.Spend(bytes.size(), readers, now, settings_) || (IsBuffered(to) && !Keep({view, from, false, bytes}))) {
     --sequence_;  // nobody hears of it
     return Verdict::Refused;
   }
@@ -304,7 +304,7 @@ Verdict HostedRoom::Relay(int from, wire::Forget order, SendBudget&, double) {
   const auto [first, last] = keptOn_.equal_range(order.view);
   for (auto each = first; each != last; ++each) {
     const auto kept = replay_.find(each->second);
-    const std::size_t cost = CostOf(kept->second.bytes);
+    const std::size_t cost = CostOf(kept->second);
     participants_.at(kept->second.sender).replayBytes -= cost;
     replayBytes_ -= cost;
     replay_.erase(kept);
@@ -343,19 +343,21 @@ bool SendBudget::Spend(std::size_t bytes, int readers, double now, const RoomSet
   return true;
 }
 
-// Each kept message costs the server more than its bytes: its place in the replay and in its view's list.
-std::size_t HostedRoom::CostOf(const std::string& bytes) {
+// Each kept message costs the server more than its bytes: its place in the replay and in its view's list, and for an
+// instantiation the record of its object, which lasts as long.
+std::size_t HostedRoom::CostOf(const Kept& kept) {
   return kept::kNodeBytes<std::pair<const std::uint64_t, Kept>> +
-         kept::kNodeBytes<std::pair<const rooms::ViewId, std::uint64_t>> + kept::HeapBytes(bytes);
+         kept::kNodeBytes<std::pair<const rooms::ViewId, std::uint64_t>> + kept::HeapBytes(kept.bytes) +
+         (kept.instantiates ? kept::kNodeBytes<std::pair<const rooms::ViewId, NetworkObject>> : 0);
 }
 
-bool HostedRoom::Keep(int sender, rooms::ViewId view, const std::string& bytes) {
-  const std::size_t cost = CostOf(bytes);
-  std::size_t& share = participants_.at(sender).replayBytes;
-  if (share + cost > settings_.maxReplayBytes || !MakeRoomInReplay(cost)) return false;
-  replay_.emplace(++lastKept_, Kept{view, sender, bytes});
-  keptOn_.emplace(view, lastKept_);
-  participants_.at(sender).replayBytes += cost;
+bool HostedRoom::Keep(Kept kept) {
+  const std::size_t cost = CostOf(kept);
+  Participant& sender = participants_.at(kept.sender);
+  if (sender.replayBytes + cost > settings_.maxReplayBytes || !MakeRoomInReplay(cost)) return false;
+  keptOn_.emplace(kept.view, ++lastKept_);
+  replay_.emplace(lastKept_, std::move(kept));
+  sender.replayBytes += cost;
   replayBytes_ += cost;
   return true;
 }

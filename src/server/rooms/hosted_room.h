@@ -90,6 +90,7 @@ class HostedRoom {
   struct Kept {
     rooms::ViewId view;
     int sender = kNobody;
+    bool instantiates = false;  // and so also keeps its object's record
     std::string bytes;
   };
   // Who wrote a room property last, and so has it in its share.
@@ -112,8 +113,8 @@ class HostedRoom {
   rooms::wire::SetRoom Current(const rooms::wire::SetRoom& change) const;
   static std::size_t RoomPropertyBytes(const std::string& key, const rooms::Value& value);
   static std::size_t KeyBytesOf(const rooms::RoomOptions& options);
-  static std::size_t CostOf(const std::string& bytes);
-  bool Keep(int sender, rooms::ViewId view, const std::string& bytes);
+  static std::size_t CostOf(const Kept& kept);
+  bool Keep(Kept kept);
   bool MakeRoomInReplay(std::size_t cost);
   void ForgetWhatEnded(int alsoOf = kNobody);
   void Broadcast(std::string_view bytes, int except = kNobody);
