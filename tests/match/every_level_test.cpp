@@ -424,15 +424,15 @@ INSTANTIATE_TEST_SUITE_P(Sample, EveryLevelTest,
 
 // The seeds found failing, by scripts/play_every_level.sh or a sample's POTLUCK_SEED: a seed found goes here with the
 // mend of its fault, and CI plays it from then on. The first four are online kitchens that came to a stop.
-INSTANTIATE_TEST_SUITE_P(Found, EveryLevelTest,
-                         testing::Values(Found("BU0101", kOnline, 3), Found("BU0200", kOnline, 2),
-                                         Found("SU0101", kOnline, 8), Found("FS0001", kOnline, 2),
-                                         Found("SU0101", kOnline, 666616), Found("PI0101", kOnline, 5),
-                                         Found("SU0201", kOnline, 7), Found("TA0000", kOnline, 5),
-                                         Found("SU0100", kOnline, 9001), Found("SO0201", kOnline, 9012),
-                                         Found("BU0201", kOnline, 9003), Found("FS0200", kOnline, 9051),
-                                         Found("FS0201", kOnline, 9014), Found("FS0201", kOnline, 9060)),
-                         NameOf);
+INSTANTIATE_TEST_SUITE_P(
+    Found, EveryLevelTest,
+    testing::Values(Found("BU0101", kOnline, 3), Found("BU0200", kOnline, 2), Found("SU0101", kOnline, 8),
+                    Found("FS0001", kOnline, 2), Found("SU0101", kOnline, 666616), Found("PI0101", kOnline, 5),
+                    Found("SU0201", kOnline, 7), Found("TA0000", kOnline, 5), Found("SU0100", kOnline, 9001),
+                    Found("SO0201", kOnline, 9012), Found("BU0201", kOnline, 9003), Found("FS0200", kOnline, 9051),
+                    Found("FS0201", kOnline, 9014), Found("FS0201", kOnline, 9060), Found("FS0201", kOnline, 9023),
+                    Found("FS0201", kOnline, 9025), Found("FS0201", kOnline, 9052)),
+    NameOf);
 
 // The whole run, and the measures beside it, only when scripts/play_every_level.sh asks for them.
 INSTANTIATE_TEST_SUITE_P(All, EveryLevelTest, testing::ValuesIn(Matches({kSolo, kPair, kSix, kOnline})), NameOf);

@@ -124,6 +124,25 @@ TEST_F(OnlineKitchenTest, AChefBinsSpoiledFood) {
   EXPECT_TRUE(Eventually([] { return Table(1) == "Pan"; }, 8)) << Kitchen();
 }
 
+// A tap on the crate throws away the food lying there, and the next tap brings up the next food of the level's list.
+// Chef 1 asks for a Potato, for its order's Fries, and for Fish; chef 2 taps its crate for the Fish, and a chef answers
+// another chef's request only now and then. The Potato lying on chef 2's crate goes to chef 1 all the same, each time,
+// not into the bin to come round again too late. The host's table is full, so chef 1 keeps its order.
+TEST_F(OnlineKitchenTest, AChefHandsOnTheCratesFoodThatASeatAskedFor) {
+  StartOnline("FS0201");
+  StartClock();
+  for (int round = 0; round < 4; ++round) {
+    EmptyKitchen();
+    for (const int seat : {1, 2}) Chat::instance->ChatRequestClearAll(seat);
+    Lay(0, "Board, Board, Board, Board");
+    Lay(1, "Board, Pan, #Fish and Chips");
+    Chat::instance->ItemRequest(1, ObjectType::Ingredient, FoodId("Potato"));
+    Lay(2, "Crate+Potato, Pan, #Fish and Chips");
+    EXPECT_TRUE(Eventually([] { return Table(1).find("Potato") != std::string::npos; }, 3))
+        << "round " << round << ": " << Kitchen();
+  }
+}
+
 // A closed lid keeps what is inside from a chef as from a finger. The chef bakes its Dough; the host then asks for a
 // Pizza Base, which the Dough would make on the chef's board, and the Dough stays in the oven all the same.
 TEST_F(OnlineKitchenTest, AChefTakesNothingOutOfAClosedOven) {

@@ -98,7 +98,7 @@ void ChefMind::Think(int seat, const PlayerTable& table, bool warmUp) {
 
   // The crate gets one tap for each decision; any other tool is worked steadily.
   const bool atCrate = performingTool && performingTool->data->id == ChefTable::kCrate;
-  if (decides && atCrate) PerformToolFunction();
+  if (decides && atCrate && !HandCrateFoodToWhoAsked()) PerformToolFunction();
   if ((performingTool && !atCrate) || performingToolRecipe) {
     counterToolPerform += Time::Delta();
     if (counterToolPerform >= toolPerformInterval) PerformToolFunction();

@@ -69,6 +69,7 @@ class ChefMind {
   bool DragToAvatar(ObjectBaseClass& object, int seat) const;
   bool DragToBin(ObjectBaseClass& object) const;
   bool TryCook(Ingredient& ingredient, Tool& tool);
+  bool HandCrateFoodToWhoAsked();  // instead of the crate's tap
   bool HandOver(Recipe& recipe, int seat) const;
   bool HandFood(Ingredient& food, int seat);
   bool RequestIngre(int id);

@@ -86,6 +86,26 @@ bool ChefMind::TryCook(Ingredient& ingredient, Tool& tool) {
   return true;
 }
 
+// A tap on the crate puts the level's next food in place of the food lying there, which is lost. Food that another
+// seat asks for is not thrown away so: the chef hands it to that seat in place of the tap, as a person who sees it come
+// up does, wherever there is room for it. The chance and the wait of answering a request hold back a pass of food that
+// stays; this food would not stay.
+bool ChefMind::HandCrateFoodToWhoAsked() {
+  Ingredient* lying = performingTool ? performingTool->slot->currentIngredient.get() : nullptr;
+  const IngredientData* food = lying ? lying->ingredientData : nullptr;
+  if (!food || !ChefTable::Movable(*lying) || ChefTable::SpoilsOnTheWay(food->id)) return false;
+  for (const PlayerRequests& entry : list) {
+    if (ChatManagerScript::FindRequestIndex(entry.requests, ObjectType::Ingredient, food->id) == -1) continue;
+    if (IsOtherTableFull(entry.playerID)) continue;
+    if (HandFood(*lying, entry.playerID)) {
+      if (debugMode)
+        Log::Info("Chef {}: hands {} from its crate to seat {}", seat_, food->objNameEditor, entry.playerID);
+      return true;
+    }
+  }
+  return false;
+}
+
 // What it had asked for was for that order.
 bool ChefMind::HandOver(Recipe& recipe, int seat) const {
   if (seat == -1 || !DragToAvatar(recipe, seat)) return false;
