@@ -1,5 +1,8 @@
 #include "engine/anim/animator.h"
 
+#include "engine/core/routine.h"
+#include "engine/core/time.h"
+
 #include "support/device_test.h"
 
 namespace potluck {
@@ -51,6 +54,29 @@ TEST_F(Animation, CuesComeOnceInEachPassAndUnscaledTimeIgnoresAPause) {
   Wait(3.25);
   EXPECT_EQ(starts, 4);
   EXPECT_EQ(middles, 3);
+}
+
+// A resting screen stays at rest only while nothing but loops moves there: a clip that ends, or a routine stepping
+// frame by frame, wakes it until it is done.
+TEST_F(Animation, OnlyLoopsLetTheScreenRest) {
+  Animator& ornament = Animate(NewObject(), AnimationClip().Y({{0, 0}, {0.5f, 10}, {1, 0}}).Looping());
+  ornament.StartRoutine([]() -> Routine {
+    for (;;) co_await Seconds(0.5f);  // a beat, as a blinking ornament keeps
+  }());
+  Wait(3);
+  EXPECT_GT(Time::SinceWoken(), 2.9);
+
+  Animate(NewObject(), AnimationClip().X({{0, 0}, {2, 100}}));  // a page sliding in
+  Wait(1);
+  EXPECT_LT(Time::SinceWoken(), 0.05);
+  Wait(3);
+  EXPECT_NEAR(Time::SinceWoken(), 2, 0.05);
+
+  ornament.StartRoutine([]() -> Routine {
+    for (int i = 0; i < 60; ++i) co_await NextFrame();  // a count-up
+  }());
+  Wait(0.5);
+  EXPECT_LT(Time::SinceWoken(), 0.05);
 }
 
 }  // namespace

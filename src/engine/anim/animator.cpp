@@ -109,6 +109,8 @@ void Animator::Step() {
     if (states[state_].onEnter) states[state_].onEnter(*this);
   }
   if (!isInitialized()) return;
+  // A clip that does not loop moves something new until its last pose is written.
+  if (!settled_ && !states[state_].clip.loops()) Time::Wake();
   Sample();
   if (states[state_].onUpdate) states[state_].onUpdate(*this);
 }

@@ -43,6 +43,7 @@ class Device {
     float scale = 1;
     int targetFrameRate = 0;
     int restingFrameRate = 0;
+    double wokenAt = 0;  // real time of the last frame where something other than a loop moved
   };
 
   enum class Drawing { Skip, Draw };

@@ -136,7 +136,14 @@ void Scheduler::Resume(bool endOfFrame) {
   for (size_t i = 0, present = tasks_.size(); i < present; ++i) {
     Task& task = *tasks_[i];
     if (task.ended || !task.waiting || (task.wait.kind == Wait::Kind::EndOfFrame) != endOfFrame) continue;
-    if (task.WaitIsOver()) task.Run();
+    if (!task.WaitIsOver()) continue;
+    // A routine that steps frame by frame, or that has what it awaited, moves or opens something new. One merely timed
+    // may be a loop's beat, and the frame's end is for bookkeeping.
+    if (task.wait.kind == Wait::Kind::NextFrame || task.wait.kind == Wait::Kind::Until ||
+        task.wait.kind == Wait::Kind::While) {
+      Time::Wake();
+    }
+    task.Run();
   }
 }
 

@@ -24,5 +24,7 @@ int TargetFrameRate() { return Clock().targetFrameRate; }
 void SetTargetFrameRate(int rate) { Clock().targetFrameRate = rate; }
 int RestingFrameRate() { return Clock().restingFrameRate; }
 void SetRestingFrameRate(int rate) { Clock().restingFrameRate = rate; }
+void Wake() { Clock().wokenAt = Clock().realNow; }
+double SinceWoken() { return Clock().realNow - Clock().wokenAt; }
 
 }  // namespace potluck::Time

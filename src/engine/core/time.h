@@ -25,5 +25,9 @@ void SetTargetFrameRate(int rate);
 // loops, such as a page's ornaments. 0 or less keeps the target rate.
 int RestingFrameRate();
 void SetRestingFrameRate(int rate);
+// Marks this frame as one where something other than a loop moved or began: a one-shot animation, a routine stepping
+// frame by frame, news from the network. A host that rests keeps its full rate until the marks have stopped a while.
+void Wake();
+double SinceWoken();  // real seconds since the last mark
 
 }  // namespace potluck::Time

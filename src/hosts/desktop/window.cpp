@@ -104,9 +104,11 @@ void Window::Run(Device& device, const std::function<void(double)>& eachFrame) {
   device.Quit();
 }
 
-// A screen left untouched for a while, where only ornaments loop, is stepped at the game's resting rate.
+// A screen left untouched for a while, where nothing but ornaments' loops has moved since, is stepped at the game's
+// resting rate.
 double Window::FrameSeconds() const {
-  const bool resting = Time::RestingFrameRate() > 0 && SDL_GetTicks() - lastInputTicks_ >= kRestAfterMilliseconds;
+  const bool resting = Time::RestingFrameRate() > 0 && SDL_GetTicks() - lastInputTicks_ >= kRestAfterMilliseconds &&
+                       Time::SinceWoken() * 1000 >= kRestAfterMilliseconds;
   const int rate = resting                       ? Time::RestingFrameRate()
                    : Time::TargetFrameRate() > 0 ? Time::TargetFrameRate()
                                                  : kFastestFrameRate;

@@ -75,6 +75,7 @@ void Client::SetOfflineMode(bool offline) {
 
 void Client::Drop() {
   lostAt_ = Time::PreciseRealNow();
+  Time::Wake();
   if (state_ == ClientState::Connecting) return FailToConnect(ConnectStatus::Unreachable);
 
   const bool wasInRoom = inRoom();
@@ -145,6 +146,9 @@ void Client::Dispatch() {
       takeFirst(deferred_)();
     } else {
       wire::ServerMessage message = takeFirst(inbox_);
+      // News for the screen; not the clock's beat, nor the lobby list the service sends every few seconds.
+      if (!std::holds_alternative<wire::Pong>(message) && !std::holds_alternative<wire::RoomList>(message))
+        Time::Wake();
       std::visit([this](auto& held) { Handle(held); }, message);
     }
   }
