@@ -62,6 +62,7 @@ void GM::Awake() {
   if (instance) instance->object().Destroy();
   instance = this;
   Time::SetTargetFrameRate(LOW_FRAMERATE);
+  Time::SetRestingFrameRate(RESTING_FRAMERATE);
   if (FingerTrackingCanvas) FingerTrackingCanvas->SetActive(visibleClicking);
   Editor = false;
   hidePlayground = true;
@@ -74,11 +75,13 @@ void GM::ChangeGameState(GameState state) {
   lastState = std::exchange(gameState, state);
   const bool inMatch = state >= GameState::LevelStarting;
   Time::SetTargetFrameRate(inMatch && GlobalSave::data->powerSave != kLowestQuality ? HIGH_FRAMERATE : LOW_FRAMERATE);
+  Time::SetRestingFrameRate(inMatch ? 0 : RESTING_FRAMERATE);  // a match's clock and cooks never merely loop
   OnStateChange();
 }
 
 void GM::LoadGameScene(float delay) {
   gameState = GameState::LevelStarting;  // unannounced: the lobby is still on screen
+  Time::SetRestingFrameRate(0);
   loadCancelled_ = false;
   sceneLoad_ = StartRoutine(LoadGameSceneAfter(delay));
 }

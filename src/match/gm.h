@@ -28,6 +28,7 @@ class GM : public Component {
 
   static constexpr int LOW_FRAMERATE = 30;
   static constexpr int HIGH_FRAMERATE = 60;
+  static constexpr int RESTING_FRAMERATE = 1;  // the menus' ornaments, once the player has left them alone
 
   static inline Instance<GM> instance;
 

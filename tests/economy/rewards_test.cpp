@@ -4,6 +4,8 @@
 #include "economy/rewards/daily_cat_slot.h"
 #include "economy/rewards/login_reward_db.h"
 #include "economy/rewards/login_reward_ui.h"
+#include "economy/shop/shop_refresh_manager.h"
+#include "engine/ui/text.h"
 #include "foundation/pages/ui_page_base.h"
 #include "services/save/local_save_load.h"
 
@@ -75,6 +77,37 @@ INSTANTIATE_TEST_SUITE_P(Days, LoginGiftTest,
                          testing::Values(DaysGift{"ABoltStack", 1, 1, 5}, DaysGift{"Coins", 4, 1, 0},
                                          DaysGift{"GemsAndTwoCoupons", 6, 3, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A countdown of the world's time shows it at the real clock's pace on a slow phone: a frame every 2 s redraws it at
+// each frame, not once in each second of game time, which three such frames make.
+TEST_F(RewardsTest, CountdownsKeepRealSecondsOnASlowPhone) {
+  Player().dailyCat.cooldownEnd = PlayFabData::serverTime->AddHours(1).unixSeconds();
+  Player().adCat.cooldownEnd = PlayFabData::serverTime->AddHours(1).unixSeconds();
+  const auto catText = [](auto* slot) { return slot ? slot->cooldownText->text : std::string("no such cat"); };
+  const struct Case {
+    const char* name;
+    std::function<std::string()> shown;
+  } cases[] = {
+      {"the special offer", [] { return The<ShopRefreshManager>().specialOfferCountdown->text; }},
+      {"the daily cat", [&] { return catText(FindComponent<DailyCatSlot>(Search::IncludeInactive)); }},
+      {"the ad cat", [&] { return catText(FindComponent<AdCatSlot>(Search::IncludeInactive)); }},
+  };
+  Settle();
+  phone().SetFrameSeconds(2);
+  std::vector<std::string> last(std::size(cases));
+  std::vector<int> changes(std::size(cases));
+  for (int tick = 0; tick < 30 * 60; ++tick) {  // half a minute
+    simulation.Step();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+      std::string shown = cases[i].shown();
+      changes[i] += shown != last[i];
+      last[i] = std::move(shown);
+    }
+  }
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_GE(changes[i], 12) << cases[i].name << ", last shown: " << last[i];
+  }
+}
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <iostream>
+#include <thread>
 
 #include "hosts/native/lan.h"
 #include "hosts/programs.h"
@@ -293,6 +295,49 @@ TEST(Programs, TheGameDrawsOnTheSoftwareRenderer) {
                 std::to_string(FreePort())});
   EXPECT_TRUE(Eventually([&] { return IsGreen(display.Screen(), kPartyButton); }, 60)) << game.output();
   EXPECT_EQ(game.Stop(SIGTERM), 0) << game.output();
+}
+
+// The processor seconds that a process has had, all its threads together.
+double ProcessorSecondsOf(pid_t process) {
+  const std::string stat = ReadWholeFile(Format("/proc/{}/stat", process)).value_or("");
+  const size_t end = stat.rfind(") ");
+  const std::vector<std::string> fields = Split(end == stat.npos ? "" : stat.substr(end + 2), ' ');
+  if (fields.size() < 13) return 0;
+  return (ParseDouble(fields[11]).value_or(0) + ParseDouble(fields[12]).value_or(0)) / double(sysconf(_SC_CLK_TCK));
+}
+
+// A window left alone at home, where only the page's ornaments move, takes under a tenth of a core with either
+// renderer: what the drawing and the renderer's threads take on a virtual display, where there is no graphics card.
+// A busy machine, or the sanitizers, stretch what each frame takes, so there the bound is what a window that never
+// rests costs (a whole core and more), not the tenth: that is judged on a quiet machine (POTLUCK_QUIET_MACHINE=1).
+TEST(Programs, TheWindowLeftAloneAtHomeIdles) {
+  const double kMostOfACore = std::getenv("POTLUCK_QUIET_MACHINE") ? 0.1 : 0.4;
+  constexpr double kMeasuredSeconds = 10;
+  constexpr int kRestingSeconds = 6;  // untouched, for the game to rest
+  for (const std::string renderer : {"", "software"}) {
+    const VirtualDisplay display;
+    ASSERT_FALSE(display.name.empty());
+    const ScratchFolder folder;
+    std::vector<std::string> command = {"env",
+                                        "-u",
+                                        "SDL_RENDER_DRIVER",
+                                        "DISPLAY=" + display.name,
+                                        "SDL_AUDIODRIVER=none",
+                                        "ASAN_OPTIONS=detect_leaks=0"};
+    if (!renderer.empty()) command.push_back("SDL_RENDER_DRIVER=" + renderer);
+    command.insert(command.end(),
+                   {Program("potluck"), "--data", RegularPlayer(folder.path), "--port", std::to_string(FreePort())});
+    Process game(command);
+    ASSERT_TRUE(Eventually([&] { return IsGreen(display.Screen(), kPartyButton); }, 60)) << game.output();
+    std::this_thread::sleep_for(std::chrono::seconds(kRestingSeconds));
+    const double startedAt = SteadySeconds(), before = ProcessorSecondsOf(game.id());
+    std::this_thread::sleep_for(std::chrono::duration<double>(kMeasuredSeconds));
+    const double share = (ProcessorSecondsOf(game.id()) - before) / (SteadySeconds() - startedAt);
+    std::cout << Format("[measured] at home, left alone, {} renderer: {:.1f} % of a core\n",
+                        renderer.empty() ? "the default" : renderer, share * 100);
+    EXPECT_LT(share, kMostOfACore) << (renderer.empty() ? "the default" : renderer) << " renderer";
+    EXPECT_EQ(game.Stop(SIGTERM), 0) << game.output();
+  }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The backend's queue of requests, in this process: what one address may leave waiting, and what is served after its
 // client has gone.
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include "engine/core/strings.h"
+#include "online/backend/functions.h"
 #include "online/backend/operations.h"
 #include "server/backend/backend_controls.h"
 #include "server/backend/backend_server.h"
@@ -99,6 +101,65 @@ TEST_F(BackendQueue, AnAccountAskingFromManyAddressesHasTheTurnsOfOne) {
   EXPECT_LE(before, 4u);
   for (int tick = 0; tick < 30; ++tick) backend.Tick(tick);
   EXPECT_EQ(spreadAnswers(), 12u);  // it waits its turns, and is served
+}
+
+// A large message is read away from the serving thread, and what is read of it can be many times its text: a grant of
+// distinct ids, about twelve times. Sixteen connections from one address each ask one at once, and the work away takes
+// all it is given: the address's next large message is read only once the one before has been served, so that what
+// waits of them is their text, within the share, and one of them read. The first may leave, or be closed over the
+// share, while its grant is being read: the others are read and served all the same.
+TEST(BackendShare, AnAddressHasOneLargeMessageReadAtATime) {
+  constexpr size_t kShare = 4 << 20;
+  std::vector<std::string> ids;
+  for (int i = 0; i < 20'000; ++i) ids.push_back(Format("X{}", i));
+  const ExecuteFunction grant{GrantItems::kName, ToJson(GrantItems{"Main", ids})};
+  const struct {
+    const char* fate;
+    std::function<void(Phone&)> meanwhile;
+  } firsts[] = {
+      {"stays", [](Phone&) {}},
+      {"leaves", [](Phone& first) { first.Leave(); }},
+      {"is closed over the share", [](Phone& first) { first.Ask(GetTime{}); }},  // one more than may wait
+  };
+  for (const auto& [fate, meanwhile] : firsts) {
+    SCOPED_TRACE(fate);
+    server::BackendServer backend{
+        {.cheapPasswords = true, .seed = 1, .maxWaitingRequests = 16, .maxWaitingBytes = kShare},
+        [] { return DateTime::From(2030, 1, 1); },
+        [](std::string_view) {}};
+    std::vector<std::pair<std::function<void()>, std::function<void()>>> away;  // work, and what follows it
+    backend.Share({[&](const std::string&, const std::string&, std::function<void()> work, std::function<void()> done) {
+                     away.emplace_back(std::move(work), std::move(done));
+                   },
+                   [] { return 0.0; }, 0.01});
+
+    const size_t heldBefore = mallinfo2().uordblks;
+    std::vector<std::unique_ptr<Phone>> phones;
+    for (int i = 0; i < 16; ++i) phones.push_back(std::make_unique<Phone>(backend, "192.0.2.1"));
+    for (auto& phone : phones) phone->Ask(grant);
+    const auto answered = [&] {
+      return std::ranges::count_if(phones, [](const auto& phone) { return !phone->heard.empty(); });
+    };
+    size_t mostAway = 0, mostHeld = 0;
+    for (int tick = 0; tick < 64 && answered() < 15; ++tick) {
+      backend.Tick(tick);
+      mostAway = std::max(mostAway, away.size());
+      if (tick == 0) meanwhile(*phones[0]);  // while its grant is being read
+      for (auto& [work, done] : away) work();
+      for (auto& [work, done] : std::exchange(away, {})) done();
+      mostHeld = std::max(mostHeld, mallinfo2().uordblks - heldBefore);  // the read requests wait for their turns
+    }
+    for (int tick = 64; tick < 66; ++tick) backend.Tick(tick);
+    std::printf("first %s: most held while 16 grants of 20,000 distinct ids wait: %.1f MB\n", fate,
+                static_cast<double>(mostHeld) / 1e6);
+    EXPECT_EQ(mostAway, 1u);
+    EXPECT_LT(mostHeld, 1.5 * kShare);
+    EXPECT_EQ(phones[0]->heard.size(), fate == firsts[0].fate ? 1u : 0u);
+    for (const auto& phone : phones | std::views::drop(1)) {
+      EXPECT_FALSE(phone->closed);
+      EXPECT_EQ(phone->heard.size(), 1u);  // each in its turn
+    }
+  }
 }
 
 TEST_F(BackendQueue, AWriteAskedOnTheWayOutIsKept) {

@@ -377,5 +377,33 @@ TEST_F(PlayerDataTest, TheCheckInAndTheLoginStreakAreAskedForAndAFunctionErrorCh
   EXPECT_EQ(logged("Time until next day successfully retrieved"), 1);
 }
 
+// The server's clock stands for the world's: between its asks it follows the device's real clock, however slow the
+// frames and whether or not the backend can be reached, and it asks again every ten seconds of real time.
+TEST_F(PlayerDataTest, TheServerClockKeepsRealTimeOnASlowOrOfflinePhone) {
+  struct Case {
+    const char* name;
+    double frameSeconds;
+    bool offline;
+  };
+  ASSERT_TRUE(Boot());
+  for (const Case& c : {Case{"a frame a tick", 0, false}, Case{"a frame every 2 s", 2, false},
+                        Case{"a frame every 2 s, offline", 2, true}}) {
+    SCOPED_TRACE(c.name);
+    phone().SetFrameSeconds(c.frameSeconds);
+    phone().link->cut = c.offline;
+    backend().ClearRequests();
+    double worst = 0;  // seconds off, at a look every 5 s for a minute
+    for (int look = 0; look < 12; ++look) {
+      simulation.Wait(5);
+      worst = std::max(worst, std::abs((simulation.now() - *PlayFabData::serverTime).totalSeconds()));
+    }
+    EXPECT_LE(worst, c.frameSeconds + 1);
+    if (!c.offline) EXPECT_GE(backend().CountRequests("GetTime"), 5) << "asks in 60 s";
+    phone().SetFrameSeconds(0);
+    phone().link->cut = false;
+    simulation.Wait(12);
+  }
+}
+
 }  // namespace
 }  // namespace potluck

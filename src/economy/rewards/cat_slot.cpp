@@ -14,7 +14,7 @@ std::string TimeLeftText(TimeSpan left) {
 }  // namespace
 
 void CatSlot::Update() {
-  timer -= Time::Delta();
+  timer -= Time::UnscaledDelta();  // the countdown's seconds are the world's
   if (timer > 0) return;
   timer = 1;
   RefreshEverySecond();

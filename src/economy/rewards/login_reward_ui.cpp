@@ -22,7 +22,7 @@ void LoginRewardUI::Awake() {
 }
 
 void LoginRewardUI::Update() {
-  counter -= Time::Delta();
+  counter -= Time::UnscaledDelta();  // the countdown's seconds are the world's
   if (counter > 0) return;
   counter = 1;
   const TimeSpan left = std::max(TimeToNextReward(), TimeSpan());

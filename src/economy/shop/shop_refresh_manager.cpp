@@ -51,7 +51,7 @@ Routine ShopRefreshManager::UpdatePerSecond() {
   co_await Until([this] { return shop->isInitialized(); });
   while (true) {
     if (*PlayFabData::serverTime != DateTime()) Tick(*PlayFabData::serverTime);
-    co_await Seconds(1);
+    co_await RealSeconds(1);  // a second of the world's, which slow frames do not stretch
   }
 }
 

@@ -42,6 +42,7 @@ class Device {
     float realDelta = 0;
     float scale = 1;
     int targetFrameRate = 0;
+    int restingFrameRate = 0;
   };
 
   enum class Drawing { Skip, Draw };

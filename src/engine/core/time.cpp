@@ -22,5 +22,7 @@ void SetScale(float scale) { Clock().scale = std::max(scale, 0.f); }
 
 int TargetFrameRate() { return Clock().targetFrameRate; }
 void SetTargetFrameRate(int rate) { Clock().targetFrameRate = rate; }
+int RestingFrameRate() { return Clock().restingFrameRate; }
+void SetRestingFrameRate(int rate) { Clock().restingFrameRate = rate; }
 
 }  // namespace potluck::Time

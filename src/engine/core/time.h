@@ -21,5 +21,9 @@ void SetScale(float scale);
 // A wish to the host: frames a second. 0 or less asks for the screen's own rate.
 int TargetFrameRate();
 void SetTargetFrameRate(int rate);
+// Another: frames a second once the screen has been left untouched for a while, when what still moves there only
+// loops, such as a page's ornaments. 0 or less keeps the target rate.
+int RestingFrameRate();
+void SetRestingFrameRate(int rate);
 
 }  // namespace potluck::Time

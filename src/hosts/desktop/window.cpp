@@ -4,7 +4,6 @@
 #include <malloc.h>
 
 #include <chrono>
-#include <thread>
 
 #include "engine/core/device.h"
 #include "engine/core/input.h"
@@ -18,7 +17,9 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr int kFastestFrameRate = 120;  // where the screen itself sets no pace
+constexpr int kFastestFrameRate = 120;             // where the screen itself sets no pace
+constexpr uint32_t kRestAfterMilliseconds = 5000;  // untouched, before the game's resting frame rate applies
+constexpr auto kLongestSoundWait = std::chrono::milliseconds(30);  // the speaker is fed at least this often
 constexpr int kLargestHeapBlock = 128 << 10;
 constexpr int kFramesBetweenTrims = 60;  // a second or so; a trim takes a third of a millisecond
 
@@ -49,6 +50,9 @@ Window::Window() {
   // as soon as they are freed, they leave no holes in the heap, which would otherwise keep growing with each page.
   mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // SDL's software renderer would show its picture through a second renderer, which on a machine without a graphics
+  // card is a software one too, drawing the whole window again each frame.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Rect desktop{0, 0, 1920, 1080};
   if (!NamesDisplay() || SDL_Init(SDL_INIT_VIDEO) != 0 || !HasDisplay()) {
     problem_ = "there is no display to open a window on";
@@ -86,10 +90,27 @@ void Window::Run(Device& device, const std::function<void(double)>& eachFrame) {
     ShowFrame(device, std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count(), eachFrame);
     speaker.Feed(device);
 
-    const int rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : kFastestFrameRate;
-    std::this_thread::sleep_until(now + std::chrono::microseconds(1'000'000 / rate));
+    // Sleeping, not spinning, to the next frame; an event ends the wait, so that a touch after a rest is answered in
+    // the very next frame.
+    const auto next =
+        now + std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(FrameSeconds()));
+    for (auto wake = now; (wake = SteadyClock::now()) < next;) {
+      const auto wait =
+          std::chrono::ceil<std::chrono::milliseconds>(std::min(next - wake, SteadyClock::duration(kLongestSoundWait)));
+      if (SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max<int64_t>(wait.count(), 1))) == 1) break;
+      speaker.Feed(device);
+    }
   }
   device.Quit();
+}
+
+// A screen left untouched for a while, where only ornaments loop, is stepped at the game's resting rate.
+double Window::FrameSeconds() const {
+  const bool resting = Time::RestingFrameRate() > 0 && SDL_GetTicks() - lastInputTicks_ >= kRestAfterMilliseconds;
+  const int rate = resting                       ? Time::RestingFrameRate()
+                   : Time::TargetFrameRate() > 0 ? Time::TargetFrameRate()
+                                                 : kFastestFrameRate;
+  return 1.0 / rate;
 }
 
 void Window::ShowFrame(Device& device, double seconds, const std::function<void(double)>& beforeStep) {
@@ -133,6 +154,11 @@ double Window::EventTime(uint32_t timestamp) const {
 
 void Window::Deliver(const SDL_Event& event, Device& device) {
   using enum PointerInput::Kind;
+  if (event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEWHEEL || event.type == SDL_TEXTINPUT ||
+      event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP || event.type == SDL_KEYDOWN ||
+      event.type == SDL_KEYUP) {
+    lastInputTicks_ = SDL_GetTicks();
+  }
   switch (event.type) {
     case SDL_QUIT: device.quitRequested = true; break;
     case SDL_MOUSEMOTION:

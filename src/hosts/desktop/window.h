@@ -43,6 +43,7 @@ class Window {
   void FitScreen();
   Vec2 ToCanvas(int x, int y) const;
   double EventTime(uint32_t timestamp) const;  // on the device's real clock
+  double FrameSeconds() const;                 // from the start of one frame to the next
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -55,6 +56,7 @@ class Window {
   // The same moment, the coming frame's, on the device's real clock and on the events' clock (milliseconds).
   double frameTime_ = 0;
   uint32_t frameTicks_ = 0;
+  uint32_t lastInputTicks_ = 0;  // on the events' clock
 };
 
 }  // namespace potluck

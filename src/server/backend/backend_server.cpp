@@ -99,7 +99,8 @@ void BackendServer::OnMessage(Connection& connection, std::string_view message) 
     return ForgetIfIdle(connection.address);
   }
   const auto link = linkOf_.try_emplace(&connection, ++links_).first->second;
-  queue.waiting.push_back({++serials_, link, &connection, connection.address, std::string(message), message.size()});
+  queue.waiting.push_back({++serials_, link, &connection, connection.address, std::string(message), message.size(),
+                           message.size() > kReadAwayBytes});
   queue.bytes += message.size();
   if (!std::exchange(queue.inTurn, true)) turns_.push_back(connection.address);
   // With no other request waiting, it keeps none waiting: it is served at once, while the next are being read, until
@@ -111,11 +112,20 @@ void BackendServer::OnMessage(Connection& connection, std::string_view message) 
   }
 }
 
-// Its first request whose connection is not waiting for work away.
+// Its first request whose connection is not waiting for work away. What is read of a large message can be many times
+// its text, which alone its address's share counts: an address's next large message is read only once the one read
+// before it has been served, and its connection's later requests wait with it.
 BackendServer::Waiting* BackendServer::NextOf(Queue& queue) {
-  const auto ready = std::ranges::find_if(
-      queue.waiting, [&](const Waiting& waiting) { return !awaitingWork_.contains(waiting.link); });
-  return ready == queue.waiting.end() ? nullptr : &*ready;
+  const auto unread = [](const Waiting& waiting) { return !waiting.readAway && !waiting.request; };
+  const bool largeRead =
+      std::ranges::any_of(queue.waiting, [&](const Waiting& waiting) { return waiting.large && !unread(waiting); });
+  std::set<int64_t> held;  // connections whose large message waits to be read
+  for (Waiting& waiting : queue.waiting) {
+    if (awaitingWork_.contains(waiting.link) || held.contains(waiting.link)) continue;
+    if (!largeRead || !waiting.large || !unread(waiting)) return &waiting;
+    held.insert(waiting.link);
+  }
+  return nullptr;
 }
 
 // Whose account a request speaks for: that of its ticket, known once it has been read.
@@ -181,8 +191,7 @@ void BackendServer::TakeTurn(const std::string& address) {
   }
   if (queue.waiting.empty()) {
     queues_.erase(address);
-  } else {
-    queue.inTurn = true;
+  } else if (!std::exchange(queue.inTurn, true)) {
     turns_.push_back(address);
   }
 }
@@ -190,7 +199,7 @@ void BackendServer::TakeTurn(const std::string& address) {
 // Reads the request, here or away: Away while it is being read, Malformed when it cannot be, and nothing once it has
 // been, and then its account is known.
 std::optional<BackendServer::Served> BackendServer::Read(Waiting& waiting) {
-  if (sharing_.slowWork && !waiting.readAway && waiting.messageBytes > kReadAwayBytes) {
+  if (sharing_.slowWork && !waiting.readAway && waiting.large) {
     waiting.readAway = std::make_shared<std::optional<Request>>();
     const std::string* account = AccountOf(waiting);
     sharing_.slowWork(
@@ -275,6 +284,10 @@ void BackendServer::Refuse(Connection& connection) {
       queue->second.bytes -= waiting.messageBytes;
       return true;
     });
+    // What waited behind them, such as another large message to be read, takes its turn.
+    if (!queue->second.waiting.empty() && !std::exchange(queue->second.inTurn, true)) {
+      turns_.push_back(connection.address);
+    }
   }
   awaitingWork_.erase(linkOf_[&connection]);
   connection.Close();

@@ -68,6 +68,7 @@ class BackendServer : public Endpoint {
     std::string address;
     std::string message;  // until it is read
     size_t messageBytes = 0;
+    bool large = false;  // read away from this thread; its address has one such read at a time
     std::optional<backend::Request> request;
     std::shared_ptr<std::optional<backend::Request>> readAway;  // a large message, read away from this thread
     std::optional<backend::Reply> interference;                 // from the controls

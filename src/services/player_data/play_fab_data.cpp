@@ -2,6 +2,8 @@
 // own.
 #include "services/player_data/play_fab_data.h"
 
+#include <cmath>
+
 #include "foundation/common/utils.h"
 #include "foundation/data/data_base.h"
 #include "multiplayer/matchmaking/multiplayer_join_room_base.h"
@@ -27,6 +29,7 @@ bool LogFailure(const backend::FunctionResult& result) {
 
 void PlayFabData::Awake() {
   serverTime = DateTime::UtcNow();
+  tickedAt_ = Time::PreciseRealNow();
   if (instance) return object().Destroy();
   instance = this;
   object().SurviveSceneLoads();
@@ -66,13 +69,19 @@ void PlayFabData::ExecuteCloudScript(std::string function, Json param, OnFunctio
 
 // ---- The clock ----
 
+// The clock of the world, not of the game: it follows the device's real clock, so slow frames, a pause or a frame cut
+// short to keep the game's pace never hold it back, and asks the backend again every ten seconds of real time.
 Routine PlayFabData::RunServerClock() {
+  double askedAt = -kSecondsBetweenTimeQueries;
   while (true) {
-    QueryServerTime();
-    for (int i = 0; i < kSecondsBetweenTimeQueries; ++i) {
-      co_await Seconds(1);
-      serverTime = serverTime->AddSeconds(1);
+    if (Time::PreciseRealNow() - askedAt >= kSecondsBetweenTimeQueries) {
+      askedAt = Time::PreciseRealNow();
+      QueryServerTime();
     }
+    co_await NextFrame();
+    const double wholeSeconds = std::floor(Time::PreciseRealNow() - tickedAt_);
+    serverTime = serverTime->AddSeconds(wholeSeconds);
+    tickedAt_ += wholeSeconds;
   }
 }
 
@@ -81,6 +90,7 @@ void PlayFabData::QueryServerTime() {
   timeQueryPending_ = true;
   const auto onAnswer = [this](const backend::TimeResult& time) {
     serverTime = DateTime::FromUnixMilliseconds(time.unixMilliseconds);
+    tickedAt_ = Time::PreciseRealNow();
     timeQueryPending_ = false;
   };
   const auto onError = [this](const backend::Error& error) {

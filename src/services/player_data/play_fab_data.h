@@ -258,6 +258,7 @@ class PlayFabData : public Component {
   bool gotInfo = false;
   bool gotInventory = false;
   bool timeQueryPending_ = false;
+  double tickedAt_ = 0;  // the device's real time that serverTime last stood for
 
   // The merge needs both the tables and the download of the same login.
   int login_ = 0;
