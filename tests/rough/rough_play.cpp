@@ -40,6 +40,7 @@
 #include "online/backend/error.h"
 #include "online/backend/functions.h"
 #include "online/backend/operations.h"
+#include "online/backend/wire.h"
 #include "scenes/game.h"
 #include "screens/results/match_stars.h"
 #include "server/backend/backend_controls.h"
@@ -931,8 +932,11 @@ class RoughRun {
       }
       if (coins) expected[std::string(kCoins)] = *coins;
       std::erase_if(expected, [](const auto& each) { return each.second == 0; });
+      // A request that the phone sends itself, outside the outbox (a name, a link), carries the client's own id; what
+      // it may have changed shows in the holdings below.
       for (const std::string& id : book.applied) {
-        if (!book.writes.contains(id)) Fault(Format("{}'s account had a write {} that no outbox held", name, id));
+        if (!book.writes.contains(id) && !id.starts_with(backend::kClientRequestIds))
+          Fault(Format("{}'s account had a write {} that no outbox held", name, id));
       }
       const Holdings held = Stored(Account(player));
       if (held == expected) continue;

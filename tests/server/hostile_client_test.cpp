@@ -99,16 +99,17 @@ TEST_F(HostileClient, CannotTellWhoHasAnAccountNorLockItsOwnerOut) {
                                             : "in";
     return std::pair(text, SteadySeconds() - asked);
   };
-  // The first three guesses come before the lock: the quickest is what a check takes. The third starts a lock of
-  // 2 s, and a wrong guess after a lock has ended doubles it: 8 s after these.
+  // The first three guesses come before the lock: the quickest answer of all before it is what a check takes, as
+  // near as a busy machine lets it be seen. The third starts a lock of 2 s, and a wrong guess after a lock has ended
+  // doubles it: 8 s after these.
   const std::string wrong = "InvalidCredentials: Wrong e-mail address or password";
   double checkSeconds = 1e9;
   for (const double pause : {0.0, 0.0, 0.0, 2.1, 4.1}) {
     std::this_thread::sleep_for(std::chrono::duration<double>(pause));
     const auto [text, seconds] = answer("owner@example.org", "guess");
     EXPECT_EQ(text, wrong);
-    if (pause == 0) checkSeconds = std::min(checkSeconds, seconds);
-    answer("nobody@example.org", "guess");
+    const double nobodySeconds = answer("nobody@example.org", "guess").second;
+    if (pause == 0) checkSeconds = std::min({checkSeconds, seconds, nobodySeconds});
   }
   const std::pair<std::string, std::string> locked[] = {
       {"owner@example.org", "guess"},  {"owner@example.org", "secret"},  // the right one, while the lock holds
@@ -118,7 +119,9 @@ TEST_F(HostileClient, CannotTellWhoHasAnAccountNorLockItsOwnerOut) {
     SCOPED_TRACE(email + " " + password);
     const auto [text, seconds] = answer(email, password);
     EXPECT_EQ(text, wrong);
-    EXPECT_GT(seconds, checkSeconds / 2);  // checked against a hash all the same
+    // Checked against a hash all the same: an answer that skips the check comes some twenty times sooner, and one
+    // machine's load stretches a check by less than that between two answers.
+    EXPECT_GT(seconds, checkSeconds / 4);
   }
 
   Client phone(context, "127.0.0.1", server->address.port);

@@ -65,7 +65,7 @@ void Client::Post(std::string operation, Json body, float timeout, std::function
 
   // Every request carries an id, since any may be sent again. The clock's milliseconds at the first keep this client's
   // ids apart from those of its earlier runs, and from the outbox's.
-  if (requestIds_.empty()) requestIds_ = Format("{:x}.", DateTime::UtcNow().unixMilliseconds());
+  if (requestIds_.empty()) requestIds_ = Format("{}{:x}.", kClientRequestIds, DateTime::UtcNow().unixMilliseconds());
   if (requestId.empty()) requestId = requestIds_ + std::to_string(lastId_ + 1);
   const Request request{++lastId_, titleId, ticket_, std::move(operation), std::move(body), std::move(requestId)};
   std::string message = ToJsonText(request);

@@ -19,6 +19,10 @@ inline constexpr char kGems[] = "GM";  // the one virtual currency
 // The largest message that the server reads; a client sends none larger.
 inline constexpr size_t kMostMessageBytes = 1 << 20;
 
+// The start of the ids that the phone's backend client gives the requests sent without one of their own (the
+// outbox's writes carry theirs), so that a request sent again is not done twice.
+inline constexpr char kClientRequestIds[] = "c.";
+
 // Seconds that a link may carry no request before the server closes it. A phone starts a new link well before, so that
 // its next request does not cross the server's close on the wire.
 inline constexpr double kLongestQuietLink = 60;
