@@ -8,6 +8,7 @@
 #include "online/backend/operations.h"
 #include "server/backend/backend_controls.h"
 #include "server/backend/backend_server.h"
+#include "server/real_server.h"
 
 namespace potluck {
 namespace {
@@ -103,6 +104,16 @@ TEST_F(BackendQueue, AnAccountAskingFromManyAddressesHasTheTurnsOfOne) {
   EXPECT_EQ(spreadAnswers(), 12u);  // it waits its turns, and is served
 }
 
+// What the first of sixteen connections from one address does while its work is away.
+const struct {
+  const char* fate;
+  std::function<void(Phone&)> meanwhile;
+} firsts[] = {
+    {"stays", [](Phone&) {}},
+    {"leaves", [](Phone& first) { first.Leave(); }},
+    {"is closed over the share", [](Phone& first) { first.Ask(GetTime{}); }},  // one more than may wait
+};
+
 // A large message is read away from the serving thread, and what is read of it can be many times its text: a grant of
 // distinct ids, about twelve times. Sixteen connections from one address each ask one at once, and the work away takes
 // all it is given: the address's next large message is read only once the one before has been served, so that what
@@ -113,14 +124,6 @@ TEST(BackendShare, AnAddressHasOneLargeMessageReadAtATime) {
   std::vector<std::string> ids;
   for (int i = 0; i < 20'000; ++i) ids.push_back(Format("X{}", i));
   const ExecuteFunction grant{GrantItems::kName, ToJson(GrantItems{"Main", ids})};
-  const struct {
-    const char* fate;
-    std::function<void(Phone&)> meanwhile;
-  } firsts[] = {
-      {"stays", [](Phone&) {}},
-      {"leaves", [](Phone& first) { first.Leave(); }},
-      {"is closed over the share", [](Phone& first) { first.Ask(GetTime{}); }},  // one more than may wait
-  };
   for (const auto& [fate, meanwhile] : firsts) {
     SCOPED_TRACE(fate);
     server::BackendServer backend{
@@ -158,6 +161,61 @@ TEST(BackendShare, AnAddressHasOneLargeMessageReadAtATime) {
     for (const auto& phone : phones | std::views::drop(1)) {
       EXPECT_FALSE(phone->closed);
       EXPECT_EQ(phone->heard.size(), 1u);  // each in its turn
+    }
+  }
+}
+
+// A read that answers with all an account holds is served away from the serving thread, and its answer waits there for
+// its address's next turn: an address has one such read away or answered at a time, so that it holds one such answer
+// beyond its share, and its connection's later requests wait with it. Sixteen connections of one account ask for its
+// inventory or its data at once; the first may leave, or be closed over the share, while its read is away: the others
+// are answered all the same.
+TEST(BackendShare, AnAddressHasOneBulkReadAwayAtATime) {
+  for (const auto& [fate, meanwhile] : firsts) {
+    SCOPED_TRACE(fate);
+    ScratchFolder folder;
+    server::BackendServer backend{
+        {.databasePath = folder.path / "backend.sqlite", .cheapPasswords = true, .seed = 1, .maxWaitingRequests = 16},
+        [] { return DateTime::From(2030, 1, 1); },
+        [](std::string_view) {}};
+    Phone login(backend, "192.0.2.9");
+    login.Ask(LoginWithDevice{{"bulk", "", ""}});
+    backend.Tick(0);
+    const std::string ticket = login.heard.at(0).body["ticket"].AsString();
+    std::vector<std::pair<std::function<void()>, std::function<void()>>> away;  // work, and what follows it
+    backend.Share({[&](const std::string&, const std::string&, std::function<void()> work, std::function<void()> done) {
+                     away.emplace_back(std::move(work), std::move(done));
+                   },
+                   [] { return 0.0; }, 0.01});
+
+    std::vector<std::unique_ptr<Phone>> phones;
+    for (int i = 0; i < 16; ++i) phones.push_back(std::make_unique<Phone>(backend, "192.0.2.1"));
+    for (int i = 0; i < 16; ++i) {
+      if (i % 2)
+        phones[i]->Ask(GetUserData{}, ticket);
+      else
+        phones[i]->Ask(GetInventory{}, ticket);
+    }
+    const auto answered = [&] {
+      return std::ranges::count_if(phones, [](const auto& phone) { return !phone->heard.empty(); });
+    };
+    size_t mostAway = 0;
+    for (int tick = 1; tick < 64 && answered() < 15; ++tick) {
+      backend.Tick(tick);
+      mostAway = std::max(mostAway, away.size());  // its answer waits here for the address's next turn
+      if (tick == 1) meanwhile(*phones[0]);        // while its read is away
+      for (auto& [work, done] : std::exchange(away, {})) {
+        work();
+        done();
+      }
+    }
+    for (int tick = 64; tick < 66; ++tick) backend.Tick(tick);
+    EXPECT_EQ(mostAway, 1u);
+    EXPECT_EQ(phones[0]->heard.size(), fate == firsts[0].fate ? 1u : 0u);
+    for (const auto& phone : phones | std::views::drop(1)) {
+      EXPECT_FALSE(phone->closed);
+      ASSERT_EQ(phone->heard.size(), 1u);  // each in its turn
+      EXPECT_FALSE(phone->heard[0].error);
     }
   }
 }

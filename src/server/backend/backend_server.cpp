@@ -113,19 +113,37 @@ void BackendServer::OnMessage(Connection& connection, std::string_view message) 
 }
 
 // Its first request whose connection is not waiting for work away. What is read of a large message can be many times
-// its text, which alone its address's share counts: an address's next large message is read only once the one read
-// before it has been served, and its connection's later requests wait with it.
+// its text, and a bulk read's answer is all an account holds, neither of which its address's share counts: an
+// address's next large message is read, and its next bulk read sent away, only once the one before it has been
+// served, and its connection's later requests wait with it.
 BackendServer::Waiting* BackendServer::NextOf(Queue& queue) {
   const auto unread = [](const Waiting& waiting) { return !waiting.readAway && !waiting.request; };
   const bool largeRead =
       std::ranges::any_of(queue.waiting, [&](const Waiting& waiting) { return waiting.large && !unread(waiting); });
-  std::set<int64_t> held;  // connections whose large message waits to be read
+  const bool bulkOut = BulkOut(queue);
+  std::set<int64_t> held;  // connections whose large message waits to be read, or whose bulk read to be sent away
   for (Waiting& waiting : queue.waiting) {
     if (awaitingWork_.contains(waiting.link) || held.contains(waiting.link)) continue;
-    if (!largeRead || !waiting.large || !unread(waiting)) return &waiting;
+    const bool waitsToBeRead = largeRead && waiting.large && unread(waiting);
+    if (!waitsToBeRead && !(bulkOut && WaitsForBulk(waiting))) return &waiting;
     held.insert(waiting.link);
   }
   return nullptr;
+}
+
+// Whether it is read in bulk, away from this thread.
+bool BackendServer::ReadsInBulk(const Waiting& waiting) const {
+  return readers_ && waiting.request && !waiting.interference && IsBulkRead(*waiting.request);
+}
+
+// Whether a bulk read of the address is away, or answered and waiting for its turn.
+bool BackendServer::BulkOut(const Queue& queue) {
+  return std::ranges::any_of(queue.waiting, [](const Waiting& waiting) { return waiting.answeredAway != nullptr; });
+}
+
+// A bulk read not yet sent away, for a client still there: it waits while another of its address's is out.
+bool BackendServer::WaitsForBulk(const Waiting& waiting) const {
+  return waiting.connection && !waiting.answeredAway && ReadsInBulk(waiting);
 }
 
 // Whose account a request speaks for: that of its ticket, known once it has been read.
@@ -168,8 +186,11 @@ void BackendServer::TakeTurn(const std::string& address) {
   std::optional<std::string> account;
   if (const std::string* known = AccountOf(*ready)) account = *known;
   const double mine = ServedOf(address);
-  const bool waitsAgain = unread && !served &&
-                          std::ranges::any_of(turns_, [&](const std::string& other) { return ServedOf(other) < mine; });
+  // So does a bulk read just read while another of its address's is out.
+  const bool waitsAgain =
+      unread && !served &&
+      ((BulkOut(queue) && WaitsForBulk(*ready)) ||
+       std::ranges::any_of(turns_, [&](const std::string& other) { return ServedOf(other) < mine; }));
   if (!served && !waitsAgain) served = ServeWaiting(*ready);
   served_ = queue.served;
   if (sharing_.clock) Charge(queue, account ? &*account : nullptr, sharing_.clock() - started);
@@ -227,7 +248,7 @@ std::optional<BackendServer::Served> BackendServer::Read(Waiting& waiting) {
 BackendServer::Served BackendServer::ServeWaiting(Waiting& waiting) {
   const std::string& address = waiting.address;
   std::optional<Reply> reply = waiting.interference;
-  if (!reply && readers_ && IsBulkRead(*waiting.request)) {
+  if (ReadsInBulk(waiting)) {
     if (!waiting.connection) return Served::Answered;  // nobody to read it for
     if (!waiting.answeredAway) {
       ReadAway(waiting);

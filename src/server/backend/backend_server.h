@@ -24,7 +24,7 @@ class BackendControls;
 // commits what they wrote together and only then sends their replies, so whatever has been answered is on disk. It
 // blocks on the disk: a real server gives it a thread of its own, and shares its work with `Share`: then the reads
 // that answer with all an account holds are served away from that thread, each by a connection of its own that reads
-// what has been committed.
+// what has been committed, one at a time for an address.
 class BackendServer : public Endpoint {
  public:
   BackendServer(BackendSettings settings, std::function<DateTime()> utcNow, LogLine log);
@@ -94,6 +94,9 @@ class BackendServer : public Endpoint {
   };
 
   Waiting* NextOf(Queue& queue);
+  bool ReadsInBulk(const Waiting& waiting) const;
+  static bool BulkOut(const Queue& queue);
+  bool WaitsForBulk(const Waiting& waiting) const;
   const std::string* AccountOf(const Waiting& waiting) const;
   double ServedOf(const std::string& address);
   void Charge(Queue& queue, const std::string* account, double seconds);
