@@ -2,6 +2,7 @@
 // own.
 #include "services/player_data/play_fab_data.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/common/utils.h"
@@ -78,7 +79,8 @@ Routine PlayFabData::RunServerClock() {
       askedAt = Time::PreciseRealNow();
       QueryServerTime();
     }
-    co_await NextFrame();
+    // Until its next whole second, by the real clock: a wait of time, not a step each frame, lets a still screen rest.
+    co_await RealSeconds(static_cast<float>(std::max(tickedAt_ + 1 - Time::PreciseRealNow(), 0.0)));
     const double wholeSeconds = std::floor(Time::PreciseRealNow() - tickedAt_);
     serverTime = serverTime->AddSeconds(wholeSeconds);
     tickedAt_ += wholeSeconds;
