@@ -292,6 +292,8 @@ TEST_F(HostileCost, AReplayShareCostsWhatItAllows) {
 // its objects included, so that the figures above hold for any mix of messages. A share filled with the smallest of
 // each kind, in this process, whose heap nothing else uses meanwhile.
 TEST(ReplayShare, ChargesWhatTheHeapHolds) {
+  // The sanitizers keep the heap in an allocator of their own, which the heap's count does not see.
+  if (!kMeasuredAsShipped) GTEST_SKIP() << "the heap is counted only as the server ships";
   struct Quiet final : server::Connection {
     void Send(std::string_view) override {}
     void Close() override {}
