@@ -28,7 +28,7 @@ class GM : public Component {
 
   static constexpr int LOW_FRAMERATE = 30;
   static constexpr int HIGH_FRAMERATE = 60;
-  static constexpr int RESTING_FRAMERATE = 1;  // the menus' ornaments, once the player has left them alone
+  static constexpr int RESTING_FRAMERATE = 1;  // the menus, once the player has left them alone: a countdown ticks on
 
   static inline Instance<GM> instance;
 

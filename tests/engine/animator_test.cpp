@@ -79,5 +79,25 @@ TEST_F(Animation, OnlyLoopsLetTheScreenRest) {
   EXPECT_LT(Time::SinceWoken(), 0.05);
 }
 
+// Over the time a host spends at its resting rate, loops hold their pose, so that a frame a second redraws only what
+// truly changed; a clip that ends plays on, and the loops go on from where they stood once the rest is over.
+TEST_F(Animation, LoopsHoldStillOverARest) {
+  Animator& ornament = Animate(NewObject(), AnimationClip().Y(Curve::Straight({{0, 0}, {1, 10}, {2, 0}})).Looping());
+  Animator& slide = Animate(NewObject(), AnimationClip().X({{0, 0}, {4, 100}}));
+  const float rest = ornament.object().position().y;
+  Wait(0.5);
+  const float held = ornament.object().position().y, slid = slide.object().position().x;
+  EXPECT_NEAR(held, rest + 5, 0.3);
+  device.clock().resting = true;
+  for (int second = 0; second < 3; ++second) {
+    device.Step(1);
+    EXPECT_EQ(ornament.object().position().y, held) << "after " << second + 1 << " s at rest";
+  }
+  EXPECT_GT(slide.object().position().x, slid + 20);
+  device.clock().resting = false;
+  Wait(0.25);
+  EXPECT_NEAR(ornament.object().position().y, rest + 7.5, 0.3);
+}
+
 }  // namespace
 }  // namespace potluck

@@ -131,6 +131,7 @@ void Animator::FollowTransitions() {
 
 void Animator::Advance() {
   const AnimatorState& state = states[state_];
+  if (state.clip.loops() && Time::Resting()) return;  // an ornament holds its pose while the screen rests
   const float rate = speed * (state.speedParameter.empty() ? 1 : GetFloat(state.speedParameter, 1));
   const double before = time_;
   time_ += rate * (unscaledTime ? Time::UnscaledDelta() : Time::Delta());

@@ -43,7 +43,8 @@ class Device {
     float scale = 1;
     int targetFrameRate = 0;
     int restingFrameRate = 0;
-    double wokenAt = 0;  // real time of the last frame where something other than a loop moved
+    double wokenAt = 0;    // real time of the last frame where something other than a loop moved
+    bool resting = false;  // set by the host: the time up to this frame was spent at the resting rate
   };
 
   enum class Drawing { Skip, Draw };

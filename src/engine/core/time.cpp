@@ -26,5 +26,6 @@ int RestingFrameRate() { return Clock().restingFrameRate; }
 void SetRestingFrameRate(int rate) { Clock().restingFrameRate = rate; }
 void Wake() { Clock().wokenAt = Clock().realNow; }
 double SinceWoken() { return Clock().realNow - Clock().wokenAt; }
+bool Resting() { return Clock().resting; }
 
 }  // namespace potluck::Time

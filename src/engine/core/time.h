@@ -29,5 +29,8 @@ void SetRestingFrameRate(int rate);
 // frame by frame, news from the network. A host that rests keeps its full rate until the marks have stopped a while.
 void Wake();
 double SinceWoken();  // real seconds since the last mark
+// Whether the time up to this frame was spent at the resting rate. Loops hold still over it: at one frame a second
+// they would only jump from pose to pose, and every jump redraws all that lies under them.
+bool Resting();
 
 }  // namespace potluck::Time

@@ -89,6 +89,7 @@ void Window::Run(Device& device, const std::function<void(double)>& eachFrame) {
     const auto now = SteadyClock::now();
     ShowFrame(device, std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count(), eachFrame);
     speaker.Feed(device);
+    resting_ = Resting();
 
     // Sleeping, not spinning, to the next frame; an event ends the wait, so that a touch after a rest is answered in
     // the very next frame.
@@ -105,11 +106,14 @@ void Window::Run(Device& device, const std::function<void(double)>& eachFrame) {
 }
 
 // A screen left untouched for a while, where nothing but ornaments' loops has moved since, is stepped at the game's
-// resting rate.
+// resting rate, and its loops hold still.
+bool Window::Resting() const {
+  return Time::RestingFrameRate() > 0 && SDL_GetTicks() - lastInputTicks_ >= kRestAfterMilliseconds &&
+         Time::SinceWoken() * 1000 >= kRestAfterMilliseconds;
+}
+
 double Window::FrameSeconds() const {
-  const bool resting = Time::RestingFrameRate() > 0 && SDL_GetTicks() - lastInputTicks_ >= kRestAfterMilliseconds &&
-                       Time::SinceWoken() * 1000 >= kRestAfterMilliseconds;
-  const int rate = resting                       ? Time::RestingFrameRate()
+  const int rate = resting_                      ? Time::RestingFrameRate()
                    : Time::TargetFrameRate() > 0 ? Time::TargetFrameRate()
                                                  : kFastestFrameRate;
   return 1.0 / rate;
@@ -121,6 +125,7 @@ void Window::ShowFrame(Device& device, double seconds, const std::function<void(
   frameTicks_ = SDL_GetTicks();
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) Deliver(event, device);
   if (beforeStep) beforeStep(seconds);
+  device.clock().resting = resting_;
   const bool shown = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) == 0;
   device.Step(seconds, shown ? Device::Drawing::Draw : Device::Drawing::Skip);
   if (shown && painter_->drewNew()) {

@@ -43,6 +43,7 @@ class Window {
   void FitScreen();
   Vec2 ToCanvas(int x, int y) const;
   double EventTime(uint32_t timestamp) const;  // on the device's real clock
+  bool Resting() const;                        // after this frame, until the next
   double FrameSeconds() const;                 // from the start of one frame to the next
 
   SDL_Window* window_ = nullptr;
@@ -57,6 +58,7 @@ class Window {
   double frameTime_ = 0;
   uint32_t frameTicks_ = 0;
   uint32_t lastInputTicks_ = 0;  // on the events' clock
+  bool resting_ = false;         // from the last frame to the coming one
 };
 
 }  // namespace potluck
