@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/core.h"
+#include "match/game_mode.h"
 
 namespace potluck {
 
@@ -16,7 +17,7 @@ class NetworkConnection : public Component {
   static inline StaticEvent<> OnServerUnreachable;
 
   // Set by the scene.
-  int heartbeat = 8;  // seconds between checks
+  int heartbeat = 8;  // real seconds between checks
   Ref<Authentication> auth;
 
   // Drops whatever connection there is and connects to the best region at once, unless it did so a moment ago.
@@ -29,11 +30,11 @@ class NetworkConnection : public Component {
   void Awake() override;
   void Update() override;
 
-  void OnStartMatchMaking() { timer = 0; }
+  void OnAttemptStarted(GameMode mode, bool rejoining);
   void OnInternectConnected();
   void Check();
 
-  float timer = 0;                  // seconds since the last check
+  float timer = 0;                  // real seconds since the last check
   bool connectingToPhoton = false;  // the last attempt is still fresh
 };
 
