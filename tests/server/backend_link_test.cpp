@@ -24,6 +24,7 @@ class LateNews final : public Socket {
       : link_(std::move(link)), holding_(holding), sent_(sent) {}
 
   State state() const override { return holding_ ? State::Open : link_->state(); }
+  bool opened() const override { return holding_ || link_->opened(); }
   void Send(std::string_view message) override {
     sent_.push_back(FromJsonText<backend::Request>(message).value_or(backend::Request{}));
     link_->Send(message);
@@ -43,7 +44,8 @@ struct BackendLink : testing::Test {
                [](std::string_view) {}),
         port(served->port()) {
     host.connect = [this](std::string_view path) -> std::unique_ptr<Socket> {
-      std::shared_ptr<Socket> link = sockets.Connect({"127.0.0.1", port}, path);
+      std::shared_ptr<Socket> link = std::exchange(nextLink, nullptr);
+      if (!link) link = sockets.Connect({"127.0.0.1", port}, path);
       links.push_back(link);
       return std::make_unique<LateNews>(std::move(link), holdingNews, sent);
     };
@@ -81,6 +83,7 @@ struct BackendLink : testing::Test {
   Device device{host, {}};
   bool holdingNews = false;
   std::vector<std::weak_ptr<Socket>> links;
+  std::shared_ptr<Socket> nextLink;  // the phone's next link, when set
   std::vector<backend::Request> sent;
 };
 
@@ -126,6 +129,29 @@ TEST_F(BackendLink, ARequestFailsAtTheSecondClose) {
   EXPECT_THAT(ErrorOf(backend::GetTime{}), testing::HasSubstr("The backend cannot be reached [503"));
   EXPECT_EQ(sent.size(), 3u);
   EXPECT_EQ(links.size(), 2u);
+}
+
+// Where the second link did open, and the server closed that too, the server was there: the link was lost.
+TEST_F(BackendLink, ARequestWhoseSecondLinkOpenedAndClosedFailsAsALostLink) {
+  ASSERT_EQ(ErrorOf(backend::LoginWithDevice{{"ann", "model", "system"}}), "");
+  LetTheServerCloseTheLink();
+  nextLink = sockets.Connect({"127.0.0.1", port}, backend::kPath);
+  ASSERT_TRUE(Eventually([&] { return nextLink->state() == Socket::State::Closed; }));
+  EXPECT_THAT(ErrorOf(backend::GetTime{}), testing::HasSubstr("The backend closed the link before it answered [503"));
+  EXPECT_EQ(links.size(), 2u);
+}
+
+// The desktop's socket tells whether it ever opened, also after the server has closed it: only one that never opened
+// found no server.
+TEST_F(BackendLink, ASocketTellsWhetherItEverOpened) {
+  const std::unique_ptr<Socket> quiet = sockets.Connect({"127.0.0.1", port}, backend::kPath);
+  ASSERT_TRUE(Eventually([&] { return quiet->state() == Socket::State::Closed; }));
+  EXPECT_TRUE(quiet->opened());
+
+  served.reset();
+  const std::unique_ptr<Socket> nobody = sockets.Connect({"127.0.0.1", port}, backend::kPath);
+  ASSERT_TRUE(Eventually([&] { return nobody->state() == Socket::State::Closed; }));
+  EXPECT_FALSE(nobody->opened());
 }
 
 // A phone at a frame a second, whose game asks nothing for a while, leaves its quiet link before the server's limit,

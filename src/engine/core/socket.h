@@ -14,6 +14,9 @@ class Socket {
   virtual ~Socket() = default;
 
   virtual State state() const = 0;
+  // Whether it has ever been open, whatever it is now: the server was reached, even if it has closed the link since,
+  // perhaps before this side's code saw it open, as on a long frame.
+  virtual bool opened() const = 0;
   virtual void Send(std::string_view message) = 0;   // held while connecting, dropped once closed
   virtual std::optional<std::string> Receive() = 0;  // what arrived before a close can still be read
 };

@@ -9,6 +9,7 @@ namespace {
 
 class ClosedSocket final : public Socket {
   State state() const override { return State::Closed; }
+  bool opened() const override { return false; }
   void Send(std::string_view) override {}
   std::optional<std::string> Receive() override { return std::nullopt; }
 };

@@ -20,6 +20,7 @@ class MemoryNetwork::Pipe : public server::Connection {
   void Close() override { closing_ = true; }
 
   Socket::State clientState() const { return clientState_; }
+  bool clientOpened() const { return clientOpened_; }
   void ClientSend(std::string_view message) {
     if (clientState_ != Socket::State::Closed) Post(toServer_, std::string(message));
   }
@@ -87,6 +88,7 @@ class MemoryNetwork::Pipe : public server::Connection {
       return false;
     }
     if (clientState_ == Socket::State::Connecting) clientState_ = Socket::State::Open;
+    clientOpened_ = clientState_ == Socket::State::Open;
     serverOpen_ = true;
     endpoint_->OnOpen(*this);
     return true;
@@ -120,8 +122,9 @@ class MemoryNetwork::Pipe : public server::Connection {
   std::deque<Parcel> toClient_;
   std::deque<std::string> arrived_;
   Socket::State clientState_ = Socket::State::Connecting;
-  bool reached_ = false;     // the attempt to connect has had its outcome
-  bool serverOpen_ = false;  // between OnOpen and OnClose
+  bool clientOpened_ = false;  // it has been open to the phone, whatever it is now
+  bool reached_ = false;       // the attempt to connect has had its outcome
+  bool serverOpen_ = false;    // between OnOpen and OnClose
   bool closing_ = false;
   bool broken_ = false;  // it has met a cut
 };
@@ -137,6 +140,7 @@ class MemoryNetwork::ClientEnd : public Socket {
     Release();
     return pipe_->clientState();
   }
+  bool opened() const override { return pipe_->clientOpened(); }
   void Send(std::string_view message) override {
     if (pipe_->clientState() == State::Closed) return;
     held_.emplace_back(message);

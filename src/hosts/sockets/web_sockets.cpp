@@ -65,6 +65,7 @@ class Traffic : public std::enable_shared_from_this<Traffic> {
   virtual void Pump() = 0;  // acts on `outgoing` and `released`
 
   Socket::State state = Socket::State::Connecting;
+  bool opened = false;  // the handshake came through once
   std::deque<std::string> incoming, outgoing;
   bool released = false;
   std::shared_ptr<FailureReport> report;
@@ -134,6 +135,7 @@ class TrafficOver final : public Traffic {
     stream_.async_handshake(server_.authority(), path_, Then([this] {
                               wire().expires_never();
                               state = Socket::State::Open;
+                              opened = true;
                               if (report) report->Opened();
                               Read();
                               Pump();
@@ -174,6 +176,7 @@ class WebSocket final : public Socket {
     network_->Poll();
     return traffic_->state;
   }
+  bool opened() const override { return traffic_->opened; }
 
   void Send(std::string_view message) override {
     if (traffic_->state == State::Closed) return;

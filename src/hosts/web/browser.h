@@ -28,7 +28,8 @@ int32_t file_append(const char* name, int32_t length, const char* more, int32_t 
 POTLUCK_FROM_PAGE(file_delete) void file_delete(const char* name, int32_t length);  // an empty name: all of them
 
 POTLUCK_FROM_PAGE(socket_open) int32_t socket_open(const char* path, int32_t length);
-POTLUCK_FROM_PAGE(socket_state) int32_t socket_state(int32_t socket);  // as Socket::State
+POTLUCK_FROM_PAGE(socket_state) int32_t socket_state(int32_t socket);    // as Socket::State
+POTLUCK_FROM_PAGE(socket_opened) int32_t socket_opened(int32_t socket);  // 1 once it has been open, also after a close
 POTLUCK_FROM_PAGE(socket_send) void socket_send(int32_t socket, const char* message, int32_t length);
 POTLUCK_FROM_PAGE(socket_receive) int32_t socket_receive(int32_t socket);  // -1 when nothing is waiting
 POTLUCK_FROM_PAGE(socket_close) void socket_close(int32_t socket);

@@ -26,6 +26,7 @@ class BrowserSocket final : public Socket {
   ~BrowserSocket() override { browser::socket_close(id_); }
 
   State state() const override { return static_cast<State>(std::clamp(browser::socket_state(id_), 0, 2)); }
+  bool opened() const override { return browser::socket_opened(id_) != 0; }
   void Send(std::string_view message) override { browser::socket_send(id_, message.data(), Length(message)); }
   std::optional<std::string> Receive() override { return browser::Taken(browser::socket_receive(id_)); }
 

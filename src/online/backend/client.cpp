@@ -109,12 +109,14 @@ void Client::CollectReplies() {
 }
 
 // The server may have closed the link as a request crossed the close on the wire, or while it served one: each is
-// sent again, once, on a new link. One that meets a second close fails.
+// sent again, once, on a new link. One that meets a second close fails, as a link lost unless that link never opened.
 void Client::SendAgain() {
+  const char* const failure =
+      socket_->opened() ? "The backend closed the link before it answered" : "The backend cannot be reached";
   socket_.reset();
   for (Call& call : std::exchange(unanswered_, {})) {
     if (call.sentAgain) {
-      call.reply.error = Error::Of(ErrorCode::ConnectionError, "The backend cannot be reached");
+      call.reply.error = Error::Of(ErrorCode::ConnectionError, failure);
       answered_.push_back(std::move(call));
       continue;
     }

@@ -23,9 +23,11 @@ struct Participant {
 // a request: first to those added with Client::AddListener, then to the instantiated objects.
 class Listener : public Component {
  protected:
-  virtual void OnConnectedToMaster() {}  // after connecting, and after every leave
-  virtual void OnConnectFailed(ConnectStatus) {}
-  virtual void OnConnectionEnded() {}  // objects hear it only after a drop, not after a requested disconnect
+  virtual void OnConnectedToMaster() {}           // after connecting, and after every leave
+  virtual void OnConnectFailed(ConnectStatus) {}  // refused, or Unreachable: no socket to the service ever opened
+  // Objects hear it only after a drop, not after a requested disconnect. A link that opened and was lost on the way to
+  // the welcome ends here too, not as a failure to connect.
+  virtual void OnConnectionEnded() {}
 
   virtual void OnJoinedLobby() {}
   virtual void OnLeftLobby() {}

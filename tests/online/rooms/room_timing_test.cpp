@@ -168,5 +168,44 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoomSlowStart,
                                          SlowStart{"FramesASecondApartOverASlowLink", 1, 1, 1, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Only a socket that never opened is a service that could not be reached. One that opened and then closed before the
+// welcome, as when a long frame held the hello back until the server had given up on a silent stranger, is a lost
+// link: the game mends that quietly, where it would tell the player that the server is away.
+struct WayIn {
+  const char* name;
+  double still;   // the frame after the request lasts this long
+  double verify;  // seconds the server takes over the token
+  bool cut;       // the link is cut as the phone asks
+  bool reached;   // the outcome: a lost link, or a service that could not be reached
+};
+
+class RoomWayIn : public RoomFixture, public testing::WithParamInterface<WayIn> {};
+
+TEST_P(RoomWayIn, OnlyASocketThatNeverOpenedIsUnreachable) {
+  const WayIn& way = GetParam();
+  Phone& bob = NewPhone("bob");
+  bob.link->cut = way.cut;
+  verifySeconds = way.verify;
+  bob->ConnectBest("1");
+  bob.frames.still = way.still;
+  Wait(15);
+  EXPECT_THAT(bob.Heard(), ElementsAre(way.reached ? std::string("disconnected")
+                                                   : Format("connect failed {}", ConnectStatus::Unreachable)));
+  EXPECT_EQ(bob->lastEndWasDrop(), way.reached);  // which the game tells as a server away only after a drop
+  EXPECT_GT(bob->lostAt(), 0);
+  EXPECT_FALSE(bob->isConnected());
+  bob.link->cut = false;
+  verifySeconds = 0;
+  bob->ConnectBest("1");
+  Wait();
+  EXPECT_THAT(bob.Heard(), ElementsAre("on master"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RoomWayIn,
+                         testing::Values(WayIn{"HelloHeldByALongFrameTillTheServerGaveUp", 12, 0, false, true},
+                                         WayIn{"NoWelcomeWithinTheSilenceLimit", 0, 12, false, true},
+                                         WayIn{"CutAsItAsks", 0, 0, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace potluck::rooms

@@ -431,12 +431,13 @@ void main() {
   let lastSocket = 0;
 
   function openSocket(path) {
-    const socket = { state: 0, inbox: [], outbox: [], ws: null };
+    const socket = { state: 0, opened: false, inbox: [], outbox: [], ws: null };
     try {
       socket.ws = new WebSocket(`${location.protocol === 'https:' ? 'wss' : 'ws'}://${location.host}${path}`);
       socket.ws.binaryType = 'arraybuffer';
       socket.ws.onopen = () => {
         socket.state = 1;
+        socket.opened = true;
         for (const message of socket.outbox) socket.ws.send(message);
         socket.outbox = [];
       };
@@ -580,6 +581,7 @@ void main() {
 
       socket_open: (at, length) => openSocket(text(at, length)),
       socket_state: (id) => (sockets.has(id) ? sockets.get(id).state : 2),
+      socket_opened: (id) => (sockets.has(id) && sockets.get(id).opened ? 1 : 0),
       socket_send: (id, at, length) => {
         const socket = sockets.get(id);
         if (!socket) return;
