@@ -78,7 +78,8 @@ void Client::Drop() {
   Time::Wake();
   // Only a socket that never opened failed to reach the service. One that opened and closed before the welcome, as
   // when a long frame kept the hello from leaving until the server had given up on a silent stranger, lost its link.
-  if (state_ == ClientState::Connecting && !socket_->opened()) return FailToConnect(ConnectStatus::Unreachable);
+  if (state_ == ClientState::Connecting && !(socket_ && socket_->opened()))
+    return FailToConnect(ConnectStatus::Unreachable);
 
   const bool wasInRoom = inRoom();
   const Objects objects = wasInRoom ? ExitRoom() : Objects();
