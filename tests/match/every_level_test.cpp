@@ -431,7 +431,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Found("SU0201", kOnline, 7), Found("TA0000", kOnline, 5), Found("SU0100", kOnline, 9001),
                     Found("SO0201", kOnline, 9012), Found("BU0201", kOnline, 9003), Found("FS0200", kOnline, 9051),
                     Found("FS0201", kOnline, 9014), Found("FS0201", kOnline, 9060), Found("FS0201", kOnline, 9023),
-                    Found("FS0201", kOnline, 9025), Found("FS0201", kOnline, 9052)),
+                    Found("FS0201", kOnline, 9025), Found("FS0201", kOnline, 9052), Found("FS0201", kOnline, 9001),
+                    Found("FS0201", kOnline, 9029), Found("FS0201", kOnline, 9033), Found("FS0201", kOnline, 9055),
+                    Found("FS0201", kOnline, 9059), Found("FS0201", kOnline, 9064), Found("HW0101", kOnline, 9005),
+                    Found("HW0101", kOnline, 9012), Found("SO0202", kOnline, 9049)),
     NameOf);
 
 // The whole run, and the measures beside it, only when scripts/play_every_level.sh asks for them.

@@ -143,6 +143,43 @@ TEST_F(OnlineKitchenTest, AChefHandsOnTheCratesFoodThatASeatAskedFor) {
   }
 }
 
+// A tap on the crate throws away the food lying there. Chef 2 looks for a Fish on its crate for its Fish and Chips:
+// the Potato lying there goes to its board for the order's Fries first, and the Plate that lies beside its full table
+// is not put on the empty crate to make room, to go with the next tap. The other tables have no room to spare.
+struct CrateFood {
+  std::string_view name;
+  std::string_view chefs;  // seat 2's table
+  std::string_view food;   // which is on seat 2's table, off the crate, five seconds later
+};
+
+const CrateFood kCrateFoods[] = {
+    {"ThatItsOrderWants", "Crate+Potato, Board, Pan, #Fish and Chips", "Potato"},
+    {"BesideAFullTable", "Crate, Pan, Plate, #Fish and Chips", "Plate"},
+};
+
+void PrintTo(const CrateFood& food, std::ostream* out) { *out << food.name; }
+
+class ChefAtTheCrate : public MatchTest, public testing::WithParamInterface<CrateFood> {};
+
+TEST_P(ChefAtTheCrate, ThrowsAwayNoFoodThatItCouldUse) {
+  const CrateFood& food = GetParam();
+  StartOnline("FS0201");
+  StartClock();
+  EmptyKitchen();
+  for (const int seat : {1, 2}) Chat::instance->ChatRequestClearAll(seat);
+  Lay(0, "Board, Board, Board");
+  Lay(1, "Board, Board, Board, Board");
+  Lay(2, food.chefs);
+  simulation.Wait(5);
+  std::string table = Table(2);
+  const std::string onCrate = Format("Crate+{}", food.food);
+  if (const size_t crate = table.find(onCrate); crate != std::string::npos) table.erase(crate, onCrate.size());
+  EXPECT_NE(table.find(food.food), std::string::npos) << Kitchen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Online, ChefAtTheCrate, testing::ValuesIn(kCrateFoods),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A closed lid keeps what is inside from a chef as from a finger. The chef bakes its Dough; the host then asks for a
 // Pizza Base, which the Dough would make on the chef's board, and the Dough stays in the oven all the same.
 TEST_F(OnlineKitchenTest, AChefTakesNothingOutOfAClosedOven) {

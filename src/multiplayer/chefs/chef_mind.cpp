@@ -393,11 +393,8 @@ bool ChefMind::TryHandInputToItsTool(int id) {
       const PlayerTable* table = seat == seat_ ? nullptr : LevelController::instance->GetTable(seat);
       if (!table || IsOtherTableFull(seat) || !ChefTable(*table).GetFreeTool(pair.tool->id)) continue;
       if (table->CountIngredient(pair.input) > 0 || table->CountIngredient(food) > 0) continue;
-      if (!input) {
-        performingTool = crate;
-        did_ = Format("takes {} from the crate for seat {}", pair.input->objNameEditor, seat);
-        return true;
-      }
+      if (!input)
+        return TakeFromCrate(*crate, Format("takes {} from the crate for seat {}", pair.input->objNameEditor, seat));
       return HandFood(*input, seat);
     }
   }
@@ -412,9 +409,7 @@ bool ChefMind::Logic_TryProcess(int id, bool canRequest) {
     if (ChefTable::IngredientCanBeSpawned(id)) {
       Tool* crate = own().GetTool(ChefTable::kCrate);
       if (!crate) return RequestIngre(id);
-      performingTool = crate;
-      did_ = "taps the crate for " + ChefTable::NameOf(id);
-      return true;
+      return TakeFromCrate(*crate, "taps the crate for " + ChefTable::NameOf(id));
     }
     const ToolInOutput* pair = own().GetInOutputforIngredient(id);
     if (!pair) {

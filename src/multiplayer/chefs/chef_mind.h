@@ -69,7 +69,8 @@ class ChefMind {
   bool DragToAvatar(ObjectBaseClass& object, int seat) const;
   bool DragToBin(ObjectBaseClass& object) const;
   bool TryCook(Ingredient& ingredient, Tool& tool);
-  bool HandCrateFoodToWhoAsked();  // instead of the crate's tap
+  bool HandCrateFoodToWhoAsked();                         // instead of the crate's tap
+  bool TakeFromCrate(Tool& crate, std::string_view why);  // unless its orders want what lies there
   bool HandOver(Recipe& recipe, int seat) const;
   bool HandFood(Ingredient& food, int seat);
   bool RequestIngre(int id);

@@ -86,6 +86,17 @@ bool ChefMind::TryCook(Ingredient& ingredient, Tool& tool) {
   return true;
 }
 
+// The crate's next tap would throw away the food lying there. A person whose orders wait for that food uses it before
+// drawing another: the chef does not choose the crate then, and its next step for its orders takes the food from there.
+bool ChefMind::TakeFromCrate(Tool& crate, std::string_view why) {
+  const Ingredient* lying = crate.slot->currentIngredient;
+  if (lying && lying->ingredientData && ChefTable::Movable(*lying) && OrdersWant(lying->ingredientData->id))
+    return false;
+  performingTool = crate;
+  did_ = why;
+  return true;
+}
+
 // A tap on the crate puts the level's next food in place of the food lying there, which is lost. Food that another
 // seat asks for is not thrown away so: the chef hands it to that seat in place of the tap, as a person who sees it come
 // up does, wherever there is room for it. The chance and the wait of answering a request hold back a pass of food that

@@ -101,7 +101,8 @@ Ingredient* ChefTable::GetExcessIngredient() const {
 }
 
 Tool* ChefTable::GetEmptyTool() const {
-  return First(table_, &SlotUI::currentTool, [](const Tool& tool) { return !tool.slot->currentIngredient; });
+  return First(table_, &SlotUI::currentTool,
+               [](const Tool& tool) { return !tool.slot->currentIngredient && tool.data->id != kCrate; });
 }
 
 int ChefTable::GetEmptySlotCount() const { return table_.GetNumEmptySlots(); }

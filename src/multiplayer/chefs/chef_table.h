@@ -39,7 +39,7 @@ class ChefTable {
   Ingredient* GetLoaded(const ToolInOutput& step) const;  // its input, on a tool of that step, which works it there
   Ingredient* FindSpoiledIngredient() const;
   Ingredient* GetExcessIngredient() const;  // it has a slot to itself
-  Tool* GetEmptyTool() const;
+  Tool* GetEmptyTool() const;               // not the crate, whose next tap would throw away what lies on it
   int GetEmptySlotCount() const;
 
   // Food.
