@@ -172,6 +172,48 @@ TEST_F(PointerTest, AFieldTakesOnlyItsOwnKindOfText) {
   EXPECT_FALSE(Input::WasPressed(Key::Back));
 }
 
+// A slow frame may bring keys, text and a tap all at once: each is handled in the order it came. What was typed before
+// a tap is in the field when the tap's button reads it, an erasure takes back what was typed before it, the enter key
+// submits before a press elsewhere ends the edit, and a back key before a tap is heard before the tap's click.
+TEST_F(PointerTest, KeysTextAndTapsInOneFrameAreTakenInTheOrderTheyCame) {
+  auto& field = page.Child("Code").Region({0, 0.5f}, {1, 1}).Add<InputField>();
+  std::vector<std::string> heard;
+  field.onSubmit.Add([&](const std::string& text) { heard.push_back("submit " + text); });
+  field.onEndEdit.Add([&](const std::string& text) { heard.push_back("end " + text); });
+  const Node join = page.Child("Join").Region({0, 0}, {1, 0.5f});
+  join.OnClick([&] { heard.push_back("join " + field.text); });
+  const Vec2 onField{540, 1500}, onJoin{540, 400};
+  const auto tap = [&](Vec2 at) {
+    Input::Push({Down, 0, at});
+    Input::Push({Up, 0, at});
+  };
+  const auto frames = [&] {
+    Step(4);
+    return std::exchange(heard, {});
+  };
+
+  tap(onField);
+  Input::PushText("ab");
+  Input::PushKey(Key::Backspace);
+  Input::PushText("c");
+  tap(onJoin);
+  EXPECT_THAT(frames(), ElementsAre("join ac", "end ac"));
+
+  tap(onField);
+  Input::PushText("d");
+  Input::PushKey(Key::Enter);
+  tap(onJoin);
+  EXPECT_THAT(frames(), ElementsAre("end acd", "submit acd", "join acd"));
+
+  Input::PushKey(Key::Back);
+  tap(onJoin);
+  for (int i = 0; i < 3; ++i) {
+    Step();
+    if (Input::WasPressed(Key::Back)) heard.push_back("back");
+  }
+  EXPECT_THAT(heard, ElementsAre("back", "join acd"));
+}
+
 // Known between frames, while the touch that ends on the field is still being handled.
 TEST_F(PointerTest, TheKeyboardThatATapWouldOpenIsKnownBeforeTheTap) {
   const Node box = page.Child("Email").Size(400);

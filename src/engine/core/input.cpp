@@ -1,6 +1,7 @@
 #include "engine/core/input.h"
 
 #include <algorithm>
+#include <variant>
 
 #include "engine/core/lists.h"
 #include "engine/core/per_device.h"
@@ -16,8 +17,35 @@ struct Batch {
   float scroll = 0;
 };
 
+struct Scroll {
+  float notches = 0;
+};
+
+using Arrival = std::variant<PointerInput, Scroll, Key, std::string>;
+
+// Where in a frame an arrival is handled: the pointers are routed first, then the wheel turns, then the focused field
+// erases, then types, then the enter and back keys are read.
+int Turn(const Arrival& arrival) {
+  if (std::holds_alternative<PointerInput>(arrival)) return 0;
+  if (std::holds_alternative<Scroll>(arrival)) return 1;
+  if (std::holds_alternative<std::string>(arrival)) return 3;
+  switch (std::get<Key>(arrival)) {
+    case Key::Backspace: return 2;
+    case Key::Enter:
+    case Key::Back: return 4;
+    default: return 3;  // the space key comes with its own text, and the arrows mean nothing to a field
+  }
+}
+
+void Add(Batch& batch, Arrival arrival) {
+  if (auto* pointer = std::get_if<PointerInput>(&arrival)) batch.pointerEvents.push_back(*pointer);
+  if (const auto* scroll = std::get_if<Scroll>(&arrival)) batch.scroll += scroll->notches;
+  if (const Key* key = std::get_if<Key>(&arrival)) batch.keys.push_back(*key);
+  if (auto* text = std::get_if<std::string>(&arrival)) batch.text += *text;
+}
+
 struct State {
-  Batch coming;
+  std::vector<Arrival> coming;  // in the order the host gave them
   Batch current;
   std::vector<Touch> touches;
   std::vector<Key> heldKeys;
@@ -66,10 +94,12 @@ const std::string& TypedText() { return state->current.text; }
 float ScrollWheel() { return state->current.scroll; }
 Tilt RotationRate() { return state->rotationRate; }
 
-void Push(PointerInput event) { state->coming.pointerEvents.push_back(event); }
-void PushKey(Key key) { state->coming.keys.push_back(key); }
-void PushText(std::string_view text) { state->coming.text += text; }
-void PushScroll(float notches) { state->coming.scroll += notches; }
+void Push(PointerInput event) { state->coming.emplace_back(event); }
+void PushKey(Key key) { state->coming.emplace_back(key); }
+void PushText(std::string_view text) {
+  if (!text.empty()) state->coming.emplace_back(std::string(text));
+}
+void PushScroll(float notches) { state->coming.emplace_back(Scroll{notches}); }
 void SetRotationRate(Tilt rate) { state->rotationRate = rate; }
 
 void SetHeld(Key key, bool held) {
@@ -84,8 +114,16 @@ void Stamp(PointerInput& event) {
   event.time = state->lastTime = std::max(event.time, state->lastTime);
 }
 
+// A frame takes what came as far as its own order of handling keeps the order it came in; the rest begins the next
+// frame. So the text typed before a tap is in the field when the tap's button reads it, and a back key pressed before
+// a tap closes the page before the tap lands, however slow the frame that brings them all.
 void BeginFrame() {
-  state->current = std::exchange(state->coming, {});
+  std::vector<Arrival>& coming = state->coming;
+  size_t taken = 0;
+  for (int turn = 0; taken < coming.size() && Turn(coming[taken]) >= turn; ++taken) turn = Turn(coming[taken]);
+  state->current = {};
+  for (size_t i = 0; i < taken; ++i) Add(state->current, std::move(coming[i]));
+  coming.erase(coming.begin(), coming.begin() + static_cast<std::ptrdiff_t>(taken));
   for (PointerInput& event : state->current.pointerEvents) {
     Stamp(event);
     Track(event);

@@ -31,8 +31,10 @@ struct Touch {
 
 enum class Key { Back, Backspace, Enter, Space, Left, Right, Up, Down };  // Back is Escape, or the browser's back
 
-// The current device's raw input. What a host pushes between two frames is the input of the second. Each frame's
-// pointer events come in the order of their times, none later than the frame.
+// The current device's raw input. What a host pushes between two frames is the input of the second, as far as that
+// frame can handle it in the order it came (pointers, then the wheel, then erasing, typing, and the enter and back
+// keys); the rest begins the frame after. Each frame's pointer events come in the order of their times, none later than
+// the frame.
 namespace Input {
 
 const std::vector<PointerInput>& PointerEvents();

@@ -60,7 +60,8 @@ Failure Tap(const Call& call) {
 }
 
 // Fingers that land and lift in the same frames, as a player's hand may, or a phone whose frame came late: each button
-// hears its click in one frame, the first named first. The word `back` presses the back key in the frame of the lifts.
+// hears its click in one frame, the first named first. The word `back` presses the back key after the lifts, in their
+// frame.
 Failure TapTogether(const Call& call) {
   std::vector<Vec2> places;
   bool back = false;
@@ -79,7 +80,10 @@ Failure TapTogether(const Call& call) {
   for (int id = 1; id < Count(places); ++id) phone.moreFingers.emplace_back(id);
   for (int i = 0; i < Count(places); ++i) (i == 0 ? phone.finger : phone.moreFingers[i - 1]).Tap(places[i]);
   if (back) {
+    // The key comes after the lifts, and in their frame.
     while (phone.finger.framesQueued() > 1) call.simulation.Step();
+    phone.finger.Act();
+    for (Finger& more : phone.moreFingers) more.Act();
     Input::PushKey(Key::Back);
   }
   return Settle(call);
