@@ -1,5 +1,6 @@
 #include "multiplayer/matchmaking/multiplayer_join_room_base.h"
 
+#include "engine/core/device.h"
 #include "engine/core/time.h"
 #include "match/gm.h"
 #include "multiplayer/manager/photon_network_manager.h"
@@ -180,6 +181,9 @@ void MultiplayerJoinRoomBase::NoConnection(MatchMakingType type) {
   type == MatchMakingType::Join ? RoomSearchFailed() : RoomHostFailed();
   rejoin = false;
   OnConnectionLost();
+  // A phone off its network is told that this needs the internet. A link that had opened and was then lost, as when
+  // the room gave up on a phone frozen in a pocket, is told as the lost connection it is: the network is there.
+  if (App::HasNetwork() && rooms::Client::Get().droppedAt() >= attemptSince_) return OnLinkDropped();
   InternetNotAccessible::ShowNoInternet();
 }
 

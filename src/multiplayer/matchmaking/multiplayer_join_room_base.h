@@ -31,6 +31,7 @@ class MultiplayerJoinRoomBase : public Component {
   static inline StaticEvent<> OnCancelMatchMaking;
   static inline StaticEvent<> OnPlayerRejoining;  // back in the room; the master has yet to agree
   static inline StaticEvent<> OnConnectionLost;   // an attempt ended on a lost link, after its failure
+  static inline StaticEvent<> OnLinkDropped;      // then, when the link had been there: told as lost, not as offline
 
   // Set by the scene.
   bool debugMode = false;

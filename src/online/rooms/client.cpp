@@ -81,6 +81,7 @@ void Client::Drop() {
   if (state_ == ClientState::Connecting && !(socket_ && socket_->opened()))
     return FailToConnect(ConnectStatus::Unreachable);
 
+  droppedAt_ = lostAt_;
   const bool wasInRoom = inRoom();
   const Objects objects = wasInRoom ? ExitRoom() : Objects();
   CloseSocket();

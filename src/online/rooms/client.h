@@ -64,6 +64,7 @@ class Client : public Service {
   // Real seconds when the service was last lost against the client's will: its link went silent or closed, or a connect
   // could not reach it. A request made before that has no answer to wait for.
   double lostAt() const { return lostAt_; }
+  double droppedAt() const { return droppedAt_; }  // of the last of those losses that ended a link that had opened
 
   // ---- Lobby ----
 
@@ -208,6 +209,7 @@ class Client : public Service {
   bool opened_ = false;  // the socket has been seen open
   double pingDue_ = 0;
   double lostAt_ = -1;
+  double droppedAt_ = -1;
   NetworkClock clock_;
 
   bool inLobby_ = false;

@@ -1,5 +1,6 @@
 #include "scenes/notices/notice_pages.h"
 
+#include "multiplayer/matchmaking/multiplayer_join_room_base.h"
 #include "scenes/main_scene.h"
 #include "scenes/services/login_pages.h"
 #include "screens/notices/connection_notices.h"
@@ -68,6 +69,10 @@ void BuildNotices(MainScene& scene) {
   BuildNotice(scene.notices, "OnlineUnavailable", Term("Messages/Offline"), "globe", Term("Notices/Online_Text"))
       .root.Add<InternetConnectionNotActive>();
   BuildConnectionLostPage(scene.notices);
+  // A request for a room whose link was lost on the way: the player is back on the page that asked, to try again.
+  auto linkLost =
+      BuildNotice(scene.notices, "LinkLost", Term("Game/Disconnected"), "globe", Term("Lobby/Taken_Out_Text"));
+  MultiplayerJoinRoomBase::OnLinkDropped.Add(&linkLost.page, &UI_PageBase::OpenPage);
   BuildNotice(scene.notices, "ServerTrouble", Term("Messages/Server_Trouble"), "warning",
               Term("Messages/Server_Cannot_Store"))
       .root.Add<ServerCannotStore>();

@@ -99,7 +99,7 @@ TEST_F(RoomTiming, ClocksAgreeAndNeverRunBack) {
 }
 
 // The client tells when it lost the service against its will, so that a request made before stops waiting: at the drop
-// and at a connect that finds nobody, never at a disconnect of its own.
+// and at a connect that finds nobody, never at a disconnect of its own. Only the drop ended a link that had opened.
 TEST_F(RoomTiming, TenSecondsOfSilenceAreADrop) {
   Phone& ann = Hosting("ann");
   Phone& bob = Joining("bob");
@@ -118,17 +118,20 @@ TEST_F(RoomTiming, TenSecondsOfSilenceAreADrop) {
   EXPECT_EQ(ann->playerCount(), 1);
   const double dropped = bob->lostAt();
   EXPECT_GT(dropped, 0);
+  EXPECT_EQ(bob->droppedAt(), dropped);
 
   bob->ConnectBest("1");
   Wait();
   EXPECT_THAT(bob.Heard(), ElementsAre(Format("connect failed {}", ConnectStatus::Unreachable)));
   const double unreachable = bob->lostAt();
   EXPECT_GT(unreachable, dropped);
+  EXPECT_EQ(bob->droppedAt(), dropped);
   bob.link->cut = false;
   EXPECT_EQ(Joining("bob")->local().number, 2);
   bob->Disconnect();
   Wait();
   EXPECT_EQ(bob->lostAt(), unreachable);
+  EXPECT_EQ(bob->droppedAt(), dropped);
 }
 
 // A phone's hello leaves only when its own code next sees the socket open, on a long frame seconds after the server
