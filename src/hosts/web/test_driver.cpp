@@ -1,6 +1,7 @@
 #include "hosts/web/test_driver.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/screen.h"
 #include "hosts/sim/sight.h"
@@ -47,12 +48,15 @@ std::string TestDriver::Describe() const { return sim::DescribeScreen(); }
 void TestDriver::Act(double seconds) {
   playerSecondsLeft_ -= seconds;
   const bool dismissed = playerSecondsLeft_ <= 0 && !finger_.pressed();  // never in the middle of a gesture
-  // The player looks at a screen that its own touches have reached, or it would do again what it has just done. A
-  // touch that the page passed elsewhere, as to a text field over the game, never comes back.
+  // The player looks at a screen that its own touches have reached, or it would do again what it has just done: a tap
+  // on a finished dish, given twice, lands the second time on the score board that the first one opened. The touches
+  // that came back since the last frame are handled in the one about to be drawn, after this look. A touch that the
+  // page passed elsewhere, as to a text field over the game, never comes back.
+  const bool unhandled = std::exchange(arrivedUnhandled_, false);
   unarrivedFor_ = unarrived_ > 0 ? unarrivedFor_ + seconds : 0;
   unarrivedFrames_ = unarrived_ > 0 ? unarrivedFrames_ + 1 : 0;
   if (unarrivedFor_ > kArrivalPatience && unarrivedFrames_ > kArrivalFrames) unarrived_ = 0;
-  const bool idle = !finger_.busy() && unarrived_ == 0;
+  const bool idle = !finger_.busy() && unarrived_ == 0 && !unhandled;
   if (player_ && idle && (dismissed || !player_->Act(finger_))) player_.reset();
   for (const PointerInput& touch : finger_.TakeFor(seconds)) {
     const Vec2 pixel = Screen::ToPixel(touch.position);
@@ -64,6 +68,7 @@ void TestDriver::Act(double seconds) {
 void TestDriver::Arrived(const PointerInput& touch) {
   if (touch.kind == PointerInput::Kind::Move || touch.id == kMousePointer) return;
   unarrived_ = std::max(0, unarrived_ - 1);
+  arrivedUnhandled_ = true;
   unarrivedFor_ = 0;
   unarrivedFrames_ = 0;
 }

@@ -21,13 +21,14 @@ class TestDriver {
   std::optional<Vec2> Place(std::string_view target) const;  // where a tap on it would land, in the page's pixels
   void Cook(float speed, double seconds);
 
-  bool busy() const { return finger_.busy() || player_ != nullptr || unarrived_ > 0; }
+  bool busy() const { return finger_.busy() || player_ != nullptr || unarrived_ > 0 || arrivedUnhandled_; }
   bool Sees(std::string_view target) const;
   std::string Describe() const;
 
   void Act(double seconds);  // once a frame, before the device's step
   // A touch has reached the page. The test hands the touches over through the browser, which takes a while on a busy
   // machine: until the presses and liftings sent have come back, the game has not seen them, and the player waits.
+  // One that came back is handled only in the frame that follows, so the player waits that frame too.
   void Arrived(const PointerInput& touch);
 
  private:
@@ -37,6 +38,7 @@ class TestDriver {
   int unarrived_ = 0;        // presses and liftings; the browser may merge moves
   double unarrivedFor_ = 0;  // seconds since the last came back, and frames
   int unarrivedFrames_ = 0;
+  bool arrivedUnhandled_ = false;  // since the last frame
 };
 
 }  // namespace potluck
