@@ -115,6 +115,18 @@ TEST_P(ChefAndSpoilingTest, NothingIsPassedThatSpoilsOnTheWay) {
 INSTANTIATE_TEST_SUITE_P(Online, ChefAndSpoilingTest, testing::ValuesIn(kSpoilings),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// An order whose food spoils on the way goes to a table where that food is made, and a crate that hands it out makes
+// it: chef 1 has no tool at all, and its Sundae waits for Ice Cream, which melts on the way. The other chef is full.
+TEST_F(OnlineKitchenTest, AChefHandsAnOrderToTheCrateOfFoodThatSpoilsOnTheWay) {
+  StartOnline("BU0201");
+  StartClock();
+  EmptyKitchen();
+  Lay(0, "Crate");
+  Lay(1, "-, -, -, #Sundae");
+  Lay(2, "Board, Board, Board, Board");
+  EXPECT_TRUE(Eventually([] { return Table(0).find("#Sundae") != std::string::npos; }, 15)) << Kitchen();
+}
+
 // What food that spoils on the way has become is of no use to anyone, and a chef throws it away.
 TEST_F(OnlineKitchenTest, AChefBinsSpoiledFood) {
   StartOnline("BU0200");
