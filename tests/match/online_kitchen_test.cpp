@@ -115,6 +115,18 @@ TEST_P(ChefAndSpoilingTest, NothingIsPassedThatSpoilsOnTheWay) {
 INSTANTIATE_TEST_SUITE_P(Online, ChefAndSpoilingTest, testing::ValuesIn(kSpoilings),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// An order whose food spoils on the way goes to a table where that food is made, and a crate that hands it out makes
+// it: chef 1 has no tool at all, and its Sundae waits for Ice Cream, which melts on the way. The other chef is full.
+TEST_F(OnlineKitchenTest, AChefHandsAnOrderToTheCrateOfFoodThatSpoilsOnTheWay) {
+  StartOnline("BU0201");
+  StartClock();
+  EmptyKitchen();
+  Lay(0, "Crate");
+  Lay(1, "-, -, -, #Sundae");
+  Lay(2, "Board, Board, Board, Board");
+  EXPECT_TRUE(Eventually([] { return Table(0).find("#Sundae") != std::string::npos; }, 15)) << Kitchen();
+}
+
 // What food that spoils on the way has become is of no use to anyone, and a chef throws it away.
 TEST_F(OnlineKitchenTest, AChefBinsSpoiledFood) {
   StartOnline("BU0200");
@@ -362,7 +374,8 @@ struct Sending {
   std::string_view mine;
   int seat;  // of the chef
   std::string_view chefs;
-  int from;  // my slot that goes to the chef, or -1 for none
+  int from;                      // my slot that goes to the chef, or -1 for none
+  std::string_view others = "";  // the other chef's table
 };
 
 const Sending kSendings[] = {
@@ -371,6 +384,10 @@ const Sending kSendings[] = {
     // A plate put down on the board leaves room: the chef drops the apple there, and the two change places.
     {"FoodToABoardThatAPlateStandsOn", "HW0102", "#Apple Pie, Apple", 1, "Board+Plate", 1},
     {"NoFoodToABoardAtWork", "HW0102", "#Apple Pie, Apple", 1, "Board+Carrot", -1},
+    // My full table takes no food, and no table has two slots to spare: the ticket goes to the Chopped Onion it waits
+    // for, where one slot is free, and makes room on mine.
+    {"TicketToItsFoodFromAFullTable", "SO0202", "Board, #Onion Soup, Sink, #Mushroom Soup", 2,
+     "Dirty Bowl, -, Board, Chopped Onion", 1, "Pot, Board, #Noodle Soup"},
 };
 
 class CookSendsTest : public MatchTest, public testing::WithParamInterface<Sending> {};
@@ -381,8 +398,9 @@ TEST_P(CookSendsTest, WhereItCanBeUsed) {
   EmptyKitchen();
   Lay(0, sending.mine);
   Lay(sending.seat, sending.chefs);
+  Lay(3 - sending.seat, sending.others);
   simulation.Wait(1);
-  ASSERT_EQ(Table(sending.seat), sending.chefs);
+  ASSERT_EQ(Table(sending.seat), sending.chefs) << Kitchen();
 
   const sim::CookMove move = sim::PlanNextMove();
   if (sending.from < 0) {

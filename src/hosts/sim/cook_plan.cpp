@@ -195,6 +195,12 @@ class Planner {
            });
   }
 
+  // Food there as it is, that no ticket has claimed.
+  bool LiesReady(const PlayerTable& table, const IngredientData& food) const {
+    return std::ranges::any_of(table.slots,
+                               [&](const SlotUI* slot) { return FoodIn(slot) == &food && !IsClaimed(slot); });
+  }
+
   static SlotUI* FreeTool(const PlayerTable& table, const ToolData* tool) {
     for (SlotUI* slot : table.slots) {
       if (HoldsTool(slot, tool) && !slot->currentIngredient) return slot;
@@ -325,7 +331,8 @@ class Planner {
 
   // A ticket goes to the food when the food cannot come to it: it would spoil, or my table is full. Food that would
   // spoil if it were passed is put on the ticket where it is made, so a ticket that my table cannot make it for goes
-  // there before anyone asks for it in vain.
+  // there before anyone asks for it in vain. A full table takes no food at all, so with nothing else to do there I hand
+  // a ticket to a table with room for it: one with room to spare, or one where the food it waits for lies ready.
   CookMove HandOnTicket() const {
     const bool full = board_.IsTableFull();
     for (const Need& need : needs_) {
@@ -333,8 +340,10 @@ class Planner {
       if (!IsMine(need.ticket) || (need.food && IsMine(need.food) && !madeElsewhere)) continue;
       const bool waitsThere = need.food && !need.chain.nextTool && (full || need.wanted->volatileOutput);
       for (const PlayerTable* table : tables_) {
+        const bool roomy =
+            table->GetNumEmptySlots() > 1 || (table != board_.localTable && LiesReady(*table, *need.wanted));
         const bool suits = (waitsThere && table == need.food->table) ||
-                           (madeElsewhere && MadeAt(*table, *need.wanted)) || (full && table->GetNumEmptySlots() > 1);
+                           (madeElsewhere && MadeAt(*table, *need.wanted)) || (full && roomy);
         if (CookMove move = suits ? Hand(need.ticket, AvatarWithRoom(*table)) : CookMove{}) return move;
       }
     }

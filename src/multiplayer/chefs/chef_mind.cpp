@@ -357,17 +357,16 @@ bool ChefMind::Logic_TryProcessFoodForRecipe(Recipe& recipe, Steps steps) {
   return processes || (canRequest && TryHandRecipeToWhereItsFoodIsMade(recipe));
 }
 
-// Food that spoils on the way cannot come to the order, so the order goes to a table where it is made.
+// Food that spoils on the way cannot come to the order, so the order goes to a table where it is made: by a tool, or
+// out of the crate.
 bool ChefMind::TryHandRecipeToWhereItsFoodIsMade(Recipe& recipe) {
   if (&recipe == performingToolRecipe.get()) return false;
   for (const int id : ChefTable::MissingIngredients(recipe)) {
     const IngredientData* food = ElementOrDefault(GM::levelDesignData()->ingredientsList, id);
-    if (!food || !ChefTable::SpoilsOnTheWay(id) || own().GetIngredient(id) || own().GetInOutputforIngredient(id)) {
-      continue;
-    }
+    if (!food || !ChefTable::SpoilsOnTheWay(id) || own().GetIngredient(id) || own().Makes(id)) continue;
     for (int seat = 0; seat < LevelController::kSeats; ++seat) {
       const PlayerTable* table = seat == seat_ ? nullptr : LevelController::instance->GetTable(seat);
-      if (!table || !LeavesRoom(seat, ObjectType::Recipe) || !ChefTable(*table).GetInOutputforIngredient(id)) continue;
+      if (!table || !LeavesRoom(seat, ObjectType::Recipe) || !ChefTable(*table).Makes(id)) continue;
       did_ = Format("for its {}, ", food->objNameEditor);
       return HandOver(recipe, seat);
     }

@@ -154,6 +154,10 @@ const ToolInOutput* ChefTable::GetInOutputforIngredient(int id) const {
   return nullptr;
 }
 
+bool ChefTable::Makes(int id) const {
+  return (IngredientCanBeSpawned(id) && GetTool(kCrate)) || GetInOutputforIngredient(id);
+}
+
 ChefTable::Steps ChefTable::IngredientSteps(int id, bool canRequest) const {
   if (GetIngredient(id)) return Steps::None;
   if (IngredientCanBeSpawned(id)) return GetTool(kCrate) ? Steps::One : Steps::NeedsTheCrate;

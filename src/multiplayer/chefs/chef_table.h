@@ -52,6 +52,7 @@ class ChefTable {
   // What can be made here.
   static bool IngredientCanBeSpawned(int id);  // the level's crate hands it out
   const ToolInOutput* GetInOutputforIngredient(int id) const;
+  bool Makes(int id) const;  // its crate hands the food out, or one of its tools makes it
   Steps IngredientSteps(int id, bool canRequest) const;
   Ingredient* GetProccessableIngredient() const;
   Tool* GetProccessableTool(const Ingredient& ingredient) const;  // the one it lies on first
