@@ -123,10 +123,9 @@ struct Waits {
 
 class HonestPlayer {
  public:
-  HonestPlayer(boost::asio::io_context& context, int port)
-      : context_(context), port_(port), phone_(context, kHonest, port) {
-    phone_.LogIn("honest");
-    phone_.ErrorOf(backend::AddUsernamePassword{"honest", "honest@example.org", "secret"});
+  HonestPlayer(boost::asio::io_context& context, int port) : context_(context), port_(port) {
+    Phone().LogIn("honest");
+    Phone().ErrorOf(backend::AddUsernamePassword{"honest", "honest@example.org", "secret"});
   }
 
   // The median of a few tries of each.
@@ -139,17 +138,17 @@ class HonestPlayer {
       logins.push_back(SteadySeconds() - started);
 
       started = SteadySeconds();
-      EXPECT_EQ(phone_.ErrorOf(backend::UpdateUserData{Json::Object({{"Save", std::string(1000, 'x')}})},
-                               Format("save{}", ++saves_)),
+      EXPECT_EQ(Phone().ErrorOf(backend::UpdateUserData{Json::Object({{"Save", std::string(1000, 'x')}})},
+                                Format("save{}", ++saves_)),
                 "");
       saves.push_back(SteadySeconds() - started);
 
       backend::TokenResult token;
-      const auto reply = phone_.Ask(backend::GetMultiplayerToken{RoomsClient::kAppId});
+      const auto reply = Phone().Ask(backend::GetMultiplayerToken{RoomsClient::kAppId});
       if (reply) FromJson(reply->body, token);
       started = SteadySeconds();
       RoomsClient rooms(context_, kHonest, port_);
-      EXPECT_TRUE(rooms.Hello(phone_.player, token.token));
+      EXPECT_TRUE(rooms.Hello(phone_->player, token.token));
       joins.push_back(SteadySeconds() - started);
     }
     const auto median = [](std::vector<double>& times) {
@@ -160,9 +159,25 @@ class HonestPlayer {
   }
 
  private:
+  // The phone's link, left for a new one before a request once it has been quiet for half of what the server allows,
+  // as the game's client does: the server closes a link that says nothing for long, and an attack on a busy machine
+  // stretches the time between two measures.
+  Client& Phone() {
+    const double now = SteadySeconds();
+    if (!phone_ || now - lastAsked_ > backend::kLongestQuietLink / 2) {
+      std::string ticket = phone_ ? phone_->ticket : "", player = phone_ ? phone_->player : "";
+      phone_.emplace(context_, kHonest, port_);
+      phone_->ticket = std::move(ticket);
+      phone_->player = std::move(player);
+    }
+    lastAsked_ = now;
+    return *phone_;
+  }
+
   boost::asio::io_context& context_;
   int port_;
-  Client phone_;
+  std::optional<Client> phone_;
+  double lastAsked_ = 0;
   int saves_ = 0;
 };
 
