@@ -193,9 +193,6 @@ TEST_F(HostileBackendClient, HoldsUpNoOtherAddress) {
   server.emplace(folder.path);
   const int port = server->address.port;
   HonestPlayer honest(context, port);
-  const Waits quiet = honest.Measure();
-  std::printf("quiet: login %.3f s, save %.3f s, join %.3f s, server %.0f MB\n", quiet.login, quiet.save, quiet.join,
-              ResidentMegabytes(server->id()));
 
   std::vector<std::string> distinctIds;
   for (int i = 0; i < 90'000; ++i) distinctIds.push_back(Format("X{}", i));
@@ -272,6 +269,8 @@ TEST_F(HostileBackendClient, HoldsUpNoOtherAddress) {
   };
   for (const Attack& attack : attacks) {
     SCOPED_TRACE(attack.name);
+    // The same waits just before, on the machine as it is now: what other work on it costs changes over the run.
+    const Waits quiet = honest.Measure();
     Waits waits;
     double memory = 0;
     {
@@ -280,8 +279,8 @@ TEST_F(HostileBackendClient, HoldsUpNoOtherAddress) {
       waits = honest.Measure();
       memory = ResidentMegabytes(server->id());
     }
-    std::printf("%s: login %.3f s, save %.3f s, join %.3f s, server %.0f MB\n", attack.name.c_str(), waits.login,
-                waits.save, waits.join, memory);
+    std::printf("%s: login %.3f s, save %.3f s, join %.3f s (quiet %.3f, %.3f, %.3f s), server %.0f MB\n",
+                attack.name.c_str(), waits.login, waits.save, waits.join, quiet.login, quiet.save, quiet.join, memory);
     // On a quiet machine (POTLUCK_QUIET_MACHINE=1) the bound is a tenth of a second, and as much again for other work:
     // a login's own password check, a tenth of a second of a processor, takes twice that when the processors are
     // shared. A machine busy with other work stretches every wait by what that work takes, so there the bound is what
