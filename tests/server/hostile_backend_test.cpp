@@ -123,10 +123,9 @@ struct Waits {
 
 class HonestPlayer {
  public:
-  HonestPlayer(boost::asio::io_context& context, int port)
-      : context_(context), port_(port), phone_(context, kHonest, port) {
-    phone_.LogIn("honest");
-    phone_.ErrorOf(backend::AddUsernamePassword{"honest", "honest@example.org", "secret"});
+  HonestPlayer(boost::asio::io_context& context, int port) : context_(context), port_(port) {
+    Phone().LogIn("honest");
+    Phone().ErrorOf(backend::AddUsernamePassword{"honest", "honest@example.org", "secret"});
   }
 
   // The median of a few tries of each.
@@ -139,17 +138,17 @@ class HonestPlayer {
       logins.push_back(SteadySeconds() - started);
 
       started = SteadySeconds();
-      EXPECT_EQ(phone_.ErrorOf(backend::UpdateUserData{Json::Object({{"Save", std::string(1000, 'x')}})},
-                               Format("save{}", ++saves_)),
+      EXPECT_EQ(Phone().ErrorOf(backend::UpdateUserData{Json::Object({{"Save", std::string(1000, 'x')}})},
+                                Format("save{}", ++saves_)),
                 "");
       saves.push_back(SteadySeconds() - started);
 
       backend::TokenResult token;
-      const auto reply = phone_.Ask(backend::GetMultiplayerToken{RoomsClient::kAppId});
+      const auto reply = Phone().Ask(backend::GetMultiplayerToken{RoomsClient::kAppId});
       if (reply) FromJson(reply->body, token);
       started = SteadySeconds();
       RoomsClient rooms(context_, kHonest, port_);
-      EXPECT_TRUE(rooms.Hello(phone_.player, token.token));
+      EXPECT_TRUE(rooms.Hello(phone_->player, token.token));
       joins.push_back(SteadySeconds() - started);
     }
     const auto median = [](std::vector<double>& times) {
@@ -160,9 +159,25 @@ class HonestPlayer {
   }
 
  private:
+  // The phone's link, left for a new one before a request once it has been quiet for half of what the server allows,
+  // as the game's client does: the server closes a link that says nothing for long, and an attack on a busy machine
+  // stretches the time between two measures.
+  Client& Phone() {
+    const double now = SteadySeconds();
+    if (!phone_ || now - lastAsked_ > backend::kLongestQuietLink / 2) {
+      std::string ticket = phone_ ? phone_->ticket : "", player = phone_ ? phone_->player : "";
+      phone_.emplace(context_, kHonest, port_);
+      phone_->ticket = std::move(ticket);
+      phone_->player = std::move(player);
+    }
+    lastAsked_ = now;
+    return *phone_;
+  }
+
   boost::asio::io_context& context_;
   int port_;
-  Client phone_;
+  std::optional<Client> phone_;
+  double lastAsked_ = 0;
   int saves_ = 0;
 };
 
@@ -178,9 +193,6 @@ TEST_F(HostileBackendClient, HoldsUpNoOtherAddress) {
   server.emplace(folder.path);
   const int port = server->address.port;
   HonestPlayer honest(context, port);
-  const Waits quiet = honest.Measure();
-  std::printf("quiet: login %.3f s, save %.3f s, join %.3f s, server %.0f MB\n", quiet.login, quiet.save, quiet.join,
-              ResidentMegabytes(server->id()));
 
   std::vector<std::string> distinctIds;
   for (int i = 0; i < 90'000; ++i) distinctIds.push_back(Format("X{}", i));
@@ -257,6 +269,8 @@ TEST_F(HostileBackendClient, HoldsUpNoOtherAddress) {
   };
   for (const Attack& attack : attacks) {
     SCOPED_TRACE(attack.name);
+    // The same waits just before, on the machine as it is now: what other work on it costs changes over the run.
+    const Waits quiet = honest.Measure();
     Waits waits;
     double memory = 0;
     {
@@ -265,8 +279,8 @@ TEST_F(HostileBackendClient, HoldsUpNoOtherAddress) {
       waits = honest.Measure();
       memory = ResidentMegabytes(server->id());
     }
-    std::printf("%s: login %.3f s, save %.3f s, join %.3f s, server %.0f MB\n", attack.name.c_str(), waits.login,
-                waits.save, waits.join, memory);
+    std::printf("%s: login %.3f s, save %.3f s, join %.3f s (quiet %.3f, %.3f, %.3f s), server %.0f MB\n",
+                attack.name.c_str(), waits.login, waits.save, waits.join, quiet.login, quiet.save, quiet.join, memory);
     // On a quiet machine (POTLUCK_QUIET_MACHINE=1) the bound is a tenth of a second, and as much again for other work:
     // a login's own password check, a tenth of a second of a processor, takes twice that when the processors are
     // shared. A machine busy with other work stretches every wait by what that work takes, so there the bound is what

@@ -128,10 +128,10 @@ TEST_F(HostileClient, CannotTellWhoHasAnAccountNorLockItsOwnerOut) {
   EXPECT_EQ(phone.ErrorOf(backend::LoginWithEmail{"owner@example.org", "secret"}), "");
 }
 
-// The same server, in this process, with deadlines short enough to wait for.
+// The same server, in this process, with deadlines short enough to wait for, and long enough that a busy machine's
+// pause between an answer and the next question does not make the asking client a silent one.
 TEST(ServerDeadlines, CloseAnIdleBackendClientAndAHalfSentRequest) {
-  const server::WebServer served({.port = 0, .requestSeconds = 0.5, .backendIdleSeconds = 0.5},
-                                 [](std::string_view) {});
+  const server::WebServer served({.port = 0, .requestSeconds = 0.5, .backendIdleSeconds = 1}, [](std::string_view) {});
   ASSERT_EQ(served.startFailure(), "");
   asio::io_context context;
   Client idle(context, "127.0.0.1", served.port()), busy(context, "127.0.0.1", served.port());
@@ -141,11 +141,11 @@ TEST(ServerDeadlines, CloseAnIdleBackendClientAndAHalfSentRequest) {
   halfSent.connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(served.port())});
   asio::write(halfSent, asio::buffer(std::string_view("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n")));
 
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < 10; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     ASSERT_LT(busy.SecondsForTheTime(), kUsualSeconds);  // asking keeps a client's link
   }
-  EXPECT_TRUE(idle.WasClosed(1));
+  EXPECT_TRUE(idle.WasClosed(2));
   char byte = 0;
   beast::error_code error;
   halfSent.read_some(asio::buffer(&byte, 1), error);
