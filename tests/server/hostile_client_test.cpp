@@ -2,6 +2,8 @@
 // program. The honest player comes from an address of its own, as a phone on another network would.
 #include <gmock/gmock.h>
 
+#include <time.h>
+
 #include <boost/asio/write.hpp>
 #include <deque>
 
@@ -14,6 +16,13 @@ namespace {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 using tcp = asio::ip::tcp;
+
+// What this process's threads have spent of the processors, the server's among them when it runs here.
+double ProcessorSeconds() {
+  timespec spent{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+  return static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_nsec) / 1e9;
+}
 
 struct HostileClient : testing::Test {
   ScratchFolder folder;
@@ -83,34 +92,42 @@ TEST_F(HostileClient, CannotHoldUpTheBackendWithOneHugeGrant) {
   EXPECT_THAT(inventory->body.Dump(), testing::Not(testing::HasSubstr("SC1")));
 }
 
-// A guesser whose lock holds hears what any wrong guess hears, after as long: neither the answer nor its time tells
-// whether an e-mail address has an account here, nor that guessing is locked.
+// A guesser whose lock holds hears what any wrong guess hears, after as much work: neither the answer nor its time
+// tells whether an e-mail address has an account here, nor that guessing is locked. The server is this process's, on a
+// clock that moves only when told, so that the lock holds however long a busy machine takes over each answer; and the
+// work of each answer is this process's processor time, which the machine's load does not stretch as it does the
+// time on the wall.
 TEST_F(HostileClient, CannotTellWhoHasAnAccountNorLockItsOwnerOut) {
-  server.emplace(folder.path);
-  Client owner(context, "127.0.0.1", server->address.port), stranger(context, "127.0.0.2", server->address.port);
+  std::atomic<int64_t> nowMilliseconds = server::SystemUtcNow().unixMilliseconds();
+  const server::WebServer served({.port = 0, .utcNow = [&] { return DateTime::FromUnixMilliseconds(nowMilliseconds); }},
+                                 [](std::string_view) {});
+  ASSERT_EQ(served.startFailure(), "");
+  const auto wait = [&](double seconds) { nowMilliseconds += static_cast<int64_t>(seconds * 1000); };
+  Client owner(context, "127.0.0.1", served.port()), stranger(context, "127.0.0.2", served.port());
   ASSERT_TRUE(owner.LogIn("owner"));
   ASSERT_EQ(owner.ErrorOf(backend::AddUsernamePassword{"owner", "owner@example.org", "secret"}), "");
 
   const auto answer = [&](const std::string& email, const std::string& password) {
-    const double asked = SteadySeconds();
+    const double asked = ProcessorSeconds();
     const std::optional<backend::Reply> reply = stranger.Ask(backend::LoginWithEmail{email, password});
     const std::string text = !reply         ? "no answer"
                              : reply->error ? reply->error->name + ": " + reply->error->message
                                             : "in";
-    return std::pair(text, SteadySeconds() - asked);
+    return std::pair(text, ProcessorSeconds() - asked);
   };
-  // The first three guesses come before the lock: the quickest answer of all before it is what a check takes, as
-  // near as a busy machine lets it be seen. The third starts a lock of 2 s, and a wrong guess after a lock has ended
-  // doubles it: 8 s after these.
+  // The first three guesses come before the lock: the least work of all before it is what a check takes. The third
+  // starts a lock of 2 s, and a wrong guess after a lock has ended doubles it: 8 s after these.
   const std::string wrong = "InvalidCredentials: Wrong e-mail address or password";
   double checkSeconds = 1e9;
   for (const double pause : {0.0, 0.0, 0.0, 2.1, 4.1}) {
-    std::this_thread::sleep_for(std::chrono::duration<double>(pause));
+    wait(pause);
     const auto [text, seconds] = answer("owner@example.org", "guess");
     EXPECT_EQ(text, wrong);
     const double nobodySeconds = answer("nobody@example.org", "guess").second;
     if (pause == 0) checkSeconds = std::min({checkSeconds, seconds, nobodySeconds});
   }
+  std::printf("a password check: %.3f processor seconds\n", checkSeconds);
+  wait(7.9);  // the lock's last moments
   const std::pair<std::string, std::string> locked[] = {
       {"owner@example.org", "guess"},  {"owner@example.org", "secret"},  // the right one, while the lock holds
       {"OWNER@example.org", "secret"}, {"nobody@example.org", "guess"}, {"someone@example.org", "guess"},
@@ -119,13 +136,15 @@ TEST_F(HostileClient, CannotTellWhoHasAnAccountNorLockItsOwnerOut) {
     SCOPED_TRACE(email + " " + password);
     const auto [text, seconds] = answer(email, password);
     EXPECT_EQ(text, wrong);
-    // Checked against a hash all the same: an answer that skips the check comes some twenty times sooner, and one
-    // machine's load stretches a check by less than that between two answers.
+    // Checked against a hash all the same: an answer that skips the check takes hundreds of times less work.
     EXPECT_GT(seconds, checkSeconds / 4);
   }
 
-  Client phone(context, "127.0.0.1", server->address.port);
+  // The owner's own phone is not locked out, and once the lock is over the right password gets in from anywhere.
+  Client phone(context, "127.0.0.1", served.port());
   EXPECT_EQ(phone.ErrorOf(backend::LoginWithEmail{"owner@example.org", "secret"}), "");
+  wait(0.2);
+  EXPECT_EQ(answer("owner@example.org", "secret").first, "in");
 }
 
 // The same server, in this process, with deadlines short enough to wait for, and long enough that a busy machine's

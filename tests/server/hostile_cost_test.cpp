@@ -119,6 +119,7 @@ TEST_F(HostileCost, AFloodingStrangerIsDroppedAndTheMembersStay) {
     ASSERT_LT(stranger.SecondsToEnter("PARTY"), kUsualSeconds);
     friendly.rooms.bytesPerSecond = 2e6;
 
+    std::optional<KeepHeard> keptHeard(std::in_place, std::vector<PhonePlayer*>{&host, &friendly});
     std::thread attack([&] {
       for (const double start = SteadySeconds(); SteadySeconds() - start < 3 && stranger.rooms.Send(packet);) {
       }
@@ -128,6 +129,7 @@ TEST_F(HostileCost, AFloodingStrangerIsDroppedAndTheMembersStay) {
     host.rooms.paused = false;
     TimeAnHonestPlayer(flood);
     attack.join();
+    keptHeard.reset();
 
     host.Send(Say(rooms::To::AllViaServer, "still the host"));
     EXPECT_TRUE(Hears(friendly, "still the host")) << flood;
@@ -154,6 +156,7 @@ TEST_F(HostileCost, WhatAbsentMembersLeftDoesNotKeepNewcomersOut) {
     ASSERT_LT(host.SecondsToEnter("SOUP", true), kUsualSeconds);
     host.Send(Say(rooms::To::AllBufferedViaServer, "level chosen"));
     ASSERT_TRUE(Hears(host, "level chosen"));
+    const KeepHeard keptHeard({&host});
     {
       WebSockets sockets;
       for (int i = 0; i < accounts; ++i) {
@@ -206,9 +209,11 @@ TEST_F(HostileCost, ManyAccountsOfOneAddressCannotFillTheRoomList) {
   PhonePlayer host("127.0.0.2", server->address.port, "host");
   host.Send(wire::Create{"SOUP", {.properties = {{"hostName", "Ann"}}, .listedKeys = {"hostName"}}});
   ASSERT_TRUE(host.Await<wire::Joined>());
+  const KeepHeard keptHeard({&host});
 
   WebSockets sockets;
   std::vector<std::unique_ptr<BarePlayer>> flooders;
+  double pinged = SteadySeconds();
   const auto listed = [](int tick) {
     return rooms::Properties{{"blob", std::string(1'900, static_cast<char>('a' + tick % 26))}, {"tick", tick}};
   };
@@ -216,6 +221,9 @@ TEST_F(HostileCost, ManyAccountsOfOneAddressCannotFillTheRoomList) {
     auto& flooder = *flooders.emplace_back(std::make_unique<BarePlayer>(sockets, server->address, Format("f{}", i)));
     flooder.Send(wire::Create{Format("F{:03}", i), {.properties = listed(0), .listedKeys = {"blob", "tick"}}});
     ASSERT_TRUE(flooder.Await<wire::Joined>());
+    if (PingDue(pinged)) {
+      for (auto& each : flooders) each->Send(wire::Ping{});
+    }
   }
   PhonePlayer watcher("127.0.0.3", server->address.port, "watcher");
   watcher.rooms.bytesPerSecond = 250'000;
@@ -247,6 +255,7 @@ TEST_F(HostileCost, ManyAccountsOfOneAddressCannotFillTheRoomList) {
     if (auto* list = std::get_if<wire::RoomList>(&message)) last = std::move(*list);
   }
   ASSERT_TRUE(last);
+  ASSERT_FALSE(WasDropped(host.login.playerId));
   const auto soup = std::ranges::find(last->rooms, "SOUP", &rooms::RoomInfo::name);
   ASSERT_NE(soup, last->rooms.end());
   EXPECT_EQ(soup->Get("hostName", std::string()), "Ann");

@@ -209,12 +209,17 @@ TEST_F(HostileMember, CannotFloodTheRoomList) {
 
   // As many free accounts as were seen in the wild, each with a room of its own.
   std::vector<std::unique_ptr<BarePlayer>> flooders;
+  double pinged = SteadySeconds();
   for (int i = 0; i < 60; ++i) {
     auto& flooder = *flooders.emplace_back(std::make_unique<BarePlayer>(sockets, server->address, Format("f{}", i)));
     flooder.Send(wire::Create{
         Format("F{:03}", i),
         {.properties = {{"blob", std::string(15'000, 'x')}, {"tick", 0}}, .listedKeys = {"blob", "tick"}}});
     ASSERT_TRUE(flooder.Await<wire::Joined>());
+    if (PingDue(pinged)) {
+      host.Send(wire::Ping{});
+      for (auto& each : flooders) each->Send(wire::Ping{});
+    }
   }
   BarePlayer watcher(sockets, server->address, "watcher");
   watcher.Send(wire::JoinLobby{});
@@ -240,6 +245,7 @@ TEST_F(HostileMember, CannotFloodTheRoomList) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     watcher.Send(wire::Ping{});
+    if (PingDue(pinged)) host.Send(wire::Ping{});
   }
   const double seconds = SteadySeconds() - start;
 

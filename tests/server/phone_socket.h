@@ -83,6 +83,7 @@ class PhoneSocket {
     }
     frame.append(4, '\0');  // a mask of nothing
     frame += message;
+    const std::lock_guard lock(sending_);
     return WriteAll(frame);
   }
   bool Ping() { return Send(std::string(125, 'p'), 9); }
@@ -156,6 +157,7 @@ class PhoneSocket {
   std::atomic<std::size_t> bytesRead_ = 0;
   std::mutex mutex_;
   std::deque<std::string> messages_;
+  std::mutex sending_;  // a frame leaves whole, whichever thread sends it
   std::thread reader_;
 };
 
@@ -229,6 +231,26 @@ class PhonePlayer {
 
  private:
   int64_t sent_ = 0;
+};
+
+// Players that ping from a thread of their own while this lives, as a phone does while a test waits for other work.
+class KeepHeard {
+ public:
+  explicit KeepHeard(std::vector<PhonePlayer*> players)
+      : thread_([this, players = std::move(players)] {
+          for (double pinged = 0; !stop_; std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
+            if (!PingDue(pinged)) continue;
+            for (PhonePlayer* player : players) player->Send(rooms::wire::Ping{});
+          }
+        }) {}
+  ~KeepHeard() {
+    stop_ = true;
+    thread_.join();
+  }
+
+ private:
+  std::atomic<bool> stop_ = false;
+  std::thread thread_;
 };
 
 }  // namespace potluck

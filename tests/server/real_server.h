@@ -38,6 +38,15 @@ inline double SteadySeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+// A phone says something at least once a second, and players that a test keeps waiting through a long setup or flood
+// ping as often, so that on a busy machine the server's silence limit never takes them. Whether the next ping is due
+// since `pinged`, which then moves on.
+inline bool PingDue(double& pinged) {
+  if (SteadySeconds() - pinged < 1) return false;
+  pinged = SteadySeconds();
+  return true;
+}
+
 inline bool Eventually(const std::function<bool()>& condition, double seconds = 30) {
   for (const double deadline = SteadySeconds() + seconds; !condition();) {
     if (SteadySeconds() > deadline) return false;

@@ -110,7 +110,7 @@ class WebServer::Running {
       }
       settings_.backend.databasePath = settings_.dataFolder / "backend.sqlite";
     }
-    backend_.emplace(settings_.backend, SystemUtcNow, log_);
+    backend_.emplace(settings_.backend, settings_.utcNow, log_);
     backend_->SetRosterQuery(std::bind_front(&Running::FindRoster, this));
     backend_->Share({std::bind_front(&Running::HashAway, this), SteadySeconds, kServingSeconds});
     if (backend_->startFailure().empty()) return true;

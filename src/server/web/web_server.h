@@ -2,12 +2,14 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "server/backend/backend_settings.h"
 #include "server/connection.h"
 #include "server/rooms/room_settings.h"
+#include "server/web/system_clock.h"
 
 namespace potluck::server {
 
@@ -26,6 +28,7 @@ struct WebSettings {
   double backendIdleSeconds = potluck::backend::kLongestQuietLink;
   RoomSettings rooms;
   BackendSettings backend;
+  std::function<DateTime()> utcNow = SystemUtcNow;  // the backend's date and time, which a test may drive
 };
 
 // The real server. One port carries both services' WebSockets, "/healthz" and the browser build. It serves from its

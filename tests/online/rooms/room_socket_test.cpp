@@ -64,8 +64,14 @@ class RoomSocket : public testing::Test {
     beast::flat_buffer buffer;
     beast::error_code error;
     client.read(buffer, error);
-    for (int i = 0; i < 2000 && echo.closed == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return error && echo.closed == 1;
+    return error && ClosedOnce();
+  }
+
+  // Whether the service has heard of the link's end, once: waited for as long as the server serves, so that a busy
+  // machine's slow thread is not taken for a close that never came.
+  bool ClosedOnce() {
+    for (int i = 0; i < 15'000 && echo.closed == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return echo.closed == 1;
   }
 
   static constexpr std::size_t kMostBytes = 200'000;
@@ -117,8 +123,7 @@ TEST_F(RoomSocket, TheServersGoodbyeComesAfterWhatItHadSent) {
 
 TEST_F(RoomSocket, TheClientsGoodbyeIsAnswered) {
   client.close(websocket::close_code::normal);
-  for (int i = 0; i < 2000 && echo.closed == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  EXPECT_EQ(echo.closed, 1);
+  EXPECT_TRUE(ClosedOnce());
 }
 
 // A message beyond the limit, or any frame below that breaks the protocol, ends the link.
