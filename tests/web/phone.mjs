@@ -10,6 +10,8 @@ import { chromium } from 'playwright-core';
 
 export const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+// A slowed page on a busy machine is slow to download and start; the game itself sets no limit there.
+const kLoadWait = 120000;
 
 // The desktop game where there is no display: it serves the browser build and prints its address. Given another
 // site's folder, the server alone serves that one.
@@ -98,11 +100,11 @@ export class Phone {
       });
       this.input = await this.context.newCDPSession(this.page);
       if (this.slowed > 1) await this.input.send('Emulation.setCPUThrottlingRate', { rate: this.slowed });
-      await this.page.goto(`${this.url}?drive`);
+      await this.page.goto(`${this.url}?drive`, { timeout: kLoadWait });
     } else {
-      await this.page.reload();
+      await this.page.reload({ timeout: kLoadWait });
     }
-    await this.page.waitForFunction(() => window.potluck && window.potluck.ready(), null, { timeout: 30000 });
+    await this.page.waitForFunction(() => window.potluck && window.potluck.ready(), null, { timeout: kLoadWait });
   }
 
   evaluate(code, argument) {
