@@ -25,7 +25,7 @@ void CharacterSlot::TouchManager_OnTouchDown(TouchObject& pressed, double time) 
 
 // A tap pokes; a press that lasts shows the chef's table instead.
 void CharacterSlot::TouchManager_OnTouchUp(TouchObject&, double time) {
-  if (touchDown && touched.LiftedWithin(time, timeUntilBoardShow) && pokeGuard.Lets(time, PokeCoolDown) &&
+  if (touchDown && touched.CameWithin(time, timeUntilBoardShow) && pokeGuard.Lets(time, PokeCoolDown) &&
       GM::IsKitchenOpen()) {
     Poke();
     pokeGuard.Start(time);

@@ -107,7 +107,7 @@ void TappingEdgeArea::OnPointerDown(const PointerEvent& event) {
 }
 
 void TappingEdgeArea::OnPointerUp(const PointerEvent& event) {
-  if (std::exchange(pressed_, false) && press_.LiftedWithin(event.time, clickCheckDuration))
+  if (std::exchange(pressed_, false) && press_.CameWithin(event.time, clickCheckDuration))
     accelerometerUI->ChangePos(DirOfClick);
 }
 

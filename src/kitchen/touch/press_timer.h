@@ -11,7 +11,7 @@ namespace potluck {
 // the count starts with the next one. Nor does a slow frame tell how long the finger stayed: on a slow or busy phone
 // what the finger did meanwhile, its lifting or its moves, comes a frame or two later. So each frame counts for a
 // fifth at most of the time that decides, and a press is seen over five frames before it has lasted so long. Once its
-// lifting has come, the press's own times (PointerEvent::time) tell as well: a busy phone may hand a lifting over
+// lifting or its moves have come, their own times (PointerEvent::time) tell as well: a busy phone may hand them over
 // several frames late, when the frames have already counted the press as long.
 class PressTimer {
  public:
@@ -28,8 +28,9 @@ class PressTimer {
     if (Time::Frame() != pressFrame_) seconds_ += std::min(Time::Delta(), decisive / kFewestFrames);
   }
   float seconds() const { return seconds_; }
-  // Whether a press lifted at `time` was shorter than `decisive`, by the frames or by its own times.
-  bool LiftedWithin(double time, float decisive) const { return seconds_ < decisive || time - pressedAt_ < decisive; }
+  // Whether what the finger did at `time`, such as lifting or moving, came within `decisive` of the press, by the
+  // frames or by the events' own times.
+  bool CameWithin(double time, float decisive) const { return seconds_ < decisive || time - pressedAt_ < decisive; }
 
  private:
   float seconds_ = 0;

@@ -58,7 +58,7 @@ void TouchManager::TouchUp(const PointerEvent& event) {
   if (actionState != TouchAction::Holding) return;
   ExitHold();
   // The frames took it for a hold while no lifting came; a lifting that came late may tell that it was a tap.
-  if (_pressTimer.LiftedWithin(event.time, dragCheckDuration) && GM::IsKitchenOpen()) EnterClick();
+  if (_pressTimer.CameWithin(event.time, dragCheckDuration) && GM::IsKitchenOpen()) EnterClick();
 }
 
 void TouchManager::TouchEnter(TouchObject& target, const PointerEvent& event) {
@@ -81,7 +81,14 @@ Vec2 TouchManager::pointerPosition() const {
 
 void TouchManager::Update() {
   if (useVirtualFinger && virtualFinger) virtualFinger->SetPosition(pointerPosition());
-  if (!_defineTouchAction || !GM::IsKitchenOpen()) return;
+  if (!GM::IsKitchenOpen()) return;
+  // The frames took it for a hold while the finger's moves were on their way; their own times may tell of a drag.
+  if (actionState == TouchAction::Holding && touching && HasMoved() &&
+      _pressTimer.CameWithin(_pointerEventData->time, dragCheckDuration)) {
+    ExitHold();
+    return EnterDrag();
+  }
+  if (!_defineTouchAction) return;
   _pressTimer.Tick(dragCheckDuration);
   DefineTouchAction();
 }
