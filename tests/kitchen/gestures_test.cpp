@@ -54,6 +54,15 @@ TEST_F(GesturesTest, ATapOnASlowPhoneIsATapHoweverItsFramesFall) {
       EXPECT_NE(FoodOn(0), before);
     }
   }
+  // A busy browser may hand a lifting over so many frames late that they have taken the press for a hold: the lifting's
+  // own time tells a tap from a press that did last as long as a hold, which gets no food from the crate.
+  phone().SetFrameSeconds(0.15);
+  for (const auto& [lasted, isTap] : {std::pair{0.05, true}, {0.3, true}, {0.8, false}}) {
+    SCOPED_TRACE(Format("lifted {} s after its press, handed over six frames later", lasted));
+    const int before = FoodOn(0);
+    TapLiftedLate(PlaceOf(0), lasted);
+    EXPECT_EQ(FoodOn(0) != before, isTap);
+  }
   Put(2, kRice);
   Input::Push({PointerInput::Kind::Down, 0, PlaceOf(2)});
   for (int i = 0; i < 3; ++i) frame();
@@ -63,7 +72,18 @@ TEST_F(GesturesTest, ATapOnASlowPhoneIsATapHoweverItsFramesFall) {
   frame();
   frame();
   EXPECT_EQ(FoodOn(3), kRice) << "a drag whose moves come two long frames after its press";
-  Slot(3).ResetSlot();
+  // Or so many frames later that they have taken the press for a hold, though by their own times the moves came soon.
+  phone().SetFrameSeconds(0.15);
+  const double pressed = Time::PreciseRealNow();
+  Input::Push({PointerInput::Kind::Down, 0, PlaceOf(3), pressed});
+  for (int i = 0; i < 6; ++i) frame();
+  Input::Push({PointerInput::Kind::Move, 0, PlaceOf(1), pressed + 0.2});
+  frame();
+  Input::Push({PointerInput::Kind::Up, 0, PlaceOf(1), pressed + 0.3});
+  frame();
+  frame();
+  EXPECT_EQ(FoodOn(1), kRice) << "a drag whose moves come six long frames after its press";
+  Slot(1).ResetSlot();
   Put(3, kRice);
   phone().SetFrameSeconds(0.25);
   frame();

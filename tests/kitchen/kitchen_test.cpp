@@ -1,5 +1,6 @@
 #include "kitchen/kitchen_test.h"
 
+#include "engine/core/input.h"
 #include "foundation/common/pool_manager.h"
 #include "kitchen/tips/tips_manager.h"
 #include "match/controllers/game_controller_base.h"
@@ -98,6 +99,19 @@ ToolData& KitchenTest::Tune(ToolId tool, float rate, ToolAbility::Type ability) 
 void KitchenTest::FinishGesture() {
   while (phone().finger.busy()) simulation.Step();
   simulation.Step();
+}
+
+void KitchenTest::TapLiftedLate(Vec2 place, double lasted, int frames) {
+  const auto frame = [&] {
+    const int64_t at = phone().device().clock().frame;
+    while (phone().device().clock().frame == at) simulation.Step();
+  };
+  const double pressed = Time::PreciseRealNow();
+  Input::Push({PointerInput::Kind::Down, 0, place, pressed});
+  for (int i = 0; i < frames; ++i) frame();
+  Input::Push({PointerInput::Kind::Up, 0, place, pressed + lasted});
+  frame();
+  frame();
 }
 
 }  // namespace potluck

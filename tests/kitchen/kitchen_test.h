@@ -72,6 +72,9 @@ class KitchenTest : public ServicesTest {
   void Drag(int from, int to) { Drag(from, PlaceOf(to)); }
   void Drag(int from, Vec2 to) { phone().finger.Drag(PlaceOf(from), to), FinishGesture(); }
   void FinishGesture();
+  // As a busy phone hands a tap over: its press, then its lifting so many slow frames later, with the lifting's own
+  // time `lasted` seconds after the press's.
+  void TapLiftedLate(Vec2 place, double lasted, int frames = 6);
   void Wait(double seconds) { simulation.Wait(seconds); }
   [[nodiscard]] bool Eventually(const std::function<bool()>& condition) { return simulation.WaitUntil(condition, 30); }
 

@@ -127,6 +127,11 @@ TEST_F(PartyTest, ATapPokesAndARestingFingerPeeks) {
   phone().finger.Hold(Chef(kBob).object().position(), 0.95f);
   ASSERT_TRUE(Play("wait 2 \n expect-no " + title));
   EXPECT_EQ(*pokes, 2);
+  // Or so many frames late that they have counted the press as long: its own time says that it was a tap.
+  ASSERT_TRUE(Play("frames 150"));
+  TapLiftedLate(Chef(kBob).object().position(), 0.05);
+  ASSERT_TRUE(Play("wait 2 \n expect-no " + title));
+  EXPECT_EQ(*pokes, 3);
 }
 
 // The guards between two taps, the pot's against a double tap and a chef's against a second poke, go by the taps' own

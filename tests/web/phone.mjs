@@ -119,8 +119,11 @@ export class Phone {
   async pump() {
     const touches = await this.evaluate(() => window.potluck.takeTouches());
     const types = ['touchStart', 'touchMove', 'touchEnd', 'touchCancel'];
-    const send = ({ kind, x, y }) => this.input.send('Input.dispatchTouchEvent',
-      { type: types[kind], touchPoints: kind >= 2 ? [] : [{ x, y, id: 0, radiusX: 8, radiusY: 8, force: 1 }] });
+    // Each carries the time at which the finger made it, however late it comes, as a phone's touch screen stamps its own.
+    const send = ({ kind, x, y, at }) => this.input.send('Input.dispatchTouchEvent', {
+      type: types[kind], touchPoints: kind >= 2 ? [] : [{ x, y, id: 0, radiusX: 8, radiusY: 8, force: 1 }],
+      timestamp: at / 1000,
+    });
     let sent = [];
     for (const touch of touches) {
       if (touch.kind >= 2 && this.lateLifts && this.presses % 2 === 0) {

@@ -57,7 +57,7 @@ std::optional<PointerInput> Finger::TakeFrame() {
   return input;
 }
 
-std::vector<PointerInput> Finger::TakeFor(double seconds) {
+std::vector<PointerInput> Finger::TakeFor(double seconds, double now) {
   std::vector<PointerInput> inputs;
   if (!busy()) {
     owedFrames_ = -1;
@@ -67,7 +67,11 @@ std::vector<PointerInput> Finger::TakeFor(double seconds) {
   owedFrames_ = owedFrames_ < 0 ? 1 : owedFrames_ + seconds * kFramesPerSecond;
   constexpr double kSlack = 1e-6;
   for (; owedFrames_ > 1 - kSlack && busy(); owedFrames_ -= 1) {
-    if (const auto input = TakeFrame()) inputs.push_back(*input);
+    auto input = TakeFrame();
+    if (!input) continue;
+    // The frames still owed after this one are the finger's time since it.
+    if (now >= 0) input->time = now - std::max(0.0, owedFrames_ - 1) / kFramesPerSecond;
+    inputs.push_back(*input);
   }
   return inputs;
 }

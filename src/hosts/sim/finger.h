@@ -31,8 +31,9 @@ class Finger {
   void Act(double time = PointerInput::kUntimed);  // gives the current device this tick's input, as of that time
   std::optional<PointerInput> TakeFrame();         // this frame's input, for a host that delivers it otherwise
   // What the finger does over so many seconds at the simulation's pace, for a host whose frames come as they may: a
-  // person's finger keeps its pace however slowly the phone draws, so one slow frame may bring a whole tap.
-  std::vector<PointerInput> TakeFor(double seconds);
+  // person's finger keeps its pace however slowly the phone draws, so one slow frame may bring a whole tap. Given the
+  // time it is now, each event carries the time at which the finger did it.
+  std::vector<PointerInput> TakeFor(double seconds, double now = PointerInput::kUntimed);
 
  private:
   int id_ = 0;  // the pointer's

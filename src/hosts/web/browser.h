@@ -49,8 +49,9 @@ void draw(int32_t width, int32_t height, const void* vertices, int32_t vertexCou
 POTLUCK_FROM_PAGE(show_keyboard) void show_keyboard(int32_t kind, float left, float top, float width, float height);
 POTLUCK_FROM_PAGE(hide_keyboard) void hide_keyboard();
 
-// Only where the page was opened to be driven by a test: one touch of the test's finger, in the page's pixels.
-POTLUCK_FROM_PAGE(driven_touch) void driven_touch(int32_t kind, float x, float y);
+// Only where the page was opened to be driven by a test: one touch of the test's finger, in the page's pixels, which
+// the finger made so many seconds ago.
+POTLUCK_FROM_PAGE(driven_touch) void driven_touch(int32_t kind, float x, float y, double ago);
 POTLUCK_FROM_PAGE(hand_text) void hand_text(const char* text, int32_t length);
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/screen.h"
+#include "engine/core/time.h"
 #include "hosts/sim/sight.h"
 #include "hosts/web/browser.h"
 
@@ -58,9 +59,12 @@ void TestDriver::Act(double seconds) {
   if (unarrivedFor_ > kArrivalPatience && unarrivedFrames_ > kArrivalFrames) unarrived_ = 0;
   const bool idle = !finger_.busy() && unarrived_ == 0 && !unhandled;
   if (player_ && idle && (dismissed || !player_->Act(finger_))) player_.reset();
-  for (const PointerInput& touch : finger_.TakeFor(seconds)) {
+  // A touch goes out with how long ago the finger made it: the test hands it over later, as a busy phone may, and the
+  // page takes it with the time that it happened.
+  const double now = Time::PreciseRealNow() + seconds;
+  for (const PointerInput& touch : finger_.TakeFor(seconds, now)) {
     const Vec2 pixel = Screen::ToPixel(touch.position);
-    browser::driven_touch(static_cast<int32_t>(touch.kind), pixel.x, pixel.y);
+    browser::driven_touch(static_cast<int32_t>(touch.kind), pixel.x, pixel.y, now - touch.time);
     if (touch.kind != PointerInput::Kind::Move) ++unarrived_;
   }
 }

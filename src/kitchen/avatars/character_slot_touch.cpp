@@ -18,14 +18,14 @@ void ShowActionHint(Ref<Object> InformationPanel::* hint, bool shown) {
 
 }  // namespace
 
-void CharacterSlot::TouchManager_OnTouchDown(TouchObject& pressed, double) {
+void CharacterSlot::TouchManager_OnTouchDown(TouchObject& pressed, double time) {
   touchDown = AvatarsAnswer() && &pressed == this;
-  if (touchDown) touched.Start();
+  if (touchDown) touched.Start(time);
 }
 
 // A tap pokes; a press that lasts shows the chef's table instead.
 void CharacterSlot::TouchManager_OnTouchUp(TouchObject&, double time) {
-  if (touchDown && touched.seconds() < timeUntilBoardShow && pokeGuard.Lets(time, PokeCoolDown) &&
+  if (touchDown && touched.CameWithin(time, timeUntilBoardShow) && pokeGuard.Lets(time, PokeCoolDown) &&
       GM::IsKitchenOpen()) {
     Poke();
     pokeGuard.Start(time);

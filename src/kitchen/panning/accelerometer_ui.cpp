@@ -101,13 +101,14 @@ void AccelerometerUI::AlertIfUnseen(const SlotUI* slot) {
 
 // TappingEdgeArea.
 
-void TappingEdgeArea::OnPointerDown(const PointerEvent&) {
+void TappingEdgeArea::OnPointerDown(const PointerEvent& event) {
   pressed_ = accelerometerUI->UseTapEdge;
-  press_.Start();
+  press_.Start(event.time);
 }
 
-void TappingEdgeArea::OnPointerUp(const PointerEvent&) {
-  if (std::exchange(pressed_, false) && press_.seconds() < clickCheckDuration) accelerometerUI->ChangePos(DirOfClick);
+void TappingEdgeArea::OnPointerUp(const PointerEvent& event) {
+  if (std::exchange(pressed_, false) && press_.CameWithin(event.time, clickCheckDuration))
+    accelerometerUI->ChangePos(DirOfClick);
 }
 
 void TappingEdgeArea::Update() {

@@ -38,7 +38,7 @@ void TouchManager::TouchDown(TouchObject& target, const PointerEvent& event) {
   touching = true;
   _pointerEventData = &event;
   _startTouchPosition = event.position;
-  _pressTimer.Start();
+  _pressTimer.Start(event.time);
   _defineTouchAction = true;
   OnTouchDown(target, event.time);
 }
@@ -55,7 +55,10 @@ void TouchManager::TouchUp(const PointerEvent& event) {
   touching = false;
   if (actionState == TouchAction::Dragging)
     ExitDrag(event.target ? event.target->GetComponentInParent<TouchObject>() : nullptr);
-  if (actionState == TouchAction::Holding) ExitHold();
+  if (actionState != TouchAction::Holding) return;
+  ExitHold();
+  // The frames took it for a hold while no lifting came; a lifting that came late may tell that it was a tap.
+  if (_pressTimer.CameWithin(event.time, dragCheckDuration) && GM::IsKitchenOpen()) EnterClick();
 }
 
 void TouchManager::TouchEnter(TouchObject& target, const PointerEvent& event) {
@@ -78,7 +81,14 @@ Vec2 TouchManager::pointerPosition() const {
 
 void TouchManager::Update() {
   if (useVirtualFinger && virtualFinger) virtualFinger->SetPosition(pointerPosition());
-  if (!_defineTouchAction || !GM::IsKitchenOpen()) return;
+  if (!GM::IsKitchenOpen()) return;
+  // The frames took it for a hold while the finger's moves were on their way; their own times may tell of a drag.
+  if (actionState == TouchAction::Holding && touching && HasMoved() &&
+      _pressTimer.CameWithin(_pointerEventData->time, dragCheckDuration)) {
+    ExitHold();
+    return EnterDrag();
+  }
+  if (!_defineTouchAction) return;
   _pressTimer.Tick(dragCheckDuration);
   DefineTouchAction();
 }

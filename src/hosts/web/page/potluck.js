@@ -626,7 +626,10 @@ void main() {
 
       show_keyboard: showKeyboard,
       hide_keyboard: hideKeyboard,
-      driven_touch: (kind, x, y) => driven.push({ kind, x: x / (devicePixelRatio || 1), y: y / (devicePixelRatio || 1) }),
+      driven_touch: (kind, x, y, ago) => driven.push({
+        kind, x: x / (devicePixelRatio || 1), y: y / (devicePixelRatio || 1),
+        at: performance.timeOrigin + performance.now() - ago * 1000,
+      }),
       hand_text: (at, length) => { handed = text(at, length); },
     };
     return { potluck, wasi_snapshot_preview1: wasi() };
