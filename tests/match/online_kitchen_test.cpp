@@ -155,6 +155,40 @@ TEST_F(OnlineKitchenTest, AChefHandsOnTheCratesFoodThatASeatAskedFor) {
   }
 }
 
+// Chef 2's Calamari Cone waits for Squid Rings and Lemon Wedges, which only the host's board makes, and it asks for
+// them. The host asks for Fish again each time that it uses one, so chef 1 always has a request to tap its crate for
+// that is one step away. The cut food asked for by chef 2 is two steps away for chef 1: it comes in its turn all the
+// same, and the Squid or the Lemon that the crate brings up goes to the host's board, though the host has only the one
+// free slot that a person keeps for what is asked for.
+TEST_F(OnlineKitchenTest, AChefMakesInItsTurnARequestThatIsTwoStepsAway) {
+  StartOnline("FS0201");
+  StartClock();
+  EmptyKitchen();
+  for (const int seat : {1, 2}) Chat::instance->ChatRequestClearAll(seat);
+  Lay(0, "Board, Grill, Grill");
+  Lay(1, "Crate");
+  Lay(2, "Pan, #Calamari Cone");
+  const auto hostUsesFish = [] {
+    for (SlotUI* slot : board().GetTable(0)->slots) {
+      Ingredient* food = slot->currentIngredient;
+      if (food && food->ingredientData->objNameEditor == "Fish")
+        board().PassingToBin(food, slot, nullptr, LevelController::kLocalPlayer);
+    }
+    if (Count(Chat::instance->RequestsOf(0)) == 0)
+      Chat::instance->ItemRequest(0, ObjectType::Ingredient, FoodId("Fish"));
+  };
+  const auto handed = [&] {
+    hostUsesFish();
+    return Table(0).find("Squid") != std::string::npos || Table(0).find("Lemon") != std::string::npos;
+  };
+  bool any = false;
+  for (int round = 0; round < 3 && !any; ++round) {
+    phone().finger.Tap({540, 1500});  // a touch on the wall: the host is there, though it only looks on
+    any = Eventually(handed, 20);
+  }
+  EXPECT_TRUE(any) << Kitchen();
+}
+
 // A tap on the crate throws away the food lying there. Chef 2 looks for a Fish on its crate for its Fish and Chips:
 // the Potato lying there goes to its board for the order's Fries first, and the Plate that lies beside its full table
 // is not put on the empty crate to make room, to go with the next tap. The other tables have no room to spare.

@@ -25,6 +25,11 @@ bool HasWaited(float counter, Vec2 interval) { return counter >= Random::Range(i
 // each taking what the other has just freed a slot for.
 constexpr float kKeepsWhatItWasGiven = 10;  // seconds
 
+// Food asked for that takes two steps here is made only when no request for food one step away stands. A seat that
+// asks for raw food again each time it comes would keep a request for cut food from ever being made, and the seat
+// that asked for it would wait on it all match; a request that has stood this long is made in its turn with the rest.
+constexpr float kWaitsItsTurn = 10;  // seconds
+
 // What has left its slot is gone, even if it lives on in a pool or to the end of the frame.
 template <class T>
 void ForgetIfGone(Ref<T>& thing) {
@@ -338,14 +343,21 @@ bool ChefMind::Logic_TryProcessFoodForRequest(Steps steps) {
   for (const PlayerRequests& entry : list) {
     for (const RequestItem& item : entry.requests) {
       const int id = item.IngredientRequest;
-      if (id == -1 || own().IngredientSteps(id, false) != steps) continue;
+      const Steps needed = id == -1 ? Steps::None : own().IngredientSteps(id, false);
+      const bool waited = steps == Steps::One && needed == Steps::Two && HasWaitedItsTurn(entry.playerID, id);
+      if (id == -1 || (needed != steps && !waited)) continue;
       askingFor_ = {entry.playerID, id};
-      const bool processes = Logic_TryProcess(id, steps == Steps::One);
+      const bool processes = Logic_TryProcess(id, needed == Steps::One);
       askingFor_ = {};
       if (processes) return true;
     }
   }
   return false;
+}
+
+bool ChefMind::HasWaitedItsTurn(int seat, int id) const {
+  const auto seen = standing_.find({seat, id});
+  return seen != standing_.end() && Time::Now() - seen->second >= kWaitsItsTurn;
 }
 
 bool ChefMind::Logic_TryProcessFoodForRecipe(Recipe& recipe, Steps steps) {

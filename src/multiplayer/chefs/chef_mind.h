@@ -49,6 +49,7 @@ class ChefMind {
   bool Logic_TryPutIngredientIntoRecipe(Recipe& recipe);
   bool Logic_TryFreeUpSpace(Waste waste);
   bool Logic_TryProcessFoodForRequest(Steps steps);
+  bool HasWaitedItsTurn(int seat, int id) const;
   bool Logic_TryProcessFoodForRecipe(Recipe& recipe, Steps steps);
   bool Logic_TryProcess(int id, bool canRequest);
   bool Logic_TrySendRecipeToPlayers(Recipe& recipe);
@@ -112,8 +113,9 @@ class ChefMind {
     int seat = -1;
     int food = -1;
   };
-  std::map<int, Reason> asked_;  // by the food asked for
-  Reason askingFor_;             // of the step that is deciding
+  std::map<int, Reason> asked_;                    // by the food asked for
+  Reason askingFor_;                               // of the step that is deciding
+  std::map<std::pair<int, int>, float> standing_;  // when it first saw each request of the others for food
 
   float counterLogic = 0;
   float counterToolPerform = 0;

@@ -208,6 +208,17 @@ void ChefMind::ReadRequests() {
     if (entry.playerID != seat_ && PhotonNetworkManager::PlayerAt(entry.playerID)) list.push_back(entry);
   }
   ListExtensions::Shuffle(list);
+  // A request keeps the time it was first seen while it stands; one taken back and made again is new.
+  std::map<std::pair<int, int>, float> standing;
+  for (const PlayerRequests& entry : list) {
+    for (const RequestItem& item : entry.requests) {
+      if (item.IngredientRequest == -1) continue;
+      const auto key = std::pair(entry.playerID, item.IngredientRequest);
+      const auto seen = standing_.find(key);
+      standing[key] = seen == standing_.end() ? Time::Now() : seen->second;
+    }
+  }
+  standing_ = std::move(standing);
 }
 
 int ChefMind::GetRecipeRequestPlayerID() const {
