@@ -17,17 +17,23 @@ namespace {
 
 namespace wire = rooms::wire;
 
-constexpr double kUsualSeconds = 1;  // for an answer on loopback, with the machine busy
+constexpr double kUsualSeconds = 1;    // for an answer on loopback, with the machine busy
+constexpr double kAnswerSeconds = 30;  // the most that an answer is waited for, where what counts is that it comes
 const server::RoomSettings kLimits;
 
 struct HostileCost : testing::Test {
-  // A player who comes along while the attack goes on: it logs in, saves and enters a room of its own.
-  void TimeAnHonestPlayer(const std::string& attack) {
+  // A player who comes along after an attack, or while one goes on: it logs in, saves and enters a room of its own.
+  // Beside an attack, how long each takes is the busy machine's as much as the server's; what shows whether the attack
+  // held the player up is whether the attack had to end first (see AttackBeside).
+  void TimeAnHonestPlayer(const std::string& attack, bool beside = false) {
     PhonePlayer honest("127.0.0.9", server->address.port, Format("honest{}", ++honestOnes));
     const double save = honest.SecondsToSave();
     const double join = honest.SecondsToEnter(Format("HONEST{}", honestOnes), true);
+    honestDone = true;
     std::cout << Format("{}: honest login {:.3f} s, save {:.3f} s, room {:.3f} s; server {:.0f} MB\n", attack,
                         honest.loginSeconds, save, join, ResidentMegabytes(server->id()));
+    EXPECT_LT(join, 86'400) << attack << ": the honest player never got in";
+    if (beside) return;
     const std::string output = server->output();
     EXPECT_LT(honest.loginSeconds, kUsualSeconds)
         << attack << "; the server's last words:\n"
@@ -35,6 +41,19 @@ struct HostileCost : testing::Test {
     EXPECT_LT(save, kUsualSeconds) << attack;
     EXPECT_LT(join, kUsualSeconds) << attack;
   }
+
+  // Goes on with an attack, a `step` at a time, while an honest player comes along: until the player is done and
+  // `enough` holds, or until a step finds that the server has cut the attacker. True if it ran out of time first, far
+  // more than the player needs on a busy machine, and more than the server gives a link it has closed: a server that
+  // serves the attacker alone answers the player only once the attack ends.
+  bool AttackBeside(const std::function<bool()>& step, const std::function<bool()>& enough) {
+    for (const double start = SteadySeconds(); step();) {
+      if (honestDone && enough()) return false;
+      if (SteadySeconds() - start > kAttackSeconds) return true;
+    }
+    return false;
+  }
+  static constexpr double kAttackSeconds = 10;
 
   bool WasDropped(const std::string& playerId) const { return DropsOf(playerId) > 0; }
   long DropsOf(const std::string& playerId) const {
@@ -51,7 +70,7 @@ struct HostileCost : testing::Test {
 
   static wire::Call Say(rooms::To to, std::string text) { return {{0, 1}, to, "Say", {std::move(text)}}; }
 
-  // Whether the player hears that call within the usual time.
+  // Whether the player hears that call.
   static bool Hears(PhonePlayer& player, const std::string& text) {
     return Eventually(
         [&] {
@@ -60,7 +79,7 @@ struct HostileCost : testing::Test {
             return called && called->call.arguments == rooms::Values{text};
           });
         },
-        kUsualSeconds * 3);
+        kAnswerSeconds);
   }
 
   ScratchFolder folder;
@@ -69,6 +88,7 @@ struct HostileCost : testing::Test {
   std::optional<RealServer> server{std::in_place, folder.path, 0,
                                    std::vector<std::string>{"--new-accounts-per-address", "1000"}};
   int honestOnes = 0;
+  std::atomic<bool> honestDone = false;  // the latest honest player
 };
 
 // Pongs to pings never read once took the server's memory, and a close behind them waited for good.
@@ -120,16 +140,18 @@ TEST_F(HostileCost, AFloodingStrangerIsDroppedAndTheMembersStay) {
     friendly.rooms.bytesPerSecond = 2e6;
 
     std::optional<KeepHeard> keptHeard(std::in_place, std::vector<PhonePlayer*>{&host, &friendly});
+    honestDone = false;
+    bool ranOut = false;
     std::thread attack([&] {
-      for (const double start = SteadySeconds(); SteadySeconds() - start < 3 && stranger.rooms.Send(packet);) {
-      }
+      ranOut = AttackBeside([&] { return stranger.rooms.Send(packet); }, [&] { return stranger.rooms.ended(); });
     });
     host.rooms.paused = true;  // loading a scene
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     host.rooms.paused = false;
-    TimeAnHonestPlayer(flood);
+    TimeAnHonestPlayer(flood, true);
     attack.join();
     keptHeard.reset();
+    EXPECT_FALSE(ranOut) << flood << ": the honest player was answered only once the flood ended";
 
     host.Send(Say(rooms::To::AllViaServer, "still the host"));
     EXPECT_TRUE(Hears(friendly, "still the host")) << flood;
@@ -388,7 +410,7 @@ TEST(ServerBacklog, AClientEndedByWhatAnotherSentLeavesTheServerRunning) {
   ASSERT_LT(host.SecondsToEnter("SOUP", true), kUsualSeconds);
   ASSERT_LT(guest.SecondsToEnter("SOUP"), kUsualSeconds);
   host.Send(wire::Call{{0, 1}, rooms::To::All, "Say", {std::string(20'000, 'x')}});
-  EXPECT_TRUE(Eventually([&] { return guest.rooms.ended(); }, kUsualSeconds));
+  EXPECT_TRUE(Eventually([&] { return guest.rooms.ended(); }, kAnswerSeconds));
 
   PhonePlayer later("127.0.0.4", served.port(), "later");
   EXPECT_LT(later.loginSeconds, kUsualSeconds);

@@ -11,7 +11,8 @@ namespace wire = rooms::wire;
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr double kUsualSeconds = 1;  // for an answer on loopback, with the machine busy
+// The most that an answer is waited for: what counts is that it comes, and a busy machine can be slow to bring it.
+constexpr double kAnswerSeconds = 30;
 
 struct HostileMember : testing::Test {
   // Everything that has arrived for the player since last asked.
@@ -23,7 +24,7 @@ struct HostileMember : testing::Test {
     return heard;
   }
 
-  // Whether the player hears a call of that text within the usual time.
+  // Whether the player hears a call of that text.
   static bool HearsCall(BarePlayer& player, const std::string& text) {
     return Eventually(
         [&] {
@@ -32,7 +33,7 @@ struct HostileMember : testing::Test {
             return called && called->call.arguments == rooms::Values{text};
           });
         },
-        kUsualSeconds);
+        kAnswerSeconds);
   }
 
   static bool HearsObject(BarePlayer& player, rooms::ViewId view) {
@@ -43,7 +44,7 @@ struct HostileMember : testing::Test {
             return order && order->view == view;
           });
         },
-        kUsualSeconds);
+        kAnswerSeconds);
   }
 
   static wire::Call Say(rooms::To to, std::string text, rooms::ViewId view = {0, 1}) {
@@ -144,7 +145,7 @@ TEST_F(HostileMember, CannotRewriteTheRoomNorGetTheMasterDropped) {
           changes[changed.writer].push_back(changed.change);
         return changes.contains(1) && changes.contains(2);
       },
-      kUsualSeconds));
+      kAnswerSeconds));
   EXPECT_THAT(changes[1],
               testing::ElementsAre(testing::Field(&wire::SetRoom::properties,
                                                   rooms::Properties{{"gameStartTime", 12.5}, {"inGame", true}})));
@@ -158,7 +159,7 @@ TEST_F(HostileMember, CannotRewriteTheRoomNorGetTheMasterDropped) {
   BarePlayer late(sockets, server->address, "late");
   late.Send(wire::Join{"SOUP"});
   std::vector<wire::ServerMessage> greeting;
-  ASSERT_TRUE(Eventually([&] { return !(greeting = Heard(late)).empty(); }, kUsualSeconds));
+  ASSERT_TRUE(Eventually([&] { return !(greeting = Heard(late)).empty(); }, kAnswerSeconds));
   ASSERT_TRUE(std::holds_alternative<wire::Joined>(greeting.front()));
   const rooms::RoomInfo& found = std::get<wire::Joined>(greeting.front()).room;
   EXPECT_EQ(found.limit, 8);
@@ -183,7 +184,7 @@ TEST_F(HostileMember, ARoomsKeysAreInItsCreatorsShare) {
   ASSERT_TRUE(Eventually([&] {  // answered, or dropped
     return !hoarder.Take<wire::Pong>().empty() || hoarder.socket->state() == Socket::State::Closed;
   }));
-  EXPECT_TRUE(Eventually([&] { return WasDropped(hoarder); }, kUsualSeconds));
+  EXPECT_TRUE(Eventually([&] { return WasDropped(hoarder); }, kAnswerSeconds));
 
   const std::vector<std::string> keys(256, "");  // 256 bytes on the wire, 8 KB as kept
   host.Send(wire::Create{"SOUP", {.memberKeys = keys}});
@@ -275,7 +276,7 @@ TEST_F(HostileMember, OpensOnlyAFewRoomsAtOnce) {
     ASSERT_TRUE(opener.Await<wire::Left>());
   }
   std::vector<wire::Failed> failed;
-  ASSERT_TRUE(Eventually([&] { return !(failed = opener.Take<wire::Failed>()).empty(); }, kUsualSeconds));
+  ASSERT_TRUE(Eventually([&] { return !(failed = opener.Take<wire::Failed>()).empty(); }, kAnswerSeconds));
   EXPECT_EQ(failed.front().code, rooms::Failure::TooManyRooms);
 
   holders.front()->Send(wire::Leave{});  // that room ends

@@ -148,7 +148,8 @@ class FramedSession final : public Connection, public std::enable_shared_from_th
 
  private:
   static constexpr std::size_t kReadBytes = 2048;
-  static constexpr std::size_t kKeptBytes = 4096;  // a buffer larger than that is given back once empty
+  static constexpr std::size_t kTurnBytes = 16 << 10;  // of one turn's reading: a large message takes a few
+  static constexpr std::size_t kKeptBytes = 4096;      // a buffer larger than that is given back once empty
   static constexpr std::size_t kMostJoinedBytes = 64 << 10;
   // Of the socket's own buffer, which the kernel doubles: enough for a phone's link, and what a client that stops
   // reading holds there. The kernel would otherwise let it grow to megabytes, with room for the backlog's worth again.
@@ -166,10 +167,12 @@ class FramedSession final : public Connection, public std::enable_shared_from_th
 
   // Once the socket is ready, and the first time, since what came before it was watched may not show up: it is read
   // until a read leaves room to spare, for a read that finds nothing costs nearly as much as one that finds something.
+  // A turn reads no more than `kTurnBytes`, and what is left waits for the next turn, behind the thread's other sockets
+  // and timers: a client that sends as fast as it is read would otherwise hold the thread for as long as it goes on.
   void ReadAll() {
-    if (!socket().is_open()) return;
+    if (turnDue_ || !socket().is_open()) return;  // the turn that is due reads what has come since
     PutOffAcknowledging();
-    for (;;) {
+    for (std::size_t turn = 0;;) {
       if (used_ == 0 && in_.capacity() > kKeptBytes) in_ = {};
       const std::size_t room = Room();
       const ssize_t got = ::recv(socket().native_handle(), in_.data() + used_, room, 0);
@@ -177,7 +180,18 @@ class FramedSession final : public Connection, public std::enable_shared_from_th
       if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
       if (got <= 0 || !Took(static_cast<std::size_t>(got))) return Abort();
       if (static_cast<std::size_t>(got) < room) return;
+      turn += static_cast<std::size_t>(got);
+      if (turn >= kTurnBytes) return ReadNextTurn();
     }
+  }
+
+  // The socket stays readable, which its edge-triggered watch does not say again.
+  void ReadNextTurn() {
+    turnDue_ = true;
+    asio::post(socket().get_executor(), [self = shared_from_this()] {
+      self->turnDue_ = false;
+      self->ReadAll();
+    });
   }
 
   // What is read is acknowledged with the next write to the peer, or after a short while, rather than at once in a
@@ -411,7 +425,8 @@ class FramedSession final : public Connection, public std::enable_shared_from_th
 
   std::string in_;  // `used_` bytes read, the start of a frame first
   std::size_t used_ = 0;
-  std::string parts_;  // of a message in several frames
+  bool turnDue_ = false;  // a turn to read what is left is posted
+  std::string parts_;     // of a message in several frames
   bool inMessage_ = false;
 
   std::string joined_;  // messages that will leave as one frame

@@ -7,6 +7,8 @@
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket.hpp>
+#include <future>
+#include <mutex>
 #include <thread>
 
 #include "server/web/http_session.h"
@@ -21,7 +23,9 @@ namespace websocket = beast::websocket;
 struct Echo final : Endpoint {
   void OnOpen(Connection&) override {}
   void OnMessage(Connection& connection, std::string_view message) override {
+    Hear(message);
     if (message == "close") return connection.Close();
+    if (message == "post") asio::post(*context, [this] { Hear("."); });
     connection.Send(message);
     connection.Send("+");
   }
@@ -30,7 +34,24 @@ struct Echo final : Endpoint {
   bool joinsMessages() const override { return true; }
   bool dropsSilentClients() const override { return true; }
 
+  void Hear(std::string_view message) {
+    const std::lock_guard lock(mutex);
+    heard += message.empty() ? ' ' : message[0];
+  }
+  std::size_t HeardCount() {
+    const std::lock_guard lock(mutex);
+    return heard.size();
+  }
+  // Where the first message that begins with that letter came among all that were heard; npos if it has not come.
+  std::size_t Place(char first) {
+    const std::lock_guard lock(mutex);
+    return heard.find(first);
+  }
+
+  asio::io_context* context = nullptr;  // the server's
   std::atomic<int> closed = 0;
+  std::mutex mutex;
+  std::string heard;  // the first letter of each message, in the order heard
 };
 
 class RoomSocket : public testing::Test {
@@ -40,9 +61,8 @@ class RoomSocket : public testing::Test {
       ServeWebSocket(std::move(socket), request, echo, {kMostBytes, 1 << 22, 0, std::move(share)});
       return true;
     };
-    acceptor_.async_accept([this](beast::error_code error, tcp::socket socket) {
-      if (!error) ServeHttp(std::move(socket), site_, nullptr);
-    });
+    echo.context = &context_;
+    Accept();
     thread_ = std::thread([this] { context_.run_for(std::chrono::seconds(20)); });
     client.next_layer().connect(acceptor_.local_endpoint());
     client.handshake("127.0.0.1", "/rooms");
@@ -52,6 +72,23 @@ class RoomSocket : public testing::Test {
     context_.stop();
     thread_.join();
   }
+
+  // Keeps the server's thread from everything else until it is let go, or until it ends.
+  class Hold {
+   public:
+    explicit Hold(asio::io_context& context) {
+      asio::post(context, [until = go_.get_future().share()] { until.wait(); });
+    }
+    ~Hold() { LetGo(); }
+    void LetGo() {
+      if (!std::exchange(letGo_, true)) go_.set_value();
+    }
+
+   private:
+    std::promise<void> go_;
+    bool letGo_ = false;
+  };
+  Hold HoldServer() { return Hold(context_); }
 
   std::string Read() {
     beast::flat_buffer buffer;
@@ -81,6 +118,14 @@ class RoomSocket : public testing::Test {
   websocket::stream<tcp::socket> client{thread_context_};
 
  private:
+  void Accept() {
+    acceptor_.async_accept([this](beast::error_code error, tcp::socket socket) {
+      if (error) return;
+      ServeHttp(std::move(socket), site_, nullptr);
+      Accept();
+    });
+  }
+
   asio::io_context context_;
   Site site_;
   tcp::acceptor acceptor_{context_, {asio::ip::address_v4::loopback(), 0}};
@@ -124,6 +169,27 @@ TEST_F(RoomSocket, TheServersGoodbyeComesAfterWhatItHadSent) {
 TEST_F(RoomSocket, TheClientsGoodbyeIsAnswered) {
   client.close(websocket::close_code::normal);
   EXPECT_TRUE(ClosedOnce());
+}
+
+// A client that sends as fast as it is read has the server's thread a turn at a time: what else the thread has to do,
+// such as another client's message or a timer, runs amid its flood, and then the rest of the flood is read whole.
+TEST_F(RoomSocket, AFloodTakesTurnsWithTheThreadsOtherWork) {
+  constexpr int kFloodMessages = 60;  // of 1 KB: less than the kernel holds for a socket that is not read
+  const std::string frame = std::string("\x82\xfe\x03\xe8\0\0\0\0", 8) + std::string(1000, 'f');  // masked with 0
+  std::string flood = std::string("\x82\x84\0\0\0\0post", 10);
+  for (int i = 0; i < kFloodMessages; ++i) flood += frame;
+  {
+    const Hold hold = HoldServer();  // so that the whole flood waits when the server reads it
+    client.next_layer().non_blocking(true);
+    beast::error_code error;
+    for (std::size_t sent = 0; sent < flood.size() && !error;)
+      sent += client.next_layer().write_some(asio::buffer(flood.data() + sent, flood.size() - sent), error);
+    ASSERT_FALSE(error) << "the kernel took only part of the flood: " << error.message();
+  }
+  for (int i = 0; i < 15'000 && echo.HeardCount() < kFloodMessages + 2; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_EQ(echo.HeardCount(), kFloodMessages + 2);
+  EXPECT_LT(echo.Place('.'), kFloodMessages + 1) << "the work posted at the flood's start waited for all of it";
 }
 
 // A message beyond the limit, or any frame below that breaks the protocol, ends the link.
