@@ -29,6 +29,7 @@ class Phone final : public server::Connection {
       endpoint_.OnMessage(*this,
                           ToJsonText(Request{++sent_, kDefaultTitleId, ticket, Operation::kName, ToJson(operation)}));
   }
+  void Say(std::string_view text) { endpoint_.OnMessage(*this, text); }
   void Leave() {
     if (!std::exchange(gone_, true)) endpoint_.OnClose(*this);
   }
@@ -162,6 +163,55 @@ TEST(BackendShare, AnAddressHasOneLargeMessageReadAtATime) {
       EXPECT_FALSE(phone->closed);
       EXPECT_EQ(phone->heard.size(), 1u);  // each in its turn
     }
+  }
+}
+
+// A large message is read away under the account it shows before it is read, so that the reading of one account's
+// messages from many addresses is shared as one client's: the ticket in its header, where clients write it, or else the
+// latest ticket its connection showed. One that shows neither is read in its address's share alone.
+TEST_F(BackendQueue, ALargeMessageIsReadUnderTheAccountItShows) {
+  Phone first(backend, "192.0.2.1");
+  first.Ask(LoginWithDevice{{"spread", "", ""}});
+  backend.Tick(0);
+  const std::string ticket = first.heard.at(0).body["ticket"].AsString();
+  const std::string player = first.heard.at(0).body["playerId"].AsString();
+  ASSERT_NE(player, "");
+  std::vector<std::string> accounts;  // given to the work away
+  std::vector<std::pair<std::function<void()>, std::function<void()>>> away;
+  backend.Share(
+      {[&](const std::string&, const std::string& account, std::function<void()> work, std::function<void()> done) {
+         accounts.push_back(account);
+         away.emplace_back(std::move(work), std::move(done));
+       },
+       [] { return 0.0; }, 0.01});
+
+  const Json numbers = ToJson(ExecuteFunction{"Numbers", Json::Array(std::vector<Json>(40'000, Json(0)))});
+  const std::string headerFirst = ToJsonText(Request{1, kDefaultTitleId, ticket, ExecuteFunction::kName, numbers});
+  const std::string bodyFirst = Format(R"({{"body":{},"id":1,"titleId":"{}","ticket":"{}","operation":"{}"}})",
+                                       numbers.Dump(), kDefaultTitleId, ticket, ExecuteFunction::kName);
+  const struct {
+    const char* shows;
+    bool askedBefore;  // a small request with the ticket, on the same connection
+    const std::string& text;
+    std::string account;
+  } cases[] = {
+      {"the ticket in its header", false, headerFirst, player},
+      {"the ticket its connection showed before", true, bodyFirst, player},
+      {"neither", false, bodyFirst, ""},
+  };
+  for (const auto& [shows, askedBefore, text, account] : cases) {
+    SCOPED_TRACE(shows);
+    accounts.clear();
+    Phone phone(backend, "192.0.2.2");
+    if (askedBefore) phone.Ask(GetTime{}, ticket);
+    phone.Say(text);
+    for (int tick = 1; tick < 8; ++tick) {
+      backend.Tick(tick);
+      for (auto& [work, done] : away) work();
+      for (auto& [work, done] : std::exchange(away, {})) done();
+    }
+    EXPECT_THAT(accounts, testing::ElementsAre(account));
+    EXPECT_EQ(phone.heard.size(), askedBefore ? 2u : 1u);  // read all the same, and answered
   }
 }
 

@@ -1,6 +1,7 @@
 #include "server/backend/backend_server.h"
 
 #include <algorithm>
+#include <cctype>
 #include <mutex>
 #include <ranges>
 #include <utility>
@@ -22,6 +23,47 @@ Error StorageError() { return Error::Of(ErrorCode::StorageFailed, "The server co
 constexpr size_t kReadAwayBytes = 64 << 10;
 
 constexpr size_t kAccountsLookedOver = 64;  // remembered before the backend looks which it may forget
+
+constexpr size_t kHeaderBytes = 4 << 10;  // where a message's ticket is looked for before it is read
+
+// The ticket of a request not yet read, when it comes among the members ahead of its body, where clients write it, and
+// holds no escapes; empty otherwise. It looks at no more than the first few kilobytes, however large the message.
+std::string_view TicketAhead(std::string_view text) {
+  text = text.substr(0, kHeaderBytes);
+  size_t at = 0;
+  const auto space = [&] {
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+  };
+  const auto next = [&](char expected) {
+    space();
+    if (at >= text.size() || text[at] != expected) return false;
+    ++at;
+    return true;
+  };
+  const auto plainString = [&]() -> std::optional<std::string_view> {
+    space();
+    const size_t end = at < text.size() && text[at] == '"' ? text.find_first_of("\"\\", at + 1) : text.npos;
+    if (end == text.npos || text[end] != '"') return std::nullopt;
+    const std::string_view value = text.substr(at + 1, end - at - 1);
+    at = end + 1;
+    return value;
+  };
+  if (!next('{')) return {};
+  for (;;) {
+    const std::optional<std::string_view> key = plainString();
+    if (!key || !next(':')) return {};
+    if (*key == "ticket") return plainString().value_or("");
+    space();
+    if (at < text.size() && text[at] == '"') {
+      if (!plainString()) return {};
+    } else {
+      const size_t end = text.find_first_of(",}{[", at);  // a number, true, false or null; the body ends the header
+      if (end == text.npos || text[end] == '{' || text[end] == '[') return {};
+      at = end;
+    }
+    if (!next(',')) return {};
+  }
+}
 
 // Serves a bulk read from what has been committed, on a thread of its own: it touches nothing of the backend but its
 // settings, which do not change.
@@ -99,8 +141,10 @@ void BackendServer::OnMessage(Connection& connection, std::string_view message) 
     return ForgetIfIdle(connection.address);
   }
   const auto link = linkOf_.try_emplace(&connection, ++links_).first->second;
-  queue.waiting.push_back({++serials_, link, &connection, connection.address, std::string(message), message.size(),
-                           message.size() > kReadAwayBytes});
+  const bool large = message.size() > kReadAwayBytes;
+  queue.waiting.push_back(
+      {++serials_, link, &connection, connection.address, std::string(message), message.size(), large});
+  queue.waiting.back().account = AccountShown(link, large ? TicketAhead(message) : "");
   queue.bytes += message.size();
   if (!std::exchange(queue.inTurn, true)) turns_.push_back(connection.address);
   // With no other request waiting, it keeps none waiting: it is served at once, while the next are being read, until
@@ -146,7 +190,17 @@ bool BackendServer::WaitsForBulk(const Waiting& waiting) const {
   return waiting.connection && !waiting.answeredAway && ReadsInBulk(waiting);
 }
 
-// Whose account a request speaks for: that of its ticket, known once it has been read.
+// The account a request not yet read speaks for, as far as is known before it is read: that of the ticket in its
+// header, or else that of the latest ticket its connection showed; empty for neither.
+std::string BackendServer::AccountShown(int64_t link, std::string_view ticket) {
+  if (!ticket.empty()) {
+    if (std::optional<std::string> holder = HolderOf(backend_.db, Credential::Ticket, ticket)) return *holder;
+  }
+  const auto shown = accountOfLink_.find(link);
+  return shown == accountOfLink_.end() ? "" : shown->second;
+}
+
+// Whose account a request speaks for: that of its ticket once it has been read, and until then the one it shows.
 const std::string* BackendServer::AccountOf(const Waiting& waiting) const {
   return waiting.account.empty() ? nullptr : &waiting.account;
 }
@@ -236,6 +290,9 @@ std::optional<BackendServer::Served> BackendServer::Read(Waiting& waiting) {
   if (!waiting.request) return Served::Malformed;
   if (!waiting.request->ticket.empty()) {
     waiting.account = HolderOf(backend_.db, Credential::Ticket, waiting.request->ticket).value_or("");
+    if (waiting.connection && !waiting.account.empty()) accountOfLink_[waiting.link] = waiting.account;
+  } else {
+    waiting.account.clear();
   }
   if (controls_) {
     const BackendControls::Interference interference = controls_->Intercept(*waiting.request);
@@ -354,7 +411,10 @@ void BackendServer::OnClose(Connection& connection) {
       if (waiting.connection == &connection) waiting.connection = nullptr;
     }
   }
-  linkOf_.erase(&connection);
+  if (const auto link = linkOf_.find(&connection); link != linkOf_.end()) {
+    accountOfLink_.erase(link->second);
+    linkOf_.erase(link);
+  }
   std::erase_if(held_, [&](const HeldReply& held) { return held.connection == &connection; });
 }
 

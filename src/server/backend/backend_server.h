@@ -75,7 +75,7 @@ class BackendServer : public Endpoint {
     double delay = 0;
     std::shared_ptr<PasswordWork> work;                        // away, when not done
     std::shared_ptr<std::optional<std::string>> answeredAway;  // a bulk read's reply, once it is back
-    std::string account;                                       // of its ticket, once read; empty for none
+    std::string account;  // of its ticket, once read; until then the one its header or its connection shows
   };
   // The requests from one network address.
   struct Queue {
@@ -97,6 +97,7 @@ class BackendServer : public Endpoint {
   bool ReadsInBulk(const Waiting& waiting) const;
   static bool BulkOut(const Queue& queue);
   bool WaitsForBulk(const Waiting& waiting) const;
+  std::string AccountShown(int64_t link, std::string_view ticket);
   const std::string* AccountOf(const Waiting& waiting) const;
   double ServedOf(const std::string& address);
   void Charge(Queue& queue, const std::string* account, double seconds);
@@ -124,10 +125,11 @@ class BackendServer : public Endpoint {
   std::map<std::string, Queue> queues_;  // by address
   std::deque<std::string> turns_;        // the addresses that have a request ready, in the order of their turns
   int64_t links_ = 0;
-  std::map<Connection*, int64_t> linkOf_;        // of the connections open
-  std::map<std::string, double> accountServed_;  // as `Queue::served`, of the accounts served lately
-  size_t accountsLookedOver_ = 64;               // how many, before they are looked over again
-  std::set<int64_t> awaitingWork_;               // a connection's later requests wait for the one whose work is away
+  std::map<Connection*, int64_t> linkOf_;         // of the connections open
+  std::map<int64_t, std::string> accountOfLink_;  // of the latest ticket each open connection showed
+  std::map<std::string, double> accountServed_;   // as `Queue::served`, of the accounts served lately
+  size_t accountsLookedOver_ = 64;                // how many, before they are looked over again
+  std::set<int64_t> awaitingWork_;                // a connection's later requests wait for the one whose work is away
   std::vector<HeldReply> held_;
   std::shared_ptr<Readers> readers_;                // where bulk reads are served away
   std::vector<std::function<void()>> afterCommit_;  // bulk reads, sent away once all served before them is stored
