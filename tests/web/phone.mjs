@@ -23,8 +23,14 @@ export async function startGame({ site } = {}) {
     ? [spawn(join(root, 'build/release/bin/potluck-server'), ['--data', data, '--port', '0', '--web', site]), /listening on (http:\S+)/]
     : [spawn(join(root, 'build/release/bin/potluck'), ['--data', data, '--port', '0', '--verbose'], { env }), /open (http:\S+)/];
   let output = '';
-  program.stdout.on('data', (chunk) => { output += chunk; });
-  program.stderr.on('data', (chunk) => { output += chunk; });
+  const lines = []; // each with the time it came, to be set beside the phones' logs
+  const heard = (chunk) => {
+    output += chunk;
+    const at = new Date().toISOString();
+    for (const line of String(chunk).split('\n')) if (line) lines.push(`${at} ${line}`);
+  };
+  program.stdout.on('data', heard);
+  program.stderr.on('data', heard);
   for (let waited = 0; !address.test(output); waited += 50) {
     if (waited > 20000 || program.exitCode !== null) throw new Error(`The game did not serve: ${output}`);
     await sleep(50);
@@ -32,6 +38,8 @@ export async function startGame({ site } = {}) {
   return {
     url: output.match(address)[1].replace('0.0.0.0', '127.0.0.1'),
     output: () => output,
+    // What the room service said of its links and rooms, each line with its time.
+    roomLines: () => lines.filter((line) => / rooms: /.test(line)).join('\n'),
     async stop() {
       program.kill('SIGTERM');
       await new Promise((done) => (program.exitCode !== null ? done() : program.once('exit', done)));
@@ -84,12 +92,32 @@ export class Phone {
     this.lateLifts = false;
     this.presses = 0;
     this.problems = []; // every console error and uncaught exception, with the page's address
+    this.log = []; // every console line, with the time it came
   }
 
   async load() {
     if (!this.page) {
       this.page = await this.context.newPage();
+      // From the page's start, for the account of a failure: each task of the page that held it 1.5 s or more, and
+      // each wait of 2 s or more between two frames.
+      await this.page.addInitScript(() => {
+        const stamp = (at) => new Date(performance.timeOrigin + at).toISOString();
+        window.__stalls = { tasks: [], frameGaps: [] };
+        new PerformanceObserver((list) => {
+          for (const task of list.getEntries()) {
+            if (task.duration >= 1500) window.__stalls.tasks.push(`${stamp(task.startTime)} ${Math.round(task.duration)} ms`);
+          }
+        }).observe({ type: 'longtask', buffered: true });
+        let last = null;
+        const beat = (time) => {
+          if (last !== null && time - last >= 2000) window.__stalls.frameGaps.push(`${stamp(last)} ${Math.round(time - last)} ms`);
+          last = time;
+          requestAnimationFrame(beat);
+        };
+        requestAnimationFrame(beat);
+      });
       this.page.on('console', (message) => {
+        this.log.push(`${new Date().toISOString()} ${message.text()}`);
         if (message.type() === 'error') this.problems.push(`${this.name}: ${message.text()}`);
       });
       this.page.on('pageerror', (error) => this.problems.push(`${this.name}: ${error.message}`));
@@ -100,7 +128,7 @@ export class Phone {
       });
       this.input = await this.context.newCDPSession(this.page);
       if (this.slowed > 1) await this.input.send('Emulation.setCPUThrottlingRate', { rate: this.slowed });
-      await this.page.goto(`${this.url}?drive`, { timeout: kLoadWait });
+      await this.page.goto(`${this.url}?drive&verbose`, { timeout: kLoadWait });
     } else {
       await this.page.reload({ timeout: kLoadWait });
     }
@@ -375,8 +403,31 @@ export class Phone {
     await this.input.send('Debugger.disable');
   }
 
+  // What a failure needs told of this phone: how its page stalled, what it logged of links, rooms and matches, and
+  // which notices cover its screen.
+  async account() {
+    const stalls = await this.evaluate(() => window.__stalls).catch(() => null);
+    const logged = this.log.filter((line) =>
+      /connect|rejoin|paus|loading|loaded|lost|room|joined|prep|start|error|warn|stood|silent|drop|leav|left|master/i.test(line));
+    const notices = (await this.screen().catch(() => '')).split('\n').filter((line) => /Dialogs|Panel\/Safe\/Card\/[A-Za-z]+ /.test(line));
+    return [`== ${this.name}: tasks of 1.5 s or more: ${stalls?.tasks.join(', ') || 'none'}`,
+      `== ${this.name}: waits of 2 s or more between frames: ${stalls?.frameGaps.join(', ') || 'none'}`,
+      `== ${this.name}'s log:`, ...logged, `== ${this.name}'s notices:`, ...notices].join('\n');
+  }
+
   async close() {
     await this.context.close();
+  }
+}
+
+// Runs a test's steps; if one fails, its error tells what each phone and the room service saw.
+export async function toldOnFailure(game, phones, steps) {
+  try {
+    return await steps();
+  } catch (error) {
+    const accounts = await Promise.all(phones.map((phone) => phone.account()));
+    error.message += `\n${accounts.join('\n')}\n== the room service:\n${game.roomLines()}`;
+    throw error;
   }
 }
 

@@ -3,7 +3,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { startGame, launchBrowser, Phone, root, pictureDifference, simulatorShot } from './phone.mjs';
+import { startGame, launchBrowser, Phone, root, pictureDifference, simulatorShot, toldOnFailure } from './phone.mjs';
 
 const pictures = join(root, 'build/web-tests');
 mkdirSync(pictures, { recursive: true });
@@ -153,102 +153,103 @@ test('two browsers join one party by its code and pass an ingredient', async () 
     await playTutorial(phone);
     return phone;
   }));
+  await toldOnFailure(game, [ann, bob], async () => {
+    await ann.tapFor('"Party"', '"Let\'s go!"');
+    await ann.tapAway('"Let\'s go!"');
+    await ann.tapFor('HostButton', 'Bar/Code/Name');
+    const code = await ann.textOf('Bar/Code/Name');
+    assert.match(code, /^\w+$/);
 
-  await ann.tapFor('"Party"', '"Let\'s go!"');
-  await ann.tapAway('"Let\'s go!"');
-  await ann.tapFor('HostButton', 'Bar/Code/Name');
-  const code = await ann.textOf('Bar/Code/Name');
-  assert.match(code, /^\w+$/);
+    await bob.tapFor('"Party"', '"Let\'s go!"');
+    await bob.tapAway('"Let\'s go!"');
+    // A page frozen in a pocket for longer than the room service keeps a silent link: once woken, a wrong code is
+    // answered within seconds, and the right one joins.
+    await bob.until('Join/Line/Code');
+    await bob.freeze(15);
+    await bob.typeInto('Join/Line/Code', 'WXYZ');
+    await bob.tap('JoinButton');
+    assert.ok(await bob.seesWithin('RoomDoesNotExist/Panel', 20), `a wrong code got no answer\n${await bob.screen()}`);
+    await bob.tapIf('RoomDoesNotExist/Panel/Safe/Card/OK', 5);
+    await bob.untilGone('RoomDoesNotExist/Panel');
+    await bob.tapFor('Party/Panel/Safe/Header/Back', 'Modes/Party');
+    await bob.tapFor('"Party"', 'Join/Line/Code');
+    await bob.typeInto('Join/Line/Code', code);
+    await bob.tapFor('JoinButton', 'Seats/Seat1');
+    // The frozen page's silent link was rightly dropped; from here on no link is.
+    assert.match(game.output(), /rooms: dropped \w+: silent/, 'the frozen page kept its link');
+    const heardUpTo = game.output().length;
 
-  await bob.tapFor('"Party"', '"Let\'s go!"');
-  await bob.tapAway('"Let\'s go!"');
-  // A page frozen in a pocket for longer than the room service keeps a silent link: once woken, a wrong code is
-  // answered within seconds, and the right one joins.
-  await bob.until('Join/Line/Code');
-  await bob.freeze(15);
-  await bob.typeInto('Join/Line/Code', 'WXYZ');
-  await bob.tap('JoinButton');
-  assert.ok(await bob.seesWithin('RoomDoesNotExist/Panel', 20), `a wrong code got no answer\n${await bob.screen()}`);
-  await bob.tapIf('RoomDoesNotExist/Panel/Safe/Card/OK', 5);
-  await bob.untilGone('RoomDoesNotExist/Panel');
-  await bob.tapFor('Party/Panel/Safe/Header/Back', 'Modes/Party');
-  await bob.tapFor('"Party"', 'Join/Line/Code');
-  await bob.typeInto('Join/Line/Code', code);
-  await bob.tapFor('JoinButton', 'Seats/Seat1');
-  // The frozen page's silent link was rightly dropped; from here on no link is.
-  assert.match(game.output(), /rooms: dropped \w+: silent/, 'the frozen page kept its link');
-  const heardUpTo = game.output().length;
-
-  await ann.until('Seats/Seat1', 30);
-  // Again only once the kitchens have had time to come: they slide in under the button, and a tap too soon after the
-  // first would open the one that comes there.
-  await ann.tap('"Choose a level"');
-  for (let tries = 1; !(await ann.seesWithin('Levels/Level1', 15)); ++tries) {
-    assert.ok(tries <= 4, `the kitchens never came\n${await ann.screen()}`);
+    await ann.until('Seats/Seat1', 30);
+    // Again only once the kitchens have had time to come: they slide in under the button, and a tap too soon after the
+    // first would open the one that comes there.
     await ann.tap('"Choose a level"');
-  }
-  for (let tries = 1; !(await ann.seesWithin('Confirm/Enough/Play', 5)); ++tries) {
-    assert.ok(tries <= 6, `ann never chose the first level\n${await ann.screen()}`);
-    await ann.tapIf('KitchenOpen/Panel/Safe/Card/OK', 0);
-    await ann.tapIf('Levels/Level1', 1);
-  }
-  await ann.tapFor('Confirm/Enough/Play', 'DoneReady');
-  await bob.tapFor('Confirm/Enough/Ready', 'WarmUp', 60);
-  await Promise.all([ann.until('WarmUp', 60), bob.until('WarmUp', 60)]);
+    for (let tries = 1; !(await ann.seesWithin('Levels/Level1', 15)); ++tries) {
+      assert.ok(tries <= 4, `the kitchens never came\n${await ann.screen()}`);
+      await ann.tap('"Choose a level"');
+    }
+    for (let tries = 1; !(await ann.seesWithin('Confirm/Enough/Play', 5)); ++tries) {
+      assert.ok(tries <= 6, `ann never chose the first level\n${await ann.screen()}`);
+      await ann.tapIf('KitchenOpen/Panel/Safe/Card/OK', 0);
+      await ann.tapIf('Levels/Level1', 1);
+    }
+    await ann.tapFor('Confirm/Enough/Play', 'DoneReady');
+    await bob.tapFor('Confirm/Enough/Ready', 'WarmUp', 60);
+    await Promise.all([ann.until('WarmUp', 60), bob.until('WarmUp', 60)]);
 
-  // The tips, and the reminder to get ready that covers them when the warm-up has lasted a while: it may come at any
-  // time of the warm-up, so it is looked for before each tap.
-  const dismiss = async (phone) => {
-    for (let dismissed = 0; dismissed < 10; ++dismissed) {
-      if (await phone.tapIf('ReadyUp/Panel/Safe/Card/Buttons/NotYet', 0)) continue;
-      if (!(await phone.tapIf('"Got it!"', dismissed === 0 ? 1 : 0))) break;
+    // The tips, and the reminder to get ready that covers them when the warm-up has lasted a while: it may come at any
+    // time of the warm-up, so it is looked for before each tap.
+    const dismiss = async (phone) => {
+      for (let dismissed = 0; dismissed < 10; ++dismissed) {
+        if (await phone.tapIf('ReadyUp/Panel/Safe/Card/Buttons/NotYet', 0)) continue;
+        if (!(await phone.tapIf('"Got it!"', dismissed === 0 ? 1 : 0))) break;
+      }
+    };
+    // Which table gets the crate, and what else lies where, depends on the draw: one who has food passes it to one who
+    // has room for it, and one with the crate and room takes food from it.
+    let giver = null;
+    for (const deadline = Date.now() + 30000; !giver && Date.now() < deadline;) {
+      for (const phone of [ann, bob]) await dismiss(phone);
+      const tables = [await table(ann), await table(bob)];
+      if (tables[0].food.length > 0 && tables[1].free > 0) giver = ann;
+      else if (tables[1].food.length > 0 && tables[0].free > 0) giver = bob;
+      if (giver) break;
+      for (const [i, phone] of [ann, bob].entries()) {
+        if (tables[i].crate && tables[i].free > 0) await phone.tapIf('Tools/Crate/Target Prefab', 0);
+      }
+      await new Promise((done) => setTimeout(done, 500));
     }
-  };
-  // Which table gets the crate, and what else lies where, depends on the draw: one who has food passes it to one who
-  // has room for it, and one with the crate and room takes food from it.
-  let giver = null;
-  for (const deadline = Date.now() + 30000; !giver && Date.now() < deadline;) {
-    for (const phone of [ann, bob]) await dismiss(phone);
-    const tables = [await table(ann), await table(bob)];
-    if (tables[0].food.length > 0 && tables[1].free > 0) giver = ann;
-    else if (tables[1].food.length > 0 && tables[0].free > 0) giver = bob;
-    if (giver) break;
-    for (const [i, phone] of [ann, bob].entries()) {
-      if (tables[i].crate && tables[i].free > 0) await phone.tapIf('Tools/Crate/Target Prefab', 0);
-    }
-    await new Promise((done) => setTimeout(done, 500));
-  }
-  assert.ok(giver, `nobody has food to pass to a table with room\n${await ann.screen()}\n${await bob.screen()}`);
-  const taker = giver === ann ? bob : ann;
-  const before = (await ingredients(taker)).length;
-  const other = (await giver.screen()).match(/Holder\/Chef \d+(?= @)/);
-  assert.ok(other, `${giver.name} sees no other chef\n${await giver.screen()}`);
-  // A notice that comes on its own before or in the middle of a drag takes it, and the food stays: the player drags again.
-  const arrived = async (seconds) => {
-    for (const deadline = Date.now() + seconds * 1000; Date.now() < deadline;) {
-      if ((await ingredients(taker)).length > before) return true;
-      await new Promise((done) => setTimeout(done, 100));
-    }
-    return false;
-  };
-  for (let tries = 1; ; ++tries) {
-    await dismiss(giver);
-    const [ready] = await ingredients(giver);
-    assert.ok(ready, `${giver.name} has no food left to pass\n${await giver.screen()}`);
-    const dragged = await giver.drag(ready.match(/Local Slot \d/)[0], other[0]).then(() => true, (error) => {
-      if (tries >= 3) throw error;
+    assert.ok(giver, `nobody has food to pass to a table with room\n${await ann.screen()}\n${await bob.screen()}`);
+    const taker = giver === ann ? bob : ann;
+    const before = (await ingredients(taker)).length;
+    const other = (await giver.screen()).match(/Holder\/Chef \d+(?= @)/);
+    assert.ok(other, `${giver.name} sees no other chef\n${await giver.screen()}`);
+    // A notice that comes on its own before or in the middle of a drag takes it, and the food stays: the player drags again.
+    const arrived = async (seconds) => {
+      for (const deadline = Date.now() + seconds * 1000; Date.now() < deadline;) {
+        if ((await ingredients(taker)).length > before) return true;
+        await new Promise((done) => setTimeout(done, 100));
+      }
       return false;
-    });
-    if (dragged && (await arrived(10))) break;
-    assert.ok(tries < 3, `${taker.name} never got the food\n${await taker.screen()}\n${await giver.screen()}`);
-  }
+    };
+    for (let tries = 1; ; ++tries) {
+      await dismiss(giver);
+      const [ready] = await ingredients(giver);
+      assert.ok(ready, `${giver.name} has no food left to pass\n${await giver.screen()}`);
+      const dragged = await giver.drag(ready.match(/Local Slot \d/)[0], other[0]).then(() => true, (error) => {
+        if (tries >= 3) throw error;
+        return false;
+      });
+      if (dragged && (await arrived(10))) break;
+      assert.ok(tries < 3, `${taker.name} never got the food\n${await taker.screen()}\n${await giver.screen()}`);
+    }
 
-  // A phone too busy to draw for a while, a frame every three seconds, keeps its link, and so its kitchen.
-  await bob.stallFrames(3000, 16);
-  assert.doesNotMatch(game.output().slice(heardUpTo), /rooms: dropped/);
-  assert.equal(await bob.sees('Taken_Out'), false, `bob was put out of the kitchen\n${await bob.screen()}`);
-  await Promise.all([ann.shot(join(pictures, 'party-ann.png')), bob.shot(join(pictures, 'party-bob.png'))]);
-  assertNoProblems(ann, bob);
+    // A phone too busy to draw for a while, a frame every three seconds, keeps its link, and so its kitchen.
+    await bob.stallFrames(3000, 16);
+    assert.doesNotMatch(game.output().slice(heardUpTo), /rooms: dropped/);
+    assert.equal(await bob.sees('Taken_Out'), false, `bob was put out of the kitchen\n${await bob.screen()}`);
+    await Promise.all([ann.shot(join(pictures, 'party-ann.png')), bob.shot(join(pictures, 'party-bob.png'))]);
+    assertNoProblems(ann, bob);
+  });
   await Promise.all([ann.close(), bob.close()]);
 });
 

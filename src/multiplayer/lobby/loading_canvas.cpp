@@ -32,7 +32,7 @@ constexpr float kCloseDelay = 2;       // seconds that a page stays after what i
 constexpr float kRejoinDelay = 0.4f;   // seconds
 constexpr float kAbortTimeout = 7;     // seconds for the abort call to come
 constexpr float kSceneLoadBound = 30;  // seconds from the match page's opening to its scene's being up
-constexpr float kPageOutlives = 60;    // seconds past the scene's load: a host that drops out on the way is replaced
+constexpr float kPageOutlives = 60;    // seconds past the scene's load, counted by the phone the page waits on
 // Seconds past the warm-up that the page may stand on a phone in the room whose own scene is up: by the room's clock on
 // a phone untold of it (the master's call comes with the warm-up's time, and one still untold waits for nobody); by the
 // phone's own game time once it has been told, as the page goes 2 s of that time into the warm-up.
@@ -111,8 +111,8 @@ void LoadingCanvas::MultiplayerJoinRoomBase_OnPlayerRejoining() {
 
 // The match page goes once the warm-up has begun. One that stands long after its scene is up waits for what will never
 // come: an error, and the match's notice of a lost link, whose Reconnect is the way on. A page at a match's start waits
-// for the master's warm-up, as long as a master that drops out takes to be replaced; once the room's warm-up has begun
-// and gone by, the page waits for nothing. A rejoin waits for the master's answer instead.
+// for the master's warm-up for as long as the master is there to start it, however slowly; once the room's warm-up has
+// begun and gone by, the page waits for nothing. A rejoin waits for the master's answer instead.
 void LoadingCanvas::WatchMatchPage(bool rejoining) {
   matchPageWatch_.Stop();
   matchPageWatch_ = StartRoutine(MatchPageWatch(rejoining));
@@ -135,10 +135,14 @@ Routine LoadingCanvas::MatchPageWatch(bool rejoining) {
     co_await Seconds(1);
   }
   float waited = 0, told = 0;
-  for (; waited < kPageOutlives && (rejoining || !WarmUpWentBy(told)); waited += 1) {
+  while (waited < kPageOutlives && (rejoining || !WarmUpWentBy(told))) {
     if (!open()) co_return;
     co_await Seconds(1);
     if (GM::IsKitchenOpen()) told += 1;
+    // The warm-up is the master's to start, on its own time: a slow master is no gone one, and one that goes is
+    // replaced, as the room hands its place to another once the service drops it. So the wait for it is bounded where
+    // it is started, by the master's own page; a phone that has become master counts from then.
+    if (rejoining || Manager::isMaster() || !Manager::isInRoom()) waited += 1;
   }
   if (!open()) co_return;
   Log::Error("The match's loading page has stood {} s past its load", waited);

@@ -156,7 +156,11 @@ void Client::Dispatch() {
       std::visit([this](auto& held) { Handle(held); }, message);
     }
   }
-  if (socket_ && (lost_ || Time::PreciseRealNow() - heardAt_ > wire::kSilenceLimit)) Drop();
+  if (socket_ && (lost_ || Time::PreciseRealNow() - heardAt_ > wire::kSilenceLimit)) {
+    Log::Info("The link to the room service {}, {:.1f} s after it last spoke", lost_ ? "closed" : "fell silent",
+              Time::PreciseRealNow() - heardAt_);
+    Drop();
+  }
 }
 
 void Client::ReceiveAll() {
