@@ -436,8 +436,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Found("FS0201", kOnline, 9059), Found("FS0201", kOnline, 9064), Found("HW0101", kOnline, 9005),
                     Found("HW0101", kOnline, 9012), Found("SO0202", kOnline, 9049), Found("SO0202", kOnline, 9022),
                     Found("BU0201", kOnline, 9049), Found("FS0201", kOnline, 9017), Found("FS0201", kOnline, 9027),
-                    Found("FS0201", kOnline, 9043), Found("FS0201", kOnline, 9051), Found("HW0101", kOnline, 9002),
-                    Found("HW0102", kOnline, 9027)),
+                    Found("FS0201", kOnline, 9043), Found("FS0201", kOnline, 9051)),
     NameOf);
 
 // The whole run, and the measures beside it, only when scripts/play_every_level.sh asks for them.

@@ -519,34 +519,21 @@ const HandedBack kHandedBack[] = {
     {"Ticket", "Board, Board, Board, -", "#Salmon Nigiri", 0},
 };
 
-// Chef 1 passes the cook what lies in one of its slots, and the cook remembers it.
-class HandedToTheCookTest : public MatchTest {
- protected:
-  void LayKitchen(std::string_view level, std::string_view mine, std::string_view chef, std::string_view others) {
-    StartOnline(level);
-    EmptyKitchen();
-    Lay(0, mine);
-    Lay(1, chef);
-    Lay(2, others);
-  }
-
-  void HandToTheCook(int slot) {
-    handovers.Listen();
-    SlotUI& from = *board().GetTable(1)->GetSlot(slot);
-    board().PassingToAvatar(from.topObject(), &from, LevelController::AvatarOf(0), 1);
-    ASSERT_TRUE(Eventually([&] { return from.isEmpty(); }, 3)) << Kitchen();
-    simulation.Wait(0.5);
-  }
-
-  sim::Handovers handovers;
-};
-
-class CookHandsBackTest : public HandedToTheCookTest, public testing::WithParamInterface<HandedBack> {};
+class CookHandsBackTest : public MatchTest, public testing::WithParamInterface<HandedBack> {};
 
 TEST_P(CookHandsBackTest, NothingToTheChefThatJustGaveIt) {
   const HandedBack& handed = GetParam();
-  LayKitchen("SU0000", handed.mine, handed.chefs, "Board, Board, Board, Board");
-  ASSERT_NO_FATAL_FAILURE(HandToTheCook(handed.passed));
+  StartOnline("SU0000");
+  EmptyKitchen();
+  Lay(0, handed.mine);
+  Lay(1, handed.chefs);
+  Lay(2, "Board, Board, Board, Board");
+  sim::Handovers handovers;
+  handovers.Listen();
+  SlotUI& from = *board().GetTable(1)->GetSlot(handed.passed);
+  board().PassingToAvatar(from.topObject(), &from, LevelController::AvatarOf(0), 1);
+  ASSERT_TRUE(Eventually([&] { return from.isEmpty(); }, 3)) << Kitchen();
+  simulation.Wait(0.5);
 
   const sim::CookMove move = sim::PlanNextMove(&handovers);
   EXPECT_NE(move.target.get(), &LevelController::AvatarOf(1)->object()) << Kitchen();
@@ -555,41 +542,6 @@ TEST_P(CookHandsBackTest, NothingToTheChefThatJustGaveIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Online, CookHandsBackTest, testing::ValuesIn(kHandedBack),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-// What a chef hands the cook to work with its tools is worked, not binned, though the chef's ticket could have the
-// food it becomes from elsewhere: ready on the other chef's table, or out of the chef's own crate, which no tool there
-// works.
-struct Worked {
-  std::string_view name;
-  std::string_view level;
-  std::string_view mine;
-  std::string_view chef;    // seat 1, which passes its slot 0
-  std::string_view others;  // seat 2
-  int to;                   // my slot with the tool that the food goes to
-};
-
-const Worked kWorked[] = {
-    {"DoughForBreadThatLiesElsewhere", "HW0102", "-, Board, -, Oven", "Dough, #Turkey Sandwich", "Bread, Board", 3},
-    {"PotatoFromACrateWithoutABoard", "BU0102", "-, Board", "Potato, #Burger Meal, Crate+Potato, Pan", "Board, Board",
-     1},
-};
-
-class CookWorksWhatItIsHandedTest : public HandedToTheCookTest, public testing::WithParamInterface<Worked> {};
-
-TEST_P(CookWorksWhatItIsHandedTest, WithItsTools) {
-  const Worked& worked = GetParam();
-  LayKitchen(worked.level, worked.mine, worked.chef, worked.others);
-  ASSERT_NO_FATAL_FAILURE(HandToTheCook(0));
-
-  const sim::CookMove move = sim::PlanNextMove(&handovers);
-  EXPECT_EQ(move.kind, sim::CookMove::Kind::Drag) << Kitchen();
-  EXPECT_EQ(move.target.get(), &board().localTable->GetSlot(worked.to)->object()) << Kitchen();
-  EXPECT_EQ(sim::PlanNextMove().target.get(), &FindComponent<Bin>()->object())
-      << "the fixture: without the memory it goes to the bin, " << Kitchen();
-}
-
-INSTANTIATE_TEST_SUITE_P(Online, CookWorksWhatItIsHandedTest, testing::ValuesIn(kWorked),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A cook whose full table gives it nothing to do, in a kitchen with no room, still touches the screen now and then, as

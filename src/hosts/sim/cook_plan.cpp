@@ -90,7 +90,6 @@ class Planner {
     for (Need& need : needs_) {
       if (!need.food) ClaimNearestFood(need, false);
     }
-    for (SlotUI* slot : mine_) ClaimHandedFood(slot);
   }
 
   // The most pressing job first.
@@ -160,26 +159,6 @@ class Planner {
       nearest = distance;
       need.food = slot;
       need.chain = *chain;
-    }
-  }
-
-  // Food that has just been handed to me was meant for my ticket or for my tools, rather than for the bin as food that
-  // no ticket waits for: it takes over such a need, unless the need's food is mine already or lies on the ticket's own
-  // table, where it is ready or its tool is.
-  void ClaimHandedFood(SlotUI* slot) {
-    const IngredientData* food = FoodIn(slot);
-    if (!food || IsClaimed(slot) || !handed_ || !handed_->JustHanded(*slot->currentIngredient)) return;
-    for (Need& need : needs_) {
-      const PlayerTable* at = need.food ? need.food->table : nullptr;
-      const bool madeThere =
-          at == need.ticket->table && (!need.chain.nextTool || at->CheckIfHasThisTool(need.chain.nextTool));
-      const bool kept = need.food && (IsMine(need.food) || madeThere);
-      const std::optional<Chain> chain = kept ? std::nullopt : FindChain(food, need.wanted);
-      const bool here = chain && (IsMine(need.ticket) || board_.localTable->CheckIfHasThisTool(chain->nextTool));
-      if (!here || Unreachable(*slot, *chain, need)) continue;
-      need.food = slot;
-      need.chain = *chain;
-      return;
     }
   }
 
@@ -396,10 +375,6 @@ bool Handovers::JustGave(int seat, const ObjectBaseClass& object) const {
     return arrival.giver == seat && arrival.type == object.objectType && object.data && arrival.id == object.data->id &&
            Time::Now() - arrival.at < kJustHanded;
   });
-}
-
-bool Handovers::JustHanded(const ObjectBaseClass& object) const {
-  return std::ranges::any_of(*arrivals_, [&](const Arrival& arrival) { return JustGave(arrival.giver, object); });
 }
 
 CookMove PlanNextMove(const Handovers* handed) { return Planner(handed).NextMove(); }

@@ -33,7 +33,6 @@ class Handovers {
 
   void Listen();  // to the passes that reach the current device's table, from now on
   bool JustGave(int seat, const ObjectBaseClass& object) const;  // one of the object's kind
-  bool JustHanded(const ObjectBaseClass& object) const;          // by any seat
 
  private:
   struct Arrival {
