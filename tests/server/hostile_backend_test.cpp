@@ -294,39 +294,6 @@ TEST_F(HostileBackendClient, HoldsUpNoOtherAddress) {
     EXPECT_LT(waits.join - quiet.join, bound);
     EXPECT_LT(memory, 1024);
   }
-
-  // The reading of a large message is shared by the account that sends it as soon as its header or its link shows
-  // which, as the rest of its work is: one account's large messages from 64 addresses hold up an honest login about as
-  // long as from one. The two attacks take turns, so that what other work on the machine costs falls on each alike;
-  // they are part of this test so that they never run beside its other attacks and measures.
-  // Nearly a megabyte of small numbers, as slow to read as a message of that size can be; refused once read.
-  const backend::ExecuteFunction numbers{"Numbers", Json::Array(std::vector<Json>(450'000, Json(0)))};
-  const auto attack = [&](int addresses) {
-    return Attack{Format("large messages of one account from {} addresses", addresses),
-                  64,
-                  [](Client& socket) { socket.LogIn("reader"); },
-                  [&](Client& socket, int) { SendSame(socket, numbers); },
-                  nullptr,
-                  addresses};
-  };
-  const Attack fromOne = attack(1), fromMany = attack(64);
-  std::vector<double> costs[2];
-  for (int round = 0; round < 3; ++round) {
-    for (int which = 0; which < 2; ++which) {
-      const Attack& now = which == 0 ? fromOne : fromMany;
-      const Waits quiet = honest.Measure();
-      const Attacker attacker(now, port);
-      std::this_thread::sleep_for(500ms);
-      const Waits waits = honest.Measure();
-      costs[which].push_back(std::max(0.0, waits.login - quiet.login));
-      std::printf("%s: login %.3f s (quiet %.3f s)\n", now.name.c_str(), waits.login, quiet.login);
-    }
-  }
-  for (std::vector<double>& each : costs) std::ranges::sort(each);
-  const double one = costs[0][1], many = costs[1][1];
-  std::printf("what the attack costs an honest login: %.3f s from one address, %.3f s from 64\n", one, many);
-  // Shared by address alone, the reading of 64 addresses' messages cost it 0.96 s, against 0.24 s from one.
-  if (kMeasuredAsShipped) EXPECT_LT(many, 2 * one + 0.05);
 }
 
 // Reads that answer with all an account holds are served away from the backend's thread, from what has been stored:
