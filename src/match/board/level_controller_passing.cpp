@@ -49,30 +49,39 @@ void ShowPokeReceived(int poker) {
 
 }  // namespace
 
-void LevelController::PassingToAvatar(ObjectBaseClass* obj, SlotUI* sourceSlot, TouchObject* target, int ai) {
-  if (!obj || !sourceSlot) return;
+bool LevelController::PassingToAvatar(ObjectBaseClass* obj, SlotUI* sourceSlot, TouchObject* target, int ai) {
+  if (!obj || !sourceSlot) return false;
   const bool isAi = ai != kLocalPlayer;
-  if (obj != Liftable(*sourceSlot)) return RevertDrag(obj, sourceSlot, nullptr, isAi);
+  const auto refuse = [&] {
+    RevertDrag(obj, sourceSlot, nullptr, isAi);
+    return false;
+  };
+  if (obj != Liftable(*sourceSlot)) return refuse();
   const int source = ActingPlayer(ai);
   const auto* avatar = dynamic_cast<const CharacterSlot*>(target);
   const int receiver = avatar && avatar->thisPlayer ? avatar->thisPlayer->thisPlayerID : PhotonCustomPlayer::kNoSeat;
   const PlayerTable* table = GetTable(receiver);
-  if (!table) return RevertDrag(obj, sourceSlot, nullptr, isAi);
+  if (!table) return refuse();
 
   if (receiver == source) {
-    RevertDrag(obj, sourceSlot, nullptr, isAi);
+    refuse();
     ShowEmoji(source, EmojiType::failSend);
-    return LevelEvents::instance->onSentToSelf();
+    LevelEvents::instance->onSentToSelf();
+    return false;
   }
 
   const IngredientData* food = FoodIn(*sourceSlot, obj->objectType);
   int targetSlotID = table->FindEmptySlot();
   if (targetSlotID == kNoSlot && food) targetSlotID = table->FindSpaceSaverSlot(food);
-  if (targetSlotID == kNoSlot) return RefuseAsFull(*obj, *sourceSlot, source, receiver, isAi);
+  if (targetSlotID == kNoSlot) {
+    RefuseAsFull(*obj, *sourceSlot, source, receiver, isAi);
+    return false;
+  }
 
   Lifted(*obj, *sourceSlot, isAi);
   CmdSendRequest(source, receiver, sourceSlot->slotID, targetSlotID, *obj);
   LevelEvents::instance->Sent(food && food->volatileOutput);
+  return true;
 }
 
 void LevelController::RefuseAsFull(ObjectBaseClass& obj, SlotUI& slot, int source, int receiver, bool isAi) {
