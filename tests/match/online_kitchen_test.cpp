@@ -368,46 +368,6 @@ TEST_P(ChefHandsBackTest, NothingToTheSeatThatJustGaveIt) {
 INSTANTIATE_TEST_SUITE_P(Online, ChefHandsBackTest, testing::Values(0, 2),
                          [](const auto& info) { return info.param == 0 ? "Host" : "OtherChef"; });
 
-// A pass that the board refuses at once, as it refuses a finger's drag onto a table with no room, is no move: the chef
-// goes on to its next step, and its log says the pass was refused. The host's full table asks chef 1 for what it holds,
-// its Sliced Salmon or any order; chef 1 puts the salmon on its own Salmon Nigiri all the same. The other chef has no
-// room either.
-struct FullTableAsking {
-  std::string_view name;
-  ObjectType type;  // of what it asks for
-};
-
-const FullTableAsking kFullTableAskings[] = {{"ForFood", ObjectType::Ingredient}, {"ForAnOrder", ObjectType::Recipe}};
-
-void PrintTo(const FullTableAsking& asking, std::ostream* out) { *out << asking.name; }
-
-class ChefAskedByAFullTable : public MatchTest, public testing::WithParamInterface<FullTableAsking> {};
-
-TEST_P(ChefAskedByAFullTable, GoesOnToItsNextStep) {
-  StartOnline("SU0000");
-  StartClock();
-  EmptyKitchen();
-  for (const int seat : {1, 2}) Chat::instance->ChatRequestClearAll(seat);
-  PhotonNetworkManager::PlayerAt(1)->debugMode = true;
-  for (const int seat : {0, 2}) Lay(seat, "Sink, Sink, Sink, Sink");
-  Lay(1, "#Salmon Nigiri");
-  for (const int seat : {0, 2}) ASSERT_EQ(board().GetTable(seat)->GetNumEmptySlots(), 0) << Kitchen();
-  const Recipe* order = board().GetTable(1)->GetSlot(0)->currentRecipe;
-  ASSERT_NE(order, nullptr);
-  const ObjectType asked = GetParam().type;
-  Chat::instance->ItemRequest(0, asked, asked == ObjectType::Recipe ? order->data->id : FoodId("Sliced Salmon"));
-  ASSERT_TRUE(Eventually([] { return !Chat::instance->RequestsOf(0).empty(); }, 2));
-  Lay(1, "-, Sliced Salmon");
-  EXPECT_TRUE(Eventually([] { return Table(1).find("Sliced Salmon") == std::string::npos; }, 15)) << Kitchen();
-  for (const LogEntry& entry : phone().log) {
-    if (entry.text.starts_with("Chef 1") && entry.text.find(" to seat 0") != std::string::npos)
-      EXPECT_NE(entry.text.find(" to seat 0, refused"), std::string::npos) << entry.text;
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Online, ChefAskedByAFullTable, testing::ValuesIn(kFullTableAskings),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 // A host who readies and then only taps Ask now and then holds a tool that a chef's order needs. In the warm-up, the
 // only time tools may be asked for, the chef asks for it; and the chefs cook on with what they have.
 class StalledHostTest : public MatchTest, public testing::WithParamInterface<std::string_view> {};

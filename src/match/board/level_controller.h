@@ -118,13 +118,11 @@ class LevelController : public rooms::View {
   static ObjectBaseClass* Liftable(const SlotUI& slot);
   static bool TakesDrops(const SlotUI& slot);
 
-  // Drops. `ai` is the acting AI chef's seat, or kLocalPlayer. Each refuses an object that a drag could not lift, and
-  // answers whether the move went ahead: a pass to a seat that is gone, to oneself or to a table with no room for it is
-  // refused at once, and only a pass that went out may still be refused by the receiver later.
+  // Drops. `ai` is the acting AI chef's seat, or kLocalPlayer. Each refuses an object that a drag could not lift.
   void ObjectPassingLogic(ObjectBaseClass* obj, ObjectBaseClass* targetObj, TouchObject* target, TouchObject* source);
   bool PassingToSlot(ObjectBaseClass* obj, ObjectBaseClass* targetObj, SlotUI* sourceSlot, SlotUI* targetSlot, int ai);
-  bool PassingToBin(ObjectBaseClass* obj, SlotUI* sourceSlot, SlotUI* targetSlot, int ai);
-  bool PassingToAvatar(ObjectBaseClass* obj, SlotUI* sourceSlot, TouchObject* target, int ai);
+  void PassingToBin(ObjectBaseClass* obj, SlotUI* sourceSlot, SlotUI* targetSlot, int ai);
+  void PassingToAvatar(ObjectBaseClass* obj, SlotUI* sourceSlot, TouchObject* target, int ai);
   void RevertDrag(ObjectBaseClass* obj, SlotUI* sourceSlot, SlotUI* targetSlot, bool isAI);
   // Food that a move takes off a tool is no longer worked there while the server relays the move.
   static void Lifted(ObjectBaseClass& obj, SlotUI& slot, bool isAi);

@@ -91,8 +91,8 @@ void LevelController::ObjectPassingLogic(ObjectBaseClass* obj, ObjectBaseClass* 
   using enum TouchObject::TouchObjectType;
   switch (localPlayer ? target->interactionType : notInteractable) {
     case Bin:
-    case BinButton: return void(PassingToBin(obj, sourceSlot, nullptr, kLocalPlayer));
-    case Avatar: return void(PassingToAvatar(obj, sourceSlot, target, kLocalPlayer));
+    case BinButton: return PassingToBin(obj, sourceSlot, nullptr, kLocalPlayer);
+    case Avatar: return PassingToAvatar(obj, sourceSlot, target, kLocalPlayer);
     case Slot: return void(PassingToSlot(obj, targetObj, sourceSlot, dynamic_cast<SlotUI*>(target), kLocalPlayer));
     case TutorialCharacter:
     case notInteractable: return RevertDrag(obj, sourceSlot, nullptr, false);
@@ -170,21 +170,17 @@ bool LevelController::SpoilIfVolatile(int playerID, const ObjectBaseClass& obj, 
   return true;
 }
 
-bool LevelController::PassingToBin(ObjectBaseClass* obj, SlotUI* sourceSlot, SlotUI* targetSlot, int ai) {
-  if (!obj || !sourceSlot) return false;
-  const bool isAi = ai != kLocalPlayer;
+void LevelController::PassingToBin(ObjectBaseClass* obj, SlotUI* sourceSlot, SlotUI* targetSlot, int ai) {
+  if (!obj || !sourceSlot) return;
+  if (obj != Liftable(*sourceSlot)) return RevertDrag(obj, sourceSlot, targetSlot, ai != kLocalPlayer);
   IngredientData* food = FoodOf(obj);
   const Recipe* order = InWarmUp() ? nullptr : dynamic_cast<const Recipe*>(obj);
-  if (obj != Liftable(*sourceSlot) || (!food && !order)) {
-    RevertDrag(obj, sourceSlot, targetSlot, isAi);
-    return false;
-  }
-  Lifted(*obj, *sourceSlot, isAi);
+  if (!food && !order) return RevertDrag(obj, sourceSlot, targetSlot, ai != kLocalPlayer);
+  Lifted(*obj, *sourceSlot, ai != kLocalPlayer);
 
   CmdDelete(ActingPlayer(ai), sourceSlot->slotID, obj->objectType, order && order->hasPlate, order != nullptr, true);
   LevelEvents::instance->OnTrashed();
   if (food && food->isIndestructable) StartRoutine(SpawnIngredient(food));
-  return true;
 }
 
 // A finger's drag has announced its lift already. Otherwise the tool would go on working the food until the move came

@@ -49,39 +49,30 @@ void ShowPokeReceived(int poker) {
 
 }  // namespace
 
-bool LevelController::PassingToAvatar(ObjectBaseClass* obj, SlotUI* sourceSlot, TouchObject* target, int ai) {
-  if (!obj || !sourceSlot) return false;
+void LevelController::PassingToAvatar(ObjectBaseClass* obj, SlotUI* sourceSlot, TouchObject* target, int ai) {
+  if (!obj || !sourceSlot) return;
   const bool isAi = ai != kLocalPlayer;
-  const auto refuse = [&] {
-    RevertDrag(obj, sourceSlot, nullptr, isAi);
-    return false;
-  };
-  if (obj != Liftable(*sourceSlot)) return refuse();
+  if (obj != Liftable(*sourceSlot)) return RevertDrag(obj, sourceSlot, nullptr, isAi);
   const int source = ActingPlayer(ai);
   const auto* avatar = dynamic_cast<const CharacterSlot*>(target);
   const int receiver = avatar && avatar->thisPlayer ? avatar->thisPlayer->thisPlayerID : PhotonCustomPlayer::kNoSeat;
   const PlayerTable* table = GetTable(receiver);
-  if (!table) return refuse();
+  if (!table) return RevertDrag(obj, sourceSlot, nullptr, isAi);
 
   if (receiver == source) {
-    refuse();
+    RevertDrag(obj, sourceSlot, nullptr, isAi);
     ShowEmoji(source, EmojiType::failSend);
-    LevelEvents::instance->onSentToSelf();
-    return false;
+    return LevelEvents::instance->onSentToSelf();
   }
 
   const IngredientData* food = FoodIn(*sourceSlot, obj->objectType);
   int targetSlotID = table->FindEmptySlot();
   if (targetSlotID == kNoSlot && food) targetSlotID = table->FindSpaceSaverSlot(food);
-  if (targetSlotID == kNoSlot) {
-    RefuseAsFull(*obj, *sourceSlot, source, receiver, isAi);
-    return false;
-  }
+  if (targetSlotID == kNoSlot) return RefuseAsFull(*obj, *sourceSlot, source, receiver, isAi);
 
   Lifted(*obj, *sourceSlot, isAi);
   CmdSendRequest(source, receiver, sourceSlot->slotID, targetSlotID, *obj);
   LevelEvents::instance->Sent(food && food->volatileOutput);
-  return true;
 }
 
 void LevelController::RefuseAsFull(ObjectBaseClass& obj, SlotUI& slot, int source, int receiver, bool isAi) {

@@ -297,7 +297,7 @@ bool ChefMind::WorkedThere(const IngredientData& food, int seat) {
 bool ChefMind::Logic_SendRequestedItemToPlayer() {
   for (const PlayerRequests& entry : list) {
     for (const RequestItem& item : entry.requests) {
-      if (item.RecipeRequest != -1 && targetRecipe && HandOver(*targetRecipe, entry.playerID)) return true;
+      if (item.RecipeRequest != -1 && targetRecipe) return HandOver(*targetRecipe, entry.playerID);
       if (TrySendIngredient(item.IngredientRequest, entry.playerID)) return true;
     }
   }

@@ -49,27 +49,26 @@ bool ChefMind::DragToObject(ObjectBaseClass& source, ObjectBaseClass& target) co
   return done;
 }
 
-// The receiver answers a pass later; what the board refuses at once, as it would a finger's drag (a seat that is gone,
-// a table with no room for it), is no move, and the chef's next step has the turn. Nothing goes back to the seat that
-// has just given it, whichever step would send it: a request, an order that wants it or a full table.
+// The board answers a pass later; what it refuses at once is what a finger could not have lifted. Nothing goes back
+// to the seat that has just given it, whichever step would send it: a request, an order that wants it or a full table.
 bool ChefMind::DragToAvatar(ObjectBaseClass& object, int seat) const {
   const bool back = JustGiven(object, seat);
-  PhotonCustomPlayer* player = PhotonNetworkManager::PlayerAt(seat);
-  CharacterSlot* avatar = player ? player->gameCharacter() : nullptr;
   const bool fair = object.slot && LevelController::Liftable(*object.slot) == &object && !back;
-  const bool sent = avatar && fair && Board().PassingToAvatar(&object, object.slot, avatar, seat_);
   did_ += Format("passes {} to seat {}{}", ChefTable::NameOf(object), seat,
-                 sent   ? ""
+                 fair   ? ""
                  : back ? ", not back so soon; "
                         : ", refused; ");
-  return sent;
+  PhotonCustomPlayer* player = PhotonNetworkManager::PlayerAt(seat);
+  CharacterSlot* avatar = player ? player->gameCharacter() : nullptr;
+  if (avatar && fair) Board().PassingToAvatar(&object, object.slot, avatar, seat_);
+  return avatar && fair;
 }
 
 bool ChefMind::DragToBin(ObjectBaseClass& object) const {
   const bool fair = object.slot && LevelController::Liftable(*object.slot) == &object;
-  const bool binned = fair && Board().PassingToBin(&object, object.slot, nullptr, seat_);
-  did_ += Format("bins {}{}; ", ChefTable::NameOf(object), binned ? "" : ", refused");
-  return binned;
+  did_ += Format("bins {}{}; ", ChefTable::NameOf(object), fair ? "" : ", refused");
+  if (fair) Board().PassingToBin(&object, object.slot, nullptr, seat_);
+  return fair;
 }
 
 // A tap on the crate would change what it holds before the pass is answered, and the pass would be refused.
