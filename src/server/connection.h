@@ -28,6 +28,10 @@ class Connection {
 
   // The client's network address, where the transport has one; empty otherwise.
   std::string address;
+
+  // Why the link was cut, where neither side asked for its end: a transport, or the service's own outbox, that gave up
+  // on the client. Set before OnClose; empty for a close that either side asked for, or a link that broke.
+  std::string_view cut;
 };
 
 // A service, as the transport sees it. All calls come on one thread.

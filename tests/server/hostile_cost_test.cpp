@@ -6,6 +6,7 @@
 #include <malloc.h>
 
 #include <iostream>
+#include <mutex>
 
 #include "server/phone_socket.h"
 #include "server/rooms/hosted_room.h"
@@ -116,6 +117,8 @@ TEST_F(HostileCost, PingsNeverReadCostNoMoreThanTheBacklog) {
   quiet.paused = true;
   for (int i = 0; i < 28'000; ++i) ASSERT_TRUE(quiet.Ping());  // 3.5 MB of pongs
   EXPECT_TRUE(Eventually([&] { return OpenFiles(server->id()) <= filesBefore; }, wire::kSilenceLimit - 1));
+  // The server says why, as it does when it drops a client itself.
+  EXPECT_TRUE(Eventually([&] { return HasText(server->output(), "rooms: cut a stranger: it read nothing"); }));
 }
 
 // A stranger in a listed party room sends as much as it may, to all: the members go on, even one that stops reading
@@ -404,13 +407,22 @@ TEST_F(HostileCost, APropertyShareCostsWhatItAllows) {
 // the server, whose set of readable sockets held the client's last reference. The same server in this process, with a
 // backlog small enough for one message to be beyond it.
 TEST(ServerBacklog, AClientEndedByWhatAnotherSentLeavesTheServerRunning) {
-  const server::WebServer served({.port = 0, .maxBacklogBytes = 16 << 10}, [](std::string_view) {});
+  std::mutex logged;
+  std::string log;
+  const server::WebServer served({.port = 0, .maxBacklogBytes = 16 << 10}, [&](std::string_view line) {
+    const std::scoped_lock lock(logged);
+    (log += line) += '\n';
+  });
   ASSERT_EQ(served.startFailure(), "");
   PhonePlayer host("127.0.0.2", served.port(), "host"), guest("127.0.0.3", served.port(), "guest");
   ASSERT_LT(host.SecondsToEnter("SOUP", true), kUsualSeconds);
   ASSERT_LT(guest.SecondsToEnter("SOUP"), kUsualSeconds);
   host.Send(wire::Call{{0, 1}, rooms::To::All, "Say", {std::string(20'000, 'x')}});
   EXPECT_TRUE(Eventually([&] { return guest.rooms.ended(); }, kAnswerSeconds));
+  EXPECT_TRUE(Eventually([&] {
+    const std::scoped_lock lock(logged);
+    return HasText(log, "rooms: cut ") && HasText(log, ": its backlog outgrew the limit");
+  }));
 
   PhonePlayer later("127.0.0.4", served.port(), "later");
   EXPECT_LT(later.loginSeconds, kUsualSeconds);

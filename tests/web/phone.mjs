@@ -115,6 +115,30 @@ export class Phone {
           requestAnimationFrame(beat);
         };
         requestAnimationFrame(beat);
+        // When the page itself was handed each message of a link to the room service, beside when the browser took
+        // it off the network (below): a page too busy to be handed what came tells a silent link from a late one.
+        const Socket = window.WebSocket;
+        window.__handed = [];
+        window.WebSocket = class extends Socket {
+          constructor(...args) {
+            super(...args);
+            if (String(args[0]).endsWith('/rooms')) {
+              this.addEventListener('message', () => {
+                window.__handed.push(performance.timeOrigin + performance.now());
+                if (window.__handed.length > 4000) window.__handed.splice(0, 2000);
+              });
+            }
+          }
+        };
+      });
+      this.links = []; // each link to the room service, as the browser's network saw it
+      this.page.on('websocket', (socket) => {
+        if (!socket.url().endsWith('/rooms')) return;
+        const link = { opened: Date.now(), sent: [], came: [], closed: null };
+        this.links.push(link);
+        socket.on('framesent', () => link.sent.push(Date.now()));
+        socket.on('framereceived', () => link.came.push(Date.now()));
+        socket.on('close', () => { link.closed = Date.now(); });
       });
       this.page.on('console', (message) => {
         this.log.push(`${new Date().toISOString()} ${message.text()}`);
@@ -410,14 +434,34 @@ export class Phone {
     const logged = this.log.filter((line) =>
       /connect|rejoin|paus|loading|loaded|lost|room|joined|prep|start|error|warn|stood|silent|drop|leav|left|master/i.test(line));
     const notices = (await this.screen().catch(() => '')).split('\n').filter((line) => /Dialogs|Panel\/Safe\/Card\/[A-Za-z]+ /.test(line));
+    const handed = await this.evaluate(() => window.__handed).catch(() => []);
     return [`== ${this.name}: tasks of 1.5 s or more: ${stalls?.tasks.join(', ') || 'none'}`,
       `== ${this.name}: waits of 2 s or more between frames: ${stalls?.frameGaps.join(', ') || 'none'}`,
+      ...this.links.map((link) => linkAccount(this.name, link, handed)),
       `== ${this.name}'s log:`, ...logged, `== ${this.name}'s notices:`, ...notices].join('\n');
   }
 
   async close() {
     await this.context.close();
   }
+}
+
+// One link to the room service: when it opened and closed, and each gap of 3 s or more in what the browser sent and
+// took off the network, and in what the page was handed of all links (its times are the page's clock, which is the
+// machine's, as the network's are).
+function linkAccount(name, link, handed) {
+  const at = (time) => new Date(time).toISOString().slice(11, 23);
+  const gaps = (times) => {
+    const within = times.filter((time) => time >= link.opened && (link.closed === null || time <= link.closed + 1));
+    const found = [];
+    for (let i = 1; i < within.length; ++i) {
+      if (within[i] - within[i - 1] >= 3000) found.push(`${at(within[i - 1])} ${((within[i] - within[i - 1]) / 1000).toFixed(1)} s`);
+    }
+    const last = within.length ? at(within[within.length - 1]) : 'never';
+    return `${within.length}, the last at ${last}; gaps: ${found.join(', ') || 'none'}`;
+  };
+  return [`== ${name}: a room link opened ${at(link.opened)}, closed ${link.closed ? at(link.closed) : 'never'}`,
+    `   sent ${gaps(link.sent)}`, `   came ${gaps(link.came)}`, `   handed to the page ${gaps(handed)}`].join('\n');
 }
 
 // Runs a test's steps; if one fails, its error tells what each phone and the room service saw.

@@ -114,6 +114,7 @@ class Outbox {
     if (behind_->bytes + bytes->size() > kMostBehind) {
       behind_.reset();
       std::erase(waiting_.behind, this);
+      connection_.cut = "it fell too far behind what was sent to it";
       return connection_.Close();
     }
     behind_->bytes += bytes->size();

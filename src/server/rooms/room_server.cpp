@@ -63,6 +63,10 @@ void RoomServer::OnMessage(Connection& connection, std::string_view packet) {
 
 void RoomServer::OnClose(Connection& connection) {
   const auto session = byConnection_.extract(&connection).mapped();
+  if (!connection.cut.empty()) {
+    const std::string& userId = (*session)->userId;
+    log_(fmt::format("rooms: cut {}: {}", userId.empty() ? "a stranger" : userId, connection.cut));
+  }
   End(**session, /*keepInactive=*/true);
   sessions_.erase(session);
 }

@@ -132,7 +132,7 @@ class FramedSession final : public Connection, public std::enable_shared_from_th
 
   void Send(std::string_view message) override {
     if (closing_) return;
-    if (Backlog() + message.size() > limits_.backlogBytes) return Abort();
+    if (Backlog() + message.size() > limits_.backlogBytes) return Abort(kBacklogOutgrown);
     if (!joins_ || joined_.size() + message.size() > kMostJoinedBytes) Frame();
     joined_ += message;
     if (!joins_) Frame();
@@ -157,6 +157,7 @@ class FramedSession final : public Connection, public std::enable_shared_from_th
   // A peer that takes nothing of what waits for it for that long, or does not end a closing link within it, is cut:
   // what it leaves unread costs the server memory.
   static constexpr auto kDrainWait = 5s;
+  static constexpr std::string_view kBacklogOutgrown = "its backlog outgrew the limit";
 
   tcp::socket& socket() { return handshake_.next_layer(); }
   std::size_t Backlog() const { return out_.size() - sent_ + joined_.size(); }
@@ -178,7 +179,8 @@ class FramedSession final : public Connection, public std::enable_shared_from_th
       const ssize_t got = ::recv(socket().native_handle(), in_.data() + used_, room, 0);
       if (got < 0 && errno == EINTR) continue;
       if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
-      if (got <= 0 || !Took(static_cast<std::size_t>(got))) return Abort();
+      if (got <= 0) return Abort();
+      if (!Took(static_cast<std::size_t>(got))) return Abort("a breach of the protocol or of the size limit");
       if (static_cast<std::size_t>(got) < room) return;
       turn += static_cast<std::size_t>(got);
       if (turn >= kTurnBytes) return ReadNextTurn();
@@ -370,7 +372,7 @@ class FramedSession final : public Connection, public std::enable_shared_from_th
   // False once it is.
   bool Control(std::uint8_t kind, std::string_view payload) {
     if (Backlog() + payload.size() > limits_.backlogBytes) {
-      Abort();
+      Abort(kBacklogOutgrown);
       return false;
     }
     Frame();
@@ -399,15 +401,17 @@ class FramedSession final : public Connection, public std::enable_shared_from_th
     if (!deadline_) deadline_.emplace(socket().get_executor());
     deadline_->expires_after(wait);
     deadline_->async_wait([self = shared_from_this()](beast::error_code error) {
-      if (!error) self->Abort();
+      // A link whose close was asked for ends so in any case.
+      if (!error) self->Abort(self->closeQueued_ ? "" : "it read nothing of its backlog in time");
     });
   }
 
-  // However the link ends, the endpoint hears of it once, after the handlers already due.
-  void Abort() {
+  // However the link ends, the endpoint hears of it once, after the handlers already due. A cut says why.
+  void Abort(std::string_view why = {}) {
     closing_ = true;
     if (deadline_) deadline_->cancel();
     if (!socket().is_open()) return;
+    if (cut.empty()) cut = why;
     if (std::exchange(watched_, false)) {
       // The set of readable sockets may hold the last reference, as when a service's send to this client ends it.
       auto self = shared_from_this();

@@ -586,7 +586,9 @@ void main() {
         const socket = sockets.get(id);
         if (!socket) return;
         if (socket.state === 0) socket.outbox.push(copy(at, length));
-        if (socket.state === 1) socket.ws.send(copy(at, length));
+        // One that the browser has begun to close takes nothing more, though its close event, behind what came
+        // before it, is yet to be handed to the page: the game hears of the close from that, after all that came.
+        if (socket.state === 1 && socket.ws.readyState === WebSocket.OPEN) socket.ws.send(copy(at, length));
       },
       socket_receive: (id) => {
         const socket = sockets.get(id);
